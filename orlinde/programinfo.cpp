@@ -1,0 +1,2 @@
+// Placeholder until the program's forms land.
+namespace orlinde { int programInfoPlaceholder = 0; }

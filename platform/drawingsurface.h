@@ -1,0 +1,137 @@
+#pragma once
+// One drawing API for the picture boxes on screen and for the printer page.
+//
+// Units: every coordinate and length is in the surface's current scale (ScaleMode):
+// 1 twips (the default), 2 points, 3 device pixels, 5 inches, 0 a user scale with its
+// own origin (scaleLeft, scaleTop) and extent (scaleWidth, scaleHeight). The origin of
+// the fixed scales is the top-left corner (of the printable area on paper); y grows
+// downwards. The x and y axes are converted with their own resolution, never one DPI.
+//
+// Angles of circle arcs are radians, counter-clockwise from 3 o'clock.
+//
+// Failure rule: a call whose coordinates are not finite or land outside the range a
+// device can take does nothing and returns false, so that a caller that ignores errors
+// simply goes on with its next statement. No input can crash or cause undefined
+// behaviour.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <QFont>
+#include <QString>
+
+class QPainter;
+class QPaintDevice;
+
+namespace platform {
+
+// A colour as the forms give it: 24 bits, red in the low byte (0x00BBGGRR).
+using Color = std::uint32_t;
+
+constexpr Color rgb(int r, int g, int b)
+{
+    return Color(r & 0xFF) | (Color(g & 0xFF) << 8) | (Color(b & 0xFF) << 16);
+}
+
+// The sixteen palette colours 0 to 15; other indexes give black.
+Color qbColor(int index);
+
+enum class BoxStyle { None, Outline, Filled };
+
+class DrawingSurface {
+public:
+    virtual ~DrawingSurface();
+
+    // ---- scale ---------------------------------------------------------------
+    int scaleMode() const;
+    // 0, 1, 2, 3 or 5; any other value is refused (false). The pen keeps its place
+    // on the device and is re-expressed in the new unit.
+    bool setScaleMode(int mode);
+    // Sets ScaleMode 0 with this origin and extent (extent may be negative to flip).
+    bool setUserScale(double left, double top, double width, double height);
+    double scaleLeft() const;
+    double scaleTop() const;
+    double scaleWidth() const;   // inner width in the current unit
+    double scaleHeight() const;  // inner height in the current unit
+
+    // ---- pen and properties ------------------------------------------------------
+    double currentX() const;
+    double currentY() const;
+    void setCurrentX(double x);
+    void setCurrentY(double y);
+
+    Color foreColor() const;
+    void setForeColor(Color c);
+    Color backColor() const;
+    void setBackColor(Color c);      // the colour Cls clears to
+    int fillStyle() const;           // 0 solid, 1 transparent
+    void setFillStyle(int style);
+    Color fillColor() const;
+    void setFillColor(Color c);
+    int drawWidth() const;           // device pixels, at least 1
+    bool setDrawWidth(int pixels);
+    int drawStyle() const;           // 0 solid, 1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot, 5 invisible, 6 inside solid
+    bool setDrawStyle(int style);
+    int drawMode() const;            // 13 copy pen, 7 xor pen, 1 black, 16 white
+    bool setDrawMode(int mode);
+    QFont font() const;
+    void setFont(const QFont& f);
+    double fontSize() const;         // points
+    void setFontSize(double points);
+
+    // ---- drawing -------------------------------------------------------------
+    // Line (x1, y1)-(x2, y2). A relative point is an offset from the point before it
+    // (for the first point: from the pen). The pen ends at the second point.
+    bool line(double x1, double y1, double x2, double y2,
+              std::optional<Color> color = std::nullopt, BoxStyle box = BoxStyle::None,
+              bool firstRelative = false, bool secondRelative = false);
+    // Line -(x2, y2): from the pen.
+    bool lineTo(double x2, double y2, std::optional<Color> color = std::nullopt,
+                BoxStyle box = BoxStyle::None, bool relative = false);
+    // Circle (x, y), r [, colour, start, end, aspect]. A negative start or end also
+    // draws the radius to that end. Aspect below 1: r is horizontal; above 1: r is
+    // vertical. Closed figures fill per FillStyle and FillColor. Pen ends at (x, y).
+    bool circle(double x, double y, double r,
+                std::optional<Color> color = std::nullopt,
+                std::optional<double> start = std::nullopt,
+                std::optional<double> end = std::nullopt,
+                std::optional<double> aspect = std::nullopt);
+    // A dot of DrawWidth size; the pen moves there.
+    bool pset(double x, double y, std::optional<Color> color = std::nullopt);
+    // The colour of the pixel at (x, y), −1 where there is none (or no pixels to read).
+    std::int64_t point(double x, double y) const;
+    // Text with its top-left at the pen, in ForeColor, no background; then the pen
+    // goes to x = scaleLeft and one line down.
+    bool print(const QString& text);
+    double textWidth(const QString& text) const;
+    double textHeight(const QString& text) const;
+    // Clear to the background colour; pen to the origin.
+    void cls();
+    // Printer: end the document and send it; later drawing starts a new one.
+    virtual bool endDoc();
+
+protected:
+    DrawingSurface();
+    // The device geometry the scales are built on.
+    virtual double dpiX() const = 0;            // device pixels per inch along x
+    virtual double dpiY() const = 0;
+    virtual double deviceWidthPx() const = 0;   // inner size in device pixels
+    virtual double deviceHeightPx() const = 0;
+    // A painter on the device for one operation, or nullptr when nothing can be drawn.
+    virtual QPainter* beginPaint() = 0;
+    virtual void endPaint(QPainter* painter) = 0;
+    // The pixel at device coordinates, −1 where there is none.
+    virtual std::int64_t devicePixel(int x, int y) const;
+    // Called after something was drawn, with the device-pixel rectangle it touched.
+    virtual void changed(int left, int top, int width, int height);
+    // Clears the whole device to the background colour.
+    virtual void clearDevice(Color background) = 0;
+    // The paint device text metrics are measured on.
+    virtual QPaintDevice* metricsDevice() const = 0;
+
+private:
+    struct State;
+    std::unique_ptr<State> d;
+};
+
+} // namespace platform
