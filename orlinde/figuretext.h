@@ -1,0 +1,17 @@
+#pragma once
+// Text placement shared by the diagram figures.
+
+#include <QString>
+#include "platform/drawingsurface.h"
+
+namespace orlinde {
+
+// Text with its top-left corner at (x, y), in the surface's ForeColor.
+inline void printAt(platform::DrawingSurface& s, float x, float y, const QString& text)
+{
+    s.setCurrentX(x);
+    s.setCurrentY(y);
+    s.print(text);
+}
+
+} // namespace orlinde

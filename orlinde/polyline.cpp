@@ -1,0 +1,16 @@
+#include "orlinde/polyline.h"
+
+namespace orlinde {
+
+void drawPolyline(platform::DrawingSurface& s, std::span<const FigurePoint> points, bool dashed,
+                  std::optional<platform::Color> color)
+{
+    for (std::size_t k = 1; k < points.size(); ++k) {
+        // Segment k joins points k-1 and k; the dashed pattern keeps the odd ones.
+        if (dashed && k % 2 == 0)
+            continue;
+        s.line(points[k - 1].x, points[k - 1].y, points[k].x, points[k].y, color);
+    }
+}
+
+} // namespace orlinde
