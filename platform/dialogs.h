@@ -1,0 +1,36 @@
+#pragma once
+// The printer and file-save dialogs. A cancelled dialog is reported distinctly; callers
+// that follow the classic error convention know it by cancelError.
+
+#include <QString>
+#include <QStringList>
+
+class QPrinter;
+class QWidget;
+
+namespace platform {
+
+constexpr int cancelError = 32755;
+
+struct PrintChoice {
+    bool cancelled;
+    int copies;   // from the printer after the dialog, 1 .. 32767
+};
+// The printer dialog on printer; pagesOneToOne offers the page range 1 to 1 only.
+PrintChoice showPrinterDialog(QWidget* parent, QPrinter& printer, const QString& title = {},
+                              bool pagesOneToOne = false);
+
+struct SaveChoice {
+    bool cancelled;
+    QString fileName;
+};
+// classicFilter: "Text Files|*.txt|All Files|*.*"; defaultExtension ".txt" (or "txt") is
+// added to a chosen name that has none. Replacing an existing file is confirmed.
+SaveChoice showSaveDialog(QWidget* parent, const QString& title, const QString& classicFilter,
+                          const QString& defaultExtension);
+
+// "Text Files|*.txt|All Files|*.*" as Qt name filters: "Text Files (*.txt)",
+// "All Files (*)" (every file, as "*.*" meant). An odd trailing description is dropped.
+QStringList qtNameFilters(const QString& classicFilter);
+
+} // namespace platform

@@ -1,0 +1,17 @@
+#pragma once
+// Text files read or written whole, line by line. Written lines end with CR LF; reading
+// takes lines ended by CR LF or LF (the last line needs no end). Text is UTF-8; a file
+// that is not valid UTF-8 is read as Latin-1 (Windows text of the old files).
+
+#include <optional>
+#include <QString>
+#include <QStringList>
+
+namespace platform {
+
+// nullopt when the file cannot be opened or read.
+std::optional<QStringList> readTextLines(const QString& path);
+// Replaces the file only when the whole text is written; false otherwise.
+bool writeTextLines(const QString& path, const QStringList& lines);
+
+} // namespace platform
