@@ -2,10 +2,11 @@
 // A menu that exists only to pop up at the pointer. Its items form a control array:
 // item k is named name_k and click(k) runs when it is chosen, before popUp() returns.
 
+#include <memory>
+#include <QMenu>
 #include <QObject>
 #include <QStringList>
 
-class QMenu;
 class QWidget;
 
 namespace platform {
@@ -17,6 +18,7 @@ public:
     // `mnuSymbol` holds the items `mnuSym_k`), the item array name when empty.
     PopupMenu(QWidget* owner, const QString& name, const QStringList& captions,
               const QString& menuName = {});
+    ~PopupMenu() override;
 
     // Shows the menu at the pointer and returns when it closes.
     void popUp();
@@ -27,7 +29,8 @@ signals:
     void click(int index);
 
 private:
-    QMenu* m_menu;   // owned by the owner widget
+    std::unique_ptr<QMenu> m_ownMenu;   // only when there is no owner widget
+    QMenu* m_menu;                      // owned by the owner widget, else by m_ownMenu
 };
 
 } // namespace platform

@@ -1,0 +1,62 @@
+#include "platform/dialogs.h"
+
+#include <algorithm>
+#include <QAbstractPrintDialog>
+#include <QFileDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace platform {
+
+PrintChoice showPrinterDialog(QWidget* parent, QPrinter& printer, const QString& title, bool pagesOneToOne)
+{
+    QPrintDialog dialog(&printer, parent);
+    if (!title.isEmpty())
+        dialog.setWindowTitle(title);
+    if (pagesOneToOne) {
+        dialog.setMinMax(1, 1);
+        dialog.setFromTo(1, 1);
+    }
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    // The caller keeps copies in a 16-bit counter.
+    const int copies = std::clamp(printer.copyCount(), 1, 32767);
+    return {!accepted, copies};
+}
+
+QStringList qtNameFilters(const QString& classicFilter)
+{
+    QStringList filters;
+    const QStringList parts = classicFilter.split(QLatin1Char('|'));
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QStringList patterns = parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        for (QString& p : patterns) {
+            p = p.trimmed();
+            if (p == QLatin1String("*.*"))
+                p = QStringLiteral("*");
+        }
+        filters << QStringLiteral("%1 (%2)").arg(parts[i].trimmed(), patterns.join(QLatin1Char(' ')));
+    }
+    return filters;
+}
+
+SaveChoice showSaveDialog(QWidget* parent, const QString& title, const QString& classicFilter,
+                          const QString& defaultExtension)
+{
+    QFileDialog dialog(parent, title);
+    // Qt's own dialog everywhere: the same filters, suffix and confirmation on every desktop.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    const QStringList filters = qtNameFilters(classicFilter);
+    if (!filters.isEmpty())
+        dialog.setNameFilters(filters);
+    QString suffix = defaultExtension.trimmed();
+    while (suffix.startsWith(QLatin1Char('.')))
+        suffix.remove(0, 1);
+    dialog.setDefaultSuffix(suffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {true, {}};
+    return {false, dialog.selectedFiles().constFirst()};
+}
+
+} // namespace platform
