@@ -15,6 +15,7 @@
 // behaviour.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <QFont>
@@ -22,8 +23,14 @@
 
 class QPainter;
 class QPaintDevice;
+class QPen;
+class QPointF;
+class QRectF;
 
 namespace platform {
+
+struct PagePrimitive;
+struct DeviceRect;
 
 // A colour as the forms give it: 24 bits, red in the low byte (0x00BBGGRR).
 using Color = std::uint32_t;
@@ -53,6 +60,21 @@ public:
     double scaleTop() const;
     double scaleWidth() const;   // inner width in the current unit
     double scaleHeight() const;  // inner height in the current unit
+    // Each sets ScaleMode 0, keeping the other three of the user scale.
+    bool setScaleLeft(double left);
+    bool setScaleTop(double top);
+    bool setScaleWidth(double width);
+    bool setScaleHeight(double height);
+
+    // The current scale against device pixels (origin at the top-left of the inner
+    // area); a length keeps its sign, which a flipped user scale makes negative.
+    // Where the scale cannot be inverted (an empty device) the result is not finite.
+    double toDeviceX(double x) const;
+    double toDeviceY(double y) const;
+    double fromDeviceX(double px) const;
+    double fromDeviceY(double py) const;
+    double lengthToDeviceX(double length) const;
+    double lengthToDeviceY(double length) const;
 
     // ---- pen and properties ------------------------------------------------------
     double currentX() const;
@@ -128,10 +150,31 @@ protected:
     virtual void clearDevice(Color background) = 0;
     // The paint device text metrics are measured on.
     virtual QPaintDevice* metricsDevice() const = 0;
+    // A realisation that keeps a list of what was drawn says so and receives each
+    // figure that put ink on the device.
+    virtual bool recordsPrimitives() const;
+    virtual void record(const PagePrimitive& primitive);
 
 private:
     struct State;
     std::unique_ptr<State> d;
+
+    double pixelsPerUnitX() const;   // device pixels per unit of the current scale
+    double pixelsPerUnitY() const;
+    double originX() const;
+    double originY() const;
+    void switchScale(int mode, double left, double top, double width, double height);
+    DeviceRect clipRect() const;
+    QPen strokePen(Color color) const;
+    bool paintWith(const QRectF& bounds, const std::function<void(QPainter&)>& draw);
+    void fillRecord(PagePrimitive& p, Color color) const;
+    QPointF toInches(const QPointF& device) const;
+    bool drawSegment(const QPointF& a, const QPointF& b, Color color);
+    bool drawBox(const QPointF& a, const QPointF& b, Color color, BoxStyle box);
+    bool drawEllipseFigure(const QPointF& centre, double rx, double ry, Color color,
+                           std::optional<double> start, std::optional<double> end);
+    bool textExtentDevice(const QString& text, double& width, double& height,
+                          double& ascent, int& lines) const;
 };
 
 } // namespace platform

@@ -1,0 +1,819 @@
+#include "platform/drawingsurface.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <numbers>
+#include <QFontMetricsF>
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPolygonF>
+#include <QStringList>
+#include "platform/color.h"
+#include "platform/deviceclip.h"
+#include "platform/pageprimitive.h"
+
+namespace platform {
+
+namespace {
+
+// Beyond these a call is refused; within them figures are clipped here in double
+// precision before QPainter sees them.
+constexpr double kMaxDeviceCoordinate = 1099511627776.0;  // 2^40 device pixels
+constexpr double kMaxRadius = 16777216.0;                 // 2^24 device pixels
+constexpr int kMaxDrawWidth = 32767;
+constexpr double kMaxFontPoints = 1000.0;
+constexpr int kMaxArcSegments = 32768;
+constexpr double kTwoPi = 2.0 * std::numbers::pi;
+
+bool finite(double v) { return std::isfinite(v); }
+
+bool inDeviceRange(double v) { return std::isfinite(v) && std::abs(v) <= kMaxDeviceCoordinate; }
+
+bool inDeviceRange(const QPointF& p) { return inDeviceRange(p.x()) && inDeviceRange(p.y()); }
+
+// Callers pass values already range-checked or clamped to a device rectangle.
+int floorToInt(double v)
+{
+    if (!(v > double(INT_MIN)))
+        return INT_MIN;
+    if (!(v < double(INT_MAX)))
+        return INT_MAX;
+    return int(std::floor(v));
+}
+
+QColor inkFor(Color c, int drawMode)
+{
+    if (drawMode == 1)
+        return QColor(0, 0, 0);
+    if (drawMode == 16)
+        return QColor(255, 255, 255);
+    return toQColor(c);
+}
+
+// Exclusive-or needs raster operations; a device without them (a printer) draws as copy.
+void applyDrawMode(QPainter& p, int drawMode)
+{
+    const QPaintEngine* engine = p.paintEngine();
+    if (drawMode == 7 && engine && engine->hasFeature(QPaintEngine::RasterOpModes))
+        p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    else
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+QBrush fillBrush(int fillStyle, const QColor& c)
+{
+    switch (fillStyle) {
+    case 0: return QBrush(c, Qt::SolidPattern);
+    case 2: return QBrush(c, Qt::HorPattern);
+    case 3: return QBrush(c, Qt::VerPattern);
+    case 4: return QBrush(c, Qt::BDiagPattern);
+    case 5: return QBrush(c, Qt::FDiagPattern);
+    case 6: return QBrush(c, Qt::CrossPattern);
+    case 7: return QBrush(c, Qt::DiagCrossPattern);
+    default: return QBrush(Qt::NoBrush);
+    }
+}
+
+double reduceAngle(double a)
+{
+    const double r = std::fmod(std::abs(a), kTwoPi);
+    return r;
+}
+
+} // namespace
+
+struct DrawingSurface::State {
+    int scaleMode = 1;
+    // The user scale of ScaleMode 0; the extent is never zero.
+    double userLeft = 0;
+    double userTop = 0;
+    double userWidth = 1;
+    double userHeight = 1;
+    // The pen in the current unit.
+    double penX = 0;
+    double penY = 0;
+    Color fore = rgb(0, 0, 0);
+    Color back = rgb(255, 255, 255);
+    Color fill = rgb(0, 0, 0);
+    int fillStyle = 1;
+    int drawWidth = 1;
+    int drawStyle = 0;
+    int drawMode = 13;
+    QFont font;
+};
+
+DrawingSurface::DrawingSurface() : d(std::make_unique<State>()) {}
+
+DrawingSurface::~DrawingSurface() = default;
+
+// ---- scale ---------------------------------------------------------------------
+
+int DrawingSurface::scaleMode() const { return d->scaleMode; }
+
+double DrawingSurface::pixelsPerUnitX() const
+{
+    switch (d->scaleMode) {
+    case 0: return deviceWidthPx() / d->userWidth;
+    case 2: return dpiX() / 72.0;
+    case 3: return 1.0;
+    case 5: return dpiX();
+    default: return dpiX() / 1440.0;
+    }
+}
+
+double DrawingSurface::pixelsPerUnitY() const
+{
+    switch (d->scaleMode) {
+    case 0: return deviceHeightPx() / d->userHeight;
+    case 2: return dpiY() / 72.0;
+    case 3: return 1.0;
+    case 5: return dpiY();
+    default: return dpiY() / 1440.0;
+    }
+}
+
+double DrawingSurface::originX() const { return d->scaleMode == 0 ? d->userLeft : 0.0; }
+double DrawingSurface::originY() const { return d->scaleMode == 0 ? d->userTop : 0.0; }
+
+double DrawingSurface::toDeviceX(double x) const { return (x - originX()) * pixelsPerUnitX(); }
+double DrawingSurface::toDeviceY(double y) const { return (y - originY()) * pixelsPerUnitY(); }
+double DrawingSurface::fromDeviceX(double px) const { return originX() + px / pixelsPerUnitX(); }
+double DrawingSurface::fromDeviceY(double py) const { return originY() + py / pixelsPerUnitY(); }
+double DrawingSurface::lengthToDeviceX(double length) const { return length * pixelsPerUnitX(); }
+double DrawingSurface::lengthToDeviceY(double length) const { return length * pixelsPerUnitY(); }
+
+// Moves to a new scale and re-expresses the pen there, so that it keeps its place on
+// the device. Where the old or new scale cannot carry the pen, it keeps its numbers.
+void DrawingSurface::switchScale(int mode, double left, double top, double width, double height)
+{
+    const double devX = toDeviceX(d->penX);
+    const double devY = toDeviceY(d->penY);
+    d->scaleMode = mode;
+    if (mode == 0) {
+        d->userLeft = left;
+        d->userTop = top;
+        d->userWidth = width;
+        d->userHeight = height;
+    }
+    const double x = fromDeviceX(devX);
+    const double y = fromDeviceY(devY);
+    if (finite(x) && finite(y)) {
+        d->penX = x;
+        d->penY = y;
+    }
+}
+
+bool DrawingSurface::setScaleMode(int mode)
+{
+    if (mode != 0 && mode != 1 && mode != 2 && mode != 3 && mode != 5)
+        return false;
+    if (mode == 0) {
+        // The user scale starts as the scale in force.
+        return setUserScale(scaleLeft(), scaleTop(), scaleWidth(), scaleHeight());
+    }
+    switchScale(mode, 0, 0, 0, 0);
+    return true;
+}
+
+bool DrawingSurface::setUserScale(double left, double top, double width, double height)
+{
+    if (!finite(left) || !finite(top) || !finite(width) || !finite(height))
+        return false;
+    if (width == 0.0 || height == 0.0)
+        return false;
+    const double kx = deviceWidthPx() / width;
+    const double ky = deviceHeightPx() / height;
+    if (!finite(kx) || !finite(ky))
+        return false;
+    // An extent so small against the device that the scale underflows is no scale.
+    if ((kx == 0.0 && deviceWidthPx() != 0.0) || (ky == 0.0 && deviceHeightPx() != 0.0))
+        return false;
+    switchScale(0, left, top, width, height);
+    return true;
+}
+
+bool DrawingSurface::setScaleLeft(double left)
+{
+    return setUserScale(left, scaleTop(), scaleWidth(), scaleHeight());
+}
+
+bool DrawingSurface::setScaleTop(double top)
+{
+    return setUserScale(scaleLeft(), top, scaleWidth(), scaleHeight());
+}
+
+bool DrawingSurface::setScaleWidth(double width)
+{
+    return setUserScale(scaleLeft(), scaleTop(), width, scaleHeight());
+}
+
+bool DrawingSurface::setScaleHeight(double height)
+{
+    return setUserScale(scaleLeft(), scaleTop(), scaleWidth(), height);
+}
+
+double DrawingSurface::scaleLeft() const { return originX(); }
+double DrawingSurface::scaleTop() const { return originY(); }
+
+double DrawingSurface::scaleWidth() const
+{
+    if (d->scaleMode == 0)
+        return d->userWidth;
+    const double k = pixelsPerUnitX();
+    return k > 0.0 && finite(k) ? deviceWidthPx() / k : 0.0;
+}
+
+double DrawingSurface::scaleHeight() const
+{
+    if (d->scaleMode == 0)
+        return d->userHeight;
+    const double k = pixelsPerUnitY();
+    return k > 0.0 && finite(k) ? deviceHeightPx() / k : 0.0;
+}
+
+// ---- pen and properties ------------------------------------------------------------
+
+double DrawingSurface::currentX() const { return d->penX; }
+double DrawingSurface::currentY() const { return d->penY; }
+
+void DrawingSurface::setCurrentX(double x)
+{
+    if (finite(x))
+        d->penX = x;
+}
+
+void DrawingSurface::setCurrentY(double y)
+{
+    if (finite(y))
+        d->penY = y;
+}
+
+Color DrawingSurface::foreColor() const { return d->fore; }
+void DrawingSurface::setForeColor(Color c) { d->fore = c; }
+Color DrawingSurface::backColor() const { return d->back; }
+void DrawingSurface::setBackColor(Color c) { d->back = c; }
+int DrawingSurface::fillStyle() const { return d->fillStyle; }
+
+void DrawingSurface::setFillStyle(int style)
+{
+    if (style >= 0 && style <= 7)
+        d->fillStyle = style;
+}
+
+Color DrawingSurface::fillColor() const { return d->fill; }
+void DrawingSurface::setFillColor(Color c) { d->fill = c; }
+int DrawingSurface::drawWidth() const { return d->drawWidth; }
+
+bool DrawingSurface::setDrawWidth(int pixels)
+{
+    if (pixels < 1 || pixels > kMaxDrawWidth)
+        return false;
+    d->drawWidth = pixels;
+    return true;
+}
+
+int DrawingSurface::drawStyle() const { return d->drawStyle; }
+
+bool DrawingSurface::setDrawStyle(int style)
+{
+    if (style < 0 || style > 6)
+        return false;
+    d->drawStyle = style;
+    return true;
+}
+
+int DrawingSurface::drawMode() const { return d->drawMode; }
+
+bool DrawingSurface::setDrawMode(int mode)
+{
+    if (mode != 13 && mode != 7 && mode != 1 && mode != 16)
+        return false;
+    d->drawMode = mode;
+    return true;
+}
+
+QFont DrawingSurface::font() const { return d->font; }
+
+void DrawingSurface::setFont(const QFont& f)
+{
+    if (f.pointSizeF() > kMaxFontPoints)
+        return;
+    d->font = f;
+}
+
+double DrawingSurface::fontSize() const
+{
+    const double pt = d->font.pointSizeF();
+    return pt > 0.0 ? pt : 0.0;
+}
+
+void DrawingSurface::setFontSize(double points)
+{
+    if (!finite(points) || points <= 0.0 || points > kMaxFontPoints)
+        return;
+    d->font.setPointSizeF(points);
+}
+
+// ---- painting helpers -----------------------------------------------------------------
+
+bool DrawingSurface::recordsPrimitives() const { return false; }
+void DrawingSurface::record(const PagePrimitive&) {}
+std::int64_t DrawingSurface::devicePixel(int, int) const { return -1; }
+void DrawingSurface::changed(int, int, int, int) {}
+bool DrawingSurface::endDoc() { return false; }
+
+QPointF DrawingSurface::toInches(const QPointF& device) const
+{
+    return {device.x() / dpiX(), device.y() / dpiY()};
+}
+
+// Runs one drawing on the device; bounds (device pixels) is what it may touch.
+bool DrawingSurface::paintWith(const QRectF& bounds, const std::function<void(QPainter&)>& draw)
+{
+    QPainter* p = beginPaint();
+    if (!p)
+        return false;
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing, false);
+    p->setBackgroundMode(Qt::TransparentMode);
+    draw(*p);
+    p->restore();
+    endPaint(p);
+    const double w = deviceWidthPx();
+    const double h = deviceHeightPx();
+    const double left = std::clamp(std::floor(bounds.left()), 0.0, w);
+    const double top = std::clamp(std::floor(bounds.top()), 0.0, h);
+    const double right = std::clamp(std::ceil(bounds.right()) + 1.0, 0.0, w);
+    const double bottom = std::clamp(std::ceil(bounds.bottom()) + 1.0, 0.0, h);
+    if (right > left && bottom > top)
+        changed(int(left), int(top), int(right - left), int(bottom - top));
+    return true;
+}
+
+DeviceRect DrawingSurface::clipRect() const
+{
+    // Wide enough that a clipped end and its cap stay off the device.
+    const double m = double(d->drawWidth) + 4.0;
+    return {-m, -m, deviceWidthPx() + m, deviceHeightPx() + m};
+}
+
+QPen DrawingSurface::strokePen(Color color) const
+{
+    QPen pen(inkFor(color, d->drawMode));
+    pen.setWidth(d->drawWidth);
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    if (d->drawWidth == 1 && d->drawStyle >= 1 && d->drawStyle <= 4) {
+        // Patterns in screen pixels, stretched on finer devices so that paper shows
+        // the dashes too (the pen stays one device pixel thin).
+        const double s = std::max(1.0, std::min(dpiX(), dpiY()) / 96.0);
+        QList<qreal> pattern;
+        switch (d->drawStyle) {
+        case 1: pattern = {6, 3}; break;
+        case 2: pattern = {1, 2}; break;
+        case 3: pattern = {6, 3, 1, 3}; break;
+        default: pattern = {6, 2, 1, 2, 1, 2}; break;
+        }
+        for (qreal& v : pattern)
+            v *= s;
+        pen.setDashPattern(pattern);
+        pen.setCapStyle(Qt::FlatCap);
+    }
+    return pen;
+}
+
+void DrawingSurface::fillRecord(PagePrimitive& p, Color color) const
+{
+    p.color = color;
+    p.drawWidth = d->drawWidth;
+    p.drawStyle = d->drawStyle;
+    p.drawMode = d->drawMode;
+    p.fillStyle = d->fillStyle;
+    p.fillColor = d->fill;
+}
+
+// ---- drawing ---------------------------------------------------------------------
+
+bool DrawingSurface::line(double x1, double y1, double x2, double y2, std::optional<Color> color,
+                          BoxStyle box, bool firstRelative, bool secondRelative)
+{
+    if (!finite(x1) || !finite(y1) || !finite(x2) || !finite(y2))
+        return false;
+    const double ax = firstRelative ? d->penX + x1 : x1;
+    const double ay = firstRelative ? d->penY + y1 : y1;
+    const double bx = secondRelative ? ax + x2 : x2;
+    const double by = secondRelative ? ay + y2 : y2;
+    if (!finite(ax) || !finite(ay) || !finite(bx) || !finite(by))
+        return false;
+    const QPointF a(toDeviceX(ax), toDeviceY(ay));
+    const QPointF b(toDeviceX(bx), toDeviceY(by));
+    if (!inDeviceRange(a) || !inDeviceRange(b))
+        return false;
+    const Color c = color ? *color : d->fore;
+    const bool ok = box == BoxStyle::None ? drawSegment(a, b, c) : drawBox(a, b, c, box);
+    if (!ok)
+        return false;
+    d->penX = bx;
+    d->penY = by;
+    return true;
+}
+
+bool DrawingSurface::lineTo(double x2, double y2, std::optional<Color> color, BoxStyle box,
+                            bool relative)
+{
+    return line(d->penX, d->penY, x2, y2, color, box, false, relative);
+}
+
+bool DrawingSurface::drawSegment(const QPointF& a, const QPointF& b, Color color)
+{
+    if (d->drawStyle == 5)
+        return true;
+    QPointF ca = a;
+    QPointF cb = b;
+    if (clipSegment(ca, cb, clipRect())) {
+        const QPen pen = strokePen(color);
+        const int mode = d->drawMode;
+        const double m = d->drawWidth;
+        const QRectF bounds = QRectF(ca, cb).normalized().adjusted(-m, -m, m, m);
+        const bool ok = paintWith(bounds, [&](QPainter& p) {
+            applyDrawMode(p, mode);
+            p.setPen(pen);
+            p.drawLine(ca, cb);
+        });
+        if (!ok)
+            return false;
+    }
+    if (recordsPrimitives()) {
+        PagePrimitive rec;
+        rec.kind = PrimitiveKind::Line;
+        rec.points = {toInches(a), toInches(b)};
+        fillRecord(rec, color);
+        record(rec);
+    }
+    return true;
+}
+
+bool DrawingSurface::drawBox(const QPointF& a, const QPointF& b, Color color, BoxStyle box)
+{
+    const DeviceRect r = clipRect();
+    const auto clampX = [&](double v) { return std::clamp(v, r.left, r.right); };
+    const auto clampY = [&](double v) { return std::clamp(v, r.top, r.bottom); };
+    // Whole device pixels, both corners included.
+    const int x1 = floorToInt(clampX(std::min(a.x(), b.x())));
+    const int x2 = floorToInt(clampX(std::max(a.x(), b.x())));
+    const int y1 = floorToInt(clampY(std::min(a.y(), b.y())));
+    const int y2 = floorToInt(clampY(std::max(a.y(), b.y())));
+    const QRect cells(QPoint(x1, y1), QPoint(x2, y2));
+    const int mode = d->drawMode;
+    const int w = d->drawWidth;
+    const bool outline = box == BoxStyle::Outline && d->drawStyle != 5;
+    const QBrush interior = box == BoxStyle::Filled
+                                ? QBrush(inkFor(color, mode))
+                                : fillBrush(d->fillStyle, inkFor(d->fill, mode));
+    const QPen pen = strokePen(color);
+    // Inside solid keeps a wide outline within the corners.
+    const double inset = d->drawStyle == 6 ? std::floor(w / 2.0) : 0.0;
+    const bool ok = paintWith(QRectF(cells).adjusted(-w, -w, w, w), [&](QPainter& p) {
+        applyDrawMode(p, mode);
+        if (interior.style() != Qt::NoBrush)
+            p.fillRect(cells, interior);
+        if (outline) {
+            p.setPen(pen);
+            p.setBrush(Qt::NoBrush);
+            const QRectF edge = QRectF(x1 + inset, y1 + inset, (x2 - x1) - 2 * inset,
+                                       (y2 - y1) - 2 * inset);
+            p.drawRect(edge.width() >= 0 && edge.height() >= 0 ? edge
+                                                                : QRectF(x1, y1, x2 - x1, y2 - y1));
+        }
+    });
+    if (!ok)
+        return false;
+    if (recordsPrimitives()) {
+        PagePrimitive rec;
+        rec.kind = box == BoxStyle::Filled ? PrimitiveKind::FilledBox : PrimitiveKind::Box;
+        rec.points = {toInches(a), toInches(b)};
+        fillRecord(rec, color);
+        record(rec);
+    }
+    return true;
+}
+
+bool DrawingSurface::circle(double x, double y, double r, std::optional<Color> color,
+                            std::optional<double> start, std::optional<double> end,
+                            std::optional<double> aspect)
+{
+    if (!finite(x) || !finite(y) || !finite(r))
+        return false;
+    if ((start && !finite(*start)) || (end && !finite(*end)) || (aspect && !finite(*aspect)))
+        return false;
+    const QPointF centre(toDeviceX(x), toDeviceY(y));
+    if (!inDeviceRange(centre))
+        return false;
+    // The radius is measured along x; aspect 1 is round on the device, whatever the
+    // scale, so the vertical radius goes through inches.
+    const double inches = std::abs(lengthToDeviceX(r)) / dpiX();
+    const double a = aspect ? std::abs(*aspect) : 1.0;
+    double rxIn = inches;
+    double ryIn = inches * a;
+    if (a > 1.0) {
+        rxIn = inches / a;
+        ryIn = inches;
+    }
+    const double rx = rxIn * dpiX();
+    const double ry = ryIn * dpiY();
+    if (!finite(rx) || !finite(ry) || rx > kMaxRadius || ry > kMaxRadius)
+        return false;
+    if (!drawEllipseFigure(centre, rx, ry, color ? *color : d->fore, start, end))
+        return false;
+    d->penX = x;
+    d->penY = y;
+    return true;
+}
+
+bool DrawingSurface::drawEllipseFigure(const QPointF& centre, double rx, double ry, Color color,
+                                       std::optional<double> start, std::optional<double> end)
+{
+    const bool startRadius = start && *start < 0.0;
+    const bool endRadius = end && *end < 0.0;
+    const double a0 = start ? reduceAngle(*start) : 0.0;
+    const double a1 = end ? reduceAngle(*end) : kTwoPi;
+    double sweep = a1 - a0;
+    if (sweep <= 0.0)
+        sweep += kTwoPi;
+    const bool fullCircle = !start && !end;
+    const bool pie = startRadius && endRadius;
+    const bool closed = fullCircle || pie;
+
+    const int w = d->drawWidth;
+    double orx = rx;
+    double ory = ry;
+    if (d->drawStyle == 6 && w > 1) {
+        orx = std::max(0.0, rx - w / 2.0);
+        ory = std::max(0.0, ry - w / 2.0);
+    }
+    // Chords within a fifth of a pixel of the true curve.
+    const double rmax = std::max(orx, ory);
+    const double tol = 0.2;
+    const double step = rmax > tol ? 2.0 * std::acos(1.0 - tol / rmax) : kTwoPi;
+    const double wanted = std::ceil(sweep / std::max(step, 1e-9));
+    const int n = int(std::clamp(wanted, 8.0, double(kMaxArcSegments)));
+
+    const auto arcPoints = [&](double sx, double sy) {
+        QPolygonF pts;
+        pts.reserve(n + 3);
+        for (int k = 0; k <= n; ++k) {
+            const double t = a0 + sweep * k / n;
+            pts << QPointF(centre.x() + sx * std::cos(t), centre.y() - sy * std::sin(t));
+        }
+        return pts;
+    };
+    QPolygonF outline = arcPoints(orx, ory);
+    if (fullCircle)
+        outline.removeLast();  // closed below
+    if (startRadius)
+        outline.prepend(centre);
+    if (endRadius)
+        outline << centre;
+    if (pie)
+        outline.removeLast();
+
+    const DeviceRect clip = clipRect();
+    const double m = w + 1.0;
+    const QRectF bounds(centre.x() - rx - m, centre.y() - ry - m, 2 * (rx + m), 2 * (ry + m));
+    const bool visible = bounds.right() >= clip.left && bounds.left() <= clip.right &&
+                         bounds.bottom() >= clip.top && bounds.top() <= clip.bottom;
+    const int mode = d->drawMode;
+    const QBrush brush = closed ? fillBrush(d->fillStyle, inkFor(d->fill, mode)) : QBrush();
+    const bool stroke = d->drawStyle != 5;
+    if (visible && (stroke || brush.style() != Qt::NoBrush)) {
+        const bool inside = insideRect(outline, clip);
+        QPolygonF fillArea;
+        if (brush.style() != Qt::NoBrush) {
+            QPolygonF area = d->drawStyle == 6 ? outline : arcPoints(rx, ry);
+            if (fullCircle && d->drawStyle != 6)
+                area.removeLast();
+            if (pie && d->drawStyle != 6) {
+                area.prepend(centre);
+            }
+            fillArea = inside ? area : clipPolygon(area, clip);
+        }
+        std::vector<QPolygonF> runs;
+        bool closedRun = closed && inside;
+        if (stroke) {
+            if (inside) {
+                runs.push_back(outline);
+            } else {
+                QPolygonF open = outline;
+                if (closed)
+                    open << outline.first();
+                runs = clipPolyline(open, clip);
+            }
+        }
+        const QPen pen = strokePen(color);
+        const bool ok = paintWith(bounds, [&](QPainter& p) {
+            applyDrawMode(p, mode);
+            if (!fillArea.isEmpty()) {
+                p.setPen(Qt::NoPen);
+                p.setBrush(brush);
+                p.drawPolygon(fillArea);
+            }
+            p.setBrush(Qt::NoBrush);
+            p.setPen(pen);
+            for (const QPolygonF& run : runs) {
+                if (closedRun)
+                    p.drawPolygon(run);
+                else
+                    p.drawPolyline(run);
+            }
+        });
+        if (!ok)
+            return false;
+    }
+    if (recordsPrimitives()) {
+        PagePrimitive rec;
+        rec.kind = fullCircle ? PrimitiveKind::Circle : pie ? PrimitiveKind::Pie : PrimitiveKind::Arc;
+        rec.points = {toInches(centre)};
+        rec.radiusX = rx / dpiX();
+        rec.radiusY = ry / dpiY();
+        rec.startAngle = start ? (startRadius ? -a0 : a0) : 0.0;
+        rec.endAngle = end ? (endRadius ? -a1 : a1) : kTwoPi;
+        fillRecord(rec, color);
+        record(rec);
+    }
+    return true;
+}
+
+bool DrawingSurface::pset(double x, double y, std::optional<Color> color)
+{
+    if (!finite(x) || !finite(y))
+        return false;
+    const QPointF at(toDeviceX(x), toDeviceY(y));
+    if (!inDeviceRange(at))
+        return false;
+    const Color c = color ? *color : d->fore;
+    const int w = d->drawWidth;
+    const DeviceRect clip = clipRect();
+    const bool visible = at.x() >= clip.left && at.x() <= clip.right && at.y() >= clip.top &&
+                         at.y() <= clip.bottom;
+    if (visible) {
+        // A w-pixel square (a disc when wider) centred on the pixel under the point.
+        const QRect cell(floorToInt(at.x()) - (w - 1) / 2, floorToInt(at.y()) - (w - 1) / 2, w, w);
+        const QBrush ink(inkFor(c, d->drawMode));
+        const int mode = d->drawMode;
+        const bool ok = paintWith(QRectF(cell), [&](QPainter& p) {
+            applyDrawMode(p, mode);
+            if (w <= 3) {
+                p.fillRect(cell, ink);
+            } else {
+                p.setPen(Qt::NoPen);
+                p.setBrush(ink);
+                p.drawEllipse(QRectF(cell));
+            }
+        });
+        if (!ok)
+            return false;
+    }
+    if (recordsPrimitives()) {
+        PagePrimitive rec;
+        rec.kind = PrimitiveKind::Dot;
+        rec.points = {toInches(at)};
+        fillRecord(rec, c);
+        record(rec);
+    }
+    d->penX = x;
+    d->penY = y;
+    return true;
+}
+
+std::int64_t DrawingSurface::point(double x, double y) const
+{
+    if (!finite(x) || !finite(y))
+        return -1;
+    const double px = toDeviceX(x);
+    const double py = toDeviceY(y);
+    if (!inDeviceRange(px) || !inDeviceRange(py))
+        return -1;
+    return devicePixel(floorToInt(px), floorToInt(py));
+}
+
+// Text extent in device pixels. Fonts are sized by the metrics device's vertical
+// resolution; the width is carried to this device's x resolution through inches.
+bool DrawingSurface::textExtentDevice(const QString& text, double& width, double& height,
+                                      double& ascent, int& lines) const
+{
+    QPaintDevice* dev = metricsDevice();
+    const double fontDpi = dev ? dev->logicalDpiY() : 0.0;
+    if (!dev || !(fontDpi > 0.0))
+        return false;
+    const QFontMetricsF fm(d->font, dev);
+    const QStringList parts = text.split(QLatin1Char('\n'));
+    double widest = 0.0;
+    for (QString part : parts) {
+        if (part.endsWith(QLatin1Char('\r')))
+            part.chop(1);
+        widest = std::max(widest, fm.horizontalAdvance(part));
+    }
+    lines = int(parts.size());
+    width = widest / fontDpi * dpiX();
+    height = fm.height() / fontDpi * dpiY();
+    ascent = fm.ascent() / fontDpi * dpiY();
+    return true;
+}
+
+double DrawingSurface::textWidth(const QString& text) const
+{
+    double w = 0, h = 0, asc = 0;
+    int lines = 0;
+    if (!textExtentDevice(text, w, h, asc, lines))
+        return 0.0;
+    const double units = w / pixelsPerUnitX();
+    return finite(units) ? units : 0.0;
+}
+
+double DrawingSurface::textHeight(const QString& text) const
+{
+    double w = 0, h = 0, asc = 0;
+    int lines = 0;
+    if (!textExtentDevice(text, w, h, asc, lines))
+        return 0.0;
+    const double units = h * lines / pixelsPerUnitY();
+    return finite(units) ? units : 0.0;
+}
+
+bool DrawingSurface::print(const QString& text)
+{
+    const QPointF at(toDeviceX(d->penX), toDeviceY(d->penY));
+    if (!inDeviceRange(at))
+        return false;
+    double w = 0, lineHeight = 0, ascent = 0;
+    int lines = 0;
+    if (!textExtentDevice(text, w, lineHeight, ascent, lines))
+        return false;
+    const double kx = pixelsPerUnitX();
+    const double ky = pixelsPerUnitY();
+    const double nextY = d->penY + lineHeight * lines / ky;
+    if (!finite(nextY) || !finite(kx) || kx == 0.0)
+        return false;
+    const QRectF bounds(at.x(), at.y(), w + 2.0, lineHeight * lines + 2.0);
+    const DeviceRect clip = clipRect();
+    const bool visible = bounds.right() >= clip.left && bounds.left() <= clip.right &&
+                         bounds.bottom() >= clip.top && bounds.top() <= clip.bottom;
+    if (visible && !text.isEmpty()) {
+        const QColor ink = toQColor(d->fore);
+        const QFont font = d->font;
+        const double sx = dpiX();
+        const double sy = dpiY();
+        const double lineLeft = toDeviceX(scaleLeft());
+        const QStringList parts = text.split(QLatin1Char('\n'));
+        const bool ok = paintWith(bounds.adjusted(-lineHeight, -lineHeight, lineHeight, lineHeight),
+                                  [&](QPainter& p) {
+            // Text ignores DrawMode, as it always has on these surfaces.
+            p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            p.setFont(font);
+            p.setPen(ink);
+            const double fontDpi = p.device()->logicalDpiY();
+            const double scaleX = fontDpi > 0 ? sx / fontDpi : 1.0;
+            const double scaleY = fontDpi > 0 ? sy / fontDpi : 1.0;
+            const double fontAscent = ascent / (scaleY > 0 ? scaleY : 1.0);
+            for (int k = 0; k < parts.size(); ++k) {
+                QString part = parts[k];
+                if (part.endsWith(QLatin1Char('\r')))
+                    part.chop(1);
+                const double left = k == 0 ? at.x() : lineLeft;
+                p.save();
+                p.translate(left, at.y() + k * lineHeight);
+                p.scale(scaleX, scaleY);
+                p.drawText(QPointF(0.0, fontAscent), part);
+                p.restore();
+            }
+        });
+        if (!ok)
+            return false;
+    }
+    if (recordsPrimitives() && !text.isEmpty()) {
+        PagePrimitive rec;
+        rec.kind = PrimitiveKind::Text;
+        rec.points = {toInches(at)};
+        fillRecord(rec, d->fore);
+        rec.text = text;
+        rec.font = d->font;
+        rec.size = QSizeF(w / dpiX(), lineHeight * lines / dpiY());
+        record(rec);
+    }
+    d->penX = scaleLeft();
+    d->penY = nextY;
+    return true;
+}
+
+void DrawingSurface::cls()
+{
+    clearDevice(d->back);
+    changed(0, 0, int(std::clamp(deviceWidthPx(), 0.0, double(INT_MAX))),
+            int(std::clamp(deviceHeightPx(), 0.0, double(INT_MAX))));
+    d->penX = 0.0;
+    d->penY = 0.0;
+}
+
+} // namespace platform
