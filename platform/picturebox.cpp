@@ -1,0 +1,221 @@
+#include "platform/picturebox.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QResizeEvent>
+#include <qdrawutil.h>
+#include "platform/color.h"
+#include "platform/imagesurface.h"
+
+namespace platform {
+
+namespace {
+
+constexpr int kBorder = 2;
+
+int buttonMask(Qt::MouseButtons buttons)
+{
+    int mask = 0;
+    if (buttons & Qt::LeftButton)
+        mask |= 1;
+    if (buttons & Qt::RightButton)
+        mask |= 2;
+    if (buttons & Qt::MiddleButton)
+        mask |= 4;
+    return mask;
+}
+
+int shiftMask(Qt::KeyboardModifiers mods)
+{
+    int mask = 0;
+    if (mods & Qt::ShiftModifier)
+        mask |= 1;
+    if (mods & Qt::ControlModifier)
+        mask |= 2;
+    if (mods & Qt::AltModifier)
+        mask |= 4;
+    return mask;
+}
+
+} // namespace
+
+PictureBox::PictureBox(QWidget* parent, const QString& name)
+    : QWidget(parent), surface_(std::make_unique<ImageSurface>(0, 0))
+{
+    setObjectName(name);
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    surface_->setFont(font());
+    surface_->setChangeListener([this](const QRect& r) { drawingChanged(r); });
+    setBackColor(systemColor(15));
+}
+
+PictureBox::~PictureBox() = default;
+
+DrawingSurface& PictureBox::surface() { return *surface_; }
+const DrawingSurface& PictureBox::surface() const { return *surface_; }
+const QImage& PictureBox::image() const { return surface_->image(); }
+
+void PictureBox::setAutoRedraw(bool on) { autoRedraw_ = on; }
+bool PictureBox::autoRedraw() const { return autoRedraw_; }
+
+void PictureBox::refresh() { repaint(); }
+
+void PictureBox::setBackColor(Color c)
+{
+    surface_->setBackColor(c);
+    surface_->cls();
+}
+
+Color PictureBox::backColor() const { return surface_->backColor(); }
+
+void PictureBox::setBorder(bool on)
+{
+    if (on == border_)
+        return;
+    border_ = on;
+    const QRect inner = innerRect();
+    surface_->resize(inner.width(), inner.height());
+    update();
+}
+
+bool PictureBox::hasBorder() const { return border_; }
+int PictureBox::borderWidth() const { return border_ ? kBorder : 0; }
+
+void PictureBox::setPicture(const QImage& picture)
+{
+    surface_->setPicture(picture.convertToFormat(QImage::Format_RGB32));
+    if (autoSize_)
+        fitToPicture();
+    update();
+}
+
+const QImage& PictureBox::picture() const { return surface_->picture(); }
+
+void PictureBox::setAutoSize(bool on)
+{
+    autoSize_ = on;
+    if (on)
+        fitToPicture();
+}
+
+bool PictureBox::autoSize() const { return autoSize_; }
+
+void PictureBox::fitToPicture()
+{
+    const QImage& pic = surface_->picture();
+    if (pic.isNull())
+        return;
+    resize(pic.width() + 2 * borderWidth(), pic.height() + 2 * borderWidth());
+}
+
+void PictureBox::setPointer(Pointer p)
+{
+    pointer_ = p;
+    switch (p) {
+    case Pointer::Crosshair: setCursor(Qt::CrossCursor); break;
+    case Pointer::Wait: setCursor(Qt::WaitCursor); break;
+    default: unsetCursor(); break;
+    }
+}
+
+PictureBox::Pointer PictureBox::pointer() const { return pointer_; }
+
+QRect PictureBox::innerRect() const
+{
+    const int b = borderWidth();
+    const QRect inner = rect().adjusted(b, b, -b, -b);
+    return inner.isValid() ? inner : QRect(b, b, 0, 0);
+}
+
+QPointF PictureBox::pixelsToUnits(const QPointF& widgetPixel) const
+{
+    const double b = borderWidth();
+    return {surface_->fromDeviceX(widgetPixel.x() - b), surface_->fromDeviceY(widgetPixel.y() - b)};
+}
+
+QPointF PictureBox::unitsToPixels(double x, double y) const
+{
+    const double b = borderWidth();
+    return {b + surface_->toDeviceX(x), b + surface_->toDeviceY(y)};
+}
+
+double PictureBox::unitsToPixelsX(double length) const { return surface_->lengthToDeviceX(length); }
+double PictureBox::unitsToPixelsY(double length) const { return surface_->lengthToDeviceY(length); }
+
+void PictureBox::drawingChanged(const QRect& device)
+{
+    const QRect r = device.translated(borderWidth(), borderWidth());
+    if (inPaintHandler_) {
+        changedInHandler_ += r;
+        return;
+    }
+    ownDirty_ += r;
+    update(r);
+}
+
+void PictureBox::paintEvent(QPaintEvent* event)
+{
+    QRegion region = event->region();
+    // A repaint that this box did not ask for (exposure, resize, refresh) is the
+    // owner's cue to draw again when the drawing is not kept.
+    if (!autoRedraw_ && !region.subtracted(ownDirty_).isEmpty()) {
+        inPaintHandler_ = true;
+        changedInHandler_ = QRegion();
+        emit paint();
+        inPaintHandler_ = false;
+    }
+    ownDirty_ = QRegion();
+    const QRegion later = changedInHandler_.subtracted(region);
+    changedInHandler_ = QRegion();
+    if (!later.isEmpty()) {
+        ownDirty_ = later;
+        update(later);
+    }
+
+    QPainter p(this);
+    const QRect inner = innerRect();
+    const QImage& img = surface_->image();
+    const QRect shownArea(inner.topLeft(), img.size());
+    for (const QRect& r : region) {
+        const QRect part = r & inner;
+        if (part.isEmpty())
+            continue;
+        const QRect shown = part & shownArea;
+        // Beyond the image (larger than it may grow) the background shows.
+        if (shown != part)
+            p.fillRect(part, toQColor(surface_->backColor()));
+        if (!shown.isEmpty())
+            p.drawImage(shown.topLeft(), img, shown.translated(-inner.topLeft()));
+    }
+    if (border_ && !region.subtracted(inner).isEmpty())
+        qDrawWinPanel(&p, rect(), palette(), true);
+}
+
+void PictureBox::resizeEvent(QResizeEvent* event)
+{
+    const QRect inner = innerRect();
+    surface_->resize(inner.width(), inner.height());
+    QWidget::resizeEvent(event);
+}
+
+void PictureBox::mousePressEvent(QMouseEvent* event)
+{
+    const QPointF at = pixelsToUnits(event->position());
+    emit mouseDown(buttonMask(event->button()), shiftMask(event->modifiers()), at.x(), at.y());
+}
+
+void PictureBox::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPointF at = pixelsToUnits(event->position());
+    emit mouseMove(buttonMask(event->buttons()), shiftMask(event->modifiers()), at.x(), at.y());
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    const QPointF at = pixelsToUnits(event->position());
+    emit mouseUp(buttonMask(event->button()), shiftMask(event->modifiers()), at.x(), at.y());
+}
+
+} // namespace platform

@@ -1,0 +1,95 @@
+#pragma once
+// A picture box: a drawing surface on screen, a container for child controls, and a
+// source of mouse events in its own scale. The drawing lives in a backing image the
+// size of the inner area (inside the optional 2-pixel sunken border).
+//
+// With AutoRedraw the backing image is the picture: drawing marks what changed and
+// the next paint (refresh() or the return to the event loop) copies just that. Without
+// it the box raises paint() whenever the window system needs it repainted, and the
+// owner draws again; the drawing between such paints still shows.
+
+#include <memory>
+#include <QImage>
+#include <QRegion>
+#include <QWidget>
+#include "platform/containerunits.h"
+#include "platform/drawingsurface.h"
+
+namespace platform {
+
+class ImageSurface;
+
+class PictureBox : public QWidget, public ContainerUnits {
+    Q_OBJECT
+public:
+    enum class Pointer { Default, Crosshair, Wait };
+
+    PictureBox(QWidget* parent, const QString& name);
+    ~PictureBox() override;
+
+    DrawingSurface& surface();
+    const DrawingSurface& surface() const;
+    // The backing image, in device pixels of the inner area.
+    const QImage& image() const;
+
+    void setAutoRedraw(bool on);
+    bool autoRedraw() const;
+    // Shows the drawing now (without AutoRedraw, through paint()).
+    void refresh();
+
+    // Sets the background and clears to it.
+    void setBackColor(Color c);
+    Color backColor() const;
+
+    void setBorder(bool on);
+    bool hasBorder() const;
+    int borderWidth() const;  // pixels on each side
+
+    // A bitmap shown under the drawing; Point() reads it and Cls keeps it.
+    void setPicture(const QImage& picture);
+    const QImage& picture() const;
+    // With AutoSize the box takes the size of its picture.
+    void setAutoSize(bool on);
+    bool autoSize() const;
+
+    void setPointer(Pointer p);
+    Pointer pointer() const;
+
+    // Widget pixels to the box's current scale, and back (ContainerUnits).
+    QPointF pixelsToUnits(const QPointF& widgetPixel) const;
+    QPointF unitsToPixels(double x, double y) const override;
+    double unitsToPixelsX(double length) const override;
+    double unitsToPixelsY(double length) const override;
+
+signals:
+    // button: 1 left, 2 right, 4 middle (for a move, the buttons held);
+    // shift: 1 Shift, 2 Ctrl, 4 Alt; x, y in the current scale.
+    void mouseDown(int button, int shift, double x, double y);
+    void mouseMove(int button, int shift, double x, double y);
+    void mouseUp(int button, int shift, double x, double y);
+    // Without AutoRedraw: the box needs its drawing again.
+    void paint();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QRect innerRect() const;
+    void drawingChanged(const QRect& device);
+    void fitToPicture();
+
+    std::unique_ptr<ImageSurface> surface_;
+    bool autoRedraw_ = false;
+    bool border_ = true;
+    bool autoSize_ = false;
+    Pointer pointer_ = Pointer::Default;
+    QRegion ownDirty_;            // widget pixels this box asked to repaint
+    bool inPaintHandler_ = false;
+    QRegion changedInHandler_;
+};
+
+} // namespace platform
