@@ -30,9 +30,8 @@ void LineControl::paintEvent(QPaintEvent*)
     const QPointF b = units().unitsToPixels(m_x2, m_y2);
     if (!std::isfinite(a.x()) || !std::isfinite(a.y()) || !std::isfinite(b.x()) || !std::isfinite(b.y()))
         return;
-    // Pixel centres: a line along a pixel row covers that row exactly.
-    p.drawLine(QPointF(std::floor(a.x()) + 0.5, std::floor(a.y()) + 0.5),
-               QPointF(std::floor(b.x()) + 0.5, std::floor(b.y()) + 0.5));
+    // Aliased drawing puts a point at whole coordinates on the pixel right and below it.
+    p.drawLine(QPointF(std::floor(a.x()), std::floor(a.y())), QPointF(std::floor(b.x()), std::floor(b.y())));
 }
 
 } // namespace platform

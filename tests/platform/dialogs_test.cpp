@@ -1,0 +1,165 @@
+// Message boxes, the save dialog and the printer dialog, answered without a person.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "support/modalanswer.h"
+#include "platform/dialogs.h"
+#include "platform/messages.h"
+
+using namespace platform;
+using testsupport::ModalAnswer;
+
+namespace {
+
+struct SeenBox {
+    QString text, title;
+    QMessageBox::StandardButtons buttons;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+};
+
+ModalAnswer::Answer recordAndPress(SeenBox& seen, QMessageBox::StandardButton press)
+{
+    return [&seen, press](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        ASSERT_NE(box, nullptr);
+        seen = {box->text(), box->windowTitle(), box->standardButtons(), box->icon()};
+        box->button(press)->click();
+    };
+}
+
+} // namespace
+
+TEST(MessageBoxes, MessageHasTheTextAnOkButtonAndTheProgramTitle)
+{
+    const QString oldName = QApplication::applicationDisplayName();
+    QApplication::setApplicationDisplayName("Tallowin");
+    SeenBox seen;
+    {
+        ModalAnswer answer(recordAndPress(seen, QMessageBox::Ok));
+        showMessage(nullptr, "Too bad");
+        EXPECT_TRUE(answer.answered());
+    }
+    EXPECT_EQ(seen.text, "Too bad");
+    EXPECT_EQ(seen.title, "Tallowin");
+    EXPECT_EQ(seen.buttons, QMessageBox::Ok);
+    EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
+
+    ModalAnswer titled(recordAndPress(seen, QMessageBox::Ok));
+    showMessage(nullptr, "x <b>y</b>", "Varnaby");
+    EXPECT_EQ(seen.title, "Varnaby");
+    EXPECT_EQ(seen.text, "x <b>y</b>");
+    QApplication::setApplicationDisplayName(oldName);
+}
+
+TEST(MessageBoxes, OkCancelWarnsAndReportsTheChoice)
+{
+    struct Case {
+        QMessageBox::StandardButton press;
+        bool result;
+    };
+    for (const Case& c : {Case{QMessageBox::Ok, true}, Case{QMessageBox::Cancel, false}}) {
+        SeenBox seen;
+        ModalAnswer answer(recordAndPress(seen, c.press));
+        EXPECT_EQ(askOkCancel(nullptr, "Print to scale?", "Varnaby"), c.result);
+        EXPECT_EQ(seen.buttons, QMessageBox::Ok | QMessageBox::Cancel);
+        EXPECT_EQ(seen.icon, QMessageBox::Warning);
+        EXPECT_EQ(seen.title, "Varnaby");
+    }
+    ModalAnswer escape([](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
+    EXPECT_FALSE(askOkCancel(nullptr, "Print to scale?"));
+    EXPECT_TRUE(escape.answered());
+}
+
+TEST(SaveDialog, ClassicFilterBecomesQtFilters)
+{
+    struct Case {
+        const char* classic;
+        QStringList qt;
+    };
+    const Case cases[] = {
+        {"Text Files|*.txt|All Files|*.*", {"Text Files (*.txt)", "All Files (*)"}},
+        {"Plots|*.plt;*.txt", {"Plots (*.plt *.txt)"}},
+        {"Text Files|*.txt|Dangling", {"Text Files (*.txt)"}},
+        {"", {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(qtNameFilters(c.classic), c.qt) << "filter " << c.classic;
+}
+
+TEST(SaveDialog, CancelIsReportedAndAcceptGivesTheNameWithItsExtension)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QStringList filters;
+    QString title;
+    {
+        ModalAnswer cancel([&](QWidget* w) {
+            auto* d = qobject_cast<QFileDialog*>(w);
+            ASSERT_NE(d, nullptr);
+            filters = d->nameFilters();
+            title = d->windowTitle();
+            d->reject();
+        });
+        const SaveChoice c = showSaveDialog(nullptr, "Save Plot", "Text Files|*.txt|All Files|*.*", ".txt");
+        EXPECT_TRUE(cancel.answered());
+        EXPECT_TRUE(c.cancelled);
+        EXPECT_TRUE(c.fileName.isEmpty());
+    }
+    EXPECT_EQ(filters, (QStringList{"Text Files (*.txt)", "All Files (*)"}));
+    EXPECT_EQ(title, "Save Plot");
+
+    ModalAnswer accept([&](QWidget* w) {
+        auto* d = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(d, nullptr);
+        d->setDirectory(dir.path());
+        // The user types a name without extension and presses Save.
+        auto* name = d->findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(name, nullptr);
+        name->setText("plot1");
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    const SaveChoice c = showSaveDialog(nullptr, "Save Plot", "Text Files|*.txt|All Files|*.*", ".txt");
+    EXPECT_TRUE(accept.answered());
+    EXPECT_FALSE(c.cancelled);
+    EXPECT_EQ(c.fileName, QDir(dir.path()).filePath("plot1.txt"));
+}
+
+TEST(PrinterDialog, CancelIsReported)
+{
+    QPrinter printer;
+    QString seenClass, seenTitle;
+    ModalAnswer cancel([&](QWidget* w) {
+        seenClass = w->metaObject()->className();
+        seenTitle = w->windowTitle();
+        qobject_cast<QDialog*>(w)->reject();
+    });
+    const PrintChoice c = showPrinterDialog(nullptr, printer, "Print Diagram");
+    EXPECT_TRUE(cancel.answered());
+    EXPECT_TRUE(seenClass.contains("PrintDialog")) << seenClass.toStdString();
+    EXPECT_EQ(seenTitle, "Print Diagram");
+    EXPECT_TRUE(c.cancelled);
+    EXPECT_GE(c.copies, 1);
+}
+
+TEST(PrinterDialog, AcceptReadsCopiesBackFromThePrinter)
+{
+    QTemporaryDir dir;
+    QPrinter printer;
+    printer.setOutputFileName(QDir(dir.path()).filePath("out.pdf"));
+    printer.setCopyCount(3);
+    ModalAnswer accept([](QWidget* w) { qobject_cast<QDialog*>(w)->accept(); });
+    const PrintChoice c = showPrinterDialog(nullptr, printer, {}, true);
+    EXPECT_TRUE(accept.answered());
+    EXPECT_FALSE(c.cancelled);
+    EXPECT_EQ(c.copies, printer.copyCount());
+    EXPECT_GE(c.copies, 1);
+}
