@@ -47,10 +47,16 @@ Points compassArc(float kx, float ky, float e, float u)
         return FigurePoint{kx - e * std::cos(rad), ky - e * std::sin(rad)};
     };
     pts.push_back(at(-u));
-    // u is an arccosine in degrees, so 0 to 180, and s at least 1: a bounded loop.
+    // Samples at -u, -u + s, -u + 2s, ... up to u. They are counted rather than summed
+    // up, so that rounding cannot drop the last one, which ends the arc at the pole;
+    // a step of at least 1 degree over at most 360 keeps the count small.
     const float step = std::max(2.0f * u / 45.0f, 1.0f);
-    for (float v = -u; v <= u; v += step)
-        pts.push_back(at(v));
+    const float count = std::floor(2.0f * u / step + 1e-4f);
+    if (!(count >= 0.0f && count <= 360.0f))
+        return pts;
+    const int n = static_cast<int>(count);
+    for (int i = 0; i <= n; ++i)
+        pts.push_back(at(std::min(-u + float(i) * step, u)));
     return pts;
 }
 

@@ -1,0 +1,104 @@
+#include "figures_canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace figurestest;
+
+constexpr double rad = std::numbers::pi / 180;
+
+// Where two figures, each drawn alone on its own blank picture, cross: the mean of
+// the pixels of the first that touch the second.
+std::optional<QPointF> crossing(const PixelSet& a, const PixelSet& b)
+{
+    double sx = 0, sy = 0;
+    int n = 0;
+    for (const QPoint& p : a) {
+        const QPointF q(p.x() + 0.5, p.y() + 0.5);
+        if (nearest(b, q) <= 1.0) {
+            sx += q.x();
+            sy += q.y();
+            ++n;
+        }
+    }
+    if (n == 0)
+        return std::nullopt;
+    return QPointF(sx / n, sy / n);
+}
+
+template <typename Draw>
+PixelSet drawn(Draw draw, bool (*pred)(Rgb))
+{
+    Canvas cv;
+    draw(cv);
+    return cv.where(pred);
+}
+
+// The body from latitude, declination and meridian angle (t east or west), and its
+// azimuth and altitude by the spherical triangle.
+struct Body {
+    const char* name;
+    double lat, dec, t;
+    bool tWest;
+};
+
+TEST(FiguresCrossing, BothPairsOfCirclesMeetAtTheBody)
+{
+    const Body bodies[] = {
+        {"lat 38N dec 20S t 60E", 38, -20, 60, false},
+        {"lat 38N dec 20N t 30W", 38, 20, 30, true},
+        {"lat 30S dec 10N t 45E", -30, 10, 45, false},
+        {"lat 50N dec 15N t 100W", 50, 15, 100, true},
+    };
+    orlinde::MeridianOptions o;
+    o.ellipseMethod = true;
+    for (const Body& b : bodies) {
+        const double sinHo = std::sin(b.lat * rad) * std::sin(b.dec * rad)
+            + std::cos(b.lat * rad) * std::cos(b.dec * rad) * std::cos(b.t * rad);
+        const double ho = std::asin(sinHo) / rad;
+        ASSERT_GT(ho, 5) << b.name << ": keep the body above the horizon";
+        const double cosZ = (std::sin(b.dec * rad) - std::sin(b.lat * rad) * sinHo)
+            / (std::cos(b.lat * rad) * std::cos(ho * rad));
+        const double z = std::acos(std::clamp(cosZ, -1.0, 1.0)) / rad;
+        const float zn = float(b.tWest ? 360 - z : z);
+        const float lhaW = float(b.tWest ? b.t : 360 - b.t);
+        const float lat = float(b.lat), dec = float(b.dec);
+
+        // A body east of the meridian gets dashed circles whose gaps may hide the
+        // crossing; its twin west of the meridian projects onto the same curve, solid.
+        const float znSolid = zn > 180 ? zn : 360 - zn;
+        const float lhaSolid = lhaW < 180 ? lhaW : 360 - lhaW;
+
+        const PixelSet altitude = drawn([&](Canvas& cv) { orlinde::drawParallel(cv.s(), cv.circle, float(ho), 90); }, isRed);
+        const PixelSet vertical = drawn([&](Canvas& cv) { orlinde::drawVerticalCircle(cv.s(), cv.circle, znSolid, o); }, isRed);
+        const PixelSet declination = drawn([&](Canvas& cv) { orlinde::drawParallel(cv.s(), cv.circle, dec, lat); }, isRed);
+        const PixelSet hour = drawn([&](Canvas& cv) { orlinde::drawHourCircle(cv.s(), cv.circle, lhaSolid, lat, o); }, isBlack);
+
+        const auto horizonCrossing = crossing(altitude, vertical);
+        const auto equatorCrossing = crossing(declination, hour);
+        ASSERT_TRUE(horizonCrossing) << b.name << ": altitude parallel and vertical circle do not meet";
+        ASSERT_TRUE(equatorCrossing) << b.name << ": declination parallel and hour circle do not meet";
+        const double err = distance(*horizonCrossing, *equatorCrossing);
+        EXPECT_LE(err, 2.0) << b.name << " (Zn " << zn << ", Ho " << ho << "): crossings at "
+                            << horizonCrossing->x() << "," << horizonCrossing->y() << " and "
+                            << equatorCrossing->x() << "," << equatorCrossing->y() << ", apart " << err;
+
+        // And both stand where the body projects onto the meridian plane.
+        Canvas probe;
+        const auto& c = probe.circle;
+        const QPointF body = Canvas::px(c.cx - c.r * std::cos(ho * rad) * std::cos(zn * rad),
+                                        c.cy - c.r * std::sin(ho * rad));
+        EXPECT_LE(distance(*horizonCrossing, body), 2.0) << b.name << ": horizon pair off the body";
+
+        // The figures as the user sees them (dashed east) still lie on these curves.
+        const PixelSet asDrawn = drawn([&](Canvas& cv) { orlinde::drawVerticalCircle(cv.s(), cv.circle, zn, o); }, isRed);
+        for (const QPoint& p : asDrawn)
+            ASSERT_LE(nearest(vertical, QPointF(p.x() + 0.5, p.y() + 0.5)), 1.5) << b.name;
+    }
+}
+
+} // namespace
