@@ -1,11 +1,13 @@
+// Stands in for the program until its forms exist: an empty window under its title.
 #include <QApplication>
 #include <QWidget>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QWidget w;
-    w.setWindowTitle(QStringLiteral("varnaby"));
-    w.show();
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("Varnaby"));
+    window.resize(640, 480);
+    window.show();
     return app.exec();
 }

@@ -1,0 +1,28 @@
+# suite_ship_files(<target> <file>...)
+# Files a program reads at run time from its own folder (question files, sounds):
+# copied beside the target's executable whenever one of them changes, and installed
+# beside it by `cmake --install`. Relative names are taken from the calling folder.
+function(suite_ship_files target)
+  if(NOT ARGN)
+    return()
+  endif()
+  set(sources "")
+  foreach(file IN LISTS ARGN)
+    cmake_path(ABSOLUTE_PATH file BASE_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}" OUTPUT_VARIABLE path)
+    list(APPEND sources "${path}")
+  endforeach()
+  # One stamp per call, so a target may ship several groups of files.
+  string(MD5 key "${target};${sources}")
+  string(SUBSTRING "${key}" 0 8 key)
+  set(stamp "${CMAKE_CURRENT_BINARY_DIR}/${target}_shipped_${key}.stamp")
+  add_custom_command(
+    OUTPUT "${stamp}"
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${sources} "$<TARGET_FILE_DIR:${target}>"
+    COMMAND ${CMAKE_COMMAND} -E touch "${stamp}"
+    DEPENDS ${sources}
+    COMMENT "Copying the files that ship beside ${target}"
+    VERBATIM)
+  add_custom_target(${target}_ship_${key} DEPENDS "${stamp}")
+  add_dependencies(${target} ${target}_ship_${key})
+  install(FILES ${sources} DESTINATION "${CMAKE_INSTALL_BINDIR}")
+endfunction()

@@ -1,2 +1,0 @@
-// Placeholder until the program's forms land.
-namespace orlinde { int programInfoPlaceholder = 0; }

@@ -1,0 +1,96 @@
+# Shared by tools/run.sh and tools/test.sh; sourced, not run.
+# Installs what tools/packages.txt lists, configures and builds with CMake and Ninja,
+# and provides a private X server for programs that need one.
+
+SUITE_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+SUITE_JOBS="$(nproc 2>/dev/null || echo 2)"
+
+suite_log() { printf '[suite] %s\n' "$*" >&2; }
+
+# Package names, one a line; blank lines and # comments are allowed.
+suite_packages() {
+    sed -e 's/#.*//' -e 's/[[:space:]]//g' "$SUITE_ROOT/tools/packages.txt" | grep -v '^$'
+}
+
+suite_install_packages() {
+    local missing=() pkg
+    while read -r pkg; do
+        if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
+            missing+=("$pkg")
+        fi
+    done < <(suite_packages)
+    if [ "${#missing[@]}" -eq 0 ]; then
+        return 0
+    fi
+    suite_log "installing: ${missing[*]}"
+    local sudo=()
+    if [ "$(id -u)" -ne 0 ]; then
+        sudo=(sudo)
+    fi
+    export DEBIAN_FRONTEND=noninteractive
+    # Try without refreshing first; an old or empty package index needs one update.
+    if ! "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"; then
+        "${sudo[@]}" apt-get update
+        "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+    fi
+}
+
+# suite_build <build dir> <build type> [extra cmake arguments...]
+suite_build() {
+    local dir="$1" type="$2"
+    shift 2
+    cmake -S "$SUITE_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "$@"
+    cmake --build "$dir" -j"$SUITE_JOBS"
+}
+
+# True when DISPLAY names an X server this machine can reach.
+suite_display_usable() {
+    [ -n "${DISPLAY:-}" ] || return 1
+    case "$DISPLAY" in
+        :*)
+            local n="${DISPLAY#:}"
+            n="${n%%.*}"
+            [ -S "/tmp/.X11-unix/X$n" ]
+            ;;
+        *) return 0 ;;
+    esac
+}
+
+SUITE_XVFB_PID=""
+
+suite_stop_xvfb() {
+    if [ -n "$SUITE_XVFB_PID" ]; then
+        kill "$SUITE_XVFB_PID" 2>/dev/null || true
+        wait "$SUITE_XVFB_PID" 2>/dev/null || true
+        SUITE_XVFB_PID=""
+    fi
+}
+
+# Starts Xvfb on a display it picks itself (free at that moment, no race with other
+# runs) and sets SUITE_XVFB_DISPLAY to its name, e.g. ":99". Call it in the shell
+# itself, not in $(...), and trap suite_stop_xvfb.
+suite_start_xvfb() {
+    local fdfile
+    fdfile="$(mktemp)"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fdfile" >/dev/null 2>&1 &
+    SUITE_XVFB_PID=$!
+    local i
+    for i in $(seq 1 100); do
+        if [ -s "$fdfile" ]; then
+            break
+        fi
+        if ! kill -0 "$SUITE_XVFB_PID" 2>/dev/null; then
+            break
+        fi
+        sleep 0.1
+    done
+    local n
+    n="$(tr -dc '0-9' <"$fdfile")"
+    rm -f "$fdfile"
+    if [ -z "$n" ]; then
+        suite_log "Xvfb did not start"
+        suite_stop_xvfb
+        return 1
+    fi
+    SUITE_XVFB_DISPLAY=":$n"
+}
