@@ -1,0 +1,16 @@
+#pragma once
+// The names offered in the body list: the Sun, the Moon, the four navigational
+// planets and the 57 navigational stars. No coordinates go with them.
+
+#include <QString>
+#include <QStringList>
+
+namespace orlinde {
+
+const QStringList& bodyNames();
+
+// True unless the name is exactly (case included) one of the Sun, Moon and planets;
+// an empty or typed name counts as a star.
+bool isStar(const QString& name);
+
+} // namespace orlinde

@@ -1,0 +1,338 @@
+#include "orlinde/form1.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include "orlinde/angletext.h"
+#include "orlinde/bodynames.h"
+#include "platform/button.h"
+#include "platform/checkbox.h"
+#include "platform/combobox.h"
+#include "platform/label.h"
+#include "platform/picturebox.h"
+#include "platform/rounding.h"
+#include "platform/scrollbar.h"
+#include "platform/textbox.h"
+#include "platform/twips.h"
+
+namespace orlinde {
+
+namespace {
+
+// The designed outer size is 9600 x 6915 twips; the client area leaves room for a
+// 3-pixel window border and an 18-pixel caption.
+constexpr double clientWidthTw = 9600 - 2 * 45;
+constexpr double clientHeightTw = 6915 - 2 * 45 - 270;
+constexpr double designLeftTw = 11025;
+constexpr double designTopTw = 2250;
+
+} // namespace
+
+Form1::Form1(QWidget* parent)
+    : QWidget(parent)
+{
+    buildControls();
+    resize(platform::twipsToPixels(clientWidthTw), platform::twipsToPixels(clientHeightTw));
+
+    // The designed place assumed a wide screen; keep the window on the one we have.
+    QPoint at(platform::twipsToPixels(designLeftTw), platform::twipsToPixels(designTopTw));
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect avail = screen->availableGeometry();
+        at.setX(std::max(avail.left(), std::min(at.x(), avail.right() - width())));
+        at.setY(std::max(avail.top(), std::min(at.y(), avail.bottom() - height())));
+    }
+    move(at);
+
+    connectEvents();
+    load();
+}
+
+Form1::~Form1() = default;
+
+void Form1::connectEvents()
+{
+    using platform::CheckBox;
+    using platform::ScrollBar;
+    using platform::TextBox;
+
+    connect(ui.Command5, &platform::Button::click, this, &Form1::command5Click);
+    connect(ui.hideEquator, &CheckBox::click, this, &Form1::redrawDiagram);
+    connect(ui.hideHorizon, &CheckBox::click, this, &Form1::redrawDiagram);
+    for (CheckBox* box : {ui.drawVertConstruct, ui.drawHrConstruct, ui.drawEllipse}) {
+        connect(box, &CheckBox::click, this, [this] {
+            redrawDiagram();
+            ui.pic->refresh();
+        });
+    }
+    connect(ui.SHA, &TextBox::change, this, &Form1::redrawDiagram);
+    // Nothing in a redraw raises errors to ignore: failing figures are skipped inside.
+    connect(ui.UT, &TextBox::change, this, &Form1::redrawDiagram);
+    connect(ui.body, &platform::ComboBox::change, this, &Form1::bodyChange);
+    connect(ui.body, &platform::ComboBox::click, this, &Form1::bodyChange);
+    connect(ui.LHA, &CheckBox::click, this, &Form1::lhaClick);
+
+    connect(ui.Lat, &TextBox::change, this, &Form1::latChange);
+    connect(ui.latScroll, &ScrollBar::change, this, &Form1::latScrollChange);
+    connect(ui.lon, &TextBox::change, this, &Form1::lonChange);
+    connect(ui.lonScroll, &ScrollBar::change, this, &Form1::lonScrollChange);
+    connect(ui.Dec, &TextBox::change, this, &Form1::decChange);
+    connect(ui.decScroll, &ScrollBar::change, this, &Form1::decScrollChange);
+    connect(ui.t, &TextBox::change, this, &Form1::tChange);
+    connect(ui.tscroll, &ScrollBar::change, this, &Form1::tscrollChange);
+    connect(ui.Z, &TextBox::change, this, &Form1::zChange);
+    connect(ui.zscroll, &ScrollBar::change, this, &Form1::zscrollChange);
+    connect(ui.Ho, &TextBox::change, this, &Form1::hoChange);
+    connect(ui.HScroll, &ScrollBar::change, this, &Form1::hscrollChange);
+}
+
+void Form1::load()
+{
+    for (const QString& name : bodyNames())
+        ui.body->addItem(name);
+    ui.body->setText(QString());
+
+    platform::DrawingSurface& s = ui.pic->surface();
+    const std::int16_t margin = platform::toInt16(2.0 * s.textWidth(QStringLiteral("Ps"))).value_or(0);
+
+    // Each bar writes its text and redraws; the circle is still (0, 0) with radius 0,
+    // which the figures take without harm, and the frame below clears what they drew.
+    ui.zscroll->setValue(30);
+    ui.HScroll->setValue(70);
+    ui.tscroll->setValue(300);
+    ui.decScroll->setValue(110);
+    ui.latScroll->setValue(52);
+    ui.lonScroll->setValue(58);
+
+    ui.pic->resize(ui.pic->width(), ui.pic->width());
+    // Outer size of the box, border included, as the layout of the diagram expects.
+    st.diagCenterX = float(platform::pixelsToTwips(ui.pic->width()) / 2.0);
+    st.diagCenterY = float(platform::pixelsToTwips(ui.pic->height()) / 2.0);
+    st.diagRadius = platform::toInt16(double(st.diagCenterX) - margin).value_or(0);
+
+    drawFrame();
+
+    ui.Lat->setText(QStringLiteral("38N"));
+    ui.lon->setText(QStringLiteral("122W"));
+    ui.Z->setText(QStringLiteral("030"));
+    ui.Ho->setText(QStringLiteral("20"));
+    ui.t->setText(QStringLiteral("060E"));
+    ui.Dec->setText(QStringLiteral("20S"));
+
+    redrawDiagram();
+}
+
+// ---- routines ---------------------------------------------------------------------
+
+void Form1::redrawDiagram()
+{
+    ++redraws;
+    if (ui.display->caption() == QLatin1String("Time")) {
+        drawTimeDiagram();
+        return;
+    }
+    const float dec = signedLatitude(ui.Dec->text());
+    const float lhaW = westwardHourAngle();
+
+    platform::DrawingSurface& s = ui.pic->surface();
+    s.setForeColor(platform::qbColor(0));
+    drawFrame();
+
+    if (ui.hideHorizon->value() == 0) {
+        drawVerticalCircle(angleValue(ui.Z->text()));
+        drawParallel(angleValue(ui.Ho->text()), 90.0f);
+    }
+    if (ui.hideEquator->value() == 1)
+        return;
+
+    s.setDrawWidth(1);
+    const float lat = signedLatitude(ui.Lat->text());
+    drawEquatorAndPoles(lat);
+    s.setForeColor(platform::qbColor(0));
+    drawHourCircle(lhaW, lat);
+    drawParallel(dec, lat);
+    s.setDrawWidth(1);
+}
+
+void Form1::drawTimeDiagram()
+{
+    // The time diagram on the plane of the equator is not drawn yet.
+}
+
+void Form1::drawFrame()
+{
+    orlinde::drawFrame(ui.pic->surface(), diagramCircle(), meridianOptions());
+}
+
+void Form1::drawEquatorAndPoles(float lat)
+{
+    orlinde::drawEquatorAndPoles(ui.pic->surface(), diagramCircle(), lat);
+}
+
+void Form1::drawParallel(float p, float q)
+{
+    orlinde::drawParallel(ui.pic->surface(), diagramCircle(), p, q);
+}
+
+void Form1::drawVerticalCircle(float zn)
+{
+    orlinde::drawVerticalCircle(ui.pic->surface(), diagramCircle(), zn, meridianOptions());
+    ui.pic->refresh();
+}
+
+void Form1::drawHourCircle(float lhaW, float lat)
+{
+    orlinde::drawHourCircle(ui.pic->surface(), diagramCircle(), lhaW, lat, meridianOptions());
+}
+
+bool Form1::isStar() const
+{
+    return orlinde::isStar(ui.body->text());
+}
+
+float Form1::signedAngle(const platform::TextBox* box, QChar letter) const
+{
+    return orlinde::signedAngle(box->text(), letter);
+}
+
+float Form1::westwardHourAngle() const
+{
+    return toFloatAngle(orlinde::westwardHourAngle(ui.t->text(), lhaChecked()));
+}
+
+MeridianOptions Form1::meridianOptions() const
+{
+    MeridianOptions o;
+    o.hideHorizon = ui.hideHorizon->value() == 1;
+    o.ellipseMethod = ui.drawEllipse->value() == 1;
+    o.verticalConstruct = ui.drawHrConstruct->value() == 1;
+    o.hourConstruct = ui.drawVertConstruct->value() == 1;
+    return o;
+}
+
+DiagramCircle Form1::diagramCircle() const
+{
+    return {st.diagCenterX, st.diagCenterY, float(st.diagRadius)};
+}
+
+bool Form1::lhaChecked() const
+{
+    return ui.LHA->value() == 1;
+}
+
+// ---- the text / scroll-bar pairs ------------------------------------------------------
+
+void Form1::textToBar(std::int16_t& flag, platform::ScrollBar* bar, std::optional<int> value)
+{
+    flag = -1;
+    if (value)
+        bar->setValue(*value);
+    flag = 0;
+}
+
+void Form1::barToText(std::int16_t flag, platform::TextBox* box, const QString& text, bool refresh)
+{
+    if (flag != -1)
+        box->setText(text);
+    redrawDiagram();
+    if (refresh)
+        ui.pic->refresh();
+}
+
+void Form1::latChange()
+{
+    textToBar(st.latFromText, ui.latScroll, northSouthBarValue(ui.Lat->text()));
+}
+
+void Form1::latScrollChange()
+{
+    barToText(st.latFromText, ui.Lat, northSouthText(ui.latScroll->value()), true);
+}
+
+void Form1::lonChange()
+{
+    textToBar(st.lonFromText, ui.lonScroll, longitudeBarValue(ui.lon->text()));
+}
+
+void Form1::lonScrollChange()
+{
+    barToText(st.lonFromText, ui.lon, longitudeText(ui.lonScroll->value()), false);
+}
+
+void Form1::decChange()
+{
+    textToBar(st.decFromText, ui.decScroll, northSouthBarValue(ui.Dec->text()));
+}
+
+void Form1::decScrollChange()
+{
+    barToText(st.decFromText, ui.Dec, northSouthText(ui.decScroll->value()), true);
+}
+
+// The bar holds the westward hour angle in both states of the LHA box, so text, bar
+// and drawing agree whichever notation `t` is in.
+void Form1::tChange()
+{
+    textToBar(st.tFromText, ui.tscroll, hourAngleBarValue(ui.t->text(), lhaChecked()));
+}
+
+void Form1::tscrollChange()
+{
+    const int v = ui.tscroll->value();
+    barToText(st.tFromText, ui.t, lhaChecked() ? localHourAngleText(v) : meridianAngleText(v), true);
+}
+
+void Form1::zChange()
+{
+    textToBar(st.zFromText, ui.zscroll, azimuthBarValue(ui.Z->text()));
+}
+
+void Form1::zscrollChange()
+{
+    barToText(st.zFromText, ui.Z, azimuthText(ui.zscroll->value()), true);
+}
+
+void Form1::hoChange()
+{
+    textToBar(st.hoFromText, ui.HScroll, altitudeBarValue(ui.Ho->text()));
+}
+
+void Form1::hscrollChange()
+{
+    if (st.hoFromText != -1) {
+        ui.Ho->setText(altitudeText(ui.HScroll->value()));
+        ui.distance->setCaption(distanceCaption(ui.Ho->text()));
+    }
+    redrawDiagram();
+    ui.pic->refresh();
+}
+
+void Form1::lhaClick()
+{
+    if (lhaChecked()) {
+        ui.Label4->setCaption(QStringLiteral("LHA"));
+        ui.t->setText(toLocalHourAngleText(ui.t->text()));
+    } else {
+        ui.Label4->setCaption(QStringLiteral("t"));
+        ui.t->setText(toMeridianAngleText(ui.t->text()));
+    }
+}
+
+void Form1::bodyChange()
+{
+    const bool star = isStar();
+    ui.SHA->setVisible(star);
+    ui.shaLabel->setVisible(star);
+    redrawDiagram();
+}
+
+void Form1::command5Click()
+{
+    if (quitAction) {
+        quitAction();
+        return;
+    }
+    close();
+    QCoreApplication::quit();
+}
+
+} // namespace orlinde

@@ -1,0 +1,150 @@
+#pragma once
+// The diagram window: the navigational triangle on the plane of the observer's
+// meridian, and the fields that set latitude, declination and meridian angle on one
+// side and azimuth and altitude on the other. The program does not compute one set
+// from the other; every change of an input ends in redrawDiagram().
+//
+// Coordinates in `pic` are twips; angles are degrees held as 32-bit floats and read
+// back from the text boxes at every use.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <QString>
+#include <QWidget>
+#include "orlinde/form1state.h"
+#include "orlinde/meridianfigures.h"
+#include "platform/controlarray.h"
+
+namespace platform {
+class Button;
+class CheckBox;
+class ComboBox;
+class Frame;
+class Label;
+class LineControl;
+class PictureBox;
+class ScrollBar;
+class TextBox;
+}
+
+namespace orlinde {
+
+// The controls of the window, owned by their Qt parents.
+struct Form1Controls {
+    platform::CheckBox* drawEllipse = nullptr;
+    platform::Button* Command5 = nullptr;
+    platform::Button* Command6 = nullptr;
+    platform::Button* Command4 = nullptr;
+    platform::Button* display = nullptr;
+
+    platform::Frame* Frame3D3 = nullptr;
+    platform::ComboBox* body = nullptr;
+    platform::Label* Label7 = nullptr;
+    platform::Label* U = nullptr;
+    platform::TextBox* UT = nullptr;
+    platform::Label* shaLabel = nullptr;
+    platform::TextBox* SHA = nullptr;
+    platform::Label* Label5 = nullptr;
+    platform::TextBox* Lat = nullptr;
+    platform::ScrollBar* latScroll = nullptr;
+    platform::Label* Label6 = nullptr;
+    platform::TextBox* lon = nullptr;
+    platform::ScrollBar* lonScroll = nullptr;
+
+    platform::Frame* Frame3D2 = nullptr;
+    platform::Label* Label4 = nullptr;
+    platform::TextBox* t = nullptr;
+    platform::ScrollBar* tscroll = nullptr;
+    platform::Label* Label3 = nullptr;
+    platform::TextBox* Dec = nullptr;
+    platform::ScrollBar* decScroll = nullptr;
+    platform::CheckBox* LHA = nullptr;
+    platform::CheckBox* hideEquator = nullptr;
+    platform::CheckBox* drawVertConstruct = nullptr;   // "Hour Circle Construct"
+
+    platform::Frame* Frame3D1 = nullptr;
+    platform::Label* Label1 = nullptr;
+    platform::TextBox* Z = nullptr;
+    platform::ScrollBar* zscroll = nullptr;
+    platform::Label* Label2 = nullptr;
+    platform::TextBox* Ho = nullptr;
+    platform::ScrollBar* HScroll = nullptr;
+    platform::CheckBox* hideHorizon = nullptr;
+    platform::Label* distance = nullptr;
+    platform::CheckBox* drawHrConstruct = nullptr;     // "Vert Circle Construct"
+
+    platform::PictureBox* pic = nullptr;
+    platform::ControlArray<platform::PictureBox> symbol{QStringLiteral("symbol")};
+    platform::Label* lblTheta = nullptr;
+    platform::LineControl* Line1 = nullptr;
+};
+
+class Form1 : public QWidget {
+public:
+    explicit Form1(QWidget* parent = nullptr);
+    ~Form1() override;
+
+    const Form1Controls& controls() const { return ui; }
+    Form1State& state() { return st; }
+    const Form1State& state() const { return st; }
+
+    // ---- routines -------------------------------------------------------------
+    // The whole diagram again from the current texts and check boxes.
+    void redrawDiagram();
+    void drawTimeDiagram();
+    void drawFrame();
+    void drawEquatorAndPoles(float lat);
+    void drawParallel(float p, float q);
+    void drawVerticalCircle(float zn);
+    void drawHourCircle(float lhaW, float lat);
+
+    // The body text names a star (or nothing, or anything typed).
+    bool isStar() const;
+    // + the number of the box's text when its upper-cased last letter is `letter`.
+    float signedAngle(const platform::TextBox* box, QChar letter) const;
+    // The westward hour angle that `t` stands for, in either state of the LHA box.
+    float westwardHourAngle() const;
+    MeridianOptions meridianOptions() const;
+    DiagramCircle diagramCircle() const;
+
+    // ---- event handlers -----------------------------------------------------------
+    void latChange();
+    void latScrollChange();
+    void lonChange();
+    void lonScrollChange();
+    void decChange();
+    void decScrollChange();
+    void tChange();
+    void tscrollChange();
+    void zChange();
+    void zscrollChange();
+    void hoChange();
+    void hscrollChange();
+    void lhaClick();
+    void bodyChange();
+    void command5Click();
+
+    // ---- hooks for tests and the benchmark ---------------------------------------------
+    int redrawCount() const { return redraws; }
+    // What Quit does; by default it ends the program's event loop.
+    void setQuitAction(std::function<void()> action) { quitAction = std::move(action); }
+
+private:
+    void buildControls();
+    void connectEvents();
+    void load();
+    // Text side of a pair: the bar follows under the pair's guard flag; an unmapped
+    // value leaves it alone.
+    void textToBar(std::int16_t& flag, platform::ScrollBar* bar, std::optional<int> value);
+    // Bar side: rewrites the text unless the text itself is moving the bar, then redraws.
+    void barToText(std::int16_t flag, platform::TextBox* box, const QString& text, bool refresh);
+    bool lhaChecked() const;
+
+    Form1Controls ui;
+    Form1State st;
+    int redraws = 0;
+    std::function<void()> quitAction;
+};
+
+} // namespace orlinde

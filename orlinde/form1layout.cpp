@@ -1,0 +1,177 @@
+// The controls of the diagram window at their designed places, sizes (twips, relative
+// to their container), captions, colours and fonts.
+#include "orlinde/form1.h"
+
+#include "platform/button.h"
+#include "platform/checkbox.h"
+#include "platform/color.h"
+#include "platform/combobox.h"
+#include "platform/fonts.h"
+#include "platform/frame.h"
+#include "platform/label.h"
+#include "platform/linecontrol.h"
+#include "platform/picturebox.h"
+#include "platform/scrollbar.h"
+#include "platform/textbox.h"
+#include "platform/twips.h"
+#include "platform/widgetcolors.h"
+
+namespace orlinde {
+
+namespace {
+
+constexpr platform::Color formBack = platform::rgb(128, 255, 255);
+constexpr platform::Color picBack = platform::rgb(192, 255, 255);
+constexpr platform::Color buttonFace = platform::systemColor(15);
+
+QFont formFont()
+{
+    return platform::designFont(QStringLiteral("MS Sans Serif"), 8.25, true);
+}
+
+template <class Control, class... Args>
+Control* make(QWidget* parent, double left, double top, double width, double height, Args&&... args)
+{
+    auto* c = new Control(parent, std::forward<Args>(args)...);   // owned by parent
+    platform::place(c, left, top, width, height);
+    return c;
+}
+
+platform::TextBox* textBox(QWidget* parent, const char* name, double l, double t, double w, double h,
+                           const QString& text = {})
+{
+    auto* box = make<platform::TextBox>(parent, l, t, w, h, QString::fromLatin1(name), text);
+    platform::setBackColor(box, buttonFace);
+    return box;
+}
+
+platform::Label* label(QWidget* parent, const char* name, double l, double t, double w, double h,
+                       const char* caption, bool transparent = false)
+{
+    auto* lbl = make<platform::Label>(parent, l, t, w, h, QString::fromLatin1(name),
+                                      QString::fromLatin1(caption));
+    if (transparent)
+        lbl->setTransparent(true);
+    return lbl;
+}
+
+platform::CheckBox* checkBox(QWidget* parent, const char* name, double l, double t, double w,
+                             double h, const char* caption)
+{
+    return make<platform::CheckBox>(parent, l, t, w, h, QString::fromLatin1(name),
+                                    QString::fromLatin1(caption));
+}
+
+platform::ScrollBar* scrollBar(QWidget* parent, const char* name, double l, double t, double w,
+                               double h, Qt::Orientation o, int max)
+{
+    return make<platform::ScrollBar>(parent, l, t, w, h, QString::fromLatin1(name), o, 0, max);
+}
+
+platform::Button* button(QWidget* parent, const char* name, double l, double t, double w, double h,
+                         const char* caption)
+{
+    return make<platform::Button>(parent, l, t, w, h, QString::fromLatin1(name),
+                                  QString::fromLatin1(caption));
+}
+
+platform::Frame* frame(QWidget* parent, const char* name, double l, double t, double w, double h,
+                       const char* caption)
+{
+    return make<platform::Frame>(parent, l, t, w, h, QString::fromLatin1(name),
+                                 QString::fromLatin1(caption));
+}
+
+} // namespace
+
+void Form1::buildControls()
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Meridian Diagram"));
+    setFont(formFont());
+    platform::setBackColor(this, formBack);
+
+    ui.drawEllipse = checkBox(this, "drawEllipse", 4800, 4800, 4095, 285,
+                              "Draw Hr Circles && Vert. Circles using ellipse");
+    // Qt shows the doubled ampersand as one, as the designed caption means.
+    platform::setBackColor(ui.drawEllipse, formBack);
+    ui.Command5 = button(this, "Command5", 8280, 6120, 1095, 375, "Quit");
+    ui.Command6 = button(this, "Command6", 8280, 5160, 1095, 375, "Form");
+    ui.Command4 = button(this, "Command4", 8280, 5640, 1095, 375, "Print");
+    ui.display = button(this, "display", 375, 4710, 4215, 375, "Meridian");
+    ui.display->setFont(platform::designFont(QStringLiteral("MS Sans Serif"), 12, true));
+
+    ui.Frame3D3 = frame(this, "Frame3D3", 4800, 0, 4695, 2175, "");
+    QWidget* f3 = ui.Frame3D3;
+    ui.body = make<platform::ComboBox>(f3, 720, 360, 1935, 315, QStringLiteral("body"), 0);
+    platform::setBackColor(ui.body, buttonFace);
+    ui.body->setText(QStringLiteral("Combo1"));
+    ui.Label7 = label(f3, "Label7", 120, 360, 615, 375, "Body");
+    ui.U = label(f3, "U", 2760, 240, 495, 375, "UT");
+    ui.UT = textBox(f3, "UT", 3360, 240, 1215, 375, QStringLiteral("hh:mm:ss"));
+    ui.shaLabel = label(f3, "shaLabel", 2760, 600, 495, 375, "SHA");
+    ui.SHA = textBox(f3, "SHA", 3360, 600, 1215, 375);
+    ui.Label5 = label(f3, "Label5", 120, 1440, 375, 255, "Lat");
+    ui.Lat = textBox(f3, "Lat", 480, 1440, 1215, 285);
+    ui.latScroll = scrollBar(f3, "latScroll", 1920, 1080, 255, 975, Qt::Vertical, 180);
+    ui.Label6 = label(f3, "Label6", 2400, 1440, 375, 255, "Lon");
+    ui.lon = textBox(f3, "lon", 2760, 1440, 1215, 285);
+    ui.lonScroll = scrollBar(f3, "lonScroll", 4200, 1080, 255, 975, Qt::Vertical, 360);
+
+    ui.Frame3D2 = frame(this, "Frame3D2", 7080, 2280, 2415, 2415, "Equator");
+    QWidget* f2 = ui.Frame3D2;
+    ui.Label4 = label(f2, "Label4", 120, 360, 735, 375, "t", true);
+    ui.t = textBox(f2, "t", 120, 600, 735, 375);
+    ui.tscroll = scrollBar(f2, "tscroll", 120, 1080, 1215, 255, Qt::Horizontal, 360);
+    ui.Label3 = label(f2, "Label3", 1080, 360, 735, 375, "Dec", true);
+    ui.Dec = textBox(f2, "Dec", 1080, 600, 615, 375);
+    ui.decScroll = scrollBar(f2, "decScroll", 1800, 360, 255, 975, Qt::Vertical, 180);
+    ui.LHA = checkBox(f2, "LHA", 120, 1440, 2175, 255, "Use LHA instead of t");
+    ui.hideEquator = checkBox(f2, "hideEquator", 120, 1740, 1455, 255, "Hide ");
+    ui.drawVertConstruct = checkBox(f2, "drawVertConstruct", 120, 2040, 2175, 255,
+                                    "Hour Circle Construct");
+
+    ui.Frame3D1 = frame(this, "Frame3D1", 4800, 2280, 2310, 2415, "Horizon");
+    QWidget* f1 = ui.Frame3D1;
+    ui.Label1 = label(f1, "Label1", 120, 360, 735, 375, "Zn", true);
+    ui.Z = textBox(f1, "Z", 120, 600, 615, 375);
+    ui.zscroll = scrollBar(f1, "zscroll", 120, 1080, 1215, 255, Qt::Horizontal, 360);
+    ui.Label2 = label(f1, "Label2", 1080, 360, 735, 375, "Ho", true);
+    ui.Ho = textBox(f1, "Ho", 1080, 600, 615, 375);
+    ui.HScroll = scrollBar(f1, "HScroll", 1800, 360, 255, 975, Qt::Vertical, 180);
+    ui.hideHorizon = checkBox(f1, "hideHorizon", 120, 1440, 735, 495, "Hide ");
+    ui.distance = label(f1, "distance", 1080, 1560, 1095, 255, "Dist:");
+    ui.distance->hide();
+    ui.drawHrConstruct = checkBox(f1, "drawHrConstruct", 120, 1800, 2175, 495,
+                                  "Vert Circle Construct");
+
+    ui.pic = make<platform::PictureBox>(this, 255, 210, 4455, 4455, QStringLiteral("pic"));
+    platform::PictureBox* pic = ui.pic;
+    pic->setAutoRedraw(true);
+    pic->setBackColor(picBack);
+    pic->surface().setFillStyle(0);
+    pic->surface().setFillColor(platform::rgb(255, 255, 255));
+    pic->surface().setFont(formFont());
+    pic->setFont(formFont());
+
+    // Placeholders until the body symbol pictures are drawn: 16 x 16 pixels, hidden.
+    for (int k = 0; k <= 7; ++k) {
+        platform::PictureBox* sym = ui.symbol.create(k, pic);
+        sym->setBorder(false);
+        platform::place(sym, 0, 0, 16 * platform::twipsPerPixel, 16 * platform::twipsPerPixel);
+        sym->hide();
+    }
+
+    ui.lblTheta = label(pic, "lblTheta", 30, 15, 1920, 330, "theta", true);
+    ui.lblTheta->setFont(platform::designFont(QStringLiteral("MS Sans Serif"), 9.75, true));
+    platform::setForeColor(ui.lblTheta, platform::rgb(255, 0, 0));
+    ui.lblTheta->hide();
+
+    ui.Line1 = new platform::LineControl(pic, QStringLiteral("Line1"), pic);   // owned by pic
+    ui.Line1->setPoints(615, 3030, 2295, 3030);
+    ui.Line1->setBorderColor(platform::rgb(255, 0, 0));
+    ui.Line1->setBorderStyle(3);
+    ui.Line1->hide();
+}
+
+} // namespace orlinde

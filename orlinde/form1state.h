@@ -1,0 +1,26 @@
+#pragma once
+// The diagram window's own state; everything else lives in its controls.
+
+#include <cstdint>
+
+namespace orlinde {
+
+struct Form1State {
+    float diagCenterX = 0.0f;       // centre of the diagram circle in `pic`, twips
+    float diagCenterY = 0.0f;
+    std::int16_t diagRadius = 0;    // twips
+    float prnCenterX = 0.0f;        // the printed circle, inches
+    float prnCenterY = 0.0f;
+    float prnRadius = 0.0f;
+    std::int16_t printCopies = 0;
+    // Guards of the text / scroll-bar pairs: -1 while the text's handler is setting
+    // the bar, so that the bar's handler leaves the typed text alone; 0 otherwise.
+    std::int16_t zFromText = 0;
+    std::int16_t hoFromText = 0;
+    std::int16_t tFromText = 0;
+    std::int16_t decFromText = 0;
+    std::int16_t latFromText = 0;
+    std::int16_t lonFromText = 0;
+};
+
+} // namespace orlinde
