@@ -75,6 +75,20 @@ TEST(FiguresCircles, VerticalCircleArcOnTheHalvesOfTheOutline)
     }
 }
 
+TEST(FiguresCircles, DashesStartWithTheFirstSegment)
+{
+    // Zn 0: samples every 4 degrees from -90 (Na) to 90 (Z) after a first point that
+    // repeats -90. Segment 1 has no length, segment 2 (-90 to -86) is left out,
+    // segment 3 (-86 to -82) drawn, and so on to the last (86 to 90), which is drawn.
+    Canvas cv;
+    orlinde::drawVerticalCircle(cv.s(), cv.circle, 0, arcs());
+    for (double mid = -88; mid <= 88; mid += 4) {
+        const bool drawn = int(std::lround((mid + 88) / 4)) % 2 == 1;
+        EXPECT_EQ(near(cv, cv.onOutline(mid), 0.8, isRed), drawn)
+            << "segment about " << mid << " deg should be " << (drawn ? "drawn" : "left out");
+    }
+}
+
 TEST(FiguresCircles, VerticalCircleThirtyWithItsConstructionLine)
 {
     Canvas probe;
