@@ -587,7 +587,11 @@ bool DrawingSurface::drawEllipseFigure(const QPointF& centre, double rx, double 
     const int mode = d->drawMode;
     const QBrush brush = closed ? fillBrush(d->fillStyle, inkFor(d->fill, mode)) : QBrush();
     const bool stroke = d->drawStyle != 5;
-    if (visible && (stroke || brush.style() != Qt::NoBrush)) {
+    if (rmax < 0.5) {
+        // Too small for a curve: one dot.
+        if (stroke && !paintDot(centre, color))
+            return false;
+    } else if (visible && (stroke || brush.style() != Qt::NoBrush)) {
         const bool inside = insideRect(outline, clip);
         QPolygonF fillArea;
         if (brush.style() != Qt::NoBrush) {
@@ -645,6 +649,44 @@ bool DrawingSurface::drawEllipseFigure(const QPointF& centre, double rx, double 
     return true;
 }
 
+// A square of DrawWidth pixels (a disc when wider) centred on the pixel under the
+// point; nothing when the point is off the device.
+bool DrawingSurface::paintDot(const QPointF& at, Color color)
+{
+    const int w = d->drawWidth;
+    const DeviceRect clip = clipRect();
+    const bool visible = at.x() >= clip.left && at.x() <= clip.right && at.y() >= clip.top &&
+                         at.y() <= clip.bottom;
+    if (visible) {
+        const QRect cell(floorToInt(at.x()) - (w - 1) / 2, floorToInt(at.y()) - (w - 1) / 2, w, w);
+        const QBrush ink(inkFor(color, d->drawMode));
+        const int mode = d->drawMode;
+        const bool ok = paintWith(QRectF(cell), [&](QPainter& p) {
+            applyDrawMode(p, mode);
+            if (w <= 3) {
+                p.fillRect(cell, ink);
+                return;
+            }
+            // Row by row: the pixels whose centres lie in the disc, and only the rows
+            // on the device.
+            const double r = w / 2.0;
+            const int first = std::max(0, -(cell.top() + 1));
+            const int last = std::min(w - 1, int(deviceHeightPx()) - cell.top() + 1);
+            for (int j = first; j <= last; ++j) {
+                const double dy = j + 0.5 - r;
+                const double half = std::sqrt(std::max(0.0, r * r - dy * dy));
+                const int x0 = int(std::ceil(r - half - 0.5));
+                const int x1 = int(std::floor(r + half - 0.5));
+                if (x1 >= x0)
+                    p.fillRect(QRect(cell.left() + x0, cell.top() + j, x1 - x0 + 1, 1), ink);
+            }
+        });
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
 bool DrawingSurface::pset(double x, double y, std::optional<Color> color)
 {
     if (!finite(x) || !finite(y))
@@ -653,28 +695,8 @@ bool DrawingSurface::pset(double x, double y, std::optional<Color> color)
     if (!inDeviceRange(at))
         return false;
     const Color c = color ? *color : d->fore;
-    const int w = d->drawWidth;
-    const DeviceRect clip = clipRect();
-    const bool visible = at.x() >= clip.left && at.x() <= clip.right && at.y() >= clip.top &&
-                         at.y() <= clip.bottom;
-    if (visible) {
-        // A w-pixel square (a disc when wider) centred on the pixel under the point.
-        const QRect cell(floorToInt(at.x()) - (w - 1) / 2, floorToInt(at.y()) - (w - 1) / 2, w, w);
-        const QBrush ink(inkFor(c, d->drawMode));
-        const int mode = d->drawMode;
-        const bool ok = paintWith(QRectF(cell), [&](QPainter& p) {
-            applyDrawMode(p, mode);
-            if (w <= 3) {
-                p.fillRect(cell, ink);
-            } else {
-                p.setPen(Qt::NoPen);
-                p.setBrush(ink);
-                p.drawEllipse(QRectF(cell));
-            }
-        });
-        if (!ok)
-            return false;
-    }
+    if (!paintDot(at, c))
+        return false;
     if (recordsPrimitives()) {
         PagePrimitive rec;
         rec.kind = PrimitiveKind::Dot;

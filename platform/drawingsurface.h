@@ -169,6 +169,7 @@ private:
     bool paintWith(const QRectF& bounds, const std::function<void(QPainter&)>& draw);
     void fillRecord(PagePrimitive& p, Color color) const;
     QPointF toInches(const QPointF& device) const;
+    bool paintDot(const QPointF& at, Color color);
     bool drawSegment(const QPointF& a, const QPointF& b, Color color);
     bool drawBox(const QPointF& a, const QPointF& b, Color color, BoxStyle box);
     bool drawEllipseFigure(const QPointF& centre, double rx, double ry, Color color,
