@@ -14,6 +14,10 @@ PrintChoice showPrinterDialog(QWidget* parent, QPrinter& printer, const QString&
     if (!title.isEmpty())
         dialog.setWindowTitle(title);
     if (pagesOneToOne) {
+        // One page: the range is fixed, and neither a file nor a selection is offered.
+        dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+        dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+        dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
         dialog.setMinMax(1, 1);
         dialog.setFromTo(1, 1);
     }

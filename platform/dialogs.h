@@ -16,7 +16,8 @@ struct PrintChoice {
     bool cancelled;
     int copies;   // from the printer after the dialog, 1 .. 32767
 };
-// The printer dialog on printer; pagesOneToOne offers the page range 1 to 1 only.
+// The printer dialog on printer; pagesOneToOne offers the page range 1 to 1 only and
+// neither printing to a file nor printing a selection.
 PrintChoice showPrinterDialog(QWidget* parent, QPrinter& printer, const QString& title = {},
                               bool pagesOneToOne = false);
 

@@ -16,8 +16,9 @@ namespace platform {
 
 namespace {
 
-// Beyond the sound's own length: time to load it and to open the device.
-constexpr long long marginMs = 1500;
+// Beyond the sound's own length: loading it, opening the device and draining the sound
+// server's buffer, which takes well over a second on some servers.
+constexpr long long marginMs = 2500;
 
 quint32 le32(const char* p)
 {

@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -150,16 +151,41 @@ TEST(PrinterDialog, CancelIsReported)
     EXPECT_GE(c.copies, 1);
 }
 
-TEST(PrinterDialog, AcceptReadsCopiesBackFromThePrinter)
+TEST(PrinterDialog, AcceptReadsTheChosenCopiesBack)
 {
-    QTemporaryDir dir;
     QPrinter printer;
-    printer.setOutputFileName(QDir(dir.path()).filePath("out.pdf"));
-    printer.setCopyCount(3);
-    ModalAnswer accept([](QWidget* w) { qobject_cast<QDialog*>(w)->accept(); });
-    const PrintChoice c = showPrinterDialog(nullptr, printer, {}, true);
+    bool sawCopies = false;
+    ModalAnswer accept([&](QWidget* w) {
+        // The user sets three copies and presses Print.
+        if (auto* copies = w->findChild<QSpinBox*>("copies")) {
+            copies->setValue(3);
+            sawCopies = true;
+        }
+        qobject_cast<QDialog*>(w)->accept();
+    });
+    const PrintChoice c = showPrinterDialog(nullptr, printer);
     EXPECT_TRUE(accept.answered());
     EXPECT_FALSE(c.cancelled);
-    EXPECT_EQ(c.copies, printer.copyCount());
-    EXPECT_GE(c.copies, 1);
+    ASSERT_TRUE(sawCopies) << "the dialog has no copies box";
+    EXPECT_EQ(c.copies, 3);
+}
+
+TEST(PrinterDialog, OnePageOffersNoFileAndNoSelection)
+{
+    QPrinter printer;
+    QAbstractPrintDialog::PrintDialogOptions options;
+    int from = 0, to = 0;
+    ModalAnswer cancel([&](QWidget* w) {
+        auto* d = qobject_cast<QPrintDialog*>(w);
+        ASSERT_NE(d, nullptr);
+        options = d->options();
+        from = d->fromPage();
+        to = d->toPage();
+        d->reject();
+    });
+    EXPECT_TRUE(showPrinterDialog(nullptr, printer, "Print Plot", true).cancelled);
+    EXPECT_FALSE(options.testFlag(QAbstractPrintDialog::PrintToFile));
+    EXPECT_FALSE(options.testFlag(QAbstractPrintDialog::PrintSelection));
+    EXPECT_EQ(from, 1);
+    EXPECT_EQ(to, 1);
 }

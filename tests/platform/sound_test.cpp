@@ -99,7 +99,7 @@ TEST(WavePlayer, PlaysAShortSoundWithinItsLengthAndAMargin)
     const bool played = player.play(path);
     const qint64 elapsed = clock.elapsed();
     // Without a sound device it returns false at once; with one it plays to the end.
-    EXPECT_LT(elapsed, 300 + 1500 + 1000) << "played " << played;
+    EXPECT_LT(elapsed, 300 + 2500 + 1000) << "played " << played;
     if (played) {
         EXPECT_GE(elapsed, 250);
     }
