@@ -25,13 +25,17 @@ suite_install_packages() {
     suite_log "installing: ${missing[*]}"
     local sudo=()
     if [ "$(id -u)" -ne 0 ]; then
+        if ! command -v sudo >/dev/null; then
+            suite_log "not root and no sudo: install these first: ${missing[*]}"
+            return 1
+        fi
         sudo=(sudo)
     fi
     export DEBIAN_FRONTEND=noninteractive
     # Try without refreshing first; an old or empty package index needs one update.
-    if ! "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"; then
+    if ! "${sudo[@]}" apt-get install -y "${missing[@]}"; then
         "${sudo[@]}" apt-get update
-        "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+        "${sudo[@]}" apt-get install -y "${missing[@]}"
     fi
 }
 
