@@ -22,8 +22,10 @@ PrintChoice showPrinterDialog(QWidget* parent, QPrinter& printer, const QString&
         dialog.setFromTo(1, 1);
     }
     const bool accepted = dialog.exec() == QDialog::Accepted;
-    // The caller keeps copies in a 16-bit counter.
+    // The caller keeps copies in a 16-bit counter and makes one document per copy; the
+    // printer is set back to one copy so the print system does not multiply them again.
     const int copies = std::clamp(printer.copyCount(), 1, 32767);
+    printer.setCopyCount(1);
     return {!accepted, copies};
 }
 

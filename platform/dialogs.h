@@ -16,6 +16,8 @@ struct PrintChoice {
     bool cancelled;
     int copies;   // from the printer after the dialog, 1 .. 32767
 };
+// The copies are the caller's to make, one document each: the printer is left at one
+// copy, or the print system would print every document that many times again.
 // The printer dialog on printer; pagesOneToOne offers the page range 1 to 1 only and
 // neither printing to a file nor printing a selection.
 PrintChoice showPrinterDialog(QWidget* parent, QPrinter& printer, const QString& title = {},

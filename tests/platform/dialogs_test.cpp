@@ -168,6 +168,7 @@ TEST(PrinterDialog, AcceptReadsTheChosenCopiesBack)
     EXPECT_FALSE(c.cancelled);
     ASSERT_TRUE(sawCopies) << "the dialog has no copies box";
     EXPECT_EQ(c.copies, 3);
+    EXPECT_EQ(printer.copyCount(), 1) << "three documents must not become nine copies";
 }
 
 TEST(PrinterDialog, OnePageOffersNoFileAndNoSelection)
