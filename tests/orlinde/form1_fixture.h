@@ -1,0 +1,80 @@
+#pragma once
+// A diagram window built in-process after its start-up, and pixel queries on `pic`'s
+// backing image (inner area, one pixel per 15 twips).
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <numbers>
+#include <QImage>
+#include <QPointF>
+#include "orlinde/form1.h"
+#include "platform/button.h"
+#include "platform/checkbox.h"
+#include "platform/combobox.h"
+#include "platform/label.h"
+#include "platform/picturebox.h"
+#include "platform/scrollbar.h"
+#include "platform/textbox.h"
+
+namespace form1test {
+
+struct Rgb {
+    int r, g, b;
+};
+
+inline bool isRed(Rgb c) { return c.r >= 200 && c.g <= 90 && c.b <= 90; }
+inline bool isBlue(Rgb c) { return c.b >= 200 && c.r <= 90 && c.g <= 90; }
+inline bool isWhite(Rgb c) { return c.r == 255 && c.g == 255 && c.b == 255; }
+inline bool isGround(Rgb c) { return c.r == 192 && c.g == 255 && c.b == 255; }
+
+inline double radians(double deg) { return deg * std::numbers::pi / 180.0; }
+
+class Window {
+public:
+    Window() : form(std::make_unique<orlinde::Form1>()) {}
+
+    orlinde::Form1& f() { return *form; }
+    const orlinde::Form1Controls& ui() const { return form->controls(); }
+    const QImage& image() const { return ui().pic->image(); }
+
+    Rgb at(int x, int y) const
+    {
+        const QImage& img = image();
+        if (x < 0 || y < 0 || x >= img.width() || y >= img.height())
+            return {-1, -1, -1};
+        const QRgb p = img.pixel(x, y);
+        return {qRed(p), qGreen(p), qBlue(p)};
+    }
+
+    // Centre and radius of the diagram in image pixels.
+    QPointF centre() const
+    {
+        return {form->state().diagCenterX / 15.0, form->state().diagCenterY / 15.0};
+    }
+    double radius() const { return form->state().diagRadius / 15.0; }
+
+    // The point at `dist` radii from the centre in the direction of angle a laid off
+    // from N (left) towards Z (up).
+    QPointF fromNorth(double a, double dist) const
+    {
+        return centre() + QPointF(-dist * radius() * std::cos(radians(a)),
+                                  -dist * radius() * std::sin(radians(a)));
+    }
+
+    // Whether a pixel matching pred lies within `r` pixels of p.
+    bool near(QPointF p, double r, const std::function<bool(Rgb)>& pred) const
+    {
+        const int x0 = int(std::floor(p.x())), y0 = int(std::floor(p.y()));
+        const int n = int(std::ceil(r));
+        for (int y = y0 - n; y <= y0 + n; ++y)
+            for (int x = x0 - n; x <= x0 + n; ++x)
+                if (std::hypot(x + 0.5 - p.x(), y + 0.5 - p.y()) <= r + 0.5 && pred(at(x, y)))
+                    return true;
+        return false;
+    }
+
+    std::unique_ptr<orlinde::Form1> form;
+};
+
+} // namespace form1test
