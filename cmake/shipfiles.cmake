@@ -1,13 +1,17 @@
-# suite_ship_files(<target> <file>...)
+# suite_ship_files(<target> [NO_INSTALL] <file>...)
 # Files a program reads at run time from its own folder (question files, sounds):
 # copied beside the target's executable whenever one of them changes, and installed
-# beside it by `cmake --install`. Relative names are taken from the calling folder.
+# beside it by `cmake --install` unless NO_INSTALL is given. Relative names are taken
+# from the calling folder. The files are also remembered per target (global property
+# SUITE_SHIPPED_<target>), so that the test executable of a program's area gets them
+# beside it too.
 function(suite_ship_files target)
-  if(NOT ARGN)
+  cmake_parse_arguments(PARSE_ARGV 1 SHIP "NO_INSTALL" "" "")
+  if(NOT SHIP_UNPARSED_ARGUMENTS)
     return()
   endif()
   set(sources "")
-  foreach(file IN LISTS ARGN)
+  foreach(file IN LISTS SHIP_UNPARSED_ARGUMENTS)
     cmake_path(ABSOLUTE_PATH file BASE_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}" OUTPUT_VARIABLE path)
     list(APPEND sources "${path}")
   endforeach()
@@ -24,5 +28,8 @@ function(suite_ship_files target)
     VERBATIM)
   add_custom_target(${target}_ship_${key} DEPENDS "${stamp}")
   add_dependencies(${target} ${target}_ship_${key})
-  install(FILES ${sources} DESTINATION "${CMAKE_INSTALL_BINDIR}")
+  set_property(GLOBAL APPEND PROPERTY SUITE_SHIPPED_${target} ${sources})
+  if(NOT SHIP_NO_INSTALL)
+    install(FILES ${sources} DESTINATION "${CMAKE_INSTALL_BINDIR}")
+  endif()
 endfunction()
