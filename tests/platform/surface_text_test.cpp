@@ -1,0 +1,103 @@
+// Text: the top-left corner at the pen, no background, the pen one line lower after
+// it, and its extent in each unit.
+
+#include <gtest/gtest.h>
+#include "platform/color.h"
+#include "platform/imagesurface.h"
+#include "surface_pixels.h"
+
+using namespace platform;
+using namespace surfacetest;
+
+TEST(SurfaceText, PrintPutsTheTopLeftAtThePenAndMovesThePenDown)
+{
+    ImageSurface s(200, 100);
+    s.setScaleMode(3);
+    s.setBackColor(rgb(255, 0, 0));
+    s.cls();
+    s.setForeColor(rgb(0, 0, 255));
+    s.setFontSize(12);
+    s.setCurrentX(50);
+    s.setCurrentY(40);
+    const QString text = QStringLiteral("Hg");
+    const double w = s.textWidth(text);
+    const double h = s.textHeight(text);
+    ASSERT_TRUE(s.print(text));
+
+    const QRect ink = inkBounds(s.image(), qRgb(255, 0, 0));
+    ASSERT_FALSE(ink.isNull());
+    EXPECT_GE(ink.left(), 50 - 1);
+    EXPECT_LE(ink.left(), 50 + 3);
+    EXPECT_GE(ink.top(), 40);
+    EXPECT_LE(ink.top(), 40 + h / 3) << "capitals start near the top of the line";
+    EXPECT_LE(ink.right(), 50 + w + 1);
+    EXPECT_LE(ink.bottom(), 40 + h);
+    EXPECT_GT(ink.bottom(), 40 + h / 2) << "the descender of g";
+    // No background: inside the text's box red still shows, and nothing is white.
+    EXPECT_GT(countColor(s.image(), qRgb(255, 0, 0), ink), ink.width() * ink.height() / 3);
+    EXPECT_EQ(countColor(s.image(), qRgb(255, 255, 255)), 0);
+    EXPECT_GT(countColor(s.image(), qRgb(0, 0, 255), ink), 0) << "the glyphs in ForeColor";
+
+    EXPECT_EQ(s.currentX(), 0.0);
+    EXPECT_NEAR(s.currentY(), 40 + h, 1e-9);
+    ASSERT_TRUE(s.print(text));
+    EXPECT_NEAR(s.currentY(), 40 + 2 * h, 1e-9);
+}
+
+TEST(SurfaceText, PenReturnsToScaleLeftInAUserScale)
+{
+    ImageSurface s(200, 100);
+    ASSERT_TRUE(s.setUserScale(10, 20, 100, 50));
+    s.setCurrentX(60);
+    s.setCurrentY(30);
+    const double h = s.textHeight(QStringLiteral("X"));
+    ASSERT_TRUE(s.print(QStringLiteral("X")));
+    EXPECT_EQ(s.currentX(), 10);
+    EXPECT_NEAR(s.currentY(), 30 + h, 1e-9);
+    // An empty text still moves the pen down a line.
+    ASSERT_TRUE(s.print(QString()));
+    EXPECT_NEAR(s.currentY(), 30 + 2 * h, 1e-9);
+}
+
+TEST(SurfaceText, ExtentInEachUnit)
+{
+    ImageSurface s(200, 100);
+    s.setFontSize(10);
+    const QString text = QStringLiteral("Ps 38N");
+    ASSERT_TRUE(s.setScaleMode(3));
+    const double wPx = s.textWidth(text);
+    const double hPx = s.textHeight(text);
+    ASSERT_GT(wPx, 10);
+    ASSERT_GT(hPx, 5);
+    struct Row {
+        const char* name;
+        int mode;
+        double perPixelX, perPixelY;
+    };
+    const Row rows[] = {
+        {"twips", 1, 15, 15},
+        {"points", 2, 0.75, 0.75},
+        {"inches", 5, 1.0 / 96, 1.0 / 96},
+        {"user", 0, 0.5, 2.0},
+    };
+    for (const Row& row : rows) {
+        if (row.mode == 0)
+            ASSERT_TRUE(s.setUserScale(0, 0, 100, 200));
+        else
+            ASSERT_TRUE(s.setScaleMode(row.mode));
+        const double w = s.textWidth(text);
+        const double h = s.textHeight(text);
+        EXPECT_NEAR(w, wPx * row.perPixelX, 1e-9 * w)
+            << row.name << ": expected " << wPx * row.perPixelX << ", got " << w;
+        EXPECT_NEAR(h, hPx * row.perPixelY, 1e-9 * h)
+            << row.name << ": expected " << hPx * row.perPixelY << ", got " << h;
+    }
+    // Two lines are twice as high as one; the width is the wider line's.
+    ASSERT_TRUE(s.setScaleMode(3));
+    EXPECT_NEAR(s.textHeight(QStringLiteral("a\nb")), 2 * s.textHeight(QStringLiteral("a")), 1e-9);
+    EXPECT_NEAR(s.textWidth(QStringLiteral("WWW\ni")), s.textWidth(QStringLiteral("WWW")), 1e-9);
+    // A bigger font measures bigger.
+    s.setFontSize(20);
+    EXPECT_GT(s.textWidth(text), 1.6 * wPx);
+    EXPECT_NEAR(s.fontSize(), 20, 1e-9);
+}
