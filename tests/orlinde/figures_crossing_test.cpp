@@ -46,7 +46,10 @@ struct Body {
     bool tWest;
 };
 
-TEST(FiguresCrossing, BothPairsOfCirclesMeetAtTheBody)
+// Draws both pairs of circles for each body; `tolerance` in pixels bounds
+// the distance of the two crossings, and with the ellipse method both must also
+// stand where the body projects.
+void checkCrossings(bool ellipse, double tolerance)
 {
     const Body bodies[] = {
         {"lat 38N dec 20S t 60E", 38, -20, 60, false},
@@ -55,7 +58,7 @@ TEST(FiguresCrossing, BothPairsOfCirclesMeetAtTheBody)
         {"lat 50N dec 15N t 100W", 50, 15, 100, true},
     };
     orlinde::MeridianOptions o;
-    o.ellipseMethod = true;
+    o.ellipseMethod = ellipse;
     for (const Body& b : bodies) {
         const double sinHo = std::sin(b.lat * rad) * std::sin(b.dec * rad)
             + std::cos(b.lat * rad) * std::cos(b.dec * rad) * std::cos(b.t * rad);
@@ -83,10 +86,12 @@ TEST(FiguresCrossing, BothPairsOfCirclesMeetAtTheBody)
         ASSERT_TRUE(horizonCrossing) << b.name << ": altitude parallel and vertical circle do not meet";
         ASSERT_TRUE(equatorCrossing) << b.name << ": declination parallel and hour circle do not meet";
         const double err = distance(*horizonCrossing, *equatorCrossing);
-        EXPECT_LE(err, 2.0) << b.name << " (Zn " << zn << ", Ho " << ho << "): crossings at "
+        EXPECT_LE(err, tolerance) << (ellipse ? "ellipses, " : "arcs, ") << b.name << " (Zn " << zn << ", Ho " << ho << "): crossings at "
                             << horizonCrossing->x() << "," << horizonCrossing->y() << " and "
                             << equatorCrossing->x() << "," << equatorCrossing->y() << ", apart " << err;
 
+        if (!ellipse)
+            continue;
         // And both stand where the body projects onto the meridian plane.
         Canvas probe;
         const auto& c = probe.circle;
@@ -99,6 +104,19 @@ TEST(FiguresCrossing, BothPairsOfCirclesMeetAtTheBody)
         for (const QPoint& p : asDrawn)
             ASSERT_LE(nearest(vertical, QPointF(p.x() + 0.5, p.y() + 0.5)), 1.5) << b.name;
     }
+}
+
+TEST(FiguresCrossing, BothPairsOfCirclesMeetAtTheBody)
+{
+    checkCrossings(true, 2.0);
+}
+
+TEST(FiguresCrossing, CompassArcsMeetRoughlyNearTheBody)
+{
+    // A circle through the poles and the crossing point is only near the true
+    // half-ellipse: about 11 pixels apart at worst among these bodies.
+    Canvas probe;
+    checkCrossings(false, 0.1 * probe.radiusPx());
 }
 
 } // namespace
