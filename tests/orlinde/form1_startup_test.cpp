@@ -25,7 +25,7 @@ TEST(Form1Startup, FieldsAndBars)
         {ui.t, "060E", ui.tscroll, 300},    {ui.Dec, "20S", ui.decScroll, 110},
     };
     for (const auto& row : rows) {
-        EXPECT_EQ(row.box->text(), QString::fromLatin1(row.text)) << row.box->objectName().toStdString();
+        EXPECT_EQ(row.box->text().toStdString(), row.text) << row.box->objectName().toStdString();
         EXPECT_EQ(row.bar->value(), row.value) << row.bar->objectName().toStdString();
     }
     EXPECT_EQ(ui.body->text(), QString());
