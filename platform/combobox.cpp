@@ -86,6 +86,12 @@ void ComboBox::addItem(const QString& item)
     m_quiet = wasQuiet;
 }
 
+void ComboBox::addItems(const QStringList& items)
+{
+    for (const QString& item : items)
+        addItem(item);
+}
+
 void ComboBox::removeItem(int index)
 {
     if (index < 0 || index >= count())

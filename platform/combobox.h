@@ -23,6 +23,7 @@ public:
     void setText(const QString& text);
 
     void addItem(const QString& item);   // at the end
+    void addItems(const QStringList& items);
     void removeItem(int index);          // out of range: ignored
     void clear();                        // the list only; a typed text stays
     QString list(int index) const;       // empty out of range

@@ -33,7 +33,7 @@ SaveChoice showSaveDialog(QWidget* parent, const QString& title, const QString& 
                           const QString& defaultExtension);
 
 // "Text Files|*.txt|All Files|*.*" as Qt name filters: "Text Files (*.txt)",
-// "All Files (*)" (every file, as "*.*" meant). An odd trailing description is dropped.
+// "All Files (*)" (every file, as "*.*" meant). A trailing name without patterns is dropped.
 QStringList qtNameFilters(const QString& classicFilter);
 
 } // namespace platform

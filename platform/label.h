@@ -3,7 +3,7 @@
 // shown); words wrap within the label; text stands at the top left, or centred.
 // Opaque by default, filling with its background colour; transparent shows what lies
 // beneath (a drawing in a picture box). setCaption() raises change() before it returns
-// when the caption differs.
+// when the caption differs; QLabel::setText() bypasses both the caption and the event.
 
 #include <QLabel>
 

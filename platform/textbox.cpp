@@ -1,6 +1,7 @@
 #include "platform/textbox.h"
 
 #include <algorithm>
+#include <QFocusEvent>
 #include "platform/widgetcolors.h"
 
 namespace platform {
@@ -41,15 +42,31 @@ void TextBox::setSelLength(int length)
     setSelection(start, n);
 }
 
+namespace {
+
+bool windowSwitch(const QFocusEvent* e)
+{
+    return e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason;
+}
+
+} // namespace
+
 void TextBox::focusInEvent(QFocusEvent* e)
 {
     QLineEdit::focusInEvent(e);
-    emit gotFocus();
+    const bool returning = m_heldWhileAway && windowSwitch(e);
+    m_heldWhileAway = false;
+    if (!returning)
+        emit gotFocus();
 }
 
 void TextBox::focusOutEvent(QFocusEvent* e)
 {
     QLineEdit::focusOutEvent(e);
+    if (windowSwitch(e)) {
+        m_heldWhileAway = true;
+        return;
+    }
     emit lostFocus();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // A single-line text box. Events nest: setText() (inherited) raises change() before it
 // returns, and only when the text differs; typing raises the same signal.
+// gotFocus and lostFocus follow the focus among the program's controls: another window
+// or a pop-up taking over and handing back raises neither.
 
 #include <QLineEdit>
 
@@ -25,6 +27,9 @@ signals:
 protected:
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
+
+private:
+    bool m_heldWhileAway = false;   // kept the focus while another window was active
 };
 
 } // namespace platform

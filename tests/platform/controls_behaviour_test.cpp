@@ -1,5 +1,7 @@
 // Lists, scroll-bar limits, selections, captions and control arrays.
 #include <QAction>
+#include <QApplication>
+#include <QFocusEvent>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
@@ -212,9 +214,28 @@ TEST(TextBoxFocus, GotAndLostFocusAreRaised)
     QSignalSpy got(&a, &TextBox::gotFocus);
     QSignalSpy lost(&a, &TextBox::lostFocus);
     a.setFocus();
+    // Another window taking over and handing back is not a move between controls.
+    QFocusEvent away(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(&a, &away);
+    QFocusEvent back(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(&a, &back);
+    EXPECT_EQ(got.count(), 1);
+    EXPECT_EQ(lost.count(), 0);
     b.setFocus();
     EXPECT_EQ(got.count(), 1);
     EXPECT_EQ(lost.count(), 1);
+}
+
+TEST(TextBoxFocus, FirstFocusOfAShownWindowIsRaised)
+{
+    QWidget form;
+    TextBox a(&form, "Text1_0");
+    QSignalSpy got(&a, &TextBox::gotFocus);
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    EXPECT_TRUE(a.hasFocus());
+    EXPECT_EQ(got.count(), 1);
 }
 
 TEST(LabelCaption, AmpersandsShowAsDesigned)
