@@ -47,11 +47,11 @@ Points compassArc(float kx, float ky, float e, float u)
         return FigurePoint{kx - e * std::cos(rad), ky - e * std::sin(rad)};
     };
     pts.push_back(at(-u));
-    // Samples at -u, -u + s, -u + 2s, ... up to u. They are counted rather than summed
-    // up, so that rounding cannot drop the last one, which ends the arc at the pole;
-    // a step of at least 1 degree over at most 360 keeps the count small.
+    // Samples at -u, -u + s, -u + 2s, ... while not beyond u. They are counted, not
+    // summed up, so that rounding cannot drop the last one, which ends the arc on the
+    // pole: with s = 2u/45 there are exactly 45 steps, with s = 1 there are floor(2u).
     const float step = std::max(2.0f * u / 45.0f, 1.0f);
-    const float count = std::floor(2.0f * u / step + 1e-4f);
+    const float count = step > 1.0f ? 45.0f : std::floor(2.0f * u);
     if (!(count >= 0.0f && count <= 360.0f))
         return pts;
     const int n = static_cast<int>(count);
