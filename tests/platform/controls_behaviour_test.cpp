@@ -17,6 +17,7 @@
 #include "platform/popupmenu.h"
 #include "platform/scrollbar.h"
 #include "platform/textbox.h"
+#include "platform/togglebutton.h"
 
 using namespace platform;
 
@@ -284,6 +285,17 @@ TEST(ControlArrays, ElementsAreNamedAndEventsCarryTheIndex)
     command[3]->press();
     command[1]->press();
     EXPECT_EQ(pressed, (QList<int>{3, 1}));
+
+    // An event with arguments gets the index before them.
+    ControlArray<ToggleButton> pick("pick");
+    for (int k = 0; k < 12; ++k)
+        pick.create(k, &form)->setTag(QString("P%1").arg(k));
+    QList<QPair<int, bool>> toggled;
+    pick.connectEach(&ToggleButton::click, &form, [&](int index, bool value) { toggled << qMakePair(index, value); });
+    pick[7]->setValue(true);
+    pick[7]->setValue(false);
+    EXPECT_EQ(toggled, (QList<QPair<int, bool>>{{7, true}, {7, false}}));
+    EXPECT_EQ(pick[11]->objectName(), "pick_11");
 }
 
 TEST(PopUpMenu, ItemsAreAnArrayAndTheChoiceRunsBeforePopUpReturns)
