@@ -53,9 +53,32 @@ PictureBox::PictureBox(QWidget* parent, const QString& name)
 
 PictureBox::~PictureBox() = default;
 
-DrawingSurface& PictureBox::surface() { return *surface_; }
-const DrawingSurface& PictureBox::surface() const { return *surface_; }
-const QImage& PictureBox::image() const { return surface_->image(); }
+// A hidden widget gets its resize event only when shown, so the backing image
+// follows the inner area whenever the box is used.
+void PictureBox::syncSize() const
+{
+    const QRect inner = innerRect();
+    if (surface_->image().size() != inner.size())
+        surface_->resize(inner.width(), inner.height());
+}
+
+DrawingSurface& PictureBox::surface()
+{
+    syncSize();
+    return *surface_;
+}
+
+const DrawingSurface& PictureBox::surface() const
+{
+    syncSize();
+    return *surface_;
+}
+
+const QImage& PictureBox::image() const
+{
+    syncSize();
+    return surface_->image();
+}
 
 void PictureBox::setAutoRedraw(bool on) { autoRedraw_ = on; }
 bool PictureBox::autoRedraw() const { return autoRedraw_; }
@@ -64,6 +87,7 @@ void PictureBox::refresh() { repaint(); }
 
 void PictureBox::setBackColor(Color c)
 {
+    syncSize();
     surface_->setBackColor(c);
     surface_->cls();
 }
@@ -75,8 +99,7 @@ void PictureBox::setBorder(bool on)
     if (on == border_)
         return;
     border_ = on;
-    const QRect inner = innerRect();
-    surface_->resize(inner.width(), inner.height());
+    syncSize();
     update();
 }
 
@@ -85,9 +108,10 @@ int PictureBox::borderWidth() const { return border_ ? kBorder : 0; }
 
 void PictureBox::setPicture(const QImage& picture)
 {
+    if (autoSize_ && !picture.isNull())
+        resize(picture.width() + 2 * borderWidth(), picture.height() + 2 * borderWidth());
+    syncSize();
     surface_->setPicture(picture.convertToFormat(QImage::Format_RGB32));
-    if (autoSize_)
-        fitToPicture();
     update();
 }
 
@@ -108,6 +132,7 @@ void PictureBox::fitToPicture()
     if (pic.isNull())
         return;
     resize(pic.width() + 2 * borderWidth(), pic.height() + 2 * borderWidth());
+    syncSize();
 }
 
 void PictureBox::setPointer(Pointer p)
@@ -131,18 +156,29 @@ QRect PictureBox::innerRect() const
 
 QPointF PictureBox::pixelsToUnits(const QPointF& widgetPixel) const
 {
+    syncSize();
     const double b = borderWidth();
     return {surface_->fromDeviceX(widgetPixel.x() - b), surface_->fromDeviceY(widgetPixel.y() - b)};
 }
 
 QPointF PictureBox::unitsToPixels(double x, double y) const
 {
+    syncSize();
     const double b = borderWidth();
     return {b + surface_->toDeviceX(x), b + surface_->toDeviceY(y)};
 }
 
-double PictureBox::unitsToPixelsX(double length) const { return surface_->lengthToDeviceX(length); }
-double PictureBox::unitsToPixelsY(double length) const { return surface_->lengthToDeviceY(length); }
+double PictureBox::unitsToPixelsX(double length) const
+{
+    syncSize();
+    return surface_->lengthToDeviceX(length);
+}
+
+double PictureBox::unitsToPixelsY(double length) const
+{
+    syncSize();
+    return surface_->lengthToDeviceY(length);
+}
 
 void PictureBox::drawingChanged(const QRect& device)
 {
@@ -157,6 +193,7 @@ void PictureBox::drawingChanged(const QRect& device)
 
 void PictureBox::paintEvent(QPaintEvent* event)
 {
+    syncSize();
     QRegion region = event->region();
     // A repaint that this box did not ask for (exposure, resize, refresh) is the
     // owner's cue to draw again when the drawing is not kept.
@@ -195,8 +232,7 @@ void PictureBox::paintEvent(QPaintEvent* event)
 
 void PictureBox::resizeEvent(QResizeEvent* event)
 {
-    const QRect inner = innerRect();
-    surface_->resize(inner.width(), inner.height());
+    syncSize();
     QWidget::resizeEvent(event);
 }
 

@@ -79,6 +79,7 @@ protected:
 
 private:
     QRect innerRect() const;
+    void syncSize() const;
     void drawingChanged(const QRect& device);
     void fitToPicture();
 

@@ -1,0 +1,227 @@
+// The picture box: inner area and border, mouse events in its scale, AutoRedraw and
+// paint(), resizing, the shown bitmap and its units for child controls.
+
+#include <gtest/gtest.h>
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QSignalSpy>
+#include <QTest>
+#include "platform/color.h"
+#include "platform/picturebox.h"
+#include "surface_pixels.h"
+
+using namespace platform;
+using namespace surfacetest;
+
+namespace {
+
+struct MouseCall {
+    int button, shift;
+    double x, y;
+};
+
+MouseCall lastCall(const QSignalSpy& spy)
+{
+    const QList<QVariant> args = spy.last();
+    return {args.at(0).toInt(), args.at(1).toInt(), args.at(2).toDouble(), args.at(3).toDouble()};
+}
+
+void send(QWidget& w, QEvent::Type type, QPointF pos, Qt::MouseButton button,
+          Qt::MouseButtons held, Qt::KeyboardModifiers mods)
+{
+    QMouseEvent e(type, pos, w.mapToGlobal(pos), button, held, mods);
+    QCoreApplication::sendEvent(&w, &e);
+}
+
+// What the screen shows of the box.
+QImage shown(QWidget& w) { return w.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+} // namespace
+
+TEST(PictureBox, InnerAreaExcludesTheBorder)
+{
+    PictureBox box(nullptr, QStringLiteral("pic"));
+    EXPECT_EQ(box.objectName(), QStringLiteral("pic"));
+    box.resize(104, 54);
+    EXPECT_TRUE(box.hasBorder());
+    EXPECT_EQ(box.image().size(), QSize(100, 50));
+    EXPECT_NEAR(box.surface().scaleWidth(), 1500, 1e-9) << "twips";
+    EXPECT_NEAR(box.surface().scaleHeight(), 750, 1e-9);
+    box.setBorder(false);
+    EXPECT_EQ(box.image().size(), QSize(104, 54));
+    EXPECT_EQ(box.surface().point(0, 0), std::int64_t(fromQColor(toQColor(box.backColor()))))
+        << "a button-face background by default";
+}
+
+TEST(PictureBox, MouseEventsArriveInTheBoxScale)
+{
+    PictureBox box(nullptr, QStringLiteral("pic"));
+    box.resize(196, 196);
+    box.surface().setScaleMode(5);
+    QSignalSpy downs(&box, &PictureBox::mouseDown);
+    QSignalSpy moves(&box, &PictureBox::mouseMove);
+    QSignalSpy ups(&box, &PictureBox::mouseUp);
+
+    struct Row {
+        const char* name;
+        QEvent::Type type;
+        QPointF at;
+        Qt::MouseButton button;
+        Qt::MouseButtons held;
+        Qt::KeyboardModifiers mods;
+        int wantButton, wantShift;
+    };
+    const Row rows[] = {
+        {"left down with Shift", QEvent::MouseButtonPress, {98, 50}, Qt::LeftButton, Qt::LeftButton,
+         Qt::ShiftModifier, 1, 1},
+        {"right down with Ctrl", QEvent::MouseButtonPress, {2, 2}, Qt::RightButton, Qt::RightButton,
+         Qt::ControlModifier, 2, 2},
+        {"move holding left and middle, Alt and Shift", QEvent::MouseMove, {146, 194}, Qt::NoButton,
+         Qt::LeftButton | Qt::MiddleButton, Qt::AltModifier | Qt::ShiftModifier, 5, 5},
+        {"move with no button", QEvent::MouseMove, {50, 50}, Qt::NoButton, Qt::NoButton,
+         Qt::NoModifier, 0, 0},
+        {"middle up", QEvent::MouseButtonRelease, {26, 122}, Qt::MiddleButton, Qt::NoButton,
+         Qt::NoModifier, 4, 0},
+    };
+    for (const Row& row : rows) {
+        send(box, row.type, row.at, row.button, row.held, row.mods);
+        const QSignalSpy& spy = row.type == QEvent::MouseButtonPress ? downs
+                                : row.type == QEvent::MouseMove      ? moves
+                                                                     : ups;
+        ASSERT_FALSE(spy.isEmpty()) << row.name;
+        const MouseCall c = lastCall(spy);
+        EXPECT_EQ(c.button, row.wantButton) << row.name;
+        EXPECT_EQ(c.shift, row.wantShift) << row.name;
+        // Inches from the inner top-left corner, 96 pixels to the inch.
+        EXPECT_NEAR(c.x, (row.at.x() - 2) / 96.0, 1e-9) << row.name;
+        EXPECT_NEAR(c.y, (row.at.y() - 2) / 96.0, 1e-9) << row.name;
+    }
+    EXPECT_EQ(downs.size(), 2);
+    EXPECT_EQ(moves.size(), 2);
+    EXPECT_EQ(ups.size(), 1);
+
+    // A user scale maps the same way.
+    box.surface().setUserScale(-1, 1, 2, -2);
+    QTest::mouseClick(&box, Qt::LeftButton, Qt::NoModifier, QPoint(98, 98));
+    EXPECT_NEAR(lastCall(ups).x, 0, 1e-9);
+    EXPECT_NEAR(lastCall(ups).y, 0, 1e-9);
+}
+
+TEST(PictureBox, AutoRedrawKeepsTheDrawingWithoutPaintRequests)
+{
+    PictureBox box(nullptr, QStringLiteral("pic"));
+    box.setAutoRedraw(true);
+    box.setBackColor(rgb(255, 255, 255));
+    box.resize(104, 104);
+    QSignalSpy paints(&box, &PictureBox::paint);
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    box.surface().setScaleMode(3);
+    box.surface().line(10, 20, 60, 20, rgb(255, 0, 0));
+    box.refresh();
+    QImage screen = shown(box);
+    EXPECT_EQ(screen.pixel(2 + 30, 2 + 20) & 0xFFFFFF, 0xFF0000u) << "inside the border";
+    box.update();
+    QCoreApplication::processEvents();
+    screen = shown(box);
+    EXPECT_EQ(screen.pixel(2 + 30, 2 + 20) & 0xFFFFFF, 0xFF0000u) << "after a repaint";
+    EXPECT_EQ(paints.size(), 0);
+}
+
+TEST(PictureBox, WithoutAutoRedrawTheOwnerIsAskedToPaint)
+{
+    PictureBox box(nullptr, QStringLiteral("pic"));
+    box.resize(104, 104);
+    int paints = 0;
+    // The owner draws its picture whenever asked.
+    QObject::connect(&box, &PictureBox::paint, &box, [&] {
+        ++paints;
+        box.surface().cls();
+        box.surface().setScaleMode(3);
+        box.surface().line(0, 50, 99, 50, rgb(0, 0, 255));
+    });
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    QCoreApplication::processEvents();
+    EXPECT_GE(paints, 1) << "showing the box asks for its picture";
+    const int afterShow = paints;
+
+    // Drawing itself does not ask again.
+    box.surface().pset(5, 5);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(paints, afterShow);
+    EXPECT_EQ(box.surface().point(5, 5), 0) << "the drawing is there until the next paint";
+
+    box.refresh();
+    EXPECT_EQ(paints, afterShow + 1) << "refresh repaints through the owner";
+    EXPECT_EQ(shown(box).pixel(2 + 70, 2 + 50) & 0xFFFFFF, 0x0000FFu);
+}
+
+TEST(PictureBox, ResizingKeepsTheDrawing)
+{
+    PictureBox box(nullptr, QStringLiteral("pic"));
+    box.setBackColor(rgb(192, 255, 255));
+    box.resize(54, 34);
+    box.surface().setScaleMode(3);
+    box.surface().setDrawWidth(3);
+    box.surface().pset(10, 10, rgb(255, 0, 0));
+    box.resize(204, 204);
+    EXPECT_EQ(box.image().size(), QSize(200, 200));
+    EXPECT_EQ(box.surface().point(10, 10), std::int64_t(rgb(255, 0, 0)));
+    EXPECT_EQ(box.surface().point(150, 150), std::int64_t(rgb(192, 255, 255)));
+    EXPECT_NEAR(box.surface().scaleWidth(), 200, 1e-9);
+    box.resize(20, 20);
+    EXPECT_EQ(box.surface().point(10, 10), std::int64_t(rgb(255, 0, 0)));
+    box.resize(0, 0);
+    EXPECT_EQ(box.surface().point(0, 0), -1);
+    EXPECT_FALSE(box.surface().line(0, 0, 5, 5));
+}
+
+TEST(PictureBox, ShowsABitmapThatPointReadsAndClsKeeps)
+{
+    QImage picture(16, 12, QImage::Format_RGB32);
+    picture.fill(QColor(192, 192, 192));
+    picture.setPixel(3, 4, qRgb(0, 0, 0));
+    PictureBox box(nullptr, QStringLiteral("symbol_0"));
+    box.setBorder(false);
+    box.setAutoSize(true);
+    box.setPicture(picture);
+    EXPECT_EQ(box.size(), QSize(16, 12));
+    DrawingSurface& s = box.surface();
+    s.setScaleMode(3);
+    EXPECT_NEAR(s.scaleWidth(), 16, 1e-9);
+    EXPECT_EQ(s.point(3, 4), std::int64_t(rgb(0, 0, 0)));
+    EXPECT_EQ(s.point(0, 0), std::int64_t(qbColor(7)));
+    EXPECT_EQ(s.point(16, 0), -1);
+    s.line(0, 0, 15, 0, rgb(255, 0, 0));
+    s.cls();
+    EXPECT_EQ(s.point(5, 0), std::int64_t(qbColor(7))) << "Cls goes back to the picture";
+    EXPECT_EQ(s.point(3, 4), std::int64_t(rgb(0, 0, 0)));
+}
+
+TEST(PictureBox, BackColorClearsAndUnitsFollowTheScale)
+{
+    PictureBox box(nullptr, QStringLiteral("pic"));
+    box.resize(196, 100);
+    box.surface().setScaleMode(3);
+    box.surface().line(0, 0, 50, 50);
+    box.setBackColor(rgb(0, 128, 0));
+    EXPECT_EQ(countColor(box.image(), qRgb(0, 128, 0)), 192 * 96);
+
+    const ContainerUnits& units = box;
+    box.surface().setScaleMode(5);
+    const QPointF p = units.unitsToPixels(1, 0.5);
+    EXPECT_NEAR(p.x(), 2 + 96, 1e-9);
+    EXPECT_NEAR(p.y(), 2 + 48, 1e-9);
+    EXPECT_NEAR(units.unitsToPixelsX(0.25), 24, 1e-9);
+    box.surface().setScaleMode(1);
+    EXPECT_NEAR(units.unitsToPixelsY(150), 10, 1e-9);
+    EXPECT_NEAR(box.pixelsToUnits(QPointF(17, 2)).x(), 225, 1e-9);
+
+    box.setPointer(PictureBox::Pointer::Crosshair);
+    EXPECT_EQ(box.cursor().shape(), Qt::CrossCursor);
+    box.setPointer(PictureBox::Pointer::Wait);
+    EXPECT_EQ(box.cursor().shape(), Qt::WaitCursor);
+    box.setPointer(PictureBox::Pointer::Default);
+    EXPECT_EQ(box.pointer(), PictureBox::Pointer::Default);
+}
