@@ -84,6 +84,13 @@ double westwardHourAngle(const QString& t, bool lhaMode)
     return isWest(t) ? n : 360.0 - n;
 }
 
+float westMeridianAngle(const QString& t, bool lhaMode)
+{
+    if (lhaMode && !isMeridianAngle(t))
+        return angleValue(t);
+    return signedAngle(t, u'W');
+}
+
 std::optional<int> northSouthBarValue(const QString& text)
 {
     const double n = angleNumber(text);

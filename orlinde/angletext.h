@@ -40,6 +40,10 @@ float signedAngle(const QString& text, QChar letter);
 // local hour angle, already westward, while `lhaMode` is set; otherwise it counts as
 // an eastern meridian angle like every letter but W.
 double westwardHourAngle(const QString& t, bool lhaMode);
+// The meridian angle of the `t` text, west positive, as the time diagram and the
+// printout take it: signedAngle(t, 'W'), except that a local hour angle (a text not
+// ending in W or E while `lhaMode` is set) is westward already and counts as it stands.
+float westMeridianAngle(const QString& t, bool lhaMode);
 
 // Text to bar value, per pair. Latitude and declination share one rule.
 std::optional<int> northSouthBarValue(const QString& text);       // 0..180: north 90 - n, else 90 + n

@@ -200,6 +200,11 @@ float Form1::westwardHourAngle() const
     return toFloatAngle(orlinde::westwardHourAngle(ui.t->text(), lhaChecked()));
 }
 
+float Form1::meridianAngleWest() const
+{
+    return westMeridianAngle(ui.t->text(), lhaChecked());
+}
+
 MeridianOptions Form1::meridianOptions() const
 {
     MeridianOptions o;

@@ -108,6 +108,8 @@ public:
     float signedAngle(const platform::TextBox* box, QChar letter) const;
     // The westward hour angle that `t` stands for, in either state of the LHA box.
     float westwardHourAngle() const;
+    // The meridian angle that `t` stands for, west positive, in either state.
+    float meridianAngleWest() const;
     MeridianOptions meridianOptions() const;
     DiagramCircle diagramCircle() const;
 

@@ -52,6 +52,18 @@ TEST(AngleText, ReadingTable)
 
 TEST(AngleText, SignedAngleComparesTheUpperCasedLastLetter)
 {
+    // The west-positive meridian angle of `t`: meridian-angle texts in both states,
+    // letterless numbers as the local hour angle while the LHA box is ticked.
+    const struct {
+        const char* t;
+        bool lha;
+        float west;
+    } rows[] = {{"060E", false, -60}, {"060E", true, -60}, {"60W", true, 60},
+                {"60", false, -60},   {"300", true, 300},  {"", true, 0}};
+    for (const auto& row : rows)
+        EXPECT_FLOAT_EQ(westMeridianAngle(QString::fromLatin1(row.t), row.lha), row.west)
+            << "\"" << row.t << "\" lha " << row.lha;
+
     EXPECT_FLOAT_EQ(signedAngle(QStringLiteral("122e"), u'E'), 122.0f);
     EXPECT_FLOAT_EQ(signedAngle(QStringLiteral("122W"), u'E'), -122.0f);
     EXPECT_FLOAT_EQ(signedAngle(QStringLiteral("60W"), u'W'), 60.0f);

@@ -53,6 +53,8 @@ TEST(Form1Lha, BarTextAndDrawingAgreeWhileChecked)
     scrolled.ui().LHA->setValue(1);
     scrolled.ui().tscroll->setValue(250);
     EXPECT_EQ(scrolled.ui().t->text().toStdString(), "250");
+    EXPECT_FLOAT_EQ(scrolled.f().westwardHourAngle(), 250.0f);
+    EXPECT_FLOAT_EQ(scrolled.f().meridianAngleWest(), 250.0f);
 
     // The redraw reads it westward: the same diagram as the meridian angle 110 E.
     Window meridian;
