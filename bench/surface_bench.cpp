@@ -1,0 +1,120 @@
+// Speed of the drawing surfaces on one test page: a 1,000-segment polyline, 100
+// circles and 100 lines of text, on a 300 x 300 pixel image, on the recording page
+// and on a printer page written to PDF.
+
+#include <cmath>
+#include <numbers>
+#include <benchmark/benchmark.h>
+#include <QApplication>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include "platform/imagesurface.h"
+#include "platform/printerpage.h"
+#include "platform/recordingpage.h"
+
+namespace {
+
+using platform::DrawingSurface;
+
+// Everything in pixels of a 300 x 300 area, drawn in ScaleMode 3 on the image and in
+// inches (at 96 to the inch) on paper, so that both pages hold the same figures.
+double unit(const DrawingSurface& s) { return s.scaleMode() == 5 ? 1.0 / 96.0 : 1.0; }
+
+void polyline(DrawingSurface& s)
+{
+    const double u = unit(s);
+    s.setCurrentX(150 * u);
+    s.setCurrentY(150 * u);
+    for (int k = 1; k <= 1000; ++k) {
+        const double a = k * 0.05;
+        const double r = 10 + 130.0 * k / 1000;
+        s.lineTo((150 + r * std::cos(a)) * u, (150 - r * std::sin(a)) * u);
+    }
+}
+
+void circles(DrawingSurface& s)
+{
+    const double u = unit(s);
+    for (int k = 0; k < 100; ++k) {
+        if (k % 2)
+            s.circle((30 + 2.4 * k) * u, 150 * u, (10 + k) * u);
+        else
+            s.circle(150 * u, 150 * u, (5 + k) * u, std::nullopt, 0.0, 55.0 * std::numbers::pi / 180);
+    }
+}
+
+void texts(DrawingSurface& s)
+{
+    const double u = unit(s);
+    for (int k = 0; k < 100; ++k) {
+        s.setCurrentX((k % 10) * 30 * u);
+        s.setCurrentY((k / 10) * 30 * u);
+        s.print(QStringLiteral("Pn 38N"));
+    }
+}
+
+void wholePage(DrawingSurface& s)
+{
+    polyline(s);
+    circles(s);
+    texts(s);
+}
+
+template <void (*Draw)(DrawingSurface&)>
+void onImage(benchmark::State& state)
+{
+    platform::ImageSurface s(300, 300);
+    s.setScaleMode(3);
+    for (auto _ : state) {
+        s.cls();
+        Draw(s);
+        benchmark::DoNotOptimize(s.image().constBits());
+    }
+}
+
+void recordingPage(benchmark::State& state)
+{
+    platform::RecordingPage page(300.0 / 96, 300.0 / 96, 96, 96);
+    page.setScaleMode(5);
+    std::size_t figures = 0;
+    for (auto _ : state) {
+        wholePage(page);
+        figures = page.primitives().size();
+        page.endDoc();
+    }
+    state.counters["figures"] = double(figures);
+}
+
+void printerPage(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("bench.pdf")));
+    platform::PrinterPage page(printer);
+    page.setScaleMode(5);
+    for (auto _ : state) {
+        wholePage(page);
+        page.endDoc();
+    }
+}
+
+BENCHMARK(onImage<polyline>)->Name("image/polyline_1000_segments")->Unit(benchmark::kMicrosecond);
+BENCHMARK(onImage<circles>)->Name("image/circles_100")->Unit(benchmark::kMicrosecond);
+BENCHMARK(onImage<texts>)->Name("image/texts_100")->Unit(benchmark::kMicrosecond);
+BENCHMARK(onImage<wholePage>)->Name("image/whole_page")->Unit(benchmark::kMicrosecond);
+BENCHMARK(recordingPage)->Name("recording/whole_page")->Unit(benchmark::kMicrosecond);
+BENCHMARK(printerPage)->Name("printer_pdf/whole_page")->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
