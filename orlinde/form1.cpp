@@ -1,5 +1,6 @@
 #include "orlinde/form1.h"
 
+#include <algorithm>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
