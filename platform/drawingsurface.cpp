@@ -76,10 +76,14 @@ QBrush fillBrush(int fillStyle, const QColor& c)
     }
 }
 
-double reduceAngle(double a)
+// Arc ends beyond a full turn are taken modulo one turn.
+double reduceAngle(double a) { return std::fmod(std::abs(a), kTwoPi); }
+
+// One line of text as drawn: carriage returns take no room.
+QString lineText(QString part)
 {
-    const double r = std::fmod(std::abs(a), kTwoPi);
-    return r;
+    part.remove(QLatin1Char('\r'));
+    return part;
 }
 
 } // namespace
@@ -641,8 +645,8 @@ bool DrawingSurface::drawEllipseFigure(const QPointF& centre, double rx, double 
         rec.points = {toInches(centre)};
         rec.radiusX = rx / dpiX();
         rec.radiusY = ry / dpiY();
-        rec.startAngle = start ? (startRadius ? -a0 : a0) : 0.0;
-        rec.endAngle = end ? (endRadius ? -a1 : a1) : kTwoPi;
+        rec.startAngle = start ? *start : 0.0;
+        rec.endAngle = end ? *end : kTwoPi;
         fillRecord(rec, color);
         record(rec);
     }
@@ -732,11 +736,8 @@ bool DrawingSurface::textExtentDevice(const QString& text, double& width, double
     const QFontMetricsF fm(d->font, dev);
     const QStringList parts = text.split(QLatin1Char('\n'));
     double widest = 0.0;
-    for (QString part : parts) {
-        if (part.endsWith(QLatin1Char('\r')))
-            part.chop(1);
-        widest = std::max(widest, fm.horizontalAdvance(part));
-    }
+    for (const QString& part : parts)
+        widest = std::max(widest, fm.horizontalAdvance(lineText(part)));
     lines = int(parts.size());
     width = widest / fontDpi * dpiX();
     height = fm.height() / fontDpi * dpiY();
@@ -800,9 +801,7 @@ bool DrawingSurface::print(const QString& text)
             const double scaleY = fontDpi > 0 ? sy / fontDpi : 1.0;
             const double fontAscent = ascent / (scaleY > 0 ? scaleY : 1.0);
             for (int k = 0; k < parts.size(); ++k) {
-                QString part = parts[k];
-                if (part.endsWith(QLatin1Char('\r')))
-                    part.chop(1);
+                const QString part = lineText(parts[k]);
                 const double left = k == 0 ? at.x() : lineLeft;
                 p.save();
                 p.translate(left, at.y() + k * lineHeight);

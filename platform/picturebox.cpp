@@ -230,6 +230,14 @@ void PictureBox::paintEvent(QPaintEvent* event)
         qDrawWinPanel(&p, rect(), palette(), true);
 }
 
+// The box's font is the font its text is printed in.
+void PictureBox::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange)
+        surface_->setFont(font());
+    QWidget::changeEvent(event);
+}
+
 void PictureBox::resizeEvent(QResizeEvent* event)
 {
     syncSize();

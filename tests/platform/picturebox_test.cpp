@@ -51,6 +51,10 @@ TEST(PictureBox, InnerAreaExcludesTheBorder)
     EXPECT_EQ(box.image().size(), QSize(104, 54));
     EXPECT_EQ(box.surface().point(0, 0), std::int64_t(fromQColor(toQColor(box.backColor()))))
         << "a button-face background by default";
+    QFont big = box.font();
+    big.setPointSizeF(20);
+    box.setFont(big);
+    EXPECT_NEAR(box.surface().fontSize(), 20, 1e-9) << "text is printed in the box's font";
 }
 
 TEST(PictureBox, MouseEventsArriveInTheBoxScale)
