@@ -83,7 +83,12 @@ const QImage& PictureBox::image() const
 void PictureBox::setAutoRedraw(bool on) { autoRedraw_ = on; }
 bool PictureBox::autoRedraw() const { return autoRedraw_; }
 
-void PictureBox::refresh() { repaint(); }
+void PictureBox::refresh()
+{
+    // Inside the paint() handler the paint under way shows the drawing.
+    if (!inPaintHandler_)
+        repaint();
+}
 
 void PictureBox::setBackColor(Color c)
 {

@@ -143,6 +143,7 @@ TEST(PictureBox, WithoutAutoRedrawTheOwnerIsAskedToPaint)
         box.surface().cls();
         box.surface().setScaleMode(3);
         box.surface().line(0, 50, 99, 50, rgb(0, 0, 255));
+        box.refresh();  // as a handler may, from inside the paint
     });
     box.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
