@@ -39,13 +39,26 @@ suite_install_packages() {
     fi
 }
 
-# suite_build <build dir> <build type> [extra cmake arguments...]
-suite_build() {
+# suite_configure <build dir> <build type> [extra cmake arguments...]
+suite_configure() {
     local dir="$1" type="$2"
     shift 2
     cmake -S "$SUITE_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "$@"
-    cmake --build "$dir" -j"$SUITE_JOBS"
 }
+
+# suite_build <build dir> [targets...]; every target when none is named.
+suite_build() {
+    local dir="$1"
+    shift
+    local targets=()
+    if [ "$#" -gt 0 ]; then
+        targets=(--target "$@")
+    fi
+    cmake --build "$dir" -j"$SUITE_JOBS" "${targets[@]}"
+}
+
+# The normal build, shared by run.sh and test.sh so that neither rebuilds the other's work.
+SUITE_NORMAL_BUILD=("$SUITE_ROOT/build" RelWithDebInfo -DSUITE_SANITIZE=OFF -DSUITE_BENCHMARKS=ON)
 
 # True when DISPLAY names an X server this machine can reach.
 suite_display_usable() {

@@ -17,7 +17,8 @@ case "$program" in
 esac
 
 suite_install_packages
-suite_build "$SUITE_ROOT/build" RelWithDebInfo
+suite_configure "${SUITE_NORMAL_BUILD[@]}"
+suite_build "$SUITE_ROOT/build" "$program"
 exe="$SUITE_ROOT/build/$program/$program"
 
 if suite_display_usable || [ -n "${WAYLAND_DISPLAY:-}" ]; then

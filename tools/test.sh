@@ -30,7 +30,8 @@ run_ctest() {
 }
 
 suite_log "normal build"
-suite_build "$SUITE_ROOT/build" RelWithDebInfo -DSUITE_SANITIZE=OFF -DSUITE_BENCHMARKS=ON
+suite_configure "${SUITE_NORMAL_BUILD[@]}"
+suite_build "$SUITE_ROOT/build"
 run_ctest "$SUITE_ROOT/build"
 
 # Benchmarks are only started, to show they run; their figures mean nothing here.
@@ -43,7 +44,8 @@ done
 shopt -u nullglob
 
 suite_log "sanitizer build"
-suite_build "$SUITE_ROOT/build-asan" Debug -DSUITE_SANITIZE=ON -DSUITE_BENCHMARKS=OFF
+suite_configure "$SUITE_ROOT/build-asan" Debug -DSUITE_SANITIZE=ON -DSUITE_BENCHMARKS=OFF
+suite_build "$SUITE_ROOT/build-asan"
 # Leak checking stays on for our code; the suppressions cover what Qt, fontconfig and
 # the platform plugins keep until exit.
 export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1"
