@@ -32,8 +32,15 @@ suite_install_packages() {
         sudo=(sudo)
     fi
     export DEBIAN_FRONTEND=noninteractive
-    # Try without refreshing first; an old or empty package index needs one update.
+    # A fresh machine has no package index yet; a stale one shows when install fails.
+    # Either way the index is refreshed once.
+    local updated=0
+    if ! compgen -G '/var/lib/apt/lists/*_Packages*' >/dev/null; then
+        "${sudo[@]}" apt-get update
+        updated=1
+    fi
     if ! "${sudo[@]}" apt-get install -y "${missing[@]}"; then
+        [ "$updated" -eq 0 ] || return 1
         "${sudo[@]}" apt-get update
         "${sudo[@]}" apt-get install -y "${missing[@]}"
     fi
