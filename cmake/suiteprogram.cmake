@@ -1,0 +1,12 @@
+# suite_program(<name>): the program's code other than main.cpp becomes the static
+# library <name>_lib, so the tests can link it and open its windows in-process;
+# main.cpp alone makes the executable <name>.
+function(suite_program name)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  add_library(${name}_lib STATIC ${sources})
+  target_link_libraries(${name}_lib PUBLIC platform)
+  add_executable(${name} main.cpp)
+  target_link_libraries(${name} PRIVATE ${name}_lib)
+  install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endfunction()
