@@ -105,7 +105,6 @@ void Form1::load()
     ui.lonScroll->setValue(58);
 
     ui.pic->resize(ui.pic->width(), ui.pic->width());
-    sizeBackingImageNow(ui.pic);
     // Outer size of the box, border included, as the layout of the diagram expects.
     st.diagCenterX = float(platform::pixelsToTwips(ui.pic->width()) / 2.0);
     st.diagCenterY = float(platform::pixelsToTwips(ui.pic->height()) / 2.0);

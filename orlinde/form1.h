@@ -80,9 +80,6 @@ struct Form1Controls {
     platform::LineControl* Line1 = nullptr;
 };
 
-// Sizes a picture box's backing image to the box now, whether it is shown or not.
-void sizeBackingImageNow(platform::PictureBox* box);
-
 class Form1 : public QWidget {
 public:
     explicit Form1(QWidget* parent = nullptr);

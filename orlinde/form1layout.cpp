@@ -2,9 +2,6 @@
 // to their container), captions, colours and fonts.
 #include "orlinde/form1.h"
 
-#include <QCoreApplication>
-#include <QResizeEvent>
-
 #include "platform/button.h"
 #include "platform/checkbox.h"
 #include "platform/color.h"
@@ -87,14 +84,6 @@ platform::Frame* frame(QWidget* parent, const char* name, double l, double t, do
 
 } // namespace
 
-// A hidden widget gets its resize event only when first shown, and the picture box
-// sizes its backing image there; start-up draws before the window is shown.
-void sizeBackingImageNow(platform::PictureBox* box)
-{
-    QResizeEvent e(box->size(), box->size());
-    QCoreApplication::sendEvent(box, &e);
-}
-
 void Form1::buildControls()
 {
     setObjectName(QStringLiteral("Form1"));
@@ -161,7 +150,6 @@ void Form1::buildControls()
 
     ui.pic = make<platform::PictureBox>(this, 255, 210, 4455, 4455, QStringLiteral("pic"));
     platform::PictureBox* pic = ui.pic;
-    sizeBackingImageNow(pic);
     pic->setAutoRedraw(true);
     pic->setBackColor(picBack);
     pic->surface().setFillStyle(0);
