@@ -100,6 +100,8 @@ void drawVerticalCircle(platform::DrawingSurface& s, const DiagramCircle& c, flo
     if (e == 0.0f)
         return;   // no arc: nothing to draw
     const float u = arcHalfAngle(e, h);
+    if (u == 0.0f)
+        return;   // h is 0 but for rounding (Zn 90, 270): the arc shrinks to a stray dot
     const Points pts = compassArc(c.cx + e - h, c.cy, e, u);
     drawPolyline(s, pts, dashed, m.redFigures);
 }
@@ -143,6 +145,8 @@ void drawHourCircle(platform::DrawingSurface& s, const DiagramCircle& c, float l
         return;
     // Capped short of the poles.
     const float k = std::min(arcHalfAngle(e, mer), 89.0f);
+    if (k == 0.0f)
+        return;   // as for the vertical circle: no arc, no stray dot
     const FigurePoint centre = turned(c.cx + e - mer, c.cy);
     // Turning the arc about its own (turned) centre is the same as turning it about the
     // diagram centre.

@@ -263,6 +263,12 @@ TEST(FiguresCircles, ArcsNearTheMeridianOfTheHorizonFinish)
         if (zn == 89.0f || zn == 91.0f) {
             EXPECT_GT(red.size(), 50u) << "Zn " << zn << ": the nearly straight arc from Na to Z";
         }
+        // At 90 and 270 h and m are 0 but for rounding: nothing at all, not a dot that
+        // rounding puts anywhere on the picture.
+        if (zn == 90.0f || zn == 270.0f) {
+            const size_t drawn = size_t(picPx) * picPx - cv.where(isCyanGround).size();
+            EXPECT_EQ(drawn, 0u) << "Zn and lhaW " << zn << ": " << drawn << " pixels drawn";
+        }
     }
 }
 
