@@ -1,6 +1,6 @@
 #include "orlinde/angletext.h"
 
-#include <limits>
+#include "orlinde/geometry.h"
 #include "platform/numberformat.h"
 #include "platform/numbertext.h"
 #include "platform/rounding.h"
@@ -48,16 +48,6 @@ bool isWest(const QString& text)
 double angleNumber(const QString& text)
 {
     return platform::numberOfText(text);
-}
-
-float toFloatAngle(double v)
-{
-    constexpr double largest = std::numeric_limits<float>::max();
-    if (v > largest)
-        return std::numeric_limits<float>::infinity();
-    if (v < -largest)
-        return -std::numeric_limits<float>::infinity();
-    return float(v);
 }
 
 float angleValue(const QString& text)

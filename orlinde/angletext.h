@@ -26,8 +26,6 @@ bool isWest(const QString& text);
 double angleNumber(const QString& text);
 // The same as a 32-bit float; magnitudes beyond the float range become infinities.
 float angleValue(const QString& text);
-// A double as a 32-bit float, with the same saturation.
-float toFloatAngle(double v);
 
 // Latitude or declination, degrees, north positive.
 float signedLatitude(const QString& text);

@@ -6,6 +6,7 @@
 #include <QScreen>
 #include "orlinde/angletext.h"
 #include "orlinde/bodynames.h"
+#include "orlinde/geometry.h"
 #include "platform/button.h"
 #include "platform/checkbox.h"
 #include "platform/combobox.h"

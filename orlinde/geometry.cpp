@@ -7,10 +7,15 @@ namespace orlinde {
 
 namespace {
 
+double radiansPerDegree()
+{
+    return 4.0 * std::atan(1.0) / 180.0;
+}
+
+} // namespace
+
 // The library's trigonometry works in double; results are kept in 32-bit floats.
-// A double beyond the float range becomes an infinity (the conversion itself would be
-// undefined).
-float toFloat(double v)
+float toFloatAngle(double v)
 {
     constexpr double maxF = std::numeric_limits<float>::max();
     if (v > maxF)
@@ -20,21 +25,14 @@ float toFloat(double v)
     return static_cast<float>(v);
 }
 
-double radiansPerDegree()
-{
-    return 4.0 * std::atan(1.0) / 180.0;
-}
-
-} // namespace
-
 float degToRad(float degrees)
 {
-    return toFloat(double(degrees) * radiansPerDegree());
+    return toFloatAngle(double(degrees) * radiansPerDegree());
 }
 
 float radToDeg(float radians)
 {
-    return toFloat(double(radians) / radiansPerDegree());
+    return toFloatAngle(double(radians) / radiansPerDegree());
 }
 
 float arcCos(float x)
@@ -45,7 +43,7 @@ float arcCos(float x)
     const double root = std::sqrt(1.0 - double(x) * double(x));
     if (!(root > 0.0))
         return 0.0f;
-    return toFloat(std::atan(-double(x) / root) + 2.0 * std::atan(1.0));
+    return toFloatAngle(std::atan(-double(x) / root) + 2.0 * std::atan(1.0));
 }
 
 void rotatePoint(float cx, float cy, float& px, float& py, float r)
@@ -57,7 +55,7 @@ void rotatePoint(float cx, float cy, float& px, float& py, float r)
     if (dx == 0.0f)
         theta = dy >= 0.0f ? 90.0f : -90.0f;
     else {
-        theta = radToDeg(toFloat(std::atan(double(dy) / double(dx))));
+        theta = radToDeg(toFloatAngle(std::atan(double(dy) / double(dx))));
         if (dx < 0.0f)
             theta += 180.0f;
     }
@@ -70,7 +68,7 @@ float slopeAngle(float x1, float y1, float x2, float y2)
 {
     if (x1 == x2)
         return 90.0f;
-    return radToDeg(toFloat(std::atan(double(y2 - y1) / double(x2 - x1))));
+    return radToDeg(toFloatAngle(std::atan(double(y2 - y1) / double(x2 - x1))));
 }
 
 } // namespace orlinde

@@ -6,6 +6,9 @@
 
 namespace orlinde {
 
+// A double as a 32-bit float; beyond the float range an infinity of its sign (the
+// plain conversion would be undefined there).
+float toFloatAngle(double v);
 // degrees * (4 atan(1) / 180), stored as a 32-bit float.
 float degToRad(float degrees);
 // radians / (4 atan(1) / 180), stored as a 32-bit float.
