@@ -1,5 +1,5 @@
 // One full redraw of the meridian diagram at the designed size (pic 4455 twips square),
-// with the start-up values, in the window as the user sees it.
+// with the start-up values and both construction lines, in the window as the user sees it.
 #include <benchmark/benchmark.h>
 #include <QApplication>
 #include "orlinde/form1.h"
@@ -15,17 +15,17 @@ void redraw(benchmark::State& state, bool ellipse)
     QApplication::processEvents();
     const auto& ui = form.controls();
     ui.drawEllipse->setValue(ellipse ? 1 : 0);
-    ui.drawHrConstruct->setValue(ellipse ? 1 : 0);
-    ui.drawVertConstruct->setValue(ellipse ? 1 : 0);
+    ui.drawHrConstruct->setValue(1);
+    ui.drawVertConstruct->setValue(1);
     for (auto _ : state)
         form.redrawDiagram();
     QApplication::processEvents();
 }
 
-void BM_RedrawArcMethod(benchmark::State& state) { redraw(state, false); }
+void BM_RedrawArcsWithConstructions(benchmark::State& state) { redraw(state, false); }
 void BM_RedrawEllipseWithConstructions(benchmark::State& state) { redraw(state, true); }
 
-BENCHMARK(BM_RedrawArcMethod)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RedrawArcsWithConstructions)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RedrawEllipseWithConstructions)->Unit(benchmark::kMicrosecond);
 
 } // namespace
