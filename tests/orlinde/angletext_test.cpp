@@ -64,10 +64,16 @@ TEST(AngleText, SignedAngleComparesTheUpperCasedLastLetter)
         EXPECT_FLOAT_EQ(westMeridianAngle(QString::fromLatin1(row.t), row.lha), row.west)
             << "\"" << row.t << "\" lha " << row.lha;
 
-    EXPECT_FLOAT_EQ(signedAngle(QStringLiteral("122e"), u'E'), 122.0f);
-    EXPECT_FLOAT_EQ(signedAngle(QStringLiteral("122W"), u'E'), -122.0f);
-    EXPECT_FLOAT_EQ(signedAngle(QStringLiteral("60W"), u'W'), 60.0f);
-    EXPECT_FLOAT_EQ(signedAngle(QStringLiteral("60"), u'W'), -60.0f);
+    const struct {
+        const char* text;
+        char letter;
+        float expected;
+    } signedRows[] = {{"122e", 'E', 122}, {"122W", 'E', -122}, {"60W", 'W', 60},
+                      {"60", 'W', -60},   {"", 'W', 0}};
+    for (const auto& row : signedRows)
+        EXPECT_FLOAT_EQ(signedAngle(QString::fromLatin1(row.text), QChar::fromLatin1(row.letter)),
+                        row.expected)
+            << "signedAngle(\"" << row.text << "\", " << row.letter << ")";
     EXPECT_EQ(hemisphereLetter(QString()), QChar());
 }
 
