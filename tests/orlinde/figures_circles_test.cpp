@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <gtest/gtest.h>
+#include "platform/recordingpage.h"
 
 namespace {
 
@@ -177,6 +178,49 @@ TEST(FiguresCircles, HourCircleSameCurveDashedEastSolidWest)
     orlinde::drawHourCircle(cv.s(), cv.circle, 60, 38, o);
     EXPECT_EQ(cv.s().drawWidth(), 3) << "pen width restored";
     EXPECT_EQ(cv.s().drawStyle(), 0);
+}
+
+TEST(FiguresCircles, ConstructionLinesKeepTheirPens)
+{
+    // Recorded with the pen of the moment: the vertical circle's construction in the
+    // current width, the hour circle's in width 1; both dotted, the curves solid after.
+    for (const bool ellipse : {false, true}) {
+        platform::RecordingPage page(6.0, 6.0, 200, 100);
+        page.setScaleMode(5);
+        page.setForeColor(platform::qbColor(0));
+        page.setDrawWidth(3);
+        const orlinde::DiagramCircle c{3.0f, 3.0f, 2.0f};
+        MeridianOptions o;
+        o.ellipseMethod = ellipse;
+        o.verticalConstruct = o.hourConstruct = true;
+        orlinde::drawVerticalCircle(page, c, 210, o);
+        const std::size_t verticalCount = page.primitives().size();
+        orlinde::drawHourCircle(page, c, 60, 38, o);
+
+        const auto& all = page.primitives();
+        ASSERT_GT(verticalCount, 2u);
+        ASSERT_GT(all.size(), verticalCount + 2);
+        const struct { const char* what; const platform::PagePrimitive& first; platform::Color color; int width; } rows[] = {
+            {"vertical circle", all[0], platform::rgb(255, 0, 0), 3},
+            {"hour circle", all[verticalCount], platform::qbColor(0), 1},
+        };
+        for (const auto& row : rows) {
+            SCOPED_TRACE(std::string(row.what) + (ellipse ? ", ellipse" : ", arc"));
+            EXPECT_EQ(row.first.drawStyle, 2) << "construction dotted";
+            EXPECT_EQ(row.first.drawWidth, row.width);
+            EXPECT_EQ(row.first.color, row.color);
+            // One segment, from the outline onto the horizon or the equator.
+            ASSERT_EQ(row.first.points.size(), 2u);
+        }
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            if (i == 0 || i == verticalCount)
+                continue;
+            EXPECT_EQ(all[i].drawStyle, 0) << "curve segment " << i << " solid";
+            EXPECT_EQ(all[i].drawWidth, 3) << "curve segment " << i << " in the caller's width";
+        }
+        EXPECT_EQ(page.drawWidth(), 3);
+        EXPECT_EQ(page.drawStyle(), 0);
+    }
 }
 
 TEST(FiguresCircles, HourCircleOnTheMeridianStopsShortOfThePoles)
