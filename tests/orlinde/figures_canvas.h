@@ -15,6 +15,7 @@
 #include "orlinde/meridianfigures.h"
 #include "platform/fonts.h"
 #include "platform/imagesurface.h"
+#include "pixels.h"
 
 namespace figurestest {
 
@@ -22,15 +23,7 @@ constexpr double twipsPerPx = 15.0;
 constexpr int picTwips = 4455;
 constexpr int picPx = picTwips / 15;
 
-struct Rgb {
-    int r, g, b;
-};
-
-inline bool isRed(Rgb c) { return c.r >= 200 && c.g <= 90 && c.b <= 90; }
-inline bool isBlue(Rgb c) { return c.b >= 200 && c.r <= 90 && c.g <= 90; }
-inline bool isBlack(Rgb c) { return c.r >= 0 && c.r <= 90 && c.g <= 90 && c.b <= 90; }
-inline bool isWhite(Rgb c) { return c.r == 255 && c.g == 255 && c.b == 255; }
-inline bool isCyanGround(Rgb c) { return c.r == 192 && c.g == 255 && c.b == 255; }
+using namespace orlindetest;
 
 using PixelSet = std::vector<QPoint>;
 
@@ -54,15 +47,8 @@ public:
 
     platform::DrawingSurface& s() { return *surface; }
 
-    Rgb at(int px, int py) const
-    {
-        // The image itself, so that the check does not depend on the surface's scale.
-        const QImage& img = surface->image();
-        if (!img.valid(px, py))
-            return {-1, -1, -1};
-        const QRgb c = img.pixel(px, py);
-        return {qRed(c), qGreen(c), qBlue(c)};
-    }
+    // The image itself, so that the check does not depend on the surface's scale.
+    Rgb at(int px, int py) const { return pixelAt(surface->image(), px, py); }
 
     PixelSet where(const std::function<bool(Rgb)>& pred) const
     {
@@ -106,14 +92,7 @@ inline double nearest(const PixelSet& set, QPointF p)
 // Whether a pixel matching pred lies within `radius` pixels of p.
 inline bool near(const Canvas& cv, QPointF p, double radius, const std::function<bool(Rgb)>& pred)
 {
-    const int r = int(std::ceil(radius));
-    const int x0 = int(std::floor(p.x())), y0 = int(std::floor(p.y()));
-    for (int y = y0 - r; y <= y0 + r; ++y)
-        for (int x = x0 - r; x <= x0 + r; ++x)
-            if (x >= 0 && y >= 0 && x < picPx && y < picPx
-                && distance(QPointF(x + 0.5, y + 0.5), p) <= radius + 0.5 && pred(cv.at(x, y)))
-                return true;
-    return false;
+    return nearPixel(cv.surface->image(), p, radius, pred);
 }
 
 // The rectangle, in pixels, that a text takes with its top-left at (x, y) twips, grown

@@ -277,7 +277,7 @@ TEST(FiguresCircles, DegenerateInputsDrawNothingVisible)
                 orlinde::drawVerticalCircle(cv.s(), c, row.zn, o);
             if (row.which & Hour)
                 orlinde::drawHourCircle(cv.s(), c, row.lhaW, row.lat, o);
-            const size_t drawn = size_t(picPx) * picPx - cv.where(isCyanGround).size();
+            const size_t drawn = size_t(picPx) * picPx - cv.where(isGround).size();
             // The one exception: a construction line of no length still marks its dot.
             const size_t allowed = construct && row.r == 0 ? 1 : 0;
             EXPECT_LE(drawn, allowed) << row.what << (construct ? " with construction" : "")
@@ -310,7 +310,7 @@ TEST(FiguresCircles, ArcsNearTheMeridianOfTheHorizonFinish)
         // At 90 and 270 h and m are 0 but for rounding: nothing at all, not a dot that
         // rounding puts anywhere on the picture.
         if (zn == 90.0f || zn == 270.0f) {
-            const size_t drawn = size_t(picPx) * picPx - cv.where(isCyanGround).size();
+            const size_t drawn = size_t(picPx) * picPx - cv.where(isGround).size();
             EXPECT_EQ(drawn, 0u) << "Zn and lhaW " << zn << ": " << drawn << " pixels drawn";
         }
     }

@@ -62,7 +62,7 @@ TEST(FiguresFrame, HiddenHorizonLeavesTheWhiteDiscAlone)
             if (d < r - 1.5)
                 ASSERT_TRUE(isWhite(c)) << "inside the disc at " << x << "," << y;
             else if (d > r + 1.5)
-                ASSERT_TRUE(isCyanGround(c)) << "outside the disc at " << x << "," << y;
+                ASSERT_TRUE(isGround(c)) << "outside the disc at " << x << "," << y;
             else
                 outline += isBlack(c);
         }
@@ -87,7 +87,7 @@ TEST(FiguresFrame, PaperOutlinesWithTicksAndIgnoresHideHorizon)
 
     const auto inch = [](double x, double y) { return QPointF(x * 96, y * 96); };
     EXPECT_TRUE(near(cv, inch(0.15, 0.15), 1.0, isBlack)) << "earlier drawing kept";
-    EXPECT_TRUE(isCyanGround(cv.at(int(1.25 * 96), int(1.25 * 96)))) << "disc not filled";
+    EXPECT_TRUE(isGround(cv.at(int(1.25 * 96), int(1.25 * 96)))) << "disc not filled";
     EXPECT_TRUE(near(cv, inch(1.0, 1.5), 1.0, isBlack)) << "horizon drawn although hidden on screen";
     EXPECT_TRUE(near(cv, inch(1.5, 1.0), 1.0, isBlack)) << "zenith-nadir line drawn";
     // Ticks: long (0.2 inch) at 30 deg from the zenith, short (0.1 inch) at 25; none beyond.

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPointF>
 #include "orlinde/form1.h"
+#include "pixels.h"
 #include "platform/button.h"
 #include "platform/checkbox.h"
 #include "platform/combobox.h"
@@ -19,14 +20,7 @@
 
 namespace form1test {
 
-struct Rgb {
-    int r, g, b;
-};
-
-inline bool isRed(Rgb c) { return c.r >= 200 && c.g <= 90 && c.b <= 90; }
-inline bool isBlue(Rgb c) { return c.b >= 200 && c.r <= 90 && c.g <= 90; }
-inline bool isWhite(Rgb c) { return c.r == 255 && c.g == 255 && c.b == 255; }
-inline bool isGround(Rgb c) { return c.r == 192 && c.g == 255 && c.b == 255; }
+using namespace orlindetest;
 
 inline double radians(double deg) { return deg * std::numbers::pi / 180.0; }
 
@@ -38,14 +32,7 @@ public:
     const orlinde::Form1Controls& ui() const { return form->controls(); }
     const QImage& image() const { return ui().pic->image(); }
 
-    Rgb at(int x, int y) const
-    {
-        const QImage& img = image();
-        if (x < 0 || y < 0 || x >= img.width() || y >= img.height())
-            return {-1, -1, -1};
-        const QRgb p = img.pixel(x, y);
-        return {qRed(p), qGreen(p), qBlue(p)};
-    }
+    Rgb at(int x, int y) const { return pixelAt(image(), x, y); }
 
     // Centre and radius of the diagram in image pixels.
     QPointF centre() const
@@ -65,13 +52,7 @@ public:
     // Whether a pixel matching pred lies within `r` pixels of p.
     bool near(QPointF p, double r, const std::function<bool(Rgb)>& pred) const
     {
-        const int x0 = int(std::floor(p.x())), y0 = int(std::floor(p.y()));
-        const int n = int(std::ceil(r));
-        for (int y = y0 - n; y <= y0 + n; ++y)
-            for (int x = x0 - n; x <= x0 + n; ++x)
-                if (std::hypot(x + 0.5 - p.x(), y + 0.5 - p.y()) <= r + 0.5 && pred(at(x, y)))
-                    return true;
-        return false;
+        return nearPixel(image(), p, r, pred);
     }
 
     std::unique_ptr<orlinde::Form1> form;
