@@ -47,10 +47,12 @@ void ImageSurface::resize(int widthPx, int heightPx)
         return;
     if (!next.isNull()) {
         next.fill(toQColor(backColor()));
-        if (!image_.isNull()) {
-            QPainter p(&next);
+        QPainter p(&next);
+        // Area the old image did not cover shows the picture, as Cls would leave it.
+        if (!picture_.isNull())
+            p.drawImage(0, 0, picture_);
+        if (!image_.isNull())
             p.drawImage(0, 0, image_);
-        }
     }
     image_ = next;
 }

@@ -18,7 +18,8 @@ public:
     static constexpr int kMaxSide = 16384;
 
     const QImage& image() const;
-    // New size in pixels; the drawing stays at the top-left, new area in BackColor.
+    // New size in pixels; the drawing stays at the top-left, new area in BackColor
+    // under the picture.
     void resize(int widthPx, int heightPx);
     // A bitmap under the drawing, at the top-left; Cls clears back to it.
     void setPicture(const QImage& picture);

@@ -204,6 +204,27 @@ TEST(PictureBox, ShowsABitmapThatPointReadsAndClsKeeps)
     EXPECT_EQ(s.point(3, 4), std::int64_t(rgb(0, 0, 0)));
 }
 
+TEST(PictureBox, GrowingShowsMoreOfThePictureUnderTheDrawing)
+{
+    // The picture is set while the box is too small for it; AutoSize then grows the
+    // box, and the part of the picture that did not fit comes into view.
+    QImage picture(16, 12, QImage::Format_RGB32);
+    picture.fill(QColor(192, 192, 192));
+    picture.setPixel(13, 4, qRgb(0, 0, 0));
+    PictureBox box(nullptr, QStringLiteral("symbol_1"));
+    box.setBorder(false);
+    box.resize(8, 8);
+    box.setPicture(picture);
+    DrawingSurface& s = box.surface();
+    s.setScaleMode(3);
+    s.pset(2, 2, rgb(255, 0, 0));
+    box.setAutoSize(true);
+    ASSERT_EQ(box.image().size(), QSize(16, 12));
+    EXPECT_EQ(s.point(13, 4), std::int64_t(rgb(0, 0, 0)));
+    EXPECT_EQ(s.point(10, 10), std::int64_t(qbColor(7)));
+    EXPECT_EQ(s.point(2, 2), std::int64_t(rgb(255, 0, 0))) << "the drawing stays on top";
+}
+
 TEST(PictureBox, BackColorClearsAndUnitsFollowTheScale)
 {
     PictureBox box(nullptr, QStringLiteral("pic"));
