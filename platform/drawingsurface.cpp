@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <numbers>
+#include <vector>
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPaintEngine>
@@ -32,6 +33,12 @@ bool finite(double v) { return std::isfinite(v); }
 bool inDeviceRange(double v) { return std::isfinite(v) && std::abs(v) <= kMaxDeviceCoordinate; }
 
 bool inDeviceRange(const QPointF& p) { return inDeviceRange(p.x()) && inDeviceRange(p.y()); }
+
+bool overlaps(const QRectF& r, const DeviceRect& clip)
+{
+    return r.right() >= clip.left && r.left() <= clip.right && r.bottom() >= clip.top &&
+           r.top() <= clip.bottom;
+}
 
 // Callers pass values already range-checked or clamped to a device rectangle.
 int floorToInt(double v)
@@ -586,8 +593,7 @@ bool DrawingSurface::drawEllipseFigure(const QPointF& centre, double rx, double 
     const DeviceRect clip = clipRect();
     const double m = w + 1.0;
     const QRectF bounds(centre.x() - rx - m, centre.y() - ry - m, 2 * (rx + m), 2 * (ry + m));
-    const bool visible = bounds.right() >= clip.left && bounds.left() <= clip.right &&
-                         bounds.bottom() >= clip.top && bounds.top() <= clip.bottom;
+    const bool visible = overlaps(bounds, clip);
     const int mode = d->drawMode;
     const QBrush brush = closed ? fillBrush(d->fillStyle, inkFor(d->fill, mode)) : QBrush();
     const bool stroke = d->drawStyle != 5;
@@ -779,17 +785,26 @@ bool DrawingSurface::print(const QString& text)
     const double nextY = d->penY + lineHeight * lines / ky;
     if (!finite(nextY) || !finite(kx) || kx == 0.0)
         return false;
-    const QRectF bounds(at.x(), at.y(), w + 2.0, lineHeight * lines + 2.0);
+    // The first line starts at the pen, later ones at the left edge; only the lines
+    // that reach the device are painted, so one far off it cannot hide the others.
+    const QStringList parts = text.split(QLatin1Char('\n'));
+    const auto lineBox = [&](int k) {
+        return QRectF(k == 0 ? at.x() : 0.0, at.y() + k * lineHeight, w + 2.0, lineHeight + 2.0);
+    };
     const DeviceRect clip = clipRect();
-    const bool visible = bounds.right() >= clip.left && bounds.left() <= clip.right &&
-                         bounds.bottom() >= clip.top && bounds.top() <= clip.bottom;
-    if (visible && !text.isEmpty()) {
+    std::vector<int> shownLines;
+    QRectF bounds;
+    for (int k = 0; k < parts.size(); ++k) {
+        if (overlaps(lineBox(k), clip)) {
+            shownLines.push_back(k);
+            bounds |= lineBox(k);
+        }
+    }
+    if (!shownLines.empty() && !text.isEmpty()) {
         const QColor ink = toQColor(d->fore);
         const QFont font = d->font;
         const double sx = dpiX();
         const double sy = dpiY();
-        const double lineLeft = toDeviceX(scaleLeft());
-        const QStringList parts = text.split(QLatin1Char('\n'));
         const bool ok = paintWith(bounds.adjusted(-lineHeight, -lineHeight, lineHeight, lineHeight),
                                   [&](QPainter& p) {
             // Text ignores DrawMode, as it always has on these surfaces.
@@ -800,11 +815,10 @@ bool DrawingSurface::print(const QString& text)
             const double scaleX = fontDpi > 0 ? sx / fontDpi : 1.0;
             const double scaleY = fontDpi > 0 ? sy / fontDpi : 1.0;
             const double fontAscent = ascent / (scaleY > 0 ? scaleY : 1.0);
-            for (int k = 0; k < parts.size(); ++k) {
+            for (const int k : shownLines) {
                 const QString part = lineText(parts[k]);
-                const double left = k == 0 ? at.x() : lineLeft;
                 p.save();
-                p.translate(left, at.y() + k * lineHeight);
+                p.translate(lineBox(k).left(), at.y() + k * lineHeight);
                 p.scale(scaleX, scaleY);
                 p.drawText(QPointF(0.0, fontAscent), part);
                 p.restore();

@@ -101,3 +101,21 @@ TEST(SurfaceText, ExtentInEachUnit)
     EXPECT_GT(s.textWidth(text), 1.6 * wPx);
     EXPECT_NEAR(s.fontSize(), 20, 1e-9);
 }
+
+TEST(SurfaceText, LaterLinesShowWhenThePenIsOffTheSurface)
+{
+    // The pen far left of the picture: the first line is out of sight, the second
+    // starts at the left edge and shows.
+    ImageSurface s(200, 100);
+    s.setScaleMode(3);
+    s.setCurrentX(-5000);
+    s.setCurrentY(10);
+    const double h = s.textHeight(QStringLiteral("X"));
+    ASSERT_TRUE(s.print(QStringLiteral("ab\nWWW")));
+    const QRect ink = inkBounds(s.image(), kWhite);
+    ASSERT_FALSE(ink.isNull()) << "the second line is missing";
+    EXPECT_LE(ink.left(), 3);
+    EXPECT_GE(ink.top(), 10 + h - 1);
+    EXPECT_LE(ink.right(), s.textWidth(QStringLiteral("WWW")) + 1);
+    EXPECT_NEAR(s.currentY(), 10 + 2 * h, 1e-9);
+}
