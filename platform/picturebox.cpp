@@ -113,10 +113,10 @@ int PictureBox::borderWidth() const { return border_ ? kBorder : 0; }
 
 void PictureBox::setPicture(const QImage& picture)
 {
-    if (autoSize_ && !picture.isNull())
-        resize(picture.width() + 2 * borderWidth(), picture.height() + 2 * borderWidth());
     syncSize();
     surface_->setPicture(picture.convertToFormat(QImage::Format_RGB32));
+    if (autoSize_)
+        fitToPicture();
     update();
 }
 
