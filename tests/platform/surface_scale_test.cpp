@@ -136,5 +136,5 @@ TEST(SurfaceScale, EmptySurfaceDrawsNothingAndStaysSound)
     EXPECT_TRUE(s.setUserScale(0, 0, 10, 10));
     EXPECT_FALSE(s.pset(1, 1));
     s.cls();
-    EXPECT_GT(s.textHeight(QStringLiteral("X")), -1.0);
+    EXPECT_EQ(s.textHeight(QStringLiteral("X")), 0.0) << "nothing to measure against";
 }

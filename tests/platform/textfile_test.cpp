@@ -71,7 +71,7 @@ TEST(TextFile, RoundTripAndFailures)
 
     EXPECT_EQ(readTextLines(dir.filePath("missing.txt")), std::nullopt);
     EXPECT_FALSE(writeTextLines(dir.filePath("no/such/folder/x.txt"), lines));
-    // A failed write leaves the old file as it was.
+    // Writing over a folder fails and leaves the files in it alone.
     EXPECT_FALSE(writeTextLines(dir.path(), lines));
     EXPECT_EQ(readTextLines(path), lines);
 }
