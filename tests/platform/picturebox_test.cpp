@@ -36,6 +36,15 @@ void send(QWidget& w, QEvent::Type type, QPointF pos, Qt::MouseButton button,
 // What the screen shows of the box.
 QImage shown(QWidget& w) { return w.grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
+// A 16 x 12 bitmap in palette grey with one black pixel.
+QImage symbolPicture(QPoint black)
+{
+    QImage picture(16, 12, QImage::Format_RGB32);
+    picture.fill(QColor(192, 192, 192));
+    picture.setPixel(black, qRgb(0, 0, 0));
+    return picture;
+}
+
 } // namespace
 
 TEST(PictureBox, InnerAreaExcludesTheBorder)
@@ -184,13 +193,10 @@ TEST(PictureBox, ResizingKeepsTheDrawing)
 
 TEST(PictureBox, ShowsABitmapThatPointReadsAndClsKeeps)
 {
-    QImage picture(16, 12, QImage::Format_RGB32);
-    picture.fill(QColor(192, 192, 192));
-    picture.setPixel(3, 4, qRgb(0, 0, 0));
     PictureBox box(nullptr, QStringLiteral("symbol_0"));
     box.setBorder(false);
     box.setAutoSize(true);
-    box.setPicture(picture);
+    box.setPicture(symbolPicture(QPoint(3, 4)));
     EXPECT_EQ(box.size(), QSize(16, 12));
     DrawingSurface& s = box.surface();
     s.setScaleMode(3);
@@ -208,13 +214,10 @@ TEST(PictureBox, GrowingShowsMoreOfThePictureUnderTheDrawing)
 {
     // The picture is set while the box is too small for it; AutoSize then grows the
     // box, and the part of the picture that did not fit comes into view.
-    QImage picture(16, 12, QImage::Format_RGB32);
-    picture.fill(QColor(192, 192, 192));
-    picture.setPixel(13, 4, qRgb(0, 0, 0));
     PictureBox box(nullptr, QStringLiteral("symbol_1"));
     box.setBorder(false);
     box.resize(8, 8);
-    box.setPicture(picture);
+    box.setPicture(symbolPicture(QPoint(13, 4)));
     DrawingSurface& s = box.surface();
     s.setScaleMode(3);
     s.pset(2, 2, rgb(255, 0, 0));
