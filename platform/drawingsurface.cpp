@@ -623,6 +623,13 @@ bool DrawingSurface::drawEllipseFigure(const QPointF& centre, double rx, double 
                 if (closed)
                     open << outline.first();
                 runs = clipPolyline(open, clip);
+                // The run that comes back to the closing point goes on into the first
+                // one: two ends laid on one spot would cancel under exclusive-or.
+                if (closed && runs.size() >= 2 && runs.front().first() == open.first() &&
+                    runs.back().last() == open.last()) {
+                    runs.back() += runs.front().mid(1);
+                    runs.erase(runs.begin());
+                }
             }
         }
         const QPen pen = strokePen(color);

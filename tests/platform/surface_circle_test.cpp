@@ -247,3 +247,37 @@ TEST(SurfaceCircle, LargeRadiiAreClippedAndHugeOnesRefused)
     EXPECT_EQ(s.currentX(), 7);
     EXPECT_EQ(s.currentY(), 8);
 }
+
+TEST(SurfaceCircle, ExclusiveOrFiguresCutByTheEdgeAreWhole)
+{
+    // White on white: exclusive-or inks each pixel drawn once and clears one drawn
+    // twice, so it must ink exactly what a copy in black inks.
+    struct Row {
+        const char* name;
+        int width;
+        std::optional<double> start, end;
+    };
+    const Row rows[] = {
+        {"circle, width 1", 1, std::nullopt, std::nullopt},
+        {"circle, width 3", 3, std::nullopt, std::nullopt},
+        {"circle, width 5", 5, std::nullopt, std::nullopt},
+        {"pie, width 3", 3, -0.5, -5.5},
+    };
+    for (const Row& row : rows) {
+        const auto draw = [&](int mode, Color ink) {
+            ImageSurface s(100, 100);
+            s.setScaleMode(3);
+            s.setDrawWidth(row.width);
+            s.setDrawMode(mode);
+            // Centre near the left edge: the figure leaves the image and comes back,
+            // and its closing point (3 o'clock, or the pie's centre) lies on the image.
+            s.circle(20, 50, 40, ink, row.start, row.end);
+            return s.image().copy();
+        };
+        const QImage copied = draw(13, rgb(0, 0, 0));
+        const QImage xored = draw(7, rgb(255, 255, 255));
+        ASSERT_GT(countColor(copied, qRgb(0, 0, 0)), 100) << row.name;
+        EXPECT_EQ(countColor(xored, qRgb(0, 0, 0)), countColor(copied, qRgb(0, 0, 0))) << row.name;
+        EXPECT_EQ(xored, copied) << row.name;
+    }
+}
