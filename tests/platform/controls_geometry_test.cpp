@@ -3,12 +3,15 @@
 #include <limits>
 #include <QImage>
 #include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
 
 #include "platform/frame.h"
 #include "platform/linecontrol.h"
+#include "platform/scrollbar.h"
 #include "platform/shapecontrol.h"
 #include "platform/twips.h"
 
@@ -178,5 +181,46 @@ TEST(ShapeControlDrawing, OutlinesLieInsideTheBounds)
             EXPECT_TRUE(isDark(img, p.x(), p.y())) << "outline at " << p.x() << "," << p.y();
         for (QPoint p : c.light)
             EXPECT_FALSE(isDark(img, p.x(), p.y())) << "clear at " << p.x() << "," << p.y();
+    }
+}
+
+namespace {
+
+struct ThumbProbe : ScrollBar {
+    using ScrollBar::ScrollBar;
+    QRect thumb()
+    {
+        QStyleOptionSlider option;
+        initStyleOption(&option);
+        return style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this);
+    }
+};
+
+} // namespace
+
+// Over 181 values a proportional thumb would be a sliver or fill the groove; the bar
+// shows a square thumb that travels from one arrow to the other.
+TEST(ScrollBarThumb, IsSquareAndTravelsTheGroove)
+{
+    struct Case {
+        Qt::Orientation orientation;
+        int widthTw, heightTw, max;
+    };
+    const Case cases[] = {{Qt::Vertical, 255, 975, 180}, {Qt::Horizontal, 1215, 255, 360}};
+    for (const Case& c : cases) {
+        QWidget form;
+        ThumbProbe bar(&form, "bar", c.orientation, 0, c.max);
+        place(&bar, 0, 0, c.widthTw, c.heightTw);
+        const bool vertical = c.orientation == Qt::Vertical;
+        const int thickness = vertical ? bar.width() : bar.height();
+        auto along = [&](const QRect& r) { return vertical ? r.top() : r.left(); };
+        auto length = [&](const QRect& r) { return vertical ? r.height() : r.width(); };
+
+        bar.setValue(0);
+        const QRect first = bar.thumb();
+        bar.setValue(c.max);
+        const QRect last = bar.thumb();
+        EXPECT_NEAR(length(first), thickness, 1) << "orientation " << c.orientation;
+        EXPECT_GT(along(last) - along(first), thickness / 2) << "orientation " << c.orientation;
     }
 }
