@@ -4,9 +4,9 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
-#include "orlinde/angletext.h"
-#include "orlinde/bodynames.h"
-#include "orlinde/geometry.h"
+#include "sphere/angletext.h"
+#include "sphere/bodynames.h"
+#include "sphere/geometry.h"
 #include "platform/button.h"
 #include "platform/checkbox.h"
 #include "platform/combobox.h"
@@ -89,7 +89,7 @@ void Form1::connectEvents()
 
 void Form1::load()
 {
-    for (const QString& name : bodyNames())
+    for (const QString& name : sphere::bodyNames())
         ui.body->addItem(name);
     ui.body->setText(QString());
 
@@ -132,7 +132,7 @@ void Form1::redrawDiagram()
         drawTimeDiagram();
         return;
     }
-    const float dec = signedLatitude(ui.Dec->text());
+    const float dec = sphere::signedLatitude(ui.Dec->text());
     const float lhaW = westwardHourAngle();
 
     platform::DrawingSurface& s = ui.pic->surface();
@@ -140,14 +140,14 @@ void Form1::redrawDiagram()
     drawFrame();
 
     if (ui.hideHorizon->value() == 0) {
-        drawVerticalCircle(angleValue(ui.Z->text()));
-        drawParallel(angleValue(ui.Ho->text()), 90.0f);
+        drawVerticalCircle(sphere::angleValue(ui.Z->text()));
+        drawParallel(sphere::angleValue(ui.Ho->text()), 90.0f);
     }
     if (ui.hideEquator->value() == 1)
         return;
 
     s.setDrawWidth(1);
-    const float lat = signedLatitude(ui.Lat->text());
+    const float lat = sphere::signedLatitude(ui.Lat->text());
     drawEquatorAndPoles(lat);
     s.setForeColor(platform::qbColor(0));
     drawHourCircle(lhaW, lat);
@@ -162,53 +162,53 @@ void Form1::drawTimeDiagram()
 
 void Form1::drawFrame()
 {
-    orlinde::drawFrame(ui.pic->surface(), diagramCircle(), meridianOptions());
+    sphere::drawFrame(ui.pic->surface(), diagramCircle(), meridianOptions());
 }
 
 void Form1::drawEquatorAndPoles(float lat)
 {
-    orlinde::drawEquatorAndPoles(ui.pic->surface(), diagramCircle(), lat);
+    sphere::drawEquatorAndPoles(ui.pic->surface(), diagramCircle(), lat);
 }
 
 void Form1::drawParallel(float p, float q)
 {
-    orlinde::drawParallel(ui.pic->surface(), diagramCircle(), p, q);
+    sphere::drawParallel(ui.pic->surface(), diagramCircle(), p, q);
 }
 
 void Form1::drawVerticalCircle(float zn)
 {
-    orlinde::drawVerticalCircle(ui.pic->surface(), diagramCircle(), zn, meridianOptions());
+    sphere::drawVerticalCircle(ui.pic->surface(), diagramCircle(), zn, meridianOptions());
     ui.pic->refresh();
 }
 
 void Form1::drawHourCircle(float lhaW, float lat)
 {
-    orlinde::drawHourCircle(ui.pic->surface(), diagramCircle(), lhaW, lat, meridianOptions());
+    sphere::drawHourCircle(ui.pic->surface(), diagramCircle(), lhaW, lat, meridianOptions());
 }
 
 bool Form1::isStar() const
 {
-    return orlinde::isStar(ui.body->text());
+    return sphere::isStar(ui.body->text());
 }
 
 float Form1::signedAngle(const platform::TextBox* box, QChar letter) const
 {
-    return orlinde::signedAngle(box->text(), letter);
+    return sphere::signedAngle(box->text(), letter);
 }
 
 float Form1::westwardHourAngle() const
 {
-    return toFloatAngle(orlinde::westwardHourAngle(ui.t->text(), lhaChecked()));
+    return sphere::toFloatAngle(sphere::westwardHourAngle(ui.t->text(), lhaChecked()));
 }
 
 float Form1::meridianAngleWest() const
 {
-    return westMeridianAngle(ui.t->text(), lhaChecked());
+    return sphere::westMeridianAngle(ui.t->text(), lhaChecked());
 }
 
-MeridianOptions Form1::meridianOptions() const
+sphere::MeridianOptions Form1::meridianOptions() const
 {
-    MeridianOptions o;
+    sphere::MeridianOptions o;
     o.hideHorizon = ui.hideHorizon->value() == 1;
     o.ellipseMethod = ui.drawEllipse->value() == 1;
     o.verticalConstruct = ui.drawHrConstruct->value() == 1;
@@ -216,7 +216,7 @@ MeridianOptions Form1::meridianOptions() const
     return o;
 }
 
-DiagramCircle Form1::diagramCircle() const
+sphere::DiagramCircle Form1::diagramCircle() const
 {
     return {st.diagCenterX, st.diagCenterY, float(st.diagRadius)};
 }
@@ -247,67 +247,67 @@ void Form1::barToText(std::int16_t flag, platform::TextBox* box, const QString& 
 
 void Form1::latChange()
 {
-    textToBar(st.latFromText, ui.latScroll, northSouthBarValue(ui.Lat->text()));
+    textToBar(st.latFromText, ui.latScroll, sphere::northSouthBarValue(ui.Lat->text()));
 }
 
 void Form1::latScrollChange()
 {
-    barToText(st.latFromText, ui.Lat, northSouthText(ui.latScroll->value()), true);
+    barToText(st.latFromText, ui.Lat, sphere::northSouthText(ui.latScroll->value()), true);
 }
 
 void Form1::lonChange()
 {
-    textToBar(st.lonFromText, ui.lonScroll, longitudeBarValue(ui.lon->text()));
+    textToBar(st.lonFromText, ui.lonScroll, sphere::longitudeBarValue(ui.lon->text()));
 }
 
 void Form1::lonScrollChange()
 {
-    barToText(st.lonFromText, ui.lon, longitudeText(ui.lonScroll->value()), false);
+    barToText(st.lonFromText, ui.lon, sphere::longitudeText(ui.lonScroll->value()), false);
 }
 
 void Form1::decChange()
 {
-    textToBar(st.decFromText, ui.decScroll, northSouthBarValue(ui.Dec->text()));
+    textToBar(st.decFromText, ui.decScroll, sphere::northSouthBarValue(ui.Dec->text()));
 }
 
 void Form1::decScrollChange()
 {
-    barToText(st.decFromText, ui.Dec, northSouthText(ui.decScroll->value()), true);
+    barToText(st.decFromText, ui.Dec, sphere::northSouthText(ui.decScroll->value()), true);
 }
 
 // The bar holds the westward hour angle in both states of the LHA box, so text, bar
 // and drawing agree whichever notation `t` is in.
 void Form1::tChange()
 {
-    textToBar(st.tFromText, ui.tscroll, hourAngleBarValue(ui.t->text(), lhaChecked()));
+    textToBar(st.tFromText, ui.tscroll, sphere::hourAngleBarValue(ui.t->text(), lhaChecked()));
 }
 
 void Form1::tscrollChange()
 {
     const int v = ui.tscroll->value();
-    barToText(st.tFromText, ui.t, lhaChecked() ? localHourAngleText(v) : meridianAngleText(v), true);
+    barToText(st.tFromText, ui.t, lhaChecked() ? sphere::localHourAngleText(v) : sphere::meridianAngleText(v), true);
 }
 
 void Form1::zChange()
 {
-    textToBar(st.zFromText, ui.zscroll, azimuthBarValue(ui.Z->text()));
+    textToBar(st.zFromText, ui.zscroll, sphere::azimuthBarValue(ui.Z->text()));
 }
 
 void Form1::zscrollChange()
 {
-    barToText(st.zFromText, ui.Z, azimuthText(ui.zscroll->value()), true);
+    barToText(st.zFromText, ui.Z, sphere::azimuthText(ui.zscroll->value()), true);
 }
 
 void Form1::hoChange()
 {
-    textToBar(st.hoFromText, ui.HScroll, altitudeBarValue(ui.Ho->text()));
+    textToBar(st.hoFromText, ui.HScroll, sphere::altitudeBarValue(ui.Ho->text()));
 }
 
 void Form1::hscrollChange()
 {
     if (st.hoFromText != -1) {
-        ui.Ho->setText(altitudeText(ui.HScroll->value()));
-        ui.distance->setCaption(distanceCaption(ui.Ho->text()));
+        ui.Ho->setText(sphere::altitudeText(ui.HScroll->value()));
+        ui.distance->setCaption(sphere::distanceCaption(ui.Ho->text()));
     }
     redrawDiagram();
     ui.pic->refresh();
@@ -317,10 +317,10 @@ void Form1::lhaClick()
 {
     if (lhaChecked()) {
         ui.Label4->setCaption(QStringLiteral("LHA"));
-        ui.t->setText(toLocalHourAngleText(ui.t->text()));
+        ui.t->setText(sphere::toLocalHourAngleText(ui.t->text()));
     } else {
         ui.Label4->setCaption(QStringLiteral("t"));
-        ui.t->setText(toMeridianAngleText(ui.t->text()));
+        ui.t->setText(sphere::toMeridianAngleText(ui.t->text()));
     }
 }
 

@@ -13,7 +13,7 @@
 #include <QString>
 #include <QWidget>
 #include "orlinde/form1state.h"
-#include "orlinde/meridianfigures.h"
+#include "sphere/meridianfigures.h"
 #include "platform/controlarray.h"
 
 namespace platform {
@@ -107,8 +107,8 @@ public:
     float westwardHourAngle() const;
     // The meridian angle that `t` stands for, west positive, in either state.
     float meridianAngleWest() const;
-    MeridianOptions meridianOptions() const;
-    DiagramCircle diagramCircle() const;
+    sphere::MeridianOptions meridianOptions() const;
+    sphere::DiagramCircle diagramCircle() const;
 
     // ---- event handlers -----------------------------------------------------------
     void latChange();

@@ -9,7 +9,7 @@
 #include <QImage>
 #include <QPointF>
 #include "orlinde/form1.h"
-#include "pixels.h"
+#include "support/pixels.h"
 #include "platform/button.h"
 #include "platform/checkbox.h"
 #include "platform/combobox.h"
@@ -20,7 +20,7 @@
 
 namespace form1test {
 
-using namespace orlindetest;
+using namespace pixeltest;
 
 inline double radians(double deg) { return deg * std::numbers::pi / 180.0; }
 

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace orlinde {
+namespace sphere {
 
 const QStringList& bodyNames();
 
@@ -13,4 +13,4 @@ const QStringList& bodyNames();
 // an empty or typed name counts as a star.
 bool isStar(const QString& name);
 
-} // namespace orlinde
+} // namespace sphere

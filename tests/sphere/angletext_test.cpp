@@ -1,10 +1,10 @@
 #include <cmath>
 #include <optional>
 #include <gtest/gtest.h>
-#include "orlinde/angletext.h"
-#include "orlinde/bodynames.h"
+#include "sphere/angletext.h"
+#include "sphere/bodynames.h"
 
-using namespace orlinde;
+using namespace sphere;
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <QString>
 #include "platform/drawingsurface.h"
 
-namespace orlinde {
+namespace sphere {
 
 // Text with its top-left corner at (x, y), in the surface's ForeColor.
 inline void printAt(platform::DrawingSurface& s, float x, float y, const QString& text)
@@ -14,4 +14,4 @@ inline void printAt(platform::DrawingSurface& s, float x, float y, const QString
     s.print(text);
 }
 
-} // namespace orlinde
+} // namespace sphere

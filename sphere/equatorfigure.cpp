@@ -1,10 +1,10 @@
-#include "orlinde/meridianfigures.h"
+#include "sphere/meridianfigures.h"
 
 #include <cmath>
-#include "orlinde/figuretext.h"
-#include "orlinde/geometry.h"
+#include "sphere/figuretext.h"
+#include "sphere/geometry.h"
 
-namespace orlinde {
+namespace sphere {
 
 namespace {
 
@@ -56,4 +56,4 @@ void drawEquatorAndPoles(platform::DrawingSurface& s, const DiagramCircle& c, fl
     printAt(s, q2X - sinLat * q2Size.w, q2Y + cosLat * q2Size.h, q2);
 }
 
-} // namespace orlinde
+} // namespace sphere

@@ -17,7 +17,7 @@
 #include <optional>
 #include "platform/drawingsurface.h"
 
-namespace orlinde {
+namespace sphere {
 
 struct DiagramCircle { float cx; float cy; float r; };   // centre and radius in the surface's current units (twips on screen)
 
@@ -79,4 +79,4 @@ void drawVerticalCircle(platform::DrawingSurface& s, const DiagramCircle& c, flo
 void drawHourCircle(platform::DrawingSurface& s, const DiagramCircle& c, float lhaW, float lat,
                     const MeridianOptions& o, const FigureMedium& m = screenMedium());
 
-} // namespace orlinde
+} // namespace sphere

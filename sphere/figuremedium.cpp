@@ -1,6 +1,6 @@
-#include "orlinde/meridianfigures.h"
+#include "sphere/meridianfigures.h"
 
-namespace orlinde {
+namespace sphere {
 
 const FigureMedium& screenMedium()
 {
@@ -26,4 +26,4 @@ FigureMedium paperMedium()
     return paper;
 }
 
-} // namespace orlinde
+} // namespace sphere

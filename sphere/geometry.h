@@ -4,7 +4,7 @@
 // Angles are degrees in 32-bit floats unless named radians. Screen convention: x to
 // the right, y downwards, so a turn by a positive angle is clockwise on the screen.
 
-namespace orlinde {
+namespace sphere {
 
 // A double as a 32-bit float; beyond the float range an infinity of its sign (the
 // plain conversion would be undefined there).
@@ -23,4 +23,4 @@ void rotatePoint(float cx, float cy, float& px, float& py, float r);
 // The four quadrants are not told apart.
 float slopeAngle(float x1, float y1, float x2, float y2);
 
-} // namespace orlinde
+} // namespace sphere

@@ -29,7 +29,7 @@ TEST(FiguresStraight, PolarAxisAndEquatorForLatitudes)
     for (const Row& row : rows) {
         Canvas cv;
         auto& s = cv.s();
-        orlinde::drawEquatorAndPoles(s, cv.circle, row.lat);
+        sphere::drawEquatorAndPoles(s, cv.circle, row.lat);
         EXPECT_EQ(s.foreColor(), platform::rgb(0, 0, 255)) << "drawing colour left blue";
         const struct { const char* name; double angle; } ends[] = {
             {"Pn", row.pn}, {"Ps", row.ps}, {"Q", row.q}, {"Q'", row.q2}};
@@ -88,7 +88,7 @@ TEST(FiguresStraight, ParallelsAreRedChordsTurnedForTheirFrame)
     for (const Row& row : rows) {
         Canvas cv;
         cv.s().setForeColor(platform::rgb(0, 0, 255));
-        orlinde::drawParallel(cv.s(), cv.circle, row.p, row.q);
+        sphere::drawParallel(cv.s(), cv.circle, row.p, row.q);
         const QPointF a = cv.onOutline(row.left), b = cv.onOutline(row.right);
         const PixelSet red = cv.where(isRed);
         EXPECT_TRUE(cv.where(isBlue).empty()) << "red whatever the drawing colour";

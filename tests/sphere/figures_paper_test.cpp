@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 #include <gtest/gtest.h>
-#include "orlinde/meridianfigures.h"
+#include "sphere/meridianfigures.h"
 #include "platform/recordingpage.h"
 
 namespace {
@@ -26,8 +26,8 @@ struct Paper {
     std::vector<PagePrimitive> texts() const { return page.primitivesOfKind(PrimitiveKind::Text); }
 
     platform::RecordingPage page;
-    orlinde::DiagramCircle c{4.0f, 4.0f, 2.0f};
-    orlinde::FigureMedium m = orlinde::paperMedium();
+    sphere::DiagramCircle c{4.0f, 4.0f, 2.0f};
+    sphere::FigureMedium m = sphere::paperMedium();
 };
 
 bool same(QPointF a, QPointF b) { return std::hypot(a.x() - b.x(), a.y() - b.y()) < tol; }
@@ -40,9 +40,9 @@ const PagePrimitive* textOf(const std::vector<PagePrimitive>& texts, const QStri
     return nullptr;
 }
 
-orlinde::MeridianOptions allOptionsOn()
+sphere::MeridianOptions allOptionsOn()
 {
-    orlinde::MeridianOptions o;
+    sphere::MeridianOptions o;
     o.hideHorizon = true;          // ignored on paper
     o.verticalConstruct = true;
     o.hourConstruct = true;
@@ -53,12 +53,12 @@ TEST(FiguresPaper, EverythingInForeColorAndTheCircleUnfilled)
 {
     Paper p;
     const auto o = allOptionsOn();
-    orlinde::drawFrame(p.page, p.c, o, p.m);
-    orlinde::drawVerticalCircle(p.page, p.c, 30, o, p.m);
-    orlinde::drawParallel(p.page, p.c, 20, 90, p.m);
-    orlinde::drawEquatorAndPoles(p.page, p.c, 38, p.m);
-    orlinde::drawHourCircle(p.page, p.c, 300, 38, o, p.m);
-    orlinde::drawParallel(p.page, p.c, -20, 38, p.m);
+    sphere::drawFrame(p.page, p.c, o, p.m);
+    sphere::drawVerticalCircle(p.page, p.c, 30, o, p.m);
+    sphere::drawParallel(p.page, p.c, 20, 90, p.m);
+    sphere::drawEquatorAndPoles(p.page, p.c, 38, p.m);
+    sphere::drawHourCircle(p.page, p.c, 300, 38, o, p.m);
+    sphere::drawParallel(p.page, p.c, -20, 38, p.m);
 
     ASSERT_FALSE(p.page.primitives().empty());
     for (const PagePrimitive& prim : p.page.primitives()) {
@@ -75,7 +75,7 @@ TEST(FiguresPaper, EverythingInForeColorAndTheCircleUnfilled)
 TEST(FiguresPaper, FrameKeepsHorizonLettersAndTicks)
 {
     Paper p;
-    orlinde::drawFrame(p.page, p.c, allOptionsOn(), p.m);
+    sphere::drawFrame(p.page, p.c, allOptionsOn(), p.m);
     const auto lines = p.lines();
     // Horizon, zenith-nadir line, and 4 ticks at each of 0, 5, ... 90.
     ASSERT_EQ(lines.size(), 2u + 4u * 19u);
@@ -110,7 +110,7 @@ TEST(FiguresPaper, PoleAndEquatorLabelsTwoLettersBeyondTheirEnds)
     // Q beside S, Q' beside N.
     for (const float lat : {38.0f, 90.0f, -30.0f}) {
         Paper p;
-        orlinde::drawEquatorAndPoles(p.page, p.c, lat, p.m);
+        sphere::drawEquatorAndPoles(p.page, p.c, lat, p.m);
         const double wX = p.page.textWidth(QStringLiteral("X")), hX = p.page.textHeight(QStringLiteral("X"));
         const double cl = std::cos(lat * rad), sl = std::sin(lat * rad);
         const QPointF pn(4 - 2 * cl, 4 - 2 * sl), ps(4 + 2 * cl, 4 + 2 * sl);
@@ -152,9 +152,9 @@ TEST(FiguresPaper, CirclesAreEllipsePolylinesWithDottedConstructions)
         Paper p;
         const auto o = allOptionsOn();
         if (r.hour)
-            orlinde::drawHourCircle(p.page, p.c, r.angle, 38, o, p.m);
+            sphere::drawHourCircle(p.page, p.c, r.angle, 38, o, p.m);
         else
-            orlinde::drawVerticalCircle(p.page, p.c, r.angle, o, p.m);
+            sphere::drawVerticalCircle(p.page, p.c, r.angle, o, p.m);
         const auto lines = p.lines();
         ASSERT_EQ(lines.size(), r.segments + 1) << r.what;   // construction line first
         EXPECT_EQ(lines[0].drawStyle, 2) << r.what << ": dotted construction";

@@ -7,7 +7,7 @@
 #include <QImage>
 #include <QPointF>
 
-namespace orlindetest {
+namespace pixeltest {
 
 struct Rgb {
     int r, g, b;
@@ -42,4 +42,4 @@ inline bool nearPixel(const QImage& img, QPointF p, double radius, const std::fu
     return false;
 }
 
-} // namespace orlindetest
+} // namespace pixeltest

@@ -1,6 +1,6 @@
-#include "orlinde/bodynames.h"
+#include "sphere/bodynames.h"
 
-namespace orlinde {
+namespace sphere {
 
 namespace {
 
@@ -44,4 +44,4 @@ bool isStar(const QString& name)
     return true;
 }
 
-} // namespace orlinde
+} // namespace sphere

@@ -1,11 +1,11 @@
-#include "orlinde/angletext.h"
+#include "sphere/angletext.h"
 
-#include "orlinde/geometry.h"
+#include "sphere/geometry.h"
 #include "platform/numberformat.h"
 #include "platform/numbertext.h"
 #include "platform/rounding.h"
 
-namespace orlinde {
+namespace sphere {
 
 namespace {
 
@@ -158,4 +158,4 @@ QString toMeridianAngleText(const QString& t)
     return l <= 180.0 ? withLetter(l, 'W') : withLetter(360.0 - l, 'E');
 }
 
-} // namespace orlinde
+} // namespace sphere

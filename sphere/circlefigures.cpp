@@ -1,12 +1,12 @@
-#include "orlinde/meridianfigures.h"
+#include "sphere/meridianfigures.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
-#include "orlinde/geometry.h"
-#include "orlinde/polyline.h"
+#include "sphere/geometry.h"
+#include "sphere/polyline.h"
 
-namespace orlinde {
+namespace sphere {
 
 namespace {
 
@@ -156,4 +156,4 @@ void drawHourCircle(platform::DrawingSurface& s, const DiagramCircle& c, float l
     drawPolyline(s, pts, dashed);
 }
 
-} // namespace orlinde
+} // namespace sphere

@@ -1,9 +1,9 @@
-#include "orlinde/meridianfigures.h"
+#include "sphere/meridianfigures.h"
 
 #include <cmath>
-#include "orlinde/geometry.h"
+#include "sphere/geometry.h"
 
-namespace orlinde {
+namespace sphere {
 
 void drawParallel(platform::DrawingSurface& s, const DiagramCircle& c, float p, float q,
                   const FigureMedium& m)
@@ -18,4 +18,4 @@ void drawParallel(platform::DrawingSurface& s, const DiagramCircle& c, float p, 
     s.line(x1, y1, x2, y2, m.redFigures);
 }
 
-} // namespace orlinde
+} // namespace sphere

@@ -1,9 +1,9 @@
-#include "orlinde/geometry.h"
+#include "sphere/geometry.h"
 
 #include <cmath>
 #include <limits>
 
-namespace orlinde {
+namespace sphere {
 
 namespace {
 
@@ -71,4 +71,4 @@ float slopeAngle(float x1, float y1, float x2, float y2)
     return radToDeg(toFloatAngle(std::atan(double(y2 - y1) / double(x2 - x1))));
 }
 
-} // namespace orlinde
+} // namespace sphere

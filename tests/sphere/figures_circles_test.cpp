@@ -8,7 +8,7 @@
 namespace {
 
 using namespace figurestest;
-using orlinde::MeridianOptions;
+using sphere::MeridianOptions;
 
 MeridianOptions arcs() { return {}; }
 MeridianOptions ellipses()
@@ -21,14 +21,14 @@ MeridianOptions ellipses()
 PixelSet verticalCircle(float zn, const MeridianOptions& o)
 {
     Canvas cv;
-    orlinde::drawVerticalCircle(cv.s(), cv.circle, zn, o);
+    sphere::drawVerticalCircle(cv.s(), cv.circle, zn, o);
     return cv.where(isRed);
 }
 
 PixelSet hourCircle(float lhaW, float lat, const MeridianOptions& o)
 {
     Canvas cv;
-    orlinde::drawHourCircle(cv.s(), cv.circle, lhaW, lat, o);
+    sphere::drawHourCircle(cv.s(), cv.circle, lhaW, lat, o);
     return cv.where(isBlack);
 }
 
@@ -37,7 +37,7 @@ PixelSet hourCircle(float lhaW, float lat, const MeridianOptions& o)
 double redShareAlongOutline(float zn, double a0, double a1)
 {
     Canvas cv;
-    orlinde::drawVerticalCircle(cv.s(), cv.circle, zn, arcs());
+    sphere::drawVerticalCircle(cv.s(), cv.circle, zn, arcs());
     int red = 0, n = 0;
     for (double a = a0; a <= a1; a += 1.0, ++n)
         red += near(cv, cv.onOutline(a), 1.0, isRed);
@@ -82,7 +82,7 @@ TEST(FiguresCircles, DashesStartWithTheFirstSegment)
     // repeats -90. Segment 1 has no length, segment 2 (-90 to -86) is left out,
     // segment 3 (-86 to -82) drawn, and so on to the last (86 to 90), which is drawn.
     Canvas cv;
-    orlinde::drawVerticalCircle(cv.s(), cv.circle, 0, arcs());
+    sphere::drawVerticalCircle(cv.s(), cv.circle, 0, arcs());
     for (double mid = -88; mid <= 88; mid += 4) {
         const bool drawn = int(std::lround((mid + 88) / 4)) % 2 == 1;
         EXPECT_EQ(near(cv, cv.onOutline(mid), 0.8, isRed), drawn)
@@ -111,7 +111,7 @@ TEST(FiguresCircles, VerticalCircleThirtyWithItsConstructionLine)
     o.verticalConstruct = true;
     Canvas cv;
     const int widthBefore = cv.s().drawWidth();
-    orlinde::drawVerticalCircle(cv.s(), cv.circle, 30, o);
+    sphere::drawVerticalCircle(cv.s(), cv.circle, 30, o);
     EXPECT_EQ(cv.s().drawStyle(), 0) << "pen style solid again";
     EXPECT_EQ(cv.s().drawWidth(), widthBefore);
     // What the construction adds: a dotted red line straight down to the horizon.
@@ -175,7 +175,7 @@ TEST(FiguresCircles, HourCircleSameCurveDashedEastSolidWest)
     cv.s().setDrawWidth(3);
     MeridianOptions o = arcs();
     o.hourConstruct = true;
-    orlinde::drawHourCircle(cv.s(), cv.circle, 60, 38, o);
+    sphere::drawHourCircle(cv.s(), cv.circle, 60, 38, o);
     EXPECT_EQ(cv.s().drawWidth(), 3) << "pen width restored";
     EXPECT_EQ(cv.s().drawStyle(), 0);
 }
@@ -189,13 +189,13 @@ TEST(FiguresCircles, ConstructionLinesKeepTheirPens)
         page.setScaleMode(5);
         page.setForeColor(platform::qbColor(0));
         page.setDrawWidth(3);
-        const orlinde::DiagramCircle c{3.0f, 3.0f, 2.0f};
+        const sphere::DiagramCircle c{3.0f, 3.0f, 2.0f};
         MeridianOptions o;
         o.ellipseMethod = ellipse;
         o.verticalConstruct = o.hourConstruct = true;
-        orlinde::drawVerticalCircle(page, c, 210, o);
+        sphere::drawVerticalCircle(page, c, 210, o);
         const std::size_t verticalCount = page.primitives().size();
-        orlinde::drawHourCircle(page, c, 60, 38, o);
+        sphere::drawHourCircle(page, c, 60, 38, o);
 
         const auto& all = page.primitives();
         ASSERT_GT(verticalCount, 2u);
@@ -267,16 +267,16 @@ TEST(FiguresCircles, DegenerateInputsDrawNothingVisible)
     for (const Row& row : rows) {
         for (const bool construct : {false, true}) {
             Canvas cv;
-            orlinde::DiagramCircle c = cv.circle;
+            sphere::DiagramCircle c = cv.circle;
             if (row.r >= 0)
                 c.r = row.r;
             MeridianOptions o;
             o.ellipseMethod = row.ellipse;
             o.verticalConstruct = o.hourConstruct = construct;
             if (row.which & Vertical)
-                orlinde::drawVerticalCircle(cv.s(), c, row.zn, o);
+                sphere::drawVerticalCircle(cv.s(), c, row.zn, o);
             if (row.which & Hour)
-                orlinde::drawHourCircle(cv.s(), c, row.lhaW, row.lat, o);
+                sphere::drawHourCircle(cv.s(), c, row.lhaW, row.lat, o);
             const size_t drawn = size_t(picPx) * picPx - cv.where(isGround).size();
             // The one exception: a construction line of no length still marks its dot.
             const size_t allowed = construct && row.r == 0 ? 1 : 0;
@@ -295,8 +295,8 @@ TEST(FiguresCircles, ArcsNearTheMeridianOfTheHorizonFinish)
     for (const float zn : azimuths) {
         Canvas cv;
         const auto& c = cv.circle;
-        orlinde::drawVerticalCircle(cv.s(), c, zn, arcs());
-        orlinde::drawHourCircle(cv.s(), c, zn, 38, arcs());
+        sphere::drawVerticalCircle(cv.s(), c, zn, arcs());
+        sphere::drawHourCircle(cv.s(), c, zn, 38, arcs());
         const PixelSet red = cv.where(isRed);
         // What is drawn stays on the picture near the zenith-nadir line or the horizon.
         for (const QPoint& p : red) {

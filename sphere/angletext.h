@@ -15,7 +15,7 @@
 #include <QChar>
 #include <QString>
 
-namespace orlinde {
+namespace sphere {
 
 // The last character upper-cased; a null QChar for an empty text.
 QChar hemisphereLetter(const QString& text);
@@ -69,4 +69,4 @@ QString toLocalHourAngleText(const QString& t);
 // ends in W or E keeps its meaning.
 QString toMeridianAngleText(const QString& t);
 
-} // namespace orlinde
+} // namespace sphere

@@ -11,7 +11,7 @@ TEST(FiguresFrame, LettersStandBesideTheCircleWhereTheyBelong)
     Canvas cv;
     auto& s = cv.s();
     const auto& c = cv.circle;
-    orlinde::drawFrame(s, c, {});
+    sphere::drawFrame(s, c, {});
 
     const double tw = s.textWidth(QStringLiteral("X")), th = s.textHeight(QStringLiteral("X"));
     struct Letter { QString text; double x, y; } letters[] = {
@@ -48,9 +48,9 @@ TEST(FiguresFrame, HiddenHorizonLeavesTheWhiteDiscAlone)
     Canvas cv;
     // Something drawn before must be cleared.
     cv.s().line(0, 0, picTwips, picTwips, platform::rgb(255, 0, 0));
-    orlinde::MeridianOptions o;
+    sphere::MeridianOptions o;
     o.hideHorizon = true;
-    orlinde::drawFrame(cv.s(), cv.circle, o);
+    sphere::drawFrame(cv.s(), cv.circle, o);
 
     const QPointF centre = cv.centrePx();
     const double r = cv.radiusPx();
@@ -79,11 +79,11 @@ TEST(FiguresFrame, PaperOutlinesWithTicksAndIgnoresHideHorizon)
     s.setFillStyle(1);
     s.setForeColor(platform::qbColor(0));
     s.setFillStyle(0);   // even a solid fill left set by someone else does not fill the disc
-    const orlinde::DiagramCircle c{1.5f, 1.5f, 1.0f};
-    orlinde::MeridianOptions o;
+    const sphere::DiagramCircle c{1.5f, 1.5f, 1.0f};
+    sphere::MeridianOptions o;
     o.hideHorizon = true;
     s.line(0.1, 0.1, 0.2, 0.2);   // paper is not cleared
-    orlinde::drawFrame(s, c, o, orlinde::paperMedium());
+    sphere::drawFrame(s, c, o, sphere::paperMedium());
 
     const auto inch = [](double x, double y) { return QPointF(x * 96, y * 96); };
     EXPECT_TRUE(near(cv, inch(0.15, 0.15), 1.0, isBlack)) << "earlier drawing kept";

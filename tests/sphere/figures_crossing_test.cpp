@@ -57,7 +57,7 @@ void checkCrossings(bool ellipse, double tolerance)
         {"lat 30S dec 10N t 45E", -30, 10, 45, false},
         {"lat 50N dec 15N t 100W", 50, 15, 100, true},
     };
-    orlinde::MeridianOptions o;
+    sphere::MeridianOptions o;
     o.ellipseMethod = ellipse;
     for (const Body& b : bodies) {
         const double sinHo = std::sin(b.lat * rad) * std::sin(b.dec * rad)
@@ -76,10 +76,10 @@ void checkCrossings(bool ellipse, double tolerance)
         const float znSolid = zn > 180 ? zn : 360 - zn;
         const float lhaSolid = lhaW < 180 ? lhaW : 360 - lhaW;
 
-        const PixelSet altitude = drawn([&](Canvas& cv) { orlinde::drawParallel(cv.s(), cv.circle, float(ho), 90); }, isRed);
-        const PixelSet vertical = drawn([&](Canvas& cv) { orlinde::drawVerticalCircle(cv.s(), cv.circle, znSolid, o); }, isRed);
-        const PixelSet declination = drawn([&](Canvas& cv) { orlinde::drawParallel(cv.s(), cv.circle, dec, lat); }, isRed);
-        const PixelSet hour = drawn([&](Canvas& cv) { orlinde::drawHourCircle(cv.s(), cv.circle, lhaSolid, lat, o); }, isBlack);
+        const PixelSet altitude = drawn([&](Canvas& cv) { sphere::drawParallel(cv.s(), cv.circle, float(ho), 90); }, isRed);
+        const PixelSet vertical = drawn([&](Canvas& cv) { sphere::drawVerticalCircle(cv.s(), cv.circle, znSolid, o); }, isRed);
+        const PixelSet declination = drawn([&](Canvas& cv) { sphere::drawParallel(cv.s(), cv.circle, dec, lat); }, isRed);
+        const PixelSet hour = drawn([&](Canvas& cv) { sphere::drawHourCircle(cv.s(), cv.circle, lhaSolid, lat, o); }, isBlack);
 
         const auto horizonCrossing = crossing(altitude, vertical);
         const auto equatorCrossing = crossing(declination, hour);
@@ -100,7 +100,7 @@ void checkCrossings(bool ellipse, double tolerance)
         EXPECT_LE(distance(*horizonCrossing, body), 2.0) << b.name << ": horizon pair off the body";
 
         // The figures as the user sees them (dashed east) still lie on these curves.
-        const PixelSet asDrawn = drawn([&](Canvas& cv) { orlinde::drawVerticalCircle(cv.s(), cv.circle, zn, o); }, isRed);
+        const PixelSet asDrawn = drawn([&](Canvas& cv) { sphere::drawVerticalCircle(cv.s(), cv.circle, zn, o); }, isRed);
         for (const QPoint& p : asDrawn)
             ASSERT_LE(nearest(vertical, QPointF(p.x() + 0.5, p.y() + 0.5)), 1.5) << b.name;
     }

@@ -1,4 +1,4 @@
-#include "orlinde/geometry.h"
+#include "sphere/geometry.h"
 
 #include <cmath>
 #include <limits>
@@ -6,20 +6,20 @@
 
 namespace {
 
-using orlinde::arcCos;
-using orlinde::rotatePoint;
-using orlinde::slopeAngle;
+using sphere::arcCos;
+using sphere::rotatePoint;
+using sphere::slopeAngle;
 
 constexpr float pi = 3.14159265f;
 
 TEST(Geometry, DegreesAndRadiansConvertBothWays)
 {
-    EXPECT_NEAR(orlinde::degToRad(180.0f), pi, 1e-6f);
-    EXPECT_NEAR(orlinde::degToRad(-90.0f), -pi / 2, 1e-6f);
-    EXPECT_NEAR(orlinde::radToDeg(pi / 4), 45.0f, 1e-5f);
-    EXPECT_NEAR(orlinde::radToDeg(orlinde::degToRad(37.5f)), 37.5f, 1e-5f);
+    EXPECT_NEAR(sphere::degToRad(180.0f), pi, 1e-6f);
+    EXPECT_NEAR(sphere::degToRad(-90.0f), -pi / 2, 1e-6f);
+    EXPECT_NEAR(sphere::radToDeg(pi / 4), 45.0f, 1e-5f);
+    EXPECT_NEAR(sphere::radToDeg(sphere::degToRad(37.5f)), 37.5f, 1e-5f);
     // Beyond the float range the result is an infinity, not undefined behaviour.
-    EXPECT_TRUE(std::isinf(orlinde::radToDeg(std::numeric_limits<float>::max())));
+    EXPECT_TRUE(std::isinf(sphere::radToDeg(std::numeric_limits<float>::max())));
 }
 
 TEST(Geometry, ArcCosTable)

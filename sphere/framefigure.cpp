@@ -1,10 +1,10 @@
-#include "orlinde/meridianfigures.h"
+#include "sphere/meridianfigures.h"
 
 #include <cmath>
-#include "orlinde/figuretext.h"
-#include "orlinde/geometry.h"
+#include "sphere/figuretext.h"
+#include "sphere/geometry.h"
 
-namespace orlinde {
+namespace sphere {
 
 namespace {
 
@@ -63,4 +63,4 @@ void drawFrame(platform::DrawingSurface& s, const DiagramCircle& c, const Meridi
         drawDegreeTicks(s, c, m);
 }
 
-} // namespace orlinde
+} // namespace sphere

@@ -12,10 +12,10 @@
 #include <QPoint>
 #include <QPointF>
 #include <QRectF>
-#include "orlinde/meridianfigures.h"
+#include "sphere/meridianfigures.h"
 #include "platform/fonts.h"
 #include "platform/imagesurface.h"
-#include "pixels.h"
+#include "support/pixels.h"
 
 namespace figurestest {
 
@@ -23,7 +23,7 @@ constexpr double twipsPerPx = 15.0;
 constexpr int picTwips = 4455;
 constexpr int picPx = picTwips / 15;
 
-using namespace orlindetest;
+using namespace pixeltest;
 
 using PixelSet = std::vector<QPoint>;
 
@@ -75,7 +75,7 @@ public:
     QPointF centrePx() const { return px(circle.cx, circle.cy); }
 
     std::unique_ptr<platform::ImageSurface> surface;
-    orlinde::DiagramCircle circle{};
+    sphere::DiagramCircle circle{};
 };
 
 inline double distance(QPointF a, QPointF b) { return std::hypot(a.x() - b.x(), a.y() - b.y()); }

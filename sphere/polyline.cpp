@@ -1,6 +1,6 @@
-#include "orlinde/polyline.h"
+#include "sphere/polyline.h"
 
-namespace orlinde {
+namespace sphere {
 
 void drawPolyline(platform::DrawingSurface& s, std::span<const FigurePoint> points, bool dashed,
                   std::optional<platform::Color> color)
@@ -13,4 +13,4 @@ void drawPolyline(platform::DrawingSurface& s, std::span<const FigurePoint> poin
     }
 }
 
-} // namespace orlinde
+} // namespace sphere

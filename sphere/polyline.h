@@ -6,7 +6,7 @@
 #include <span>
 #include "platform/drawingsurface.h"
 
-namespace orlinde {
+namespace sphere {
 
 // A point in the surface's current units.
 struct FigurePoint {
@@ -21,4 +21,4 @@ struct FigurePoint {
 void drawPolyline(platform::DrawingSurface& s, std::span<const FigurePoint> points, bool dashed,
                   std::optional<platform::Color> color = std::nullopt);
 
-} // namespace orlinde
+} // namespace sphere
