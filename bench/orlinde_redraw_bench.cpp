@@ -14,9 +14,9 @@ void redraw(benchmark::State& state, bool ellipse)
     form.show();
     QApplication::processEvents();
     const auto& ui = form.controls();
-    ui.drawEllipse->setValue(ellipse ? 1 : 0);
-    ui.drawHrConstruct->setValue(1);
-    ui.drawVertConstruct->setValue(1);
+    ui.drawEllipse->setValue(ellipse ? platform::CheckValue::Checked : platform::CheckValue::Unchecked);
+    ui.drawHrConstruct->setValue(platform::CheckValue::Checked);
+    ui.drawVertConstruct->setValue(platform::CheckValue::Checked);
     for (auto _ : state)
         form.redrawDiagram();
     QApplication::processEvents();

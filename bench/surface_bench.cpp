@@ -18,7 +18,7 @@ using platform::DrawingSurface;
 
 // Everything in pixels of a 300 x 300 area, drawn in ScaleMode 3 on the image and in
 // inches (at 96 to the inch) on paper, so that both pages hold the same figures.
-double unit(const DrawingSurface& s) { return s.scaleMode() == 5 ? 1.0 / 96.0 : 1.0; }
+double unit(const DrawingSurface& s) { return s.scaleMode() == platform::ScaleMode::Inches ? 1.0 / 96.0 : 1.0; }
 
 void polyline(DrawingSurface& s)
 {
@@ -64,7 +64,7 @@ template <void (*Draw)(DrawingSurface&)>
 void onImage(benchmark::State& state)
 {
     platform::ImageSurface s(300, 300);
-    s.setScaleMode(3);
+    s.setScaleMode(platform::ScaleMode::Pixels);
     for (auto _ : state) {
         s.cls();
         Draw(s);
@@ -75,7 +75,7 @@ void onImage(benchmark::State& state)
 void recordingPage(benchmark::State& state)
 {
     platform::RecordingPage page(300.0 / 96, 300.0 / 96, 96, 96);
-    page.setScaleMode(5);
+    page.setScaleMode(platform::ScaleMode::Inches);
     std::size_t figures = 0;
     for (auto _ : state) {
         wholePage(page);
@@ -92,7 +92,7 @@ void printerPage(benchmark::State& state)
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(dir.filePath(QStringLiteral("bench.pdf")));
     platform::PrinterPage page(printer);
-    page.setScaleMode(5);
+    page.setScaleMode(platform::ScaleMode::Inches);
     for (auto _ : state) {
         wholePage(page);
         page.endDoc();

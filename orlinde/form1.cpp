@@ -139,11 +139,11 @@ void Form1::redrawDiagram()
     s.setForeColor(platform::qbColor(0));
     drawFrame();
 
-    if (ui.hideHorizon->value() == 0) {
+    if (!ui.hideHorizon->isTicked()) {
         drawVerticalCircle(sphere::angleValue(ui.Z->text()));
         drawParallel(sphere::angleValue(ui.Ho->text()), 90.0f);
     }
-    if (ui.hideEquator->value() == 1)
+    if (ui.hideEquator->isTicked())
         return;
 
     s.setDrawWidth(1);
@@ -209,10 +209,10 @@ float Form1::meridianAngleWest() const
 sphere::MeridianOptions Form1::meridianOptions() const
 {
     sphere::MeridianOptions o;
-    o.hideHorizon = ui.hideHorizon->value() == 1;
-    o.ellipseMethod = ui.drawEllipse->value() == 1;
-    o.verticalConstruct = ui.drawHrConstruct->value() == 1;
-    o.hourConstruct = ui.drawVertConstruct->value() == 1;
+    o.hideHorizon = ui.hideHorizon->isTicked();
+    o.ellipseMethod = ui.drawEllipse->isTicked();
+    o.verticalConstruct = ui.drawHrConstruct->isTicked();
+    o.hourConstruct = ui.drawVertConstruct->isTicked();
     return o;
 }
 
@@ -223,7 +223,7 @@ sphere::DiagramCircle Form1::diagramCircle() const
 
 bool Form1::lhaChecked() const
 {
-    return ui.LHA->value() == 1;
+    return ui.LHA->isTicked();
 }
 
 // ---- the text / scroll-bar pairs ------------------------------------------------------

@@ -152,7 +152,7 @@ void Form1::buildControls()
     platform::PictureBox* pic = ui.pic;
     pic->setAutoRedraw(true);
     pic->setBackColor(picBack);
-    pic->surface().setFillStyle(0);
+    pic->surface().setFillStyle(platform::FillStyle::Solid);
     pic->surface().setFillColor(platform::rgb(255, 255, 255));
     pic->surface().setFont(formFont());
     pic->setFont(formFont());

@@ -12,15 +12,15 @@ CheckBox::CheckBox(QWidget* parent, const QString& name, const QString& caption)
     connect(this, &QAbstractButton::toggled, this, &CheckBox::click);
 }
 
-int CheckBox::value() const
+CheckValue CheckBox::value() const
 {
-    return isChecked() ? 1 : 0;
+    return isChecked() ? CheckValue::Checked : CheckValue::Unchecked;
 }
 
-void CheckBox::setValue(int value)
+void CheckBox::setValue(CheckValue value)
 {
-    if (value == 0 || value == 1)
-        setChecked(value == 1);
+    if (value == CheckValue::Unchecked || value == CheckValue::Checked)
+        setChecked(value == CheckValue::Checked);
 }
 
 } // namespace platform

@@ -1,18 +1,21 @@
 #pragma once
-// A check box, value 0 clear or 1 ticked. Events nest: setValue() raises click() before
+// A check box, Unchecked (0) or Checked (1). Events nest: setValue() raises click() before
 // it returns when the value differs; a user's click raises it too.
 
 #include <QCheckBox>
 
 namespace platform {
 
+enum class CheckValue { Unchecked = 0, Checked = 1 };
+
 class CheckBox : public QCheckBox {
     Q_OBJECT
 public:
     CheckBox(QWidget* parent, const QString& name, const QString& caption);
 
-    int value() const;
-    void setValue(int value);   // 0 or 1; other values are ignored
+    CheckValue value() const;
+    bool isTicked() const { return value() == CheckValue::Checked; }
+    void setValue(CheckValue value);   // a value outside the enumeration is ignored
 
 signals:
     void click();

@@ -3,7 +3,7 @@
 // low byte names a system colour (5 window background, 8 window text, 15 button face).
 
 #include <QColor>
-#include "platform/drawingsurface.h"
+#include "platform/colortype.h"
 
 namespace platform {
 

@@ -50,37 +50,38 @@ int floorToInt(double v)
     return int(std::floor(v));
 }
 
-QColor inkFor(Color c, int drawMode)
+QColor inkFor(Color c, DrawMode drawMode)
 {
-    if (drawMode == 1)
+    if (drawMode == DrawMode::Black)
         return QColor(0, 0, 0);
-    if (drawMode == 16)
+    if (drawMode == DrawMode::White)
         return QColor(255, 255, 255);
     return toQColor(c);
 }
 
 // Exclusive-or needs raster operations; a device without them (a printer) draws as copy.
-void applyDrawMode(QPainter& p, int drawMode)
+void applyDrawMode(QPainter& p, DrawMode drawMode)
 {
     const QPaintEngine* engine = p.paintEngine();
-    if (drawMode == 7 && engine && engine->hasFeature(QPaintEngine::RasterOpModes))
+    if (drawMode == DrawMode::XorPen && engine && engine->hasFeature(QPaintEngine::RasterOpModes))
         p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
     else
         p.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
-QBrush fillBrush(int fillStyle, const QColor& c)
+QBrush fillBrush(FillStyle fillStyle, const QColor& c)
 {
     switch (fillStyle) {
-    case 0: return QBrush(c, Qt::SolidPattern);
-    case 2: return QBrush(c, Qt::HorPattern);
-    case 3: return QBrush(c, Qt::VerPattern);
-    case 4: return QBrush(c, Qt::BDiagPattern);
-    case 5: return QBrush(c, Qt::FDiagPattern);
-    case 6: return QBrush(c, Qt::CrossPattern);
-    case 7: return QBrush(c, Qt::DiagCrossPattern);
-    default: return QBrush(Qt::NoBrush);
+    case FillStyle::Solid: return QBrush(c, Qt::SolidPattern);
+    case FillStyle::HorizontalLines: return QBrush(c, Qt::HorPattern);
+    case FillStyle::VerticalLines: return QBrush(c, Qt::VerPattern);
+    case FillStyle::UpwardDiagonal: return QBrush(c, Qt::BDiagPattern);
+    case FillStyle::DownwardDiagonal: return QBrush(c, Qt::FDiagPattern);
+    case FillStyle::Cross: return QBrush(c, Qt::CrossPattern);
+    case FillStyle::DiagonalCross: return QBrush(c, Qt::DiagCrossPattern);
+    case FillStyle::Transparent: break;
     }
+    return QBrush(Qt::NoBrush);
 }
 
 // Arc ends beyond a full turn are taken modulo one turn.
@@ -96,7 +97,7 @@ QString lineText(QString part)
 } // namespace
 
 struct DrawingSurface::State {
-    int scaleMode = 1;
+    ScaleMode scaleMode = ScaleMode::Twips;
     // The user scale of ScaleMode 0; the extent is never zero.
     double userLeft = 0;
     double userTop = 0;
@@ -108,10 +109,10 @@ struct DrawingSurface::State {
     Color fore = rgb(0, 0, 0);
     Color back = rgb(255, 255, 255);
     Color fill = rgb(0, 0, 0);
-    int fillStyle = 1;
+    FillStyle fillStyle = FillStyle::Transparent;
     int drawWidth = 1;
-    int drawStyle = 0;
-    int drawMode = 13;
+    DrawStyle drawStyle = DrawStyle::Solid;
+    DrawMode drawMode = DrawMode::CopyPen;
     QFont font;
 };
 
@@ -121,15 +122,15 @@ DrawingSurface::~DrawingSurface() = default;
 
 // ---- scale ---------------------------------------------------------------------
 
-int DrawingSurface::scaleMode() const { return d->scaleMode; }
+ScaleMode DrawingSurface::scaleMode() const { return d->scaleMode; }
 
 double DrawingSurface::pixelsPerUnitX() const
 {
     switch (d->scaleMode) {
-    case 0: return deviceWidthPx() / d->userWidth;
-    case 2: return dpiX() / 72.0;
-    case 3: return 1.0;
-    case 5: return dpiX();
+    case ScaleMode::User: return deviceWidthPx() / d->userWidth;
+    case ScaleMode::Points: return dpiX() / 72.0;
+    case ScaleMode::Pixels: return 1.0;
+    case ScaleMode::Inches: return dpiX();
     default: return dpiX() / 1440.0;
     }
 }
@@ -137,16 +138,16 @@ double DrawingSurface::pixelsPerUnitX() const
 double DrawingSurface::pixelsPerUnitY() const
 {
     switch (d->scaleMode) {
-    case 0: return deviceHeightPx() / d->userHeight;
-    case 2: return dpiY() / 72.0;
-    case 3: return 1.0;
-    case 5: return dpiY();
+    case ScaleMode::User: return deviceHeightPx() / d->userHeight;
+    case ScaleMode::Points: return dpiY() / 72.0;
+    case ScaleMode::Pixels: return 1.0;
+    case ScaleMode::Inches: return dpiY();
     default: return dpiY() / 1440.0;
     }
 }
 
-double DrawingSurface::originX() const { return d->scaleMode == 0 ? d->userLeft : 0.0; }
-double DrawingSurface::originY() const { return d->scaleMode == 0 ? d->userTop : 0.0; }
+double DrawingSurface::originX() const { return d->scaleMode == ScaleMode::User ? d->userLeft : 0.0; }
+double DrawingSurface::originY() const { return d->scaleMode == ScaleMode::User ? d->userTop : 0.0; }
 
 double DrawingSurface::toDeviceX(double x) const { return (x - originX()) * pixelsPerUnitX(); }
 double DrawingSurface::toDeviceY(double y) const { return (y - originY()) * pixelsPerUnitY(); }
@@ -157,12 +158,12 @@ double DrawingSurface::lengthToDeviceY(double length) const { return length * pi
 
 // Moves to a new scale and re-expresses the pen there, so that it keeps its place on
 // the device. Where the old or new scale cannot carry the pen, it keeps its numbers.
-void DrawingSurface::switchScale(int mode, double left, double top, double width, double height)
+void DrawingSurface::switchScale(ScaleMode mode, double left, double top, double width, double height)
 {
     const double devX = toDeviceX(d->penX);
     const double devY = toDeviceY(d->penY);
     d->scaleMode = mode;
-    if (mode == 0) {
+    if (mode == ScaleMode::User) {
         d->userLeft = left;
         d->userTop = top;
         d->userWidth = width;
@@ -176,11 +177,19 @@ void DrawingSurface::switchScale(int mode, double left, double top, double width
     }
 }
 
-bool DrawingSurface::setScaleMode(int mode)
+bool DrawingSurface::setScaleMode(ScaleMode mode)
 {
-    if (mode != 0 && mode != 1 && mode != 2 && mode != 3 && mode != 5)
+    switch (mode) {
+    case ScaleMode::User:
+    case ScaleMode::Twips:
+    case ScaleMode::Points:
+    case ScaleMode::Pixels:
+    case ScaleMode::Inches:
+        break;
+    default:
         return false;
-    if (mode == 0) {
+    }
+    if (mode == ScaleMode::User) {
         // The user scale starts as the scale in force.
         return setUserScale(scaleLeft(), scaleTop(), scaleWidth(), scaleHeight());
     }
@@ -201,7 +210,7 @@ bool DrawingSurface::setUserScale(double left, double top, double width, double 
     // An extent so small against the device that the scale underflows is no scale.
     if ((kx == 0.0 && deviceWidthPx() != 0.0) || (ky == 0.0 && deviceHeightPx() != 0.0))
         return false;
-    switchScale(0, left, top, width, height);
+    switchScale(ScaleMode::User, left, top, width, height);
     return true;
 }
 
@@ -230,7 +239,7 @@ double DrawingSurface::scaleTop() const { return originY(); }
 
 double DrawingSurface::scaleWidth() const
 {
-    if (d->scaleMode == 0)
+    if (d->scaleMode == ScaleMode::User)
         return d->userWidth;
     const double k = pixelsPerUnitX();
     return k > 0.0 && finite(k) ? deviceWidthPx() / k : 0.0;
@@ -238,7 +247,7 @@ double DrawingSurface::scaleWidth() const
 
 double DrawingSurface::scaleHeight() const
 {
-    if (d->scaleMode == 0)
+    if (d->scaleMode == ScaleMode::User)
         return d->userHeight;
     const double k = pixelsPerUnitY();
     return k > 0.0 && finite(k) ? deviceHeightPx() / k : 0.0;
@@ -265,11 +274,11 @@ Color DrawingSurface::foreColor() const { return d->fore; }
 void DrawingSurface::setForeColor(Color c) { d->fore = c; }
 Color DrawingSurface::backColor() const { return d->back; }
 void DrawingSurface::setBackColor(Color c) { d->back = c; }
-int DrawingSurface::fillStyle() const { return d->fillStyle; }
+FillStyle DrawingSurface::fillStyle() const { return d->fillStyle; }
 
-void DrawingSurface::setFillStyle(int style)
+void DrawingSurface::setFillStyle(FillStyle style)
 {
-    if (style >= 0 && style <= 7)
+    if (toInt(style) >= toInt(FillStyle::Solid) && toInt(style) <= toInt(FillStyle::DiagonalCross))
         d->fillStyle = style;
 }
 
@@ -285,22 +294,29 @@ bool DrawingSurface::setDrawWidth(int pixels)
     return true;
 }
 
-int DrawingSurface::drawStyle() const { return d->drawStyle; }
+DrawStyle DrawingSurface::drawStyle() const { return d->drawStyle; }
 
-bool DrawingSurface::setDrawStyle(int style)
+bool DrawingSurface::setDrawStyle(DrawStyle style)
 {
-    if (style < 0 || style > 6)
+    if (toInt(style) < toInt(DrawStyle::Solid) || toInt(style) > toInt(DrawStyle::InsideSolid))
         return false;
     d->drawStyle = style;
     return true;
 }
 
-int DrawingSurface::drawMode() const { return d->drawMode; }
+DrawMode DrawingSurface::drawMode() const { return d->drawMode; }
 
-bool DrawingSurface::setDrawMode(int mode)
+bool DrawingSurface::setDrawMode(DrawMode mode)
 {
-    if (mode != 13 && mode != 7 && mode != 1 && mode != 16)
+    switch (mode) {
+    case DrawMode::Black:
+    case DrawMode::XorPen:
+    case DrawMode::CopyPen:
+    case DrawMode::White:
+        break;
+    default:
         return false;
+    }
     d->drawMode = mode;
     return true;
 }
@@ -376,15 +392,16 @@ QPen DrawingSurface::strokePen(Color color) const
     pen.setWidth(d->drawWidth);
     pen.setCapStyle(Qt::RoundCap);
     pen.setJoinStyle(Qt::RoundJoin);
-    if (d->drawWidth == 1 && d->drawStyle >= 1 && d->drawStyle <= 4) {
+    const int style = toInt(d->drawStyle);
+    if (d->drawWidth == 1 && style >= toInt(DrawStyle::Dash) && style <= toInt(DrawStyle::DashDotDot)) {
         // Patterns in screen pixels, stretched on finer devices so that paper shows
         // the dashes too (the pen stays one device pixel thin).
         const double s = std::max(1.0, std::min(dpiX(), dpiY()) / 96.0);
         QList<qreal> pattern;
         switch (d->drawStyle) {
-        case 1: pattern = {6, 3}; break;
-        case 2: pattern = {1, 2}; break;
-        case 3: pattern = {6, 3, 1, 3}; break;
+        case DrawStyle::Dash: pattern = {6, 3}; break;
+        case DrawStyle::Dot: pattern = {1, 2}; break;
+        case DrawStyle::DashDot: pattern = {6, 3, 1, 3}; break;
         default: pattern = {6, 2, 1, 2, 1, 2}; break;
         }
         for (qreal& v : pattern)
@@ -439,13 +456,13 @@ bool DrawingSurface::lineTo(double x2, double y2, std::optional<Color> color, Bo
 
 bool DrawingSurface::drawSegment(const QPointF& a, const QPointF& b, Color color)
 {
-    if (d->drawStyle == 5)
+    if (d->drawStyle == DrawStyle::Invisible)
         return true;
     QPointF ca = a;
     QPointF cb = b;
     if (clipSegment(ca, cb, clipRect())) {
         const QPen pen = strokePen(color);
-        const int mode = d->drawMode;
+        const DrawMode mode = d->drawMode;
         const double m = d->drawWidth;
         const QRectF bounds = QRectF(ca, cb).normalized().adjusted(-m, -m, m, m);
         const bool ok = paintWith(bounds, [&](QPainter& p) {
@@ -477,15 +494,15 @@ bool DrawingSurface::drawBox(const QPointF& a, const QPointF& b, Color color, Bo
     const int y1 = floorToInt(clampY(std::min(a.y(), b.y())));
     const int y2 = floorToInt(clampY(std::max(a.y(), b.y())));
     const QRect cells(QPoint(x1, y1), QPoint(x2, y2));
-    const int mode = d->drawMode;
+    const DrawMode mode = d->drawMode;
     const int w = d->drawWidth;
-    const bool outline = box == BoxStyle::Outline && d->drawStyle != 5;
+    const bool outline = box == BoxStyle::Outline && d->drawStyle != DrawStyle::Invisible;
     const QBrush interior = box == BoxStyle::Filled
                                 ? QBrush(inkFor(color, mode))
                                 : fillBrush(d->fillStyle, inkFor(d->fill, mode));
     const QPen pen = strokePen(color);
     // Inside solid keeps a wide outline within the corners.
-    const double inset = d->drawStyle == 6 ? std::floor(w / 2.0) : 0.0;
+    const double inset = d->drawStyle == DrawStyle::InsideSolid ? std::floor(w / 2.0) : 0.0;
     const bool ok = paintWith(QRectF(cells).adjusted(-w, -w, w, w), [&](QPainter& p) {
         applyDrawMode(p, mode);
         if (interior.style() != Qt::NoBrush)
@@ -560,7 +577,7 @@ bool DrawingSurface::drawEllipseFigure(const QPointF& centre, double rx, double 
     const int w = d->drawWidth;
     double orx = rx;
     double ory = ry;
-    if (d->drawStyle == 6 && w > 1) {
+    if (d->drawStyle == DrawStyle::InsideSolid && w > 1) {
         orx = std::max(0.0, rx - w / 2.0);
         ory = std::max(0.0, ry - w / 2.0);
     }
@@ -594,9 +611,9 @@ bool DrawingSurface::drawEllipseFigure(const QPointF& centre, double rx, double 
     const double m = w + 1.0;
     const QRectF bounds(centre.x() - rx - m, centre.y() - ry - m, 2 * (rx + m), 2 * (ry + m));
     const bool visible = overlaps(bounds, clip);
-    const int mode = d->drawMode;
+    const DrawMode mode = d->drawMode;
     const QBrush brush = closed ? fillBrush(d->fillStyle, inkFor(d->fill, mode)) : QBrush();
-    const bool stroke = d->drawStyle != 5;
+    const bool stroke = d->drawStyle != DrawStyle::Invisible;
     if (rmax < 0.5) {
         // Too small for a curve: one dot.
         if (stroke && !paintDot(centre, color))
@@ -605,10 +622,10 @@ bool DrawingSurface::drawEllipseFigure(const QPointF& centre, double rx, double 
         const bool inside = insideRect(outline, clip);
         QPolygonF fillArea;
         if (brush.style() != Qt::NoBrush) {
-            QPolygonF area = d->drawStyle == 6 ? outline : arcPoints(rx, ry);
-            if (fullCircle && d->drawStyle != 6)
+            QPolygonF area = d->drawStyle == DrawStyle::InsideSolid ? outline : arcPoints(rx, ry);
+            if (fullCircle && d->drawStyle != DrawStyle::InsideSolid)
                 area.removeLast();
-            if (pie && d->drawStyle != 6) {
+            if (pie && d->drawStyle != DrawStyle::InsideSolid) {
                 area.prepend(centre);
             }
             fillArea = inside ? area : clipPolygon(area, clip);
@@ -677,7 +694,7 @@ bool DrawingSurface::paintDot(const QPointF& at, Color color)
     if (visible) {
         const QRect cell(floorToInt(at.x()) - (w - 1) / 2, floorToInt(at.y()) - (w - 1) / 2, w, w);
         const QBrush ink(inkFor(color, d->drawMode));
-        const int mode = d->drawMode;
+        const DrawMode mode = d->drawMode;
         const bool ok = paintWith(QRectF(cell), [&](QPainter& p) {
             applyDrawMode(p, mode);
             if (w <= 3) {

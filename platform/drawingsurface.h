@@ -21,6 +21,8 @@
 #include <optional>
 #include <QFont>
 #include <QString>
+#include "platform/colortype.h"
+#include "platform/drawstyles.h"
 
 class QPainter;
 class QPaintDevice;
@@ -33,14 +35,6 @@ namespace platform {
 struct PagePrimitive;
 struct DeviceRect;
 
-// A colour as the forms give it: 24 bits, red in the low byte (0x00BBGGRR).
-using Color = std::uint32_t;
-
-constexpr Color rgb(int r, int g, int b)
-{
-    return Color(r & 0xFF) | (Color(g & 0xFF) << 8) | (Color(b & 0xFF) << 16);
-}
-
 // The sixteen palette colours 0 to 15; other indexes give black.
 Color qbColor(int index);
 
@@ -51,10 +45,10 @@ public:
     virtual ~DrawingSurface();
 
     // ---- scale ---------------------------------------------------------------
-    int scaleMode() const;
-    // 0, 1, 2, 3 or 5; any other value is refused (false). The pen keeps its place
-    // on the device and is re-expressed in the new unit.
-    bool setScaleMode(int mode);
+    ScaleMode scaleMode() const;
+    // A value outside the enumeration is refused (false). The pen keeps its place on
+    // the device and is re-expressed in the new unit. User starts from the scale in force.
+    bool setScaleMode(ScaleMode mode);
     // Sets ScaleMode 0 with this origin and extent (extent may be negative to flip).
     bool setUserScale(double left, double top, double width, double height);
     double scaleLeft() const;
@@ -87,16 +81,16 @@ public:
     void setForeColor(Color c);
     Color backColor() const;
     void setBackColor(Color c);      // the colour Cls clears to
-    int fillStyle() const;           // 0 solid, 1 transparent
-    void setFillStyle(int style);
+    FillStyle fillStyle() const;
+    void setFillStyle(FillStyle style);   // a value outside the enumeration is ignored
     Color fillColor() const;
     void setFillColor(Color c);
     int drawWidth() const;           // device pixels, at least 1
     bool setDrawWidth(int pixels);
-    int drawStyle() const;           // 0 solid, 1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot, 5 invisible, 6 inside solid
-    bool setDrawStyle(int style);
-    int drawMode() const;            // 13 copy pen, 7 xor pen, 1 black, 16 white
-    bool setDrawMode(int mode);
+    DrawStyle drawStyle() const;
+    bool setDrawStyle(DrawStyle style);   // false for a value outside the enumeration
+    DrawMode drawMode() const;
+    bool setDrawMode(DrawMode mode);      // false for a value outside the enumeration
     QFont font() const;
     void setFont(const QFont& f);
     double fontSize() const;         // points
@@ -164,7 +158,7 @@ private:
     double pixelsPerUnitY() const;
     double originX() const;
     double originY() const;
-    void switchScale(int mode, double left, double top, double width, double height);
+    void switchScale(ScaleMode mode, double left, double top, double width, double height);
     DeviceRect clipRect() const;
     QPen strokePen(Color color) const;
     bool paintWith(const QRectF& bounds, const std::function<void(QPainter&)>& draw);

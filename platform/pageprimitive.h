@@ -28,9 +28,9 @@ struct PagePrimitive {
     std::vector<QPointF> points;
     Color color = 0;       // as asked, before DrawMode
     int drawWidth = 1;     // device pixels
-    int drawStyle = 0;
-    int drawMode = 13;
-    int fillStyle = 1;
+    DrawStyle drawStyle = DrawStyle::Solid;
+    DrawMode drawMode = DrawMode::CopyPen;
+    FillStyle fillStyle = FillStyle::Transparent;
     Color fillColor = 0;
     // Circles: radii in inches along x and y; angles in radians as given (a negative
     // one drew its radius), counter-clockwise from 3 o'clock.

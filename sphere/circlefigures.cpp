@@ -5,6 +5,7 @@
 #include <vector>
 #include "sphere/geometry.h"
 #include "sphere/polyline.h"
+#include "platform/surfacestateguard.h"
 
 namespace sphere {
 
@@ -85,9 +86,9 @@ void drawVerticalCircle(platform::DrawingSurface& s, const DiagramCircle& c, flo
 
     if (o.verticalConstruct) {
         // The azimuth laid off on the outline from N towards Z, dropped onto the horizon.
-        s.setDrawStyle(2);
+        platform::SurfaceStateGuard keep(s);
+        s.setDrawStyle(platform::DrawStyle::Dot);
         s.line(c.cx - h, c.cy - c.r * std::sin(degToRad(zn)), c.cx - h, c.cy, m.redFigures);
-        s.setDrawStyle(0);
     }
 
     if (useEllipse(o, m)) {
@@ -121,15 +122,12 @@ void drawHourCircle(platform::DrawingSurface& s, const DiagramCircle& c, float l
 
     if (o.hourConstruct) {
         // The hour angle laid off on the outline from Q towards Pn, dropped onto the equator.
-        s.setDrawStyle(0);
         const FigurePoint a = turned(c.cx - mer, c.cy - c.r * std::sin(degToRad(180.0f - lhaW)));
-        const int width = s.drawWidth();
+        platform::SurfaceStateGuard keep(s);
         s.setDrawWidth(1);
-        s.setDrawStyle(2);
+        s.setDrawStyle(platform::DrawStyle::Dot);
         const FigurePoint b = turned(c.cx - mer, c.cy);
         s.line(a.x, a.y, b.x, b.y);
-        s.setDrawStyle(0);
-        s.setDrawWidth(width);
     }
 
     if (useEllipse(o, m)) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include "sphere/figuretext.h"
 #include "sphere/geometry.h"
+#include "platform/surfacestateguard.h"
 
 namespace sphere {
 
@@ -50,10 +51,9 @@ void drawFrame(platform::DrawingSurface& s, const DiagramCircle& c, const Meridi
     if (m.discFilled) {
         s.circle(c.cx, c.cy, c.r);
     } else {
-        const int fill = s.fillStyle();
-        s.setFillStyle(1);
+        platform::SurfaceStateGuard keep(s);
+        s.setFillStyle(platform::FillStyle::Transparent);
         s.circle(c.cx, c.cy, c.r);
-        s.setFillStyle(fill);
     }
 
     if (!(o.hideHorizon && m.honourHideHorizon))

@@ -165,8 +165,8 @@ TEST(Form1Fields, FractionalTextIsDrawnAtTheNextRedraw)
     const QImage start = w.image();
     w.ui().Lat->setText(QStringLiteral("38.4N"));
     EXPECT_EQ(w.image(), start) << "a text that keeps the bar's value redraws nothing";
-    w.ui().hideEquator->setValue(1);
-    w.ui().hideEquator->setValue(0);
+    w.ui().hideEquator->setValue(platform::CheckValue::Checked);
+    w.ui().hideEquator->setValue(platform::CheckValue::Unchecked);
     EXPECT_NE(w.image(), start) << "the next redraw draws 38.4, not the bar's 38";
     EXPECT_EQ(w.ui().latScroll->value(), 52);
 }
@@ -198,8 +198,8 @@ TEST(Form1Fields, OutOfRangeTextIsDrawnFromTheText)
 TEST(Form1Fields, HidingBothLeavesTheDiscAlone)
 {
     Window w;
-    w.ui().hideHorizon->setValue(1);
-    w.ui().hideEquator->setValue(1);
+    w.ui().hideHorizon->setValue(platform::CheckValue::Checked);
+    w.ui().hideEquator->setValue(platform::CheckValue::Checked);
     const QPointF c = w.centre();
     const double r = w.radius();
     const QImage& img = w.image();
@@ -223,7 +223,7 @@ TEST(Form1Fields, CheckBoxesAndInputsRedraw)
     int before = w.f().redrawCount();
     for (platform::CheckBox* box : {ui.hideEquator, ui.hideHorizon, ui.drawVertConstruct,
                                     ui.drawHrConstruct, ui.drawEllipse}) {
-        box->setValue(1);
+        box->setValue(platform::CheckValue::Checked);
         EXPECT_EQ(w.f().redrawCount() - before, 1) << box->objectName().toStdString();
         before = w.f().redrawCount();
     }

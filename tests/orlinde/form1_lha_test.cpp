@@ -11,23 +11,23 @@ TEST(Form1Lha, CheckingAndClearingConvertTheText)
     const auto& ui = w.ui();
     const QImage start = w.image();
 
-    ui.LHA->setValue(1);
+    ui.LHA->setValue(platform::CheckValue::Checked);
     EXPECT_EQ(ui.t->text().toStdString(), "300");
     EXPECT_EQ(ui.Label4->caption().toStdString(), "LHA");
     EXPECT_EQ(ui.tscroll->value(), 300);
     EXPECT_FLOAT_EQ(w.f().westwardHourAngle(), 300.0f);
     EXPECT_EQ(w.image(), start) << "the same hour circle in the other notation";
 
-    ui.LHA->setValue(0);
+    ui.LHA->setValue(platform::CheckValue::Unchecked);
     EXPECT_EQ(ui.t->text().toStdString(), "60E");
     EXPECT_EQ(ui.Label4->caption().toStdString(), "t");
     EXPECT_EQ(ui.tscroll->value(), 300);
     EXPECT_EQ(w.image(), start);
 
-    ui.LHA->setValue(1);
+    ui.LHA->setValue(platform::CheckValue::Checked);
     ui.t->setText(QStringLiteral("100"));
     EXPECT_EQ(ui.tscroll->value(), 100);
-    ui.LHA->setValue(0);
+    ui.LHA->setValue(platform::CheckValue::Unchecked);
     EXPECT_EQ(ui.t->text().toStdString(), "100W");
     EXPECT_EQ(ui.tscroll->value(), 100);
 }
@@ -36,7 +36,7 @@ TEST(Form1Lha, BarTextAndDrawingAgreeWhileChecked)
 {
     // Typing an LHA moves the bar to it and redraws; a fraction keeps bar and text.
     Window typed;
-    typed.ui().LHA->setValue(1);
+    typed.ui().LHA->setValue(platform::CheckValue::Checked);
     int before = typed.f().redrawCount();
     typed.ui().t->setText(QStringLiteral("250"));
     EXPECT_EQ(typed.ui().tscroll->value(), 250);
@@ -50,7 +50,7 @@ TEST(Form1Lha, BarTextAndDrawingAgreeWhileChecked)
 
     // Moving the bar writes its value as the LHA.
     Window scrolled;
-    scrolled.ui().LHA->setValue(1);
+    scrolled.ui().LHA->setValue(platform::CheckValue::Checked);
     scrolled.ui().tscroll->setValue(250);
     EXPECT_EQ(scrolled.ui().t->text().toStdString(), "250");
     EXPECT_FLOAT_EQ(scrolled.f().westwardHourAngle(), 250.0f);
@@ -70,13 +70,13 @@ TEST(Form1Lha, MeridianAnglesKeepTheirMeaningWhileChecked)
     // The pointer writes texts such as "060E" whatever the state of the box.
     Window w;
     const auto& ui = w.ui();
-    ui.LHA->setValue(1);
+    ui.LHA->setValue(platform::CheckValue::Checked);
     ui.t->setText(QStringLiteral("45W"));
     EXPECT_EQ(ui.tscroll->value(), 45);
     EXPECT_FLOAT_EQ(w.f().westwardHourAngle(), 45.0f);
     ui.t->setText(QStringLiteral("060E"));
     EXPECT_EQ(ui.tscroll->value(), 300);
-    ui.LHA->setValue(0);
+    ui.LHA->setValue(platform::CheckValue::Unchecked);
     EXPECT_EQ(ui.t->text().toStdString(), "60E");
     EXPECT_EQ(ui.tscroll->value(), 300);
 }

@@ -91,9 +91,9 @@ TEST(Form1Startup, RedrawsWithRadiusZeroRaiseNothing)
     Window w;
     auto& st = w.f().state();
     for (int opts = 0; opts < 4; ++opts) {
-        w.ui().drawEllipse->setValue(opts & 1);
-        w.ui().drawHrConstruct->setValue(opts >> 1);
-        w.ui().drawVertConstruct->setValue(opts >> 1);
+        w.ui().drawEllipse->setValue(platform::CheckValue(opts & 1));
+        w.ui().drawHrConstruct->setValue(platform::CheckValue(opts >> 1));
+        w.ui().drawVertConstruct->setValue(platform::CheckValue(opts >> 1));
         st.diagCenterX = 0;
         st.diagCenterY = 0;
         st.diagRadius = 0;
@@ -194,7 +194,7 @@ TEST(Form1Startup, ControlsAtTheirDesignedPlaces)
     EXPECT_DOUBLE_EQ(ui.Line1->y1(), 3030);
     EXPECT_TRUE(ui.pic->autoRedraw());
     EXPECT_EQ(ui.pic->backColor(), platform::rgb(192, 255, 255));
-    EXPECT_EQ(ui.pic->surface().fillStyle(), 0);
+    EXPECT_EQ(ui.pic->surface().fillStyle(), platform::FillStyle::Solid);
     EXPECT_EQ(ui.pic->surface().fillColor(), platform::rgb(255, 255, 255));
     EXPECT_EQ(ui.display->font().pointSizeF(), 12.0);
     EXPECT_TRUE(ui.display->font().bold());

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/color.h"
+#include "platform/drawingsurface.h"
 
 using namespace platform;
 

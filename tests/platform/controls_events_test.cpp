@@ -89,7 +89,7 @@ const EventRow eventRows[] = {
          QObject::connect(c, &CheckBox::click, fired);
          return c;
      },
-     [](QWidget* w) { as<CheckBox>(w)->setValue(1); }, true,
+     [](QWidget* w) { as<CheckBox>(w)->setValue(CheckValue::Checked); }, true,
      [](QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(8, 10)); }},
     {"label Caption -> change",
      [](QWidget* f, auto fired) {

@@ -70,7 +70,7 @@ TEST(PictureBox, MouseEventsArriveInTheBoxScale)
 {
     PictureBox box(nullptr, QStringLiteral("pic"));
     box.resize(196, 196);
-    box.surface().setScaleMode(5);
+    box.surface().setScaleMode(ScaleMode::Inches);
     QSignalSpy downs(&box, &PictureBox::mouseDown);
     QSignalSpy moves(&box, &PictureBox::mouseMove);
     QSignalSpy ups(&box, &PictureBox::mouseUp);
@@ -129,7 +129,7 @@ TEST(PictureBox, AutoRedrawKeepsTheDrawingWithoutPaintRequests)
     QSignalSpy paints(&box, &PictureBox::paint);
     box.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
-    box.surface().setScaleMode(3);
+    box.surface().setScaleMode(ScaleMode::Pixels);
     box.surface().line(10, 20, 60, 20, rgb(255, 0, 0));
     box.refresh();
     QImage screen = shown(box);
@@ -150,7 +150,7 @@ TEST(PictureBox, WithoutAutoRedrawTheOwnerIsAskedToPaint)
     QObject::connect(&box, &PictureBox::paint, &box, [&] {
         ++paints;
         box.surface().cls();
-        box.surface().setScaleMode(3);
+        box.surface().setScaleMode(ScaleMode::Pixels);
         box.surface().line(0, 50, 99, 50, rgb(0, 0, 255));
         box.refresh();  // as a handler may, from inside the paint
     });
@@ -176,7 +176,7 @@ TEST(PictureBox, ResizingKeepsTheDrawing)
     PictureBox box(nullptr, QStringLiteral("pic"));
     box.setBackColor(rgb(192, 255, 255));
     box.resize(54, 34);
-    box.surface().setScaleMode(3);
+    box.surface().setScaleMode(ScaleMode::Pixels);
     box.surface().setDrawWidth(3);
     box.surface().pset(10, 10, rgb(255, 0, 0));
     box.resize(204, 204);
@@ -199,7 +199,7 @@ TEST(PictureBox, ShowsABitmapThatPointReadsAndClsKeeps)
     box.setPicture(symbolPicture(QPoint(3, 4)));
     EXPECT_EQ(box.size(), QSize(16, 12));
     DrawingSurface& s = box.surface();
-    s.setScaleMode(3);
+    s.setScaleMode(ScaleMode::Pixels);
     EXPECT_NEAR(s.scaleWidth(), 16, 1e-9);
     EXPECT_EQ(s.point(3, 4), std::int64_t(rgb(0, 0, 0)));
     EXPECT_EQ(s.point(0, 0), std::int64_t(qbColor(7)));
@@ -219,7 +219,7 @@ TEST(PictureBox, GrowingShowsMoreOfThePictureUnderTheDrawing)
     box.resize(8, 8);
     box.setPicture(symbolPicture(QPoint(13, 4)));
     DrawingSurface& s = box.surface();
-    s.setScaleMode(3);
+    s.setScaleMode(ScaleMode::Pixels);
     s.pset(2, 2, rgb(255, 0, 0));
     box.setAutoSize(true);
     ASSERT_EQ(box.image().size(), QSize(16, 12));
@@ -232,18 +232,18 @@ TEST(PictureBox, BackColorClearsAndUnitsFollowTheScale)
 {
     PictureBox box(nullptr, QStringLiteral("pic"));
     box.resize(196, 100);
-    box.surface().setScaleMode(3);
+    box.surface().setScaleMode(ScaleMode::Pixels);
     box.surface().line(0, 0, 50, 50);
     box.setBackColor(rgb(0, 128, 0));
     EXPECT_EQ(countColor(box.image(), qRgb(0, 128, 0)), 192 * 96);
 
     const ContainerUnits& units = box;
-    box.surface().setScaleMode(5);
+    box.surface().setScaleMode(ScaleMode::Inches);
     const QPointF p = units.unitsToPixels(1, 0.5);
     EXPECT_NEAR(p.x(), 2 + 96, 1e-9);
     EXPECT_NEAR(p.y(), 2 + 48, 1e-9);
     EXPECT_NEAR(units.unitsToPixelsX(0.25), 24, 1e-9);
-    box.surface().setScaleMode(1);
+    box.surface().setScaleMode(ScaleMode::Twips);
     EXPECT_NEAR(units.unitsToPixelsY(150), 10, 1e-9);
     EXPECT_NEAR(box.pixelsToUnits(QPointF(17, 2)).x(), 225, 1e-9);
 

@@ -57,7 +57,7 @@ TEST(SurfaceCircle, ExtentAndAspect)
     };
     for (const Row& row : rows) {
         ImageSurface s(200, 200);
-        s.setScaleMode(3);
+        s.setScaleMode(ScaleMode::Pixels);
         ASSERT_TRUE(s.circle(100, 100, row.r, std::nullopt, std::nullopt, std::nullopt, row.aspect))
             << row.name;
         const QRect box = inkBounds(s.image(), kWhite);
@@ -88,14 +88,14 @@ TEST(SurfaceCircle, RadiusIsPhysicalWhateverTheScale)
 TEST(SurfaceCircle, FullCirclesFillPerFillStyleInTheOutlineColour)
 {
     ImageSurface s(200, 200);
-    s.setScaleMode(3);
+    s.setScaleMode(ScaleMode::Pixels);
     s.setForeColor(rgb(0, 0, 255));
     ASSERT_TRUE(s.circle(100, 100, 40));
     EXPECT_EQ(s.point(100, 100), std::int64_t(rgb(255, 255, 255))) << "transparent by default";
     EXPECT_EQ(s.point(140, 100), std::int64_t(rgb(0, 0, 255))) << "outline in ForeColor";
 
     s.cls();
-    s.setFillStyle(0);
+    s.setFillStyle(FillStyle::Solid);
     s.setFillColor(green);
     ASSERT_TRUE(s.circle(100, 100, 40, rgb(255, 0, 0)));
     EXPECT_EQ(s.point(100, 100), std::int64_t(green));
@@ -131,7 +131,7 @@ TEST(SurfaceCircle, ArcsRunCounterClockwiseFromThreeOClock)
     };
     for (const Row& row : rows) {
         ImageSurface s(200, 200);
-        s.setScaleMode(3);
+        s.setScaleMode(ScaleMode::Pixels);
         ASSERT_TRUE(s.circle(100, 100, 50, std::nullopt, row.start, row.end)) << row.name;
         const Quadrants q = inkByQuadrant(s.image(), 100, 100);
         EXPECT_EQ(q.upperRight > 0, row.ur) << row.name;
@@ -141,7 +141,7 @@ TEST(SurfaceCircle, ArcsRunCounterClockwiseFromThreeOClock)
     }
     // The ends of the 0 to 55 degree arc.
     ImageSurface s(200, 200);
-    s.setScaleMode(3);
+    s.setScaleMode(ScaleMode::Pixels);
     s.circle(100, 100, 50, std::nullopt, 0.0, 55.0 * pi / 180);
     const double a = 55.0 * pi / 180;
     EXPECT_TRUE(isInk(s.image(), 150, 100, kWhite) || isInk(s.image(), 149, 100, kWhite));
@@ -167,7 +167,7 @@ TEST(SurfaceCircle, NegativeEndsDrawTheirRadius)
     };
     for (const Row& row : rows) {
         ImageSurface s(200, 200);
-        s.setScaleMode(3);
+        s.setScaleMode(ScaleMode::Pixels);
         ASSERT_TRUE(s.circle(100, 100, 60, std::nullopt, row.start, row.end)) << row.name;
         // Halfway along each radius; a 3x3 window allows for the rasteriser's step.
         const QRect at45(100 + 21 - 1, 100 - 21 - 1, 3, 3);
@@ -180,8 +180,8 @@ TEST(SurfaceCircle, NegativeEndsDrawTheirRadius)
 TEST(SurfaceCircle, OnlyPiesWithBothEndsNegativeAreFilled)
 {
     ImageSurface s(200, 200);
-    s.setScaleMode(3);
-    s.setFillStyle(0);
+    s.setScaleMode(ScaleMode::Pixels);
+    s.setFillStyle(FillStyle::Solid);
     s.setFillColor(green);
     ASSERT_TRUE(s.circle(100, 100, 60, std::nullopt, -pi / 4, -3 * pi / 4));
     EXPECT_EQ(s.point(100, 70), std::int64_t(green)) << "inside the pie";
@@ -195,8 +195,8 @@ TEST(SurfaceCircle, OnlyPiesWithBothEndsNegativeAreFilled)
 TEST(SurfaceCircle, DashedAndInsideSolidCircles)
 {
     ImageSurface s(200, 200);
-    s.setScaleMode(3);
-    s.setDrawStyle(1);
+    s.setScaleMode(ScaleMode::Pixels);
+    s.setDrawStyle(DrawStyle::Dash);
     ASSERT_TRUE(s.circle(100, 100, 60));
     // Along the top of the circle the dashes leave gaps.
     int gaps = 0;
@@ -210,7 +210,7 @@ TEST(SurfaceCircle, DashedAndInsideSolidCircles)
     EXPECT_GT(gaps, 5);
 
     s.cls();
-    s.setDrawStyle(6);
+    s.setDrawStyle(DrawStyle::InsideSolid);
     s.setDrawWidth(9);
     ASSERT_TRUE(s.circle(100, 100, 60));
     const QRect box = inkBounds(s.image(), kWhite);
@@ -222,7 +222,7 @@ TEST(SurfaceCircle, DashedAndInsideSolidCircles)
 TEST(SurfaceCircle, LargeRadiiAreClippedAndHugeOnesRefused)
 {
     ImageSurface s(100, 100);
-    s.setScaleMode(3);
+    s.setScaleMode(ScaleMode::Pixels);
     // Radius 2^23 pixels about a centre far below: the arc crosses the image as a
     // nearly straight line at y 50.
     const double r = 8388608.0;
@@ -231,7 +231,7 @@ TEST(SurfaceCircle, LargeRadiiAreClippedAndHugeOnesRefused)
     EXPECT_EQ(s.point(0, 50), 0);
     EXPECT_EQ(s.point(50, 60), std::int64_t(rgb(255, 255, 255)));
 
-    s.setFillStyle(0);
+    s.setFillStyle(FillStyle::Solid);
     s.setFillColor(green);
     s.cls();
     ASSERT_TRUE(s.circle(50, 50 + r, r));
@@ -264,9 +264,9 @@ TEST(SurfaceCircle, ExclusiveOrFiguresCutByTheEdgeAreWhole)
         {"pie, width 3", 3, -0.5, -5.5},
     };
     for (const Row& row : rows) {
-        const auto draw = [&](int mode, Color ink) {
+        const auto draw = [&](DrawMode mode, Color ink) {
             ImageSurface s(100, 100);
-            s.setScaleMode(3);
+            s.setScaleMode(ScaleMode::Pixels);
             s.setDrawWidth(row.width);
             s.setDrawMode(mode);
             // Centre near the left edge: the figure leaves the image and comes back,
@@ -274,8 +274,8 @@ TEST(SurfaceCircle, ExclusiveOrFiguresCutByTheEdgeAreWhole)
             s.circle(20, 50, 40, ink, row.start, row.end);
             return s.image().copy();
         };
-        const QImage copied = draw(13, rgb(0, 0, 0));
-        const QImage xored = draw(7, rgb(255, 255, 255));
+        const QImage copied = draw(DrawMode::CopyPen, rgb(0, 0, 0));
+        const QImage xored = draw(DrawMode::XorPen, rgb(255, 255, 255));
         ASSERT_GT(countColor(copied, qRgb(0, 0, 0)), 100) << row.name;
         EXPECT_EQ(countColor(xored, qRgb(0, 0, 0)), countColor(copied, qRgb(0, 0, 0))) << row.name;
         EXPECT_EQ(xored, copied) << row.name;

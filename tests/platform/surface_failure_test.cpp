@@ -52,14 +52,14 @@ TEST(SurfaceFailure, RefusedCallsLeavePixelsAndPenAlone)
         {"pset 1e300", [](DrawingSurface& s) { return s.pset(1, -1e300); }},
         {"draw width 0", [](DrawingSurface& s) { return s.setDrawWidth(0); }},
         {"draw width negative", [](DrawingSurface& s) { return s.setDrawWidth(-3); }},
-        {"draw style 7", [](DrawingSurface& s) { return s.setDrawStyle(7); }},
-        {"draw mode 0", [](DrawingSurface& s) { return s.setDrawMode(0); }},
-        {"scale mode 4", [](DrawingSurface& s) { return s.setScaleMode(4); }},
+        {"draw style 7", [](DrawingSurface& s) { return s.setDrawStyle(DrawStyle(7)); }},
+        {"draw mode 0", [](DrawingSurface& s) { return s.setDrawMode(DrawMode(0)); }},
+        {"scale mode 4", [](DrawingSurface& s) { return s.setScaleMode(ScaleMode(4)); }},
         {"user scale zero", [](DrawingSurface& s) { return s.setUserScale(0, 0, 0, 0); }},
     };
     for (const Row& row : rows) {
         ImageSurface s(50, 50);
-        s.setScaleMode(3);
+        s.setScaleMode(ScaleMode::Pixels);
         s.setCurrentX(12);
         s.setCurrentY(34);
         const QImage before = s.image().copy();
@@ -68,16 +68,16 @@ TEST(SurfaceFailure, RefusedCallsLeavePixelsAndPenAlone)
         EXPECT_EQ(s.currentX(), 12) << row.name;
         EXPECT_EQ(s.currentY(), 34) << row.name;
         EXPECT_EQ(s.drawWidth(), 1) << row.name;
-        EXPECT_EQ(s.drawStyle(), 0) << row.name;
-        EXPECT_EQ(s.drawMode(), 13) << row.name;
-        EXPECT_EQ(s.scaleMode(), 3) << row.name;
+        EXPECT_EQ(s.drawStyle(), DrawStyle::Solid) << row.name;
+        EXPECT_EQ(s.drawMode(), DrawMode::CopyPen) << row.name;
+        EXPECT_EQ(s.scaleMode(), ScaleMode::Pixels) << row.name;
     }
 }
 
 TEST(SurfaceFailure, PrintFromAnUnreachablePenIsRefused)
 {
     ImageSurface s(50, 50);
-    s.setScaleMode(3);
+    s.setScaleMode(ScaleMode::Pixels);
     s.setCurrentX(1e300);
     const QImage before = s.image().copy();
     EXPECT_FALSE(s.print(QStringLiteral("X")));
@@ -98,10 +98,10 @@ TEST(SurfaceFailure, BadPropertyValuesAreIgnored)
     for (double bad : {nan_, inf, -1.0, 0.0, 1e9})
         s.setFontSize(bad);
     EXPECT_NEAR(s.fontSize(), 9, 1e-9);
-    s.setFillStyle(0);
-    s.setFillStyle(8);
-    s.setFillStyle(-1);
-    EXPECT_EQ(s.fillStyle(), 0);
+    s.setFillStyle(FillStyle::Solid);
+    s.setFillStyle(FillStyle(8));
+    s.setFillStyle(FillStyle(-1));
+    EXPECT_EQ(s.fillStyle(), FillStyle::Solid);
 }
 
 namespace {
@@ -148,10 +148,10 @@ void fuzz(DrawingSurface& s, std::uint64_t seed, int rounds)
         case 4: s.point(v(), v()); break;
         case 5: s.setCurrentX(v()); s.setCurrentY(v()); break;
         case 6: ok = s.print(QStringLiteral("Xy\nz")); break;
-        case 7: s.setScaleMode(int(rng() % 7)); break;
+        case 7: s.setScaleMode(ScaleMode(int(rng() % 7))); break;
         case 8: s.setUserScale(v(), v(), v(), v()); break;
-        case 9: s.setDrawWidth(rng() % 50 == 0 ? 32767 : int(rng() % 12)); s.setDrawStyle(int(rng() % 8)); break;
-        case 10: s.setDrawMode(int(rng() % 17)); s.setFillStyle(int(rng() % 9)); break;
+        case 9: s.setDrawWidth(rng() % 50 == 0 ? 32767 : int(rng() % 12)); s.setDrawStyle(DrawStyle(int(rng() % 8))); break;
+        case 10: s.setDrawMode(DrawMode(int(rng() % 17))); s.setFillStyle(FillStyle(int(rng() % 9))); break;
         default: s.textWidth(QStringLiteral("abc")); s.textHeight(QString()); s.setFontSize(v()); break;
         }
         if (!ok) {
@@ -159,7 +159,7 @@ void fuzz(DrawingSurface& s, std::uint64_t seed, int rounds)
             ASSERT_EQ(s.currentY(), penY) << "round " << k;
         }
         ASSERT_TRUE(std::isfinite(s.currentX()) && std::isfinite(s.currentY())) << "round " << k;
-        ASSERT_TRUE(s.scaleMode() != 0 || (std::isfinite(s.scaleWidth()) && s.scaleWidth() != 0))
+        ASSERT_TRUE(s.scaleMode() != ScaleMode::User || (std::isfinite(s.scaleWidth()) && s.scaleWidth() != 0))
             << "round " << k;
     }
 }

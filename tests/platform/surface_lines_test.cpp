@@ -49,7 +49,7 @@ TEST(SurfaceLines, EndsLandWhereTheScalePutsThem)
     };
     for (const Row& row : rows) {
         ImageSurface s(100, 100);
-        ASSERT_TRUE(s.setScaleMode(row.mode));
+        ASSERT_TRUE(s.setScaleMode(ScaleMode(row.mode)));
         EXPECT_TRUE(s.line(row.x1, row.y1, row.x2, row.y2)) << row.name;
         expectNear(inkBounds(s.image(), kWhite), row.expected, row.name);
         EXPECT_DOUBLE_EQ(s.currentX(), row.x2) << row.name;
@@ -60,7 +60,7 @@ TEST(SurfaceLines, EndsLandWhereTheScalePutsThem)
 TEST(SurfaceLines, RelativePointsFollowThePen)
 {
     ImageSurface s(100, 100);
-    s.setScaleMode(3);
+    s.setScaleMode(ScaleMode::Pixels);
     s.setCurrentX(10);
     s.setCurrentY(10);
     // First point relative to the pen, second relative to the first.
@@ -82,7 +82,7 @@ TEST(SurfaceLines, BoxOutlinesAndFilledBoxTakesTheLineColour)
     const Color red = rgb(255, 0, 0);
     const Color green = rgb(0, 255, 0);
     ImageSurface s(100, 100);
-    s.setScaleMode(3);
+    s.setScaleMode(ScaleMode::Pixels);
 
     ASSERT_TRUE(s.line(10, 10, 50, 40, red, BoxStyle::Outline));
     expectNear(inkBounds(s.image(), kWhite), QRect(QPoint(10, 10), QPoint(50, 40)), "outline");
@@ -92,7 +92,7 @@ TEST(SurfaceLines, BoxOutlinesAndFilledBoxTakesTheLineColour)
     EXPECT_DOUBLE_EQ(s.currentX(), 50);
 
     s.cls();
-    s.setFillStyle(0);
+    s.setFillStyle(FillStyle::Solid);
     s.setFillColor(green);
     ASSERT_TRUE(s.line(10, 10, 50, 40, red, BoxStyle::Outline));
     EXPECT_EQ(s.point(30, 25), std::int64_t(green)) << "an outlined box fills per FillStyle";
@@ -116,8 +116,8 @@ TEST(SurfaceLines, DashedStylesAreDashedOnlyAtWidthOne)
                         {0, 1, false}, {6, 1, false}};
     for (const Row& row : rows) {
         ImageSurface s(120, 20);
-        s.setScaleMode(3);
-        ASSERT_TRUE(s.setDrawStyle(row.style));
+        s.setScaleMode(ScaleMode::Pixels);
+        ASSERT_TRUE(s.setDrawStyle(DrawStyle(row.style)));
         ASSERT_TRUE(s.setDrawWidth(row.width));
         ASSERT_TRUE(s.line(10, 10, 110, 10));
         const int runs = inkRuns(s.image(), 10, 10, 110, kWhite);
@@ -131,8 +131,8 @@ TEST(SurfaceLines, DashedStylesAreDashedOnlyAtWidthOne)
 TEST(SurfaceLines, InvisibleStyleDrawsNothingButMovesThePen)
 {
     ImageSurface s(50, 50);
-    s.setScaleMode(3);
-    s.setDrawStyle(5);
+    s.setScaleMode(ScaleMode::Pixels);
+    s.setDrawStyle(DrawStyle::Invisible);
     ASSERT_TRUE(s.line(5, 5, 40, 40));
     ASSERT_TRUE(s.circle(25, 25, 10));
     ASSERT_TRUE(s.line(5, 5, 40, 40, std::nullopt, BoxStyle::Outline));
@@ -146,9 +146,9 @@ TEST(SurfaceLines, InvisibleStyleDrawsNothingButMovesThePen)
 TEST(SurfaceLines, InsideSolidKeepsWideOutlinesWithinTheFigure)
 {
     ImageSurface s(100, 100);
-    s.setScaleMode(3);
+    s.setScaleMode(ScaleMode::Pixels);
     s.setDrawWidth(7);
-    s.setDrawStyle(6);
+    s.setDrawStyle(DrawStyle::InsideSolid);
     ASSERT_TRUE(s.line(20, 20, 80, 70, std::nullopt, BoxStyle::Outline));
     const QRect box = inkBounds(s.image(), kWhite);
     EXPECT_GE(box.left(), 20);
@@ -158,7 +158,7 @@ TEST(SurfaceLines, InsideSolidKeepsWideOutlinesWithinTheFigure)
     EXPECT_EQ(s.point(22, 45), std::int64_t(0)) << "the width grows inwards";
 
     s.cls();
-    s.setDrawStyle(0);
+    s.setDrawStyle(DrawStyle::Solid);
     ASSERT_TRUE(s.line(20, 20, 80, 70, std::nullopt, BoxStyle::Outline));
     EXPECT_LT(inkBounds(s.image(), kWhite).left(), 20) << "solid is centred on the edge";
 }
@@ -166,16 +166,16 @@ TEST(SurfaceLines, InsideSolidKeepsWideOutlinesWithinTheFigure)
 TEST(SurfaceLines, ExclusiveOrTwiceRestoresEveryPixel)
 {
     ImageSurface s(120, 120);
-    s.setScaleMode(3);
+    s.setScaleMode(ScaleMode::Pixels);
     // A varied ground to draw over.
-    s.setFillStyle(0);
+    s.setFillStyle(FillStyle::Solid);
     s.setFillColor(rgb(30, 200, 90));
     s.circle(60, 60, 40, rgb(200, 10, 10));
     s.line(0, 0, 119, 119, rgb(12, 34, 56));
     s.line(10, 70, 50, 110, rgb(250, 250, 0), BoxStyle::Filled);
     const QImage before = s.image().copy();
 
-    ASSERT_TRUE(s.setDrawMode(7));
+    ASSERT_TRUE(s.setDrawMode(DrawMode::XorPen));
     s.setForeColor(rgb(255, 128, 7));
     s.setFillColor(rgb(3, 90, 255));
     const auto figures = [&] {
@@ -189,10 +189,10 @@ TEST(SurfaceLines, ExclusiveOrTwiceRestoresEveryPixel)
             s.circle(60, 60, 20, std::nullopt, -1.0, -4.0);
             s.pset(7, 7);
         }
-        s.setDrawStyle(1);
+        s.setDrawStyle(DrawStyle::Dash);
         s.setDrawWidth(1);
         s.line(0, 60, 119, 60);
-        s.setDrawStyle(0);
+        s.setDrawStyle(DrawStyle::Solid);
     };
     figures();
     EXPECT_NE(s.image(), before) << "exclusive-or changed the picture";
@@ -203,27 +203,27 @@ TEST(SurfaceLines, ExclusiveOrTwiceRestoresEveryPixel)
 TEST(SurfaceLines, BlackAndWhiteModesIgnoreTheColour)
 {
     ImageSurface s(60, 20);
-    s.setScaleMode(3);
+    s.setScaleMode(ScaleMode::Pixels);
     s.setBackColor(rgb(0, 0, 255));
     s.cls();
-    ASSERT_TRUE(s.setDrawMode(1));
+    ASSERT_TRUE(s.setDrawMode(DrawMode::Black));
     s.line(5, 5, 25, 5, rgb(255, 0, 0));
-    ASSERT_TRUE(s.setDrawMode(16));
+    ASSERT_TRUE(s.setDrawMode(DrawMode::White));
     s.line(30, 5, 50, 5, rgb(255, 0, 0));
     s.pset(40, 12, rgb(0, 255, 0));
     EXPECT_EQ(s.point(15, 5), std::int64_t(rgb(0, 0, 0)));
     EXPECT_EQ(s.point(40, 5), std::int64_t(rgb(255, 255, 255)));
     EXPECT_EQ(s.point(40, 12), std::int64_t(rgb(255, 255, 255)));
     EXPECT_EQ(countColor(s.image(), qRgb(255, 0, 0)), 0);
-    EXPECT_FALSE(s.setDrawMode(2));
-    EXPECT_EQ(s.drawMode(), 16);
+    EXPECT_FALSE(s.setDrawMode(DrawMode(2)));
+    EXPECT_EQ(s.drawMode(), DrawMode::White);
 }
 
 TEST(SurfaceLines, PsetDotsAreDrawWidthAcrossAndPointReadsThem)
 {
     for (int w : {1, 2, 3, 6}) {
         ImageSurface s(40, 40);
-        s.setScaleMode(3);
+        s.setScaleMode(ScaleMode::Pixels);
         s.setDrawWidth(w);
         ASSERT_TRUE(s.pset(20, 20, rgb(0, 0, 255)));
         const QRect box = inkBounds(s.image(), kWhite);
@@ -234,7 +234,7 @@ TEST(SurfaceLines, PsetDotsAreDrawWidthAcrossAndPointReadsThem)
         EXPECT_DOUBLE_EQ(s.currentX(), 20);
     }
     ImageSurface s(40, 40);
-    s.setScaleMode(3);
+    s.setScaleMode(ScaleMode::Pixels);
     s.pset(3.7, 9.2);
     EXPECT_EQ(s.point(3, 9), 0) << "the pixel under the point";
     EXPECT_EQ(s.point(-1, 5), -1);
@@ -245,7 +245,7 @@ TEST(SurfaceLines, PsetDotsAreDrawWidthAcrossAndPointReadsThem)
 TEST(SurfaceLines, ClsClearsToTheBackColourAndSendsThePenHome)
 {
     ImageSurface s(30, 30);
-    s.setScaleMode(3);
+    s.setScaleMode(ScaleMode::Pixels);
     s.line(0, 0, 29, 29);
     s.setBackColor(rgb(192, 255, 255));
     s.cls();
@@ -258,7 +258,7 @@ TEST(SurfaceLines, ClsClearsToTheBackColourAndSendsThePenHome)
 TEST(SurfaceLines, HugeCoordinatesAreClippedNotRefused)
 {
     ImageSurface s(100, 100);
-    s.setScaleMode(3);
+    s.setScaleMode(ScaleMode::Pixels);
     const double far = 1073741824.0;  // 2^30 pixels
     ASSERT_TRUE(s.line(-far, 50, far, 50));
     EXPECT_EQ(inkRuns(s.image(), 50, 0, 99, kWhite), 1);

@@ -33,14 +33,14 @@ void expectPoint(const QPointF& got, double x, double y, const char* what)
 TEST(SurfacePage, StartsAsAPrinterPage)
 {
     RecordingPage page = makePage();
-    EXPECT_EQ(page.scaleMode(), 1);
+    EXPECT_EQ(page.scaleMode(), ScaleMode::Twips);
     EXPECT_NEAR(page.scaleWidth(), 4 * 1440, 1e-9);
     EXPECT_NEAR(page.scaleHeight(), 3 * 1440, 1e-9);
     EXPECT_EQ(page.foreColor(), rgb(0, 0, 0));
     EXPECT_EQ(page.drawWidth(), 1);
-    EXPECT_EQ(page.drawStyle(), 0);
-    EXPECT_EQ(page.drawMode(), 13);
-    EXPECT_EQ(page.fillStyle(), 1);
+    EXPECT_EQ(page.drawStyle(), DrawStyle::Solid);
+    EXPECT_EQ(page.drawMode(), DrawMode::CopyPen);
+    EXPECT_EQ(page.fillStyle(), FillStyle::Transparent);
     EXPECT_EQ(page.pageImage().size(), QSize(240, 90));
     EXPECT_FALSE(page.documentOpen());
     EXPECT_EQ(page.documentsEnded(), 0);
@@ -49,12 +49,12 @@ TEST(SurfacePage, StartsAsAPrinterPage)
 TEST(SurfacePage, FiguresAreRecordedInInchesAndDrawnAtEachAxisResolution)
 {
     RecordingPage page = makePage();
-    ASSERT_TRUE(page.setScaleMode(5));
+    ASSERT_TRUE(page.setScaleMode(ScaleMode::Inches));
     page.setForeColor(rgb(255, 0, 0));
     ASSERT_TRUE(page.line(1, 1, 3, 2));
     ASSERT_TRUE(page.circle(2, 1.5, 1));
     page.setDrawWidth(3);
-    page.setDrawStyle(2);
+    page.setDrawStyle(DrawStyle::Dot);
     ASSERT_TRUE(page.line(0.5, 0.5, 1.5, 0.5, rgb(0, 0, 255), BoxStyle::Outline));
 
     const auto& recs = page.primitives();
@@ -72,7 +72,7 @@ TEST(SurfacePage, FiguresAreRecordedInInchesAndDrawnAtEachAxisResolution)
 
     EXPECT_EQ(recs[2].kind, PrimitiveKind::Box);
     EXPECT_EQ(recs[2].drawWidth, 3);
-    EXPECT_EQ(recs[2].drawStyle, 2);
+    EXPECT_EQ(recs[2].drawStyle, DrawStyle::Dot);
     EXPECT_EQ(recs[2].color, rgb(0, 0, 255));
     EXPECT_EQ(page.primitivesOfKind(PrimitiveKind::Line).size(), 1u);
 
@@ -92,8 +92,8 @@ TEST(SurfacePage, TextIsMeasuredAndPlacedInInchesOnBothAxes)
 {
     RecordingPage page = makePage();
     ImageSurface screen(400, 300);
-    page.setScaleMode(5);
-    screen.setScaleMode(5);
+    page.setScaleMode(ScaleMode::Inches);
+    screen.setScaleMode(ScaleMode::Inches);
     page.setFontSize(24);
     screen.setFontSize(24);
     const QString text = QStringLiteral("XXXX");
@@ -128,19 +128,19 @@ TEST(SurfacePage, ScaleChangesInTheMiddleOfAPage)
 {
     // As a symbol is printed dot by dot: inches, then pixels, then points, and back.
     RecordingPage page = makePage();
-    page.setScaleMode(5);
+    page.setScaleMode(ScaleMode::Inches);
     page.setCurrentX(2);
     page.setCurrentY(1);
-    ASSERT_TRUE(page.setScaleMode(3));
+    ASSERT_TRUE(page.setScaleMode(ScaleMode::Pixels));
     EXPECT_NEAR(page.currentX(), 120, 1e-9);
     EXPECT_NEAR(page.currentY(), 30, 1e-9);
     page.setCurrentX(page.currentX() - 8);
-    ASSERT_TRUE(page.setScaleMode(2));
+    ASSERT_TRUE(page.setScaleMode(ScaleMode::Points));
     EXPECT_NEAR(page.currentX(), 112.0 / 60 * 72, 1e-9);
     EXPECT_NEAR(page.currentY(), 72, 1e-9);
     page.setDrawWidth(3);
     ASSERT_TRUE(page.pset(144, 72));
-    ASSERT_TRUE(page.setScaleMode(5));
+    ASSERT_TRUE(page.setScaleMode(ScaleMode::Inches));
     ASSERT_TRUE(page.line(0, 0, 0.5, 0));
     const auto& recs = page.primitives();
     ASSERT_EQ(recs.size(), 2u);
@@ -154,27 +154,27 @@ TEST(SurfacePage, ScaleChangesInTheMiddleOfAPage)
 TEST(SurfacePage, BlackAndWhitePiecesOfAPrintedDash)
 {
     RecordingPage page = makePage();
-    page.setScaleMode(5);
+    page.setScaleMode(ScaleMode::Inches);
     page.setDrawWidth(2);
-    page.setDrawMode(1);
+    page.setDrawMode(DrawMode::Black);
     ASSERT_TRUE(page.line(1, 1, 3, 1, rgb(255, 0, 0)));
-    page.setDrawMode(16);
+    page.setDrawMode(DrawMode::White);
     ASSERT_TRUE(page.line(1.5, 1, 2, 1));
-    page.setDrawMode(1);
+    page.setDrawMode(DrawMode::Black);
     const QImage& img = page.pageImage();
     EXPECT_EQ(img.pixel(70, 30) & 0xFFFFFF, 0u) << "black piece";
     EXPECT_EQ(img.pixel(105, 30) & 0xFFFFFF, 0xFFFFFFu) << "white piece";
     EXPECT_EQ(img.pixel(150, 30) & 0xFFFFFF, 0u);
     const auto lines = page.primitivesOfKind(PrimitiveKind::Line);
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0].drawMode, 1);
-    EXPECT_EQ(lines[1].drawMode, 16);
+    EXPECT_EQ(lines[0].drawMode, DrawMode::Black);
+    EXPECT_EQ(lines[1].drawMode, DrawMode::White);
 }
 
 TEST(SurfacePage, EndDocClosesOneDocumentAtATime)
 {
     RecordingPage page = makePage();
-    page.setScaleMode(5);
+    page.setScaleMode(ScaleMode::Inches);
     EXPECT_TRUE(page.endDoc()) << "nothing drawn, nothing sent";
     EXPECT_EQ(page.documentsEnded(), 0);
 
@@ -200,7 +200,7 @@ TEST(SurfacePage, EndDocClosesOneDocumentAtATime)
     EXPECT_EQ(docs[1].primitives[1].page, 0);
     EXPECT_EQ(docs[1].primitives[2].page, 1);
     EXPECT_FALSE(inkBounds(docs[1].pages[0], kWhite).isNull());
-    EXPECT_EQ(page.scaleMode(), 5) << "the settings outlive the document";
+    EXPECT_EQ(page.scaleMode(), ScaleMode::Inches) << "the settings outlive the document";
 }
 
 TEST(SurfacePage, PrinterPageEndsAndSendsItsDocuments)
@@ -211,14 +211,14 @@ TEST(SurfacePage, PrinterPageEndsAndSendsItsDocuments)
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(dir.filePath(QStringLiteral("first.pdf")));
     PrinterPage page(printer);
-    EXPECT_EQ(page.scaleMode(), 1);
-    page.setScaleMode(5);
+    EXPECT_EQ(page.scaleMode(), ScaleMode::Twips);
+    page.setScaleMode(ScaleMode::Inches);
     EXPECT_NEAR(page.scaleWidth(), double(printer.width()) / printer.logicalDpiX(), 1e-9);
     EXPECT_NEAR(page.scaleHeight(), double(printer.height()) / printer.logicalDpiY(), 1e-9);
     EXPECT_GT(page.textHeight(QStringLiteral("X")), 0.05);
     EXPECT_LT(page.textHeight(QStringLiteral("X")), 0.5);
 
-    page.setDrawMode(7);  // no exclusive-or on paper: drawn as copy
+    page.setDrawMode(DrawMode::XorPen);  // no exclusive-or on paper: drawn as copy
     ASSERT_TRUE(page.line(1, 1, 3, 1));
     ASSERT_TRUE(page.circle(2, 3, 1));
     ASSERT_TRUE(page.print(QStringLiteral("Meridian Diagram")));

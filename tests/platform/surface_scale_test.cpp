@@ -22,18 +22,18 @@ TEST(SurfaceScale, ScaleSizeInEachUnit)
         {5, 3.125, 1.5625},     // inches
     };
     ImageSurface s(300, 150);
-    EXPECT_EQ(s.scaleMode(), 1) << "twips by default";
+    EXPECT_EQ(s.scaleMode(), ScaleMode::Twips) << "twips by default";
     for (const Row& row : rows) {
-        ASSERT_TRUE(s.setScaleMode(row.mode));
-        EXPECT_EQ(s.scaleMode(), row.mode);
+        ASSERT_TRUE(s.setScaleMode(ScaleMode(row.mode)));
+        EXPECT_EQ(toInt(s.scaleMode()), row.mode);
         EXPECT_NEAR(s.scaleWidth(), row.width, 1e-9) << "mode " << row.mode;
         EXPECT_NEAR(s.scaleHeight(), row.height, 1e-9) << "mode " << row.mode;
         EXPECT_EQ(s.scaleLeft(), 0.0);
         EXPECT_EQ(s.scaleTop(), 0.0);
     }
     for (int bad : {-1, 4, 6, 7, 100})
-        EXPECT_FALSE(s.setScaleMode(bad)) << bad;
-    EXPECT_EQ(s.scaleMode(), 5);
+        EXPECT_FALSE(s.setScaleMode(ScaleMode(bad))) << bad;
+    EXPECT_EQ(s.scaleMode(), ScaleMode::Inches);
 }
 
 TEST(SurfaceScale, PenKeepsItsPlaceAcrossScaleChanges)
@@ -47,7 +47,7 @@ TEST(SurfaceScale, PenKeepsItsPlaceAcrossScaleChanges)
     };
     const Row rows[] = {{3, 100, 50}, {5, 100.0 / 96, 50.0 / 96}, {2, 75, 37.5}, {1, 1500, 750}};
     for (const Row& row : rows) {
-        ASSERT_TRUE(s.setScaleMode(row.mode));
+        ASSERT_TRUE(s.setScaleMode(ScaleMode(row.mode)));
         EXPECT_NEAR(s.currentX(), row.x, 1e-9) << "mode " << row.mode;
         EXPECT_NEAR(s.currentY(), row.y, 1e-9) << "mode " << row.mode;
     }
@@ -55,7 +55,7 @@ TEST(SurfaceScale, PenKeepsItsPlaceAcrossScaleChanges)
     ASSERT_TRUE(s.setUserScale(-10, 10, 20, -20));
     EXPECT_NEAR(s.currentX(), -10 + 100.0 / 300 * 20, 1e-9);
     EXPECT_NEAR(s.currentY(), 10 - 50.0 / 300 * 20, 1e-9);
-    ASSERT_TRUE(s.setScaleMode(3));
+    ASSERT_TRUE(s.setScaleMode(ScaleMode::Pixels));
     EXPECT_NEAR(s.currentX(), 100, 1e-9);
     EXPECT_NEAR(s.currentY(), 50, 1e-9);
     // A drawing from the pen lands where the pen was put.
@@ -68,7 +68,7 @@ TEST(SurfaceScale, UserScaleWithOriginAndFlippedAxis)
     ImageSurface s(200, 100);
     // x from -1 to 1 across, y from 1 at the top to -1 at the bottom.
     ASSERT_TRUE(s.setUserScale(-1, 1, 2, -2));
-    EXPECT_EQ(s.scaleMode(), 0);
+    EXPECT_EQ(s.scaleMode(), ScaleMode::User);
     EXPECT_EQ(s.scaleLeft(), -1);
     EXPECT_EQ(s.scaleTop(), 1);
     EXPECT_EQ(s.scaleWidth(), 2);
@@ -92,8 +92,8 @@ TEST(SurfaceScale, UserScaleWithOriginAndFlippedAxis)
     EXPECT_NEAR(s.lengthToDeviceX(1), -50, 1e-9);
 
     // Switching to mode 0 keeps the scale in force as the user scale.
-    ASSERT_TRUE(s.setScaleMode(5));
-    ASSERT_TRUE(s.setScaleMode(0));
+    ASSERT_TRUE(s.setScaleMode(ScaleMode::Inches));
+    ASSERT_TRUE(s.setScaleMode(ScaleMode::User));
     EXPECT_NEAR(s.scaleWidth(), 200.0 / 96, 1e-12);
     EXPECT_NEAR(s.scaleHeight(), 100.0 / 96, 1e-12);
 }
@@ -132,7 +132,7 @@ TEST(SurfaceScale, EmptySurfaceDrawsNothingAndStaysSound)
     EXPECT_FALSE(s.line(0, 0, 10, 10));
     EXPECT_FALSE(s.circle(5, 5, 5));
     EXPECT_EQ(s.point(0, 0), -1);
-    EXPECT_FALSE(s.setScaleMode(0)) << "an empty extent is no scale";
+    EXPECT_FALSE(s.setScaleMode(ScaleMode::User)) << "an empty extent is no scale";
     EXPECT_TRUE(s.setUserScale(0, 0, 10, 10));
     EXPECT_FALSE(s.pset(1, 1));
     s.cls();

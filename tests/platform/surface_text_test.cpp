@@ -12,7 +12,7 @@ using namespace surfacetest;
 TEST(SurfaceText, PrintPutsTheTopLeftAtThePenAndMovesThePenDown)
 {
     ImageSurface s(200, 100);
-    s.setScaleMode(3);
+    s.setScaleMode(ScaleMode::Pixels);
     s.setBackColor(rgb(255, 0, 0));
     s.cls();
     s.setForeColor(rgb(0, 0, 255));
@@ -64,7 +64,7 @@ TEST(SurfaceText, ExtentInEachUnit)
     ImageSurface s(200, 100);
     s.setFontSize(10);
     const QString text = QStringLiteral("Ps 38N");
-    ASSERT_TRUE(s.setScaleMode(3));
+    ASSERT_TRUE(s.setScaleMode(ScaleMode::Pixels));
     const double wPx = s.textWidth(text);
     const double hPx = s.textHeight(text);
     ASSERT_GT(wPx, 10);
@@ -84,7 +84,7 @@ TEST(SurfaceText, ExtentInEachUnit)
         if (row.mode == 0)
             ASSERT_TRUE(s.setUserScale(0, 0, 100, 200));
         else
-            ASSERT_TRUE(s.setScaleMode(row.mode));
+            ASSERT_TRUE(s.setScaleMode(ScaleMode(row.mode)));
         const double w = s.textWidth(text);
         const double h = s.textHeight(text);
         EXPECT_NEAR(w, wPx * row.perPixelX, 1e-9 * w)
@@ -93,7 +93,7 @@ TEST(SurfaceText, ExtentInEachUnit)
             << row.name << ": expected " << hPx * row.perPixelY << ", got " << h;
     }
     // Two lines are twice as high as one; the width is the wider line's.
-    ASSERT_TRUE(s.setScaleMode(3));
+    ASSERT_TRUE(s.setScaleMode(ScaleMode::Pixels));
     EXPECT_NEAR(s.textHeight(QStringLiteral("a\nb")), 2 * s.textHeight(QStringLiteral("a")), 1e-9);
     EXPECT_NEAR(s.textWidth(QStringLiteral("WWW\ni")), s.textWidth(QStringLiteral("WWW")), 1e-9);
     // A bigger font measures bigger.
@@ -107,7 +107,7 @@ TEST(SurfaceText, LaterLinesShowWhenThePenIsOffTheSurface)
     // The pen far left of the picture: the first line is out of sight, the second
     // starts at the left edge and shows.
     ImageSurface s(200, 100);
-    s.setScaleMode(3);
+    s.setScaleMode(ScaleMode::Pixels);
     s.setCurrentX(-5000);
     s.setCurrentY(10);
     const double h = s.textHeight(QStringLiteral("X"));

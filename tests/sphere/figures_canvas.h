@@ -34,7 +34,7 @@ public:
     {
         platform::DrawingSurface& s = *surface;
         s.setBackColor(platform::rgb(192, 255, 255));
-        s.setFillStyle(0);
+        s.setFillStyle(platform::FillStyle::Solid);
         s.setFillColor(platform::rgb(255, 255, 255));
         s.setFont(platform::designFont(QStringLiteral("MS Sans Serif"), 8.25, true));
         s.setForeColor(platform::qbColor(0));

@@ -112,7 +112,7 @@ TEST(FiguresCircles, VerticalCircleThirtyWithItsConstructionLine)
     Canvas cv;
     const int widthBefore = cv.s().drawWidth();
     sphere::drawVerticalCircle(cv.s(), cv.circle, 30, o);
-    EXPECT_EQ(cv.s().drawStyle(), 0) << "pen style solid again";
+    EXPECT_EQ(cv.s().drawStyle(), platform::DrawStyle::Solid) << "pen style solid again";
     EXPECT_EQ(cv.s().drawWidth(), widthBefore);
     // What the construction adds: a dotted red line straight down to the horizon.
     PixelSet added;
@@ -177,7 +177,7 @@ TEST(FiguresCircles, HourCircleSameCurveDashedEastSolidWest)
     o.hourConstruct = true;
     sphere::drawHourCircle(cv.s(), cv.circle, 60, 38, o);
     EXPECT_EQ(cv.s().drawWidth(), 3) << "pen width restored";
-    EXPECT_EQ(cv.s().drawStyle(), 0);
+    EXPECT_EQ(cv.s().drawStyle(), platform::DrawStyle::Solid);
 }
 
 TEST(FiguresCircles, ConstructionLinesKeepTheirPens)
@@ -186,7 +186,7 @@ TEST(FiguresCircles, ConstructionLinesKeepTheirPens)
     // current width, the hour circle's in width 1; both dotted, the curves solid after.
     for (const bool ellipse : {false, true}) {
         platform::RecordingPage page(6.0, 6.0, 200, 100);
-        page.setScaleMode(5);
+        page.setScaleMode(platform::ScaleMode::Inches);
         page.setForeColor(platform::qbColor(0));
         page.setDrawWidth(3);
         const sphere::DiagramCircle c{3.0f, 3.0f, 2.0f};
@@ -206,7 +206,7 @@ TEST(FiguresCircles, ConstructionLinesKeepTheirPens)
         };
         for (const auto& row : rows) {
             SCOPED_TRACE(std::string(row.what) + (ellipse ? ", ellipse" : ", arc"));
-            EXPECT_EQ(row.first.drawStyle, 2) << "construction dotted";
+            EXPECT_EQ(row.first.drawStyle, platform::DrawStyle::Dot) << "construction dotted";
             EXPECT_EQ(row.first.drawWidth, row.width);
             EXPECT_EQ(row.first.color, row.color);
             // One segment, from the outline onto the horizon or the equator.
@@ -215,11 +215,11 @@ TEST(FiguresCircles, ConstructionLinesKeepTheirPens)
         for (std::size_t i = 0; i < all.size(); ++i) {
             if (i == 0 || i == verticalCount)
                 continue;
-            EXPECT_EQ(all[i].drawStyle, 0) << "curve segment " << i << " solid";
+            EXPECT_EQ(all[i].drawStyle, platform::DrawStyle::Solid) << "curve segment " << i << " solid";
             EXPECT_EQ(all[i].drawWidth, 3) << "curve segment " << i << " in the caller's width";
         }
         EXPECT_EQ(page.drawWidth(), 3);
-        EXPECT_EQ(page.drawStyle(), 0);
+        EXPECT_EQ(page.drawStyle(), platform::DrawStyle::Solid);
     }
 }
 

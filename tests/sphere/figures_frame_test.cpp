@@ -75,10 +75,10 @@ TEST(FiguresFrame, PaperOutlinesWithTicksAndIgnoresHideHorizon)
     // A paper-like page: inches, transparent fill, black, a circle of radius 1 inch.
     Canvas cv;
     auto& s = cv.s();
-    s.setScaleMode(5);
-    s.setFillStyle(1);
+    s.setScaleMode(platform::ScaleMode::Inches);
+    s.setFillStyle(platform::FillStyle::Transparent);
     s.setForeColor(platform::qbColor(0));
-    s.setFillStyle(0);   // even a solid fill left set by someone else does not fill the disc
+    s.setFillStyle(platform::FillStyle::Solid);   // even a solid fill left set by someone else does not fill the disc
     const sphere::DiagramCircle c{1.5f, 1.5f, 1.0f};
     sphere::MeridianOptions o;
     o.hideHorizon = true;

@@ -19,7 +19,7 @@ constexpr double tol = 1e-3;   // inches
 struct Paper {
     Paper() : page(8.0, 10.5, 600, 300)
     {
-        page.setScaleMode(5);
+        page.setScaleMode(platform::ScaleMode::Inches);
         page.setForeColor(platform::qbColor(0));
     }
     std::vector<PagePrimitive> lines() const { return page.primitivesOfKind(PrimitiveKind::Line); }
@@ -67,7 +67,7 @@ TEST(FiguresPaper, EverythingInForeColorAndTheCircleUnfilled)
     }
     const auto circles = p.page.primitivesOfKind(PrimitiveKind::Circle);
     ASSERT_EQ(circles.size(), 1u);
-    EXPECT_EQ(circles[0].fillStyle, 1) << "outline only";
+    EXPECT_EQ(circles[0].fillStyle, platform::FillStyle::Transparent) << "outline only";
     EXPECT_NEAR(circles[0].radiusX, 2.0, tol);
     EXPECT_EQ(p.page.foreColor(), platform::qbColor(0)) << "no colour set";
 }
@@ -157,9 +157,9 @@ TEST(FiguresPaper, CirclesAreEllipsePolylinesWithDottedConstructions)
             sphere::drawVerticalCircle(p.page, p.c, r.angle, o, p.m);
         const auto lines = p.lines();
         ASSERT_EQ(lines.size(), r.segments + 1) << r.what;   // construction line first
-        EXPECT_EQ(lines[0].drawStyle, 2) << r.what << ": dotted construction";
+        EXPECT_EQ(lines[0].drawStyle, platform::DrawStyle::Dot) << r.what << ": dotted construction";
         for (std::size_t i = 1; i < lines.size(); ++i)
-            EXPECT_EQ(lines[i].drawStyle, 0) << r.what;
+            EXPECT_EQ(lines[i].drawStyle, platform::DrawStyle::Solid) << r.what;
         EXPECT_TRUE(same(lines[1].points[0], r.first)) << r.what << ": starts at " << lines[1].points[0].x()
                                                        << "," << lines[1].points[0].y();
         EXPECT_TRUE(same(lines.back().points[1], r.last)) << r.what << ": ends at " << lines.back().points[1].x()
