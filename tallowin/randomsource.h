@@ -1,0 +1,29 @@
+#pragma once
+// The program's one pseudo-random generator: uniform single-precision draws in [0, 1).
+// The quizzes take it by reference, so a test can hand them a scripted source.
+
+#include <cstdint>
+#include <random>
+
+namespace tallowin {
+
+class RandomSource {
+public:
+    virtual ~RandomSource() = default;
+    // A value u with 0 <= u < 1.
+    virtual float draw() = 0;
+    // Starts a new sequence from the clock; sources that replay a script ignore it.
+    virtual void seedFromClock() {}
+};
+
+class ClockRandom : public RandomSource {
+public:
+    ClockRandom();
+    float draw() override;
+    void seedFromClock() override;
+
+private:
+    std::mt19937 engine_;
+};
+
+} // namespace tallowin
