@@ -86,6 +86,11 @@ private:
     bool afterComma_ = false;   // a comma promises one more item, even at the end
 };
 
+bool allEmpty(const QStringList& record)
+{
+    return std::all_of(record.cbegin(), record.cend(), [](const QString& item) { return item.isEmpty(); });
+}
+
 } // namespace
 
 ItemRecords readItemRecords(const QString& text, int itemsPerRecord)
@@ -113,12 +118,13 @@ ItemRecords readItemRecords(const QString& text, int itemsPerRecord)
             out.records.push_back(std::move(record));
             continue;
         }
-        const bool onlyEmpty = std::all_of(record.cbegin(), record.cend(),
-                                           [](const QString& item) { return item.isEmpty(); });
-        if (!onlyEmpty)
+        if (!allEmpty(record))
             out.unfinishedRecord = int(out.records.size()) + 1;
         break;
     }
+    // Blank lines at the end, however many, are no records.
+    while (!out.unfinishedRecord && !out.records.empty() && allEmpty(out.records.back()))
+        out.records.pop_back();
     return out;
 }
 

@@ -17,6 +17,8 @@
 //   text ends inside is unfinished: ignored when all its items read so far are empty
 //   (blank lines at the end), an error otherwise. An unclosed quote runs to the end of
 //   the text and leaves its record unfinished.
+// - Records of nothing but empty items at the end of the text are blank lines, not
+//   records, and are dropped.
 
 #include <optional>
 #include <vector>
