@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QWidget>
 
 namespace quiztest {
@@ -39,11 +40,17 @@ void ModalDriver::poll()
         return;
     }
     // One step at a time in each window; a window the step opens is stepped meanwhile.
+    // The step runs from a timer of its own: Qt never fires a timer again while its
+    // handler runs, and this one must keep polling the step's message boxes.
     if (step_ && !stepping_.contains(w)) {
         stepping_.append(w);
         ++steps_;
-        step_(w);
-        stepping_.removeOne(w);
+        QPointer<QWidget> target(w);
+        QTimer::singleShot(0, &timer_, [this, target, w] {
+            if (target)
+                step_(target);
+            stepping_.removeOne(w);
+        });
     }
 }
 
