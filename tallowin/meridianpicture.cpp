@@ -23,10 +23,10 @@ float arcCosDeg(float x)
 
 // Each letter stands beside its button, clear of it and of the circle's rim.
 const PointLetter letters[] = {
-    {"Z", 2160, 75},
+    {"Z", 2115, 75},
     {"Na", 2450, 4080},
     {"N", 150, 2040},
-    {"S", 3800, 2040},
+    {"S", 3860, 2070},
     {"Pn", 560, 820},
     {"Ps", 3420, 3120},
     {"Q", 2820, 420},

@@ -8,15 +8,9 @@
 
 namespace tallowin {
 
-namespace {
-constexpr double borderTw = 45;
-constexpr double captionTw = 270;
-}
-
-void placeWindow(QWidget* w, double leftTw, double topTw, double outerWidthTw, double outerHeightTw)
+void placeWindow(QWidget* w, double leftTw, double topTw, double widthTw, double heightTw)
 {
-    w->setFixedSize(platform::twipsToPixels(outerWidthTw - 2 * borderTw),
-                    platform::twipsToPixels(outerHeightTw - 2 * borderTw - captionTw));
+    w->setFixedSize(platform::twipsToPixels(widthTw), platform::twipsToPixels(heightTw));
     QPoint at(platform::twipsToPixels(leftTw), platform::twipsToPixels(topTw));
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect avail = screen->availableGeometry();

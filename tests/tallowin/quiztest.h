@@ -6,6 +6,7 @@
 
 #include <deque>
 #include <functional>
+#include <ostream>
 #include <memory>
 #include <QDir>
 #include <QFile>
@@ -18,6 +19,12 @@
 #include "tallowin/randomsource.h"
 #include "tallowin/soundoutput.h"
 #include "platform/programenv.h"
+
+// Readable texts in the test messages.
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
 
 namespace quiztest {
 
