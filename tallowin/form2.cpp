@@ -20,6 +20,7 @@ Form2::Form2(QuizProgram& program, QWidget* parent)
 {
     buildControls();
     bindDrill(ui.component, ui.tally);
+    bindSoundOff(ui.soundOff);
     connectEvents();
 }
 
@@ -29,13 +30,11 @@ void Form2::connectEvents()
     connect(ui.Command2, &platform::Button::click, this, &Form2::command2Click);
     connect(ui.Command4, &platform::Button::click, this, &Form2::command4Click);
     connect(ui.Command3, &platform::Button::click, this, &Form2::quitWindow);
-    connect(ui.soundOff, &platform::CheckBox::click, this, &Form2::soundOffClick);
 }
 
 bool Form2::load()
 {
-    ui.soundOff->setValue(program().soundOffFlag != 0 ? platform::CheckValue::Checked
-                                                       : platform::CheckValue::Unchecked);
+    showSoundSetting();
     drill().threshold = 1;
     fillElementTable();
     QuizWindow::resetDrill();
@@ -88,16 +87,10 @@ void Form2::command1Click()
     const int r = ui.component->listIndex();
     std::array<bool, pickCount> pressed{};
     ui.pick.forEach([&](int k, platform::ToggleButton* b) { pressed[std::size_t(k)] = b->value(); });
-    if (pressedMatchCode(pressed, ui.parts->list(r))) {
-        program().playSound(QStringLiteral("applaus"));
-        if (isClosed() || !recordAnswer(true))
-            return;
+    // A wrong answer leaves the buttons for correction.
+    if (answerChecked(pressedMatchCode(pressed, ui.parts->list(r)))) {
         highlightElement(r);
         releaseAll();
-    } else {
-        if (!wrongAnswerFeedback())
-            return;
-        recordAnswer(false);
     }
 }
 
@@ -105,11 +98,6 @@ void Form2::command4Click()
 {
     const QString code = ui.parts->list(ui.component->listIndex());
     ui.pick.forEach([&](int k, platform::ToggleButton* b) { b->setValue(code.contains(pickToken(k))); });
-}
-
-void Form2::soundOffClick()
-{
-    program().soundOffFlag = ui.soundOff->isTicked() ? 1 : 0;
 }
 
 void Form2::allDoneAction()

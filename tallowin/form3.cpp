@@ -18,6 +18,7 @@ Form3::Form3(QuizProgram& program, QWidget* parent)
 {
     buildControls();
     bindDrill(ui.question, ui.tally);
+    bindSoundOff(ui.soundOff);
     connectEvents();
     drawPicture();
 }
@@ -31,7 +32,6 @@ void Form3::connectEvents()
     connect(ui.Command2, &platform::Button::click, this, &Form3::command2Click);
     connect(ui.Command4, &platform::Button::click, this, &Form3::command4Click);
     connect(ui.Command3, &platform::Button::click, this, &Form3::quitWindow);
-    connect(ui.soundOff, &platform::CheckBox::click, this, &Form3::soundOffClick);
 }
 
 void Form3::drawPicture()
@@ -43,8 +43,7 @@ void Form3::drawPicture()
 bool Form3::load()
 {
     drill().threshold = 1;
-    ui.soundOff->setValue(program().soundOffFlag != 0 ? platform::CheckValue::Checked
-                                                       : platform::CheckValue::Unchecked);
+    showSoundSetting();
     if (!loadDiagramFile(program().dataFile(QStringLiteral("q2.txt"))))
         return false;
     ui.tally->setCaption(QString());
@@ -88,16 +87,10 @@ void Form3::command2Click()
 void Form3::command1Click()
 {
     const QStringList answer = answerPoints(ui.answer->list(ui.question->listIndex()));
-    if (answerMatches(answer, ui.myAnswer->text())) {
-        program().playSound(QStringLiteral("applaus"));
-        if (isClosed() || !recordAnswer(true))
-            return;
+    // A right answer takes the pressed buttons' letters out of the field; a wrong one
+    // leaves buttons and text for correction.
+    if (answerChecked(answerMatches(answer, ui.myAnswer->text())))
         releaseAll();
-    } else {
-        if (!wrongAnswerFeedback())
-            return;
-        recordAnswer(false);
-    }
 }
 
 void Form3::command4Click()
@@ -110,11 +103,6 @@ void Form3::command4Click()
                 b->setValue(true);
         });
     }
-}
-
-void Form3::soundOffClick()
-{
-    program().soundOffFlag = ui.soundOff->isTicked() ? 1 : 0;
 }
 
 void Form3::allDoneAction()

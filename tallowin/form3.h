@@ -54,7 +54,6 @@ public:
     void command1Click();   // Check My Answer
     void command2Click();   // Next
     void command4Click();   // Show Me
-    void soundOffClick();
 
 protected:
     void allDoneAction() override;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 #include "sphere/geometry.h"
 
 namespace tallowin {
@@ -91,9 +90,8 @@ std::optional<QPointF> diagramPoint(const MeridianPicture& p, const QString& tag
     return std::nullopt;
 }
 
-const PointLetter* pointLetters(int& count)
+std::span<const PointLetter> pointLetters()
 {
-    count = int(std::size(letters));
     return letters;
 }
 

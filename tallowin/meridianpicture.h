@@ -7,6 +7,7 @@
 // Units: twips of the picture box, origin at its top-left corner; angles in degrees.
 
 #include <optional>
+#include <span>
 #include <QPointF>
 #include <QString>
 #include "sphere/meridianfigures.h"
@@ -32,7 +33,7 @@ struct PointLetter {
     const char* text;
     double left, top;
 };
-const PointLetter* pointLetters(int& count);
+std::span<const PointLetter> pointLetters();
 
 // Clears the surface to white and draws the picture in black.
 void drawMeridianPicture(platform::DrawingSurface& s, const MeridianPicture& p);

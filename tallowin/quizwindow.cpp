@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include "tallowin/quizprogram.h"
 #include "tallowin/randomsource.h"
+#include "platform/checkbox.h"
 #include "platform/combobox.h"
 #include "platform/label.h"
 
@@ -21,6 +22,17 @@ void QuizWindow::bindDrill(platform::ComboBox* questions, platform::Label* tally
 {
     questions_ = questions;
     tally_ = tally;
+}
+
+void QuizWindow::bindSoundOff(platform::CheckBox* box)
+{
+    soundOff_ = box;
+    connect(box, &platform::CheckBox::click, this, [this] { program_.soundOffFlag = soundOff_->isTicked() ? 1 : 0; });
+}
+
+void QuizWindow::showSoundSetting()
+{
+    soundOff_->setValue(program_.soundOffFlag != 0 ? platform::CheckValue::Checked : platform::CheckValue::Unchecked);
 }
 
 void QuizWindow::quitWindow()
@@ -89,6 +101,17 @@ bool QuizWindow::wrongAnswerFeedback()
         return false;
     program_.showMessage(this, tooBad ? QStringLiteral("Too bad") : QStringLiteral("Sorry"));
     return !closed_;
+}
+
+bool QuizWindow::answerChecked(bool right)
+{
+    if (!right) {
+        if (wrongAnswerFeedback())
+            recordAnswer(false);
+        return false;
+    }
+    program_.playSound(QStringLiteral("applaus"));
+    return !closed_ && recordAnswer(true);
 }
 
 void QuizWindow::wellDoneAndClose()

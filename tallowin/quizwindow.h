@@ -11,6 +11,7 @@
 #include "tallowin/quizdrill.h"
 
 namespace platform {
+class CheckBox;
 class ComboBox;
 class Label;
 }
@@ -45,11 +46,18 @@ public:
     bool recordAnswer(bool right);
     // "Too bad" or "Sorry", each after its sound. False when the window closed meanwhile.
     bool wrongAnswerFeedback();
+    // What the diagram quizzes do with a checked answer: applaus and the count for a
+    // right one, wrongAnswerFeedback and the count for a wrong one. True when the answer
+    // was right and the window is still open, for the quiz to show it.
+    bool answerChecked(bool right);
     // The end action of the diagram quizzes: welldone, the message, and closing.
     void wellDoneAndClose();
 
 protected:
     void bindDrill(platform::ComboBox* questions, platform::Label* tally);
+    // The window's "Sound Off" box shows the program's setting and sets it when clicked.
+    void bindSoundOff(platform::CheckBox* box);
+    void showSoundSetting();
     virtual void allDoneAction() = 0;
     // The message of a file that cannot be used, then the window closes; gives false.
     bool failLoad(const QString& message);
@@ -62,6 +70,7 @@ private:
     QuizDrill drill_;
     platform::ComboBox* questions_ = nullptr;
     platform::Label* tally_ = nullptr;
+    platform::CheckBox* soundOff_ = nullptr;
     bool closed_ = false;
 };
 

@@ -136,18 +136,22 @@ TEST(ShippedFiles, ShowMeThenCheckIsRightForEveryDiagramQuestion)
     ASSERT_TRUE(form.load());
     const auto& ui = form.controls();
     const int n = ui.question->listCount();
+    const QFontMetrics fm(ui.question->font());
     for (int r = 0; r < n; ++r) {
+        EXPECT_LE(fm.horizontalAdvance(ui.question->list(r)), ui.question->width() - 24)
+            << ui.question->list(r).toStdString() << " is wider than the list";
         ui.question->setListIndex(r);
         ui.Command4->press();
         EXPECT_EQ(ui.myAnswer->text(), ui.answer->list(r)) << ui.question->list(r).toStdString();
-        if (r + 1 == n)
-            break;   // the last right answer would close the window
         const int before = form.drill().correctTotal;
         ui.Command1->press();
-        EXPECT_EQ(form.drill().correctTotal, before + 1) << ui.question->list(r).toStdString();
+        // The last right answer ends the drill and closes the window.
+        if (r + 1 < n)
+            EXPECT_EQ(form.drill().correctTotal, before + 1) << ui.question->list(r).toStdString();
     }
     EXPECT_EQ(form.drill().incorrectTotal, 0);
-    EXPECT_TRUE(p.log.messages().isEmpty());
+    EXPECT_TRUE(form.isClosed());
+    EXPECT_EQ(p.log.messages(), (QStringList{"message Well done, you got all of them!"}));
 }
 
 struct WaveFormat {

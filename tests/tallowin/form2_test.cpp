@@ -183,13 +183,13 @@ TEST(Form2, ShowMeThenCheckIsRightForEveryElement)
         const QString code = q.ui().parts->list(row);
         for (int k = 0; k < 14; ++k)
             EXPECT_EQ(q.ui().pick[k]->value(), code.contains(tallowin::pickToken(k))) << row << " " << k;
-        const int before = q.form->drill().correctTotal;
-        if (row < 13) {
-            q.ui().Command1->press();
-            EXPECT_EQ(q.form->drill().correctTotal, before + 1) << q.ui().component->text().toStdString();
-        }
+        EXPECT_EQ(q.form->drill().correctTotal, row);
+        q.ui().Command1->press();
     }
+    EXPECT_EQ(q.form->drill().correctTotal, 14);
     EXPECT_EQ(q.form->drill().incorrectTotal, 0);
+    EXPECT_TRUE(q.form->isClosed());
+    EXPECT_EQ(q.t.log.messages(), (QStringList{"message Well done, you got all of them!"}));
 }
 
 TEST(Form2, WholeDrillEndsWithWellDoneAndCloses)

@@ -261,11 +261,8 @@ TEST(Form3Picture, EveryLetterStandsBesideItsButtonAndUnderNone)
     const QImage& img = q.ui().Picture1->image();
     const double sx = img.width() / double(q.ui().Picture1->width());
     const double sy = img.height() / double(q.ui().Picture1->height());
-    int count = 0;
-    const PointLetter* letters = pointLetters(count);
-    ASSERT_EQ(count, 9);
-    for (int i = 0; i < count; ++i) {
-        const PointLetter& l = letters[i];
+    ASSERT_EQ(pointLetters().size(), 9u);
+    for (const PointLetter& l : pointLetters()) {
         const QString text = QString::fromLatin1(l.text);
         const QRectF box(l.left / 15.0, l.top / 15.0, s.textWidth(text) / 15.0, s.textHeight(text) / 15.0);
         EXPECT_TRUE(QRectF(0, 0, q.ui().Picture1->width(), q.ui().Picture1->height()).contains(box)) << l.text;

@@ -3,6 +3,7 @@
 // close inside their own handlers, and sound without a device.
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QTest>
 #include <gtest/gtest.h>
 #include "quiztest.h"
 #include "tallowin/form1.h"
@@ -100,6 +101,40 @@ TEST(Form4, SoundOffCarriesOverToTheOtherQuizzesOfTheRun)
         menu.controls().Command1[3]->press();
     }
     EXPECT_EQ(ticked, (std::vector<bool>{false, true, false}));
+}
+
+TEST(Form4, TheMenuTakesNoClicksWhileAQuizIsOpen)
+{
+    TestProgram t;
+    Form4 menu(*t.program);
+    menu.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+    QStringList opened;
+    {
+        ModalDriver driver(t.log, [&](QWidget* w) {
+            opened.append(w->objectName());
+            if (w->objectName() == QLatin1String("Form2")) {
+                // A click as the window system delivers it, on the menu's third button.
+                platform::Button* b = menu.controls().Command1[3];
+                QTest::mouseClick(menu.windowHandle(), Qt::LeftButton, {}, b->mapTo(&menu, b->rect().center()));
+                QTest::qWait(50);
+            }
+            static_cast<QuizWindow*>(w)->quitWindow();
+        });
+        menu.controls().Command1[2]->press();
+    }
+    EXPECT_EQ(opened, (QStringList{"Form2"}));
+    // With the quiz closed the same click opens the meridian diagram quiz.
+    ModalDriver after(t.log, [&](QWidget* w) {
+        opened.append(w->objectName());
+        static_cast<QuizWindow*>(w)->quitWindow();
+    });
+    platform::Button* b = menu.controls().Command1[3];
+    QTimer::singleShot(0, [&] {
+        QTest::mouseClick(menu.windowHandle(), Qt::LeftButton, {}, b->mapTo(&menu, b->rect().center()));
+    });
+    QTest::qWait(300);
+    EXPECT_EQ(opened, (QStringList{"Form2", "Form3"}));
 }
 
 TEST(Form4, AQuizWhoseFileIsMissingLeavesTheMenuUsable)
