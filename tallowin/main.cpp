@@ -13,7 +13,7 @@ int main(int argc, char** argv)
     platform::installDesignFonts();
 
     tallowin::QuizProgram program(platform::programFolder(), std::make_unique<tallowin::WaveSoundOutput>(),
-                                  std::make_unique<tallowin::ClockRandom>());
+                                  std::make_unique<tallowin::ProgramRandom>());
     tallowin::Form4 menu(program);
     menu.show();
     return app.exec();

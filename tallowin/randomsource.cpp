@@ -4,12 +4,7 @@
 
 namespace tallowin {
 
-ClockRandom::ClockRandom()
-{
-    seedFromClock();
-}
-
-float ClockRandom::draw()
+float ProgramRandom::draw()
 {
     // 24 random bits scaled by 2^-24 are exact in a float and stay below 1; a float
     // rounded from a double draw could come out as 1.0.
@@ -17,7 +12,7 @@ float ClockRandom::draw()
     return float(bits) * (1.0f / 16777216.0f);
 }
 
-void ClockRandom::seedFromClock()
+void ProgramRandom::seedFromClock()
 {
     const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count()
                        ^ std::chrono::system_clock::now().time_since_epoch().count();

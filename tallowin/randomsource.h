@@ -16,9 +16,10 @@ public:
     virtual void seedFromClock() {}
 };
 
-class ClockRandom : public RandomSource {
+// Starts from a fixed seed; the coordinates quiz seeds it from the clock when it loads,
+// and nothing else does.
+class ProgramRandom : public RandomSource {
 public:
-    ClockRandom();
     float draw() override;
     void seedFromClock() override;
 

@@ -169,9 +169,9 @@ TEST(QuizDrill, CoinFlip)
     EXPECT_EQ(got, (std::vector<int>{0, 0, 1, 1, 1}));
 }
 
-TEST(ClockRandom, DrawsStayInTheUnitInterval)
+TEST(ProgramRandom, DrawsStayInTheUnitInterval)
 {
-    tallowin::ClockRandom random;
+    tallowin::ProgramRandom random;
     float lo = 1.0f, hi = 0.0f;
     for (int i = 0; i < 100000; ++i) {
         const float u = random.draw();

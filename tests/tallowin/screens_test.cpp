@@ -35,8 +35,11 @@ TEST(Screens, SavesEachWindow)
     ASSERT_TRUE(f2.load());
     f2.command4Click();
     save(f2, "form2.png");
+    f2.command1Click();   // right: the element's lines dark red
+    save(f2, "form2-right.png");
     tallowin::Form3 f3(*t.program);
     ASSERT_TRUE(f3.load());
+    f3.command4Click();
     save(f3, "form3.png");
     f3.controls().Picture1->image().save(QDir(dir).filePath(QStringLiteral("picture.png")));
 }
