@@ -1,6 +1,7 @@
 #include "tallowin/form1.h"
 
 #include <QLineEdit>
+#include "tallowin/questionfiles.h"
 #include "tallowin/quizprogram.h"
 #include "tallowin/randomsource.h"
 #include "tallowin/threshold.h"

@@ -6,7 +6,6 @@
 // `threshold` right answers; when all are, the quiz congratulates and opens the
 // horizons and altitudes quiz.
 
-#include "tallowin/questionfiles.h"
 #include "tallowin/quizwindow.h"
 #include "platform/controlarray.h"
 

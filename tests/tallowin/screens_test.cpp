@@ -7,6 +7,7 @@
 #include "tallowin/form2.h"
 #include "tallowin/form3.h"
 #include "tallowin/form4.h"
+#include "platform/combobox.h"
 #include "platform/picturebox.h"
 
 using namespace quiztest;
@@ -31,6 +32,9 @@ TEST(Screens, SavesEachWindow)
     tallowin::Form1 f1(*t.program);
     ASSERT_TRUE(f1.load());
     save(f1, "form1.png");
+    f1.controls().coordinate->setText(QStringLiteral("Geometrical horizon"));
+    f1.command1Click();   // Show Answer on one of the longest definitions
+    save(f1, "form1-answer.png");
     tallowin::Form2 f2(*t.program);
     ASSERT_TRUE(f2.load());
     f2.command4Click();
