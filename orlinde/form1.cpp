@@ -73,18 +73,10 @@ void Form1::connectEvents()
     connect(ui.body, &platform::ComboBox::click, this, &Form1::bodyChange);
     connect(ui.LHA, &CheckBox::click, this, &Form1::lhaClick);
 
-    connect(ui.Lat, &TextBox::change, this, &Form1::latChange);
-    connect(ui.latScroll, &ScrollBar::change, this, &Form1::latScrollChange);
-    connect(ui.lon, &TextBox::change, this, &Form1::lonChange);
-    connect(ui.lonScroll, &ScrollBar::change, this, &Form1::lonScrollChange);
-    connect(ui.Dec, &TextBox::change, this, &Form1::decChange);
-    connect(ui.decScroll, &ScrollBar::change, this, &Form1::decScrollChange);
-    connect(ui.t, &TextBox::change, this, &Form1::tChange);
-    connect(ui.tscroll, &ScrollBar::change, this, &Form1::tscrollChange);
-    connect(ui.Z, &TextBox::change, this, &Form1::zChange);
-    connect(ui.zscroll, &ScrollBar::change, this, &Form1::zscrollChange);
-    connect(ui.Ho, &TextBox::change, this, &Form1::hoChange);
-    connect(ui.HScroll, &ScrollBar::change, this, &Form1::hscrollChange);
+    for (const AnglePair& pair : anglePairs()) {
+        connect(ui.*pair.box, &TextBox::change, this, [this, &pair] { pairTextChange(pair); });
+        connect(ui.*pair.bar, &ScrollBar::change, this, [this, &pair] { pairBarChange(pair); });
+    }
 }
 
 void Form1::load()
@@ -228,89 +220,27 @@ bool Form1::lhaChecked() const
 
 // ---- the text / scroll-bar pairs ------------------------------------------------------
 
-void Form1::textToBar(std::int16_t& flag, platform::ScrollBar* bar, std::optional<int> value)
+void Form1::pairTextChange(const AnglePair& pair)
 {
+    std::int16_t& flag = st.*pair.fromText;
+    const QString text = (ui.*pair.box)->text();
     flag = -1;
-    if (value)
-        bar->setValue(*value);
+    if (const std::optional<int> value = pair.textToBar(text, lhaChecked()))
+        (ui.*pair.bar)->setValue(*value);
     flag = 0;
+    // The distance follows the altitude whether it is typed or scrolled, so a typed
+    // co-D never sits beside a stale distance.
+    if (pair.writesDistance)
+        ui.distance->setCaption(sphere::distanceCaption(text));
 }
 
-void Form1::barToText(std::int16_t flag, platform::TextBox* box, const QString& text, bool refresh)
+void Form1::pairBarChange(const AnglePair& pair)
 {
-    if (flag != -1)
-        box->setText(text);
+    if (st.*pair.fromText != -1)
+        (ui.*pair.box)->setText(pair.barToText((ui.*pair.bar)->value(), lhaChecked()));
     redrawDiagram();
-    if (refresh)
+    if (pair.refreshAfter)
         ui.pic->refresh();
-}
-
-void Form1::latChange()
-{
-    textToBar(st.latFromText, ui.latScroll, sphere::northSouthBarValue(ui.Lat->text()));
-}
-
-void Form1::latScrollChange()
-{
-    barToText(st.latFromText, ui.Lat, sphere::northSouthText(ui.latScroll->value()), true);
-}
-
-void Form1::lonChange()
-{
-    textToBar(st.lonFromText, ui.lonScroll, sphere::longitudeBarValue(ui.lon->text()));
-}
-
-void Form1::lonScrollChange()
-{
-    barToText(st.lonFromText, ui.lon, sphere::longitudeText(ui.lonScroll->value()), false);
-}
-
-void Form1::decChange()
-{
-    textToBar(st.decFromText, ui.decScroll, sphere::northSouthBarValue(ui.Dec->text()));
-}
-
-void Form1::decScrollChange()
-{
-    barToText(st.decFromText, ui.Dec, sphere::northSouthText(ui.decScroll->value()), true);
-}
-
-// The bar holds the westward hour angle in both states of the LHA box, so text, bar
-// and drawing agree whichever notation `t` is in.
-void Form1::tChange()
-{
-    textToBar(st.tFromText, ui.tscroll, sphere::hourAngleBarValue(ui.t->text(), lhaChecked()));
-}
-
-void Form1::tscrollChange()
-{
-    const int v = ui.tscroll->value();
-    barToText(st.tFromText, ui.t, lhaChecked() ? sphere::localHourAngleText(v) : sphere::meridianAngleText(v), true);
-}
-
-void Form1::zChange()
-{
-    textToBar(st.zFromText, ui.zscroll, sphere::azimuthBarValue(ui.Z->text()));
-}
-
-void Form1::zscrollChange()
-{
-    barToText(st.zFromText, ui.Z, sphere::azimuthText(ui.zscroll->value()), true);
-}
-
-void Form1::hoChange()
-{
-    textToBar(st.hoFromText, ui.HScroll, sphere::altitudeBarValue(ui.Ho->text()));
-}
-
-void Form1::hscrollChange()
-{
-    if (st.hoFromText != -1) {
-        ui.Ho->setText(sphere::altitudeText(ui.HScroll->value()));
-        ui.distance->setCaption(sphere::distanceCaption(ui.Ho->text()));
-    }
-    redrawDiagram();
-    ui.pic->refresh();
 }
 
 void Form1::lhaClick()

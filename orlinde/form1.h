@@ -12,6 +12,7 @@
 #include <optional>
 #include <QString>
 #include <QWidget>
+#include "orlinde/anglepairs.h"
 #include "orlinde/form1state.h"
 #include "sphere/meridianfigures.h"
 #include "platform/controlarray.h"
@@ -111,18 +112,12 @@ public:
     sphere::DiagramCircle diagramCircle() const;
 
     // ---- event handlers -----------------------------------------------------------
-    void latChange();
-    void latScrollChange();
-    void lonChange();
-    void lonScrollChange();
-    void decChange();
-    void decScrollChange();
-    void tChange();
-    void tscrollChange();
-    void zChange();
-    void zscrollChange();
-    void hoChange();
-    void hscrollChange();
+    // Change of a pair's text box: the bar follows under the pair's guard flag; an
+    // unmapped value leaves it alone. The text handler itself does not redraw.
+    void pairTextChange(const AnglePair& pair);
+    // Change of a pair's bar: rewrites the text unless the text is moving the bar,
+    // then redraws (and refreshes where the pair says so).
+    void pairBarChange(const AnglePair& pair);
     void lhaClick();
     void bodyChange();
     void command5Click();
@@ -136,11 +131,6 @@ private:
     void buildControls();
     void connectEvents();
     void load();
-    // Text side of a pair: the bar follows under the pair's guard flag; an unmapped
-    // value leaves it alone.
-    void textToBar(std::int16_t& flag, platform::ScrollBar* bar, std::optional<int> value);
-    // Bar side: rewrites the text unless the text itself is moving the bar, then redraws.
-    void barToText(std::int16_t flag, platform::TextBox* box, const QString& text, bool refresh);
     bool lhaChecked() const;
 
     Form1Controls ui;
