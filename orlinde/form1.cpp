@@ -4,9 +4,11 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include "orlinde/displaymodes.h"
 #include "sphere/angletext.h"
 #include "sphere/bodynames.h"
 #include "sphere/geometry.h"
+#include "sphere/timetext.h"
 #include "platform/button.h"
 #include "platform/checkbox.h"
 #include "platform/combobox.h"
@@ -58,6 +60,7 @@ void Form1::connectEvents()
     using platform::TextBox;
 
     connect(ui.Command5, &platform::Button::click, this, &Form1::command5Click);
+    connect(ui.display, &platform::Button::click, this, &Form1::displayClick);
     connect(ui.hideEquator, &CheckBox::click, this, &Form1::redrawDiagram);
     connect(ui.hideHorizon, &CheckBox::click, this, &Form1::redrawDiagram);
     for (CheckBox* box : {ui.drawVertConstruct, ui.drawHrConstruct, ui.drawEllipse}) {
@@ -120,7 +123,7 @@ void Form1::load()
 void Form1::redrawDiagram()
 {
     ++redraws;
-    if (ui.display->caption() == QLatin1String("Time")) {
+    if (ui.display->caption() == timeCaption) {
         drawTimeDiagram();
         return;
     }
@@ -149,7 +152,22 @@ void Form1::redrawDiagram()
 
 void Form1::drawTimeDiagram()
 {
-    // The time diagram on the plane of the equator is not drawn yet.
+    sphere::drawTimeDiagram(ui.pic->surface(), diagramCircle(), timeInputs(), symbolBoxes());
+}
+
+void Form1::drawDialTicks(float len)
+{
+    sphere::drawDialTicks(ui.pic->surface(), diagramCircle(), len);
+}
+
+void Form1::drawRadiusLabel(float p, const QString& text1, const QString& text2, float q)
+{
+    sphere::drawRadiusLabel(ui.pic->surface(), diagramCircle(), p, text1, text2, q, symbolBoxes());
+}
+
+void Form1::drawBodySymbol(const QString& name)
+{
+    sphere::drawBodySymbol(ui.pic->surface(), name, symbolBoxes());
 }
 
 void Form1::drawFrame()
@@ -213,6 +231,27 @@ sphere::DiagramCircle Form1::diagramCircle() const
     return {st.diagCenterX, st.diagCenterY, float(st.diagRadius)};
 }
 
+sphere::TimeInputs Form1::timeInputs() const
+{
+    sphere::TimeInputs in;
+    in.lonE = sphere::eastLongitude(ui.lon->text());
+    // West positive in either state of the LHA box, so an LHA of 300 is the hand of 060E.
+    in.tW = meridianAngleWest();
+    in.body = ui.body->text();
+    in.sha = sphere::angleValue(ui.SHA->text());
+    in.utHours = sphere::utHours(ui.UT->text());
+    return in;
+}
+
+sphere::SymbolSource Form1::symbolBoxes() const
+{
+    // The boxes stay hidden: their surfaces are read, never shown.
+    return [this](int index) -> platform::DrawingSurface* {
+        platform::PictureBox* box = ui.symbol[index];
+        return box ? &box->surface() : nullptr;
+    };
+}
+
 bool Form1::lhaChecked() const
 {
     return ui.LHA->isTicked();
@@ -245,13 +284,36 @@ void Form1::pairBarChange(const AnglePair& pair)
 
 void Form1::lhaClick()
 {
-    if (lhaChecked()) {
-        ui.Label4->setCaption(QStringLiteral("LHA"));
+    updateLabel4();
+    if (lhaChecked())
         ui.t->setText(sphere::toLocalHourAngleText(ui.t->text()));
-    } else {
-        ui.Label4->setCaption(QStringLiteral("t"));
+    else
         ui.t->setText(sphere::toMeridianAngleText(ui.t->text()));
-    }
+}
+
+void Form1::updateLabel4()
+{
+    if (ui.display->caption() == greatCircleCaption)
+        ui.Label4->setCaption(QStringLiteral("DLo"));
+    else
+        ui.Label4->setCaption(lhaChecked() ? QStringLiteral("LHA") : QStringLiteral("t"));
+}
+
+void Form1::displayClick()
+{
+    const DisplayMode& mode = nextDisplayMode(ui.display->caption());
+    ui.display->setCaption(QString::fromLatin1(mode.caption));
+    setWindowTitle(QString::fromLatin1(mode.title));
+    ui.Label1->setCaption(QString::fromLatin1(mode.label1));
+    ui.Label2->setCaption(QString::fromLatin1(mode.label2));
+    ui.Label3->setCaption(QString::fromLatin1(mode.label3));
+    ui.Label5->setCaption(QString::fromLatin1(mode.label5));
+    updateLabel4();
+    ui.distance->setVisible(mode.showsDistance);
+    // Entering the great-circle view rewrites co-D from its bar, as if the bar had moved.
+    if (mode.showsDistance)
+        pairBarChange(anglePair(PairIndex::Ho));
+    redrawDiagram();
 }
 
 void Form1::bodyChange()

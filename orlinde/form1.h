@@ -15,6 +15,7 @@
 #include "orlinde/anglepairs.h"
 #include "orlinde/form1state.h"
 #include "sphere/meridianfigures.h"
+#include "sphere/timefigures.h"
 #include "platform/controlarray.h"
 
 namespace platform {
@@ -94,6 +95,9 @@ public:
     // The whole diagram again from the current texts and check boxes.
     void redrawDiagram();
     void drawTimeDiagram();
+    void drawDialTicks(float len);
+    void drawRadiusLabel(float p, const QString& text1, const QString& text2, float q);
+    void drawBodySymbol(const QString& name);
     void drawFrame();
     void drawEquatorAndPoles(float lat);
     void drawParallel(float p, float q);
@@ -110,6 +114,10 @@ public:
     float meridianAngleWest() const;
     sphere::MeridianOptions meridianOptions() const;
     sphere::DiagramCircle diagramCircle() const;
+    // The longitude, meridian angle, body, SHA and UT the time diagram is drawn from.
+    sphere::TimeInputs timeInputs() const;
+    // The hidden symbol boxes, whose pixels the symbols are copied from.
+    sphere::SymbolSource symbolBoxes() const;
 
     // ---- event handlers -----------------------------------------------------------
     // Change of a pair's text box: the bar follows under the pair's guard flag; an
@@ -119,6 +127,8 @@ public:
     // then redraws (and refreshes where the pair says so).
     void pairBarChange(const AnglePair& pair);
     void lhaClick();
+    // The next display mode: caption, window title, labels and distance, then a redraw.
+    void displayClick();
     void bodyChange();
     void command5Click();
 
@@ -132,6 +142,8 @@ private:
     void connectEvents();
     void load();
     bool lhaChecked() const;
+    // "DLo" in the great-circle mode; otherwise "LHA" while the LHA box is ticked, else "t".
+    void updateLabel4();
 
     Form1Controls ui;
     Form1State st;

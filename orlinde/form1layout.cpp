@@ -2,6 +2,7 @@
 // to their container), captions, colours and fonts.
 #include "orlinde/form1.h"
 
+#include "sphere/bodysymbols.h"
 #include "platform/button.h"
 #include "platform/checkbox.h"
 #include "platform/color.h"
@@ -157,12 +158,14 @@ void Form1::buildControls()
     pic->surface().setFont(formFont());
     pic->setFont(formFont());
 
-    // Placeholders until the body symbol pictures are drawn: 16 x 16 pixels, hidden.
-    for (int k = 0; k <= 7; ++k) {
+    // The body symbols: hidden, borderless, sized to their pictures, read in pixels.
+    for (int k = 0; k < sphere::bodySymbolCount; ++k) {
         platform::PictureBox* sym = ui.symbol.create(k, pic);
-        sym->setBorder(false);
-        platform::place(sym, 0, 0, 16 * platform::twipsPerPixel, 16 * platform::twipsPerPixel);
         sym->hide();
+        sym->setBorder(false);
+        sym->setPicture(sphere::bodySymbolPicture(k));
+        sym->setAutoSize(true);
+        sym->surface().setScaleMode(platform::ScaleMode::Pixels);
     }
 
     ui.lblTheta = label(pic, "lblTheta", 30, 15, 1920, 330, "theta", true);

@@ -7,7 +7,8 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     platform::installDesignFonts();
-    QApplication::setApplicationDisplayName(QStringLiteral("Meridian Diagram"));
+    // No application display name: Qt would append it to every window title that
+    // differs from it ("Time Diagram — Meridian Diagram"), and the title must be the mode's.
 
     orlinde::Form1 form;
     form.show();
