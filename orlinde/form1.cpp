@@ -8,11 +8,13 @@
 #include "sphere/angletext.h"
 #include "sphere/bodynames.h"
 #include "sphere/geometry.h"
+#include "sphere/pointerreading.h"
 #include "sphere/timetext.h"
 #include "platform/button.h"
 #include "platform/checkbox.h"
 #include "platform/combobox.h"
 #include "platform/label.h"
+#include "platform/linecontrol.h"
 #include "platform/picturebox.h"
 #include "platform/rounding.h"
 #include "platform/scrollbar.h"
@@ -61,6 +63,9 @@ void Form1::connectEvents()
 
     connect(ui.Command5, &platform::Button::click, this, &Form1::command5Click);
     connect(ui.display, &platform::Button::click, this, &Form1::displayClick);
+    connect(ui.pic, &platform::PictureBox::mouseDown, this, &Form1::picMouseDown);
+    connect(ui.pic, &platform::PictureBox::mouseMove, this, &Form1::picMouseMove);
+    connect(ui.pic, &platform::PictureBox::mouseUp, this, &Form1::picMouseUp);
     connect(ui.hideEquator, &CheckBox::click, this, &Form1::redrawDiagram);
     connect(ui.hideHorizon, &CheckBox::click, this, &Form1::redrawDiagram);
     for (CheckBox* box : {ui.drawVertConstruct, ui.drawHrConstruct, ui.drawEllipse}) {
@@ -105,6 +110,10 @@ void Form1::load()
     st.diagCenterX = float(platform::pixelsToTwips(ui.pic->width()) / 2.0);
     st.diagCenterY = float(platform::pixelsToTwips(ui.pic->height()) / 2.0);
     st.diagRadius = platform::toInt16(double(st.diagCenterX) - margin).value_or(0);
+
+    // The guide line measures from the centre from the start, so a reading taken with a
+    // modifier key before the first press is measured from where it should be.
+    ui.Line1->setPoints(st.diagCenterX, st.diagCenterY, ui.Line1->x2(), ui.Line1->y2());
 
     drawFrame();
 
@@ -322,6 +331,55 @@ void Form1::bodyChange()
     ui.SHA->setVisible(star);
     ui.shaLabel->setVisible(star);
     redrawDiagram();
+}
+
+// ---- the mouse --------------------------------------------------------------------
+
+void Form1::picMouseDown(int button, int shift, double x, double y)
+{
+    ui.pic->setPointer(platform::PictureBox::Pointer::Crosshair);
+    ui.Line1->setPoints(st.diagCenterX, st.diagCenterY, x, y);
+    ui.Line1->show();
+    ui.lblTheta->show();
+    trackPointer(float(ui.Line1->x1()), float(ui.Line1->y1()), float(x), float(y), button, shift);
+}
+
+void Form1::picMouseMove(int button, int shift, double x, double y)
+{
+    ui.Line1->setPoints(ui.Line1->x1(), ui.Line1->y1(), x, y);
+    trackPointer(float(ui.Line1->x1()), float(ui.Line1->y1()), float(ui.Line1->x2()),
+                 float(ui.Line1->y2()), button, shift);
+}
+
+void Form1::picMouseUp(int, int, double, double)
+{
+    ui.Line1->hide();
+    ui.lblTheta->hide();
+}
+
+void Form1::trackPointer(float x1, float y1, float x2, float y2, int button, int shift)
+{
+    if (button < 2) {
+        const QString zn = sphere::azimuthReading(sphere::pointerAngle(x1, y1, x2, y2));
+        ui.lblTheta->setCaption(QStringLiteral("Zn=") + zn);
+        if (shift != 0)
+            ui.Z->setText(zn);
+        return;
+    }
+    // On the time diagram the pointed direction is itself the hour angle, west positive
+    // as the hands are drawn; on the meridian plane it is counted from Q towards Pn.
+    double p;
+    if (ui.display->caption() == timeCaption) {
+        p = sphere::timeDiagramAngle(x1, y1, x2, y2);
+    } else {
+        const double aQ = 90.0 + double(sphere::signedLatitude(ui.Lat->text()));
+        p = aQ - double(sphere::pointerAngle(x1, y1, x2, y2));
+    }
+    const QString t = sphere::meridianAngleReading(p);
+    ui.lblTheta->setCaption(QStringLiteral("t=") + t);
+    // A W/E text is a meridian angle in either state of the LHA box.
+    if (shift != 0)
+        ui.t->setText(t);
 }
 
 void Form1::command5Click()

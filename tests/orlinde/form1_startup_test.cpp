@@ -189,9 +189,11 @@ TEST(Form1Startup, ControlsAtTheirDesignedPlaces)
     EXPECT_TRUE(ui.Line1->isHidden());
     EXPECT_EQ(ui.Line1->borderStyle(), 3);
     EXPECT_EQ(ui.Line1->borderColor(), platform::rgb(255, 0, 0));
-    EXPECT_DOUBLE_EQ(ui.Line1->x1(), 615);
+    // The guide line starts at the diagram's centre from start-up on, not at (615, 3030).
+    EXPECT_DOUBLE_EQ(ui.Line1->x1(), w.f().state().diagCenterX);
+    EXPECT_DOUBLE_EQ(ui.Line1->y1(), w.f().state().diagCenterY);
     EXPECT_DOUBLE_EQ(ui.Line1->x2(), 2295);
-    EXPECT_DOUBLE_EQ(ui.Line1->y1(), 3030);
+    EXPECT_DOUBLE_EQ(ui.Line1->y2(), 3030);
     EXPECT_TRUE(ui.pic->autoRedraw());
     EXPECT_EQ(ui.pic->backColor(), platform::rgb(192, 255, 255));
     EXPECT_EQ(ui.pic->surface().fillStyle(), platform::FillStyle::Solid);
