@@ -9,11 +9,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <QString>
 #include <QWidget>
 #include "orlinde/anglepairs.h"
 #include "orlinde/form1state.h"
+#include "orlinde/print/printinputs.h"
+#include "orlinde/print/printoutput.h"
 #include "sphere/meridianfigures.h"
 #include "sphere/timefigures.h"
 #include "platform/controlarray.h"
@@ -119,6 +122,17 @@ public:
     // The hidden symbol boxes, whose pixels the symbols are copied from.
     sphere::SymbolSource symbolBoxes() const;
 
+    // ---- printing ---------------------------------------------------------------
+    // The printer dialog, then one document per copy; Cancel prints nothing. A page
+    // the printer cannot begin or end is reported once and ends the job.
+    void printDiagram();
+    // One blank work sheet, without a dialog, by the same failure rule.
+    void printBlankForm();
+    // The diagram page in Qt's print preview, from which it can also be printed.
+    void printPreview();
+    // The inputs of a printed page as the controls hold them now.
+    PrintInputs printInputs() const;
+
     // ---- event handlers -----------------------------------------------------------
     // Change of a pair's text box: the bar follows under the pair's guard flag; an
     // unmapped value leaves it alone. The text handler itself does not redraw.
@@ -145,6 +159,8 @@ public:
     int redrawCount() const { return redraws; }
     // What Quit does; by default it ends the program's event loop.
     void setQuitAction(std::function<void()> action) { quitAction = std::move(action); }
+    // Where Print and Form send their documents; the system printer unless set.
+    void setPrintOutput(std::unique_ptr<PrintOutput> output) { printOutput_ = std::move(output); }
 
 private:
     void buildControls();
@@ -154,7 +170,13 @@ private:
     // "DLo" in the great-circle mode; otherwise "LHA" while the LHA box is ticked, else "t".
     void updateLabel4();
 
+    // Draws one document with `paint` on the print output and ends it; false, after a
+    // message naming the failure, when the page could not be begun or ended.
+    bool printDocument(const std::function<void(platform::DrawingSurface&)>& paint);
+    PrintOutput& printOutput();
+
     Form1Controls ui;
+    std::unique_ptr<PrintOutput> printOutput_;
     Form1State st;
     int redraws = 0;
     std::function<void()> quitAction;
