@@ -164,6 +164,8 @@ public:
 
 private:
     void buildControls();
+    // Tab follows the reading order of the window.
+    void setTabOrder();
     void connectEvents();
     void load();
     bool lhaChecked() const;

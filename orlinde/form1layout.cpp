@@ -178,6 +178,30 @@ void Form1::buildControls()
     ui.Line1->setBorderColor(platform::rgb(255, 0, 0));
     ui.Line1->setBorderStyle(3);
     ui.Line1->hide();
+
+    setTabOrder();
+}
+
+void Form1::setTabOrder()
+{
+    // The fields of the top frame, then the Horizon frame, then the Equator frame, then
+    // the check box and buttons below them.
+    QWidget* const order[] = {
+        ui.body, ui.UT, ui.SHA, ui.Lat, ui.latScroll, ui.lon, ui.lonScroll,
+        ui.Z, ui.zscroll, ui.Ho, ui.HScroll, ui.hideHorizon, ui.drawHrConstruct,
+        ui.t, ui.tscroll, ui.Dec, ui.decScroll, ui.LHA, ui.hideEquator, ui.drawVertConstruct,
+        ui.drawEllipse, ui.display, ui.Command6, ui.Command4, ui.Command5,
+    };
+    // Only tab stops go into the chain: Qt's chain breaks at a control that takes no focus.
+    QWidget* previous = nullptr;
+    for (QWidget* w : order) {
+        if (!(w->focusPolicy() & Qt::TabFocus))
+            continue;
+        if (previous)
+            QWidget::setTabOrder(previous, w);
+        previous = w;
+    }
+    ui.body->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace orlinde

@@ -215,3 +215,40 @@ TEST(Form1Startup, QuitRunsTheQuitAction)
 }
 
 } // namespace
+
+namespace {
+
+TEST(Form1Startup, TabFollowsTheReadingOrder)
+{
+    form1test::Window w;
+    const QStringList designed = {
+        "body", "UT", "SHA", "Lat", "latScroll", "lon", "lonScroll",
+        "Z", "zscroll", "Ho", "HScroll", "hideHorizon", "drawHrConstruct",
+        "t", "tscroll", "Dec", "decScroll", "LHA", "hideEquator", "drawVertConstruct",
+        "drawEllipse", "display", "Command6", "Command4", "Command5"};
+    // Every one of them that is a tab stop, in this order.
+    QStringList expected;
+    for (const QString& name : designed) {
+        auto* c = w.form->findChild<QWidget*>(name);
+        ASSERT_NE(c, nullptr) << name.toStdString();
+        if (c->focusPolicy() & Qt::TabFocus)
+            expected << name;
+    }
+    ASSERT_GE(expected.size(), 18) << "text boxes, check boxes and buttons at least";
+    // The chain from the focus the window opens with, by the controls' own names (a
+    // control's inner widgets, such as the combo box's line edit, are passed over).
+    QStringList seen;
+    QWidget* start = w.form->focusWidget();
+    ASSERT_NE(start, nullptr);
+    QWidget* wdg = start;
+    do {
+        const QString name = wdg->objectName();
+        if ((wdg->focusPolicy() & Qt::TabFocus) && expected.contains(name) && !seen.contains(name))
+            seen << name;
+        wdg = wdg->nextInFocusChain();
+    } while (wdg && wdg != start && seen.size() < expected.size());
+    EXPECT_EQ(seen.join(' ').toStdString(), expected.join(' ').toStdString());
+    EXPECT_EQ(w.form->focusWidget()->objectName(), QStringLiteral("body"));
+}
+
+} // namespace
