@@ -76,6 +76,8 @@ void Form1::connectEvents()
     connect(ui.Command6, &platform::Button::click, this, &Form1::printBlankForm);
     auto* preview = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), this);   // owned by the form
     connect(preview, &QShortcut::activated, this, &Form1::printPreview);
+    auto* exportKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_E), this);   // owned by the form
+    connect(exportKey, &QShortcut::activated, this, &Form1::exportWithDialog);
     connect(ui.pic, &platform::PictureBox::mouseDown, this, &Form1::picMouseDown);
     connect(ui.pic, &platform::PictureBox::mouseMove, this, &Form1::picMouseMove);
     connect(ui.pic, &platform::PictureBox::mouseUp, this, &Form1::picMouseUp);
@@ -152,7 +154,7 @@ void Form1::redrawDiagram()
     const float dec = sphere::signedLatitude(ui.Dec->text());
     const float lhaW = westwardHourAngle();
 
-    platform::DrawingSurface& s = ui.pic->surface();
+    platform::DrawingSurface& s = diagramSurface();
     s.setForeColor(platform::qbColor(0));
     drawFrame();
 
@@ -174,48 +176,53 @@ void Form1::redrawDiagram()
 
 void Form1::drawTimeDiagram()
 {
-    sphere::drawTimeDiagram(ui.pic->surface(), diagramCircle(), timeInputs(), symbolBoxes());
+    sphere::drawTimeDiagram(diagramSurface(), diagramCircle(), timeInputs(), symbolBoxes());
 }
 
 void Form1::drawDialTicks(float len)
 {
-    sphere::drawDialTicks(ui.pic->surface(), diagramCircle(), len);
+    sphere::drawDialTicks(diagramSurface(), diagramCircle(), len);
 }
 
 void Form1::drawRadiusLabel(float p, const QString& text1, const QString& text2, float q)
 {
-    sphere::drawRadiusLabel(ui.pic->surface(), diagramCircle(), p, text1, text2, q, symbolBoxes());
+    sphere::drawRadiusLabel(diagramSurface(), diagramCircle(), p, text1, text2, q, symbolBoxes());
 }
 
 void Form1::drawBodySymbol(const QString& name)
 {
-    sphere::drawBodySymbol(ui.pic->surface(), name, symbolBoxes());
+    sphere::drawBodySymbol(diagramSurface(), name, symbolBoxes());
 }
 
 void Form1::drawFrame()
 {
-    sphere::drawFrame(ui.pic->surface(), diagramCircle(), meridianOptions());
+    sphere::drawFrame(diagramSurface(), diagramCircle(), meridianOptions());
 }
 
 void Form1::drawEquatorAndPoles(float lat)
 {
-    sphere::drawEquatorAndPoles(ui.pic->surface(), diagramCircle(), lat);
+    sphere::drawEquatorAndPoles(diagramSurface(), diagramCircle(), lat);
 }
 
 void Form1::drawParallel(float p, float q)
 {
-    sphere::drawParallel(ui.pic->surface(), diagramCircle(), p, q);
+    sphere::drawParallel(diagramSurface(), diagramCircle(), p, q);
 }
 
 void Form1::drawVerticalCircle(float zn)
 {
-    sphere::drawVerticalCircle(ui.pic->surface(), diagramCircle(), zn, meridianOptions());
+    sphere::drawVerticalCircle(diagramSurface(), diagramCircle(), zn, meridianOptions());
     ui.pic->refresh();
 }
 
 void Form1::drawHourCircle(float lhaW, float lat)
 {
-    sphere::drawHourCircle(ui.pic->surface(), diagramCircle(), lhaW, lat, meridianOptions());
+    sphere::drawHourCircle(diagramSurface(), diagramCircle(), lhaW, lat, meridianOptions());
+}
+
+platform::DrawingSurface& Form1::diagramSurface()
+{
+    return drawTarget_ ? *drawTarget_ : ui.pic->surface();
 }
 
 bool Form1::isStar() const

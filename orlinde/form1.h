@@ -130,6 +130,11 @@ public:
     void printBlankForm();
     // The diagram page in Qt's print preview, from which it can also be printed.
     void printPreview();
+    // Writes the printed page (.pdf) or the diagram as shown (.png, .svg), the format
+    // by the name's extension; the message of what failed, or none.
+    std::optional<QString> exportDiagram(const QString& fileName);
+    // The file dialog, then the export (Ctrl+E).
+    void exportWithDialog();
     // The inputs of a printed page as the controls hold them now.
     PrintInputs printInputs() const;
 
@@ -176,9 +181,12 @@ private:
     // message naming the failure, when the page could not be begun or ended.
     bool printDocument(const std::function<void(platform::DrawingSurface&)>& paint);
     PrintOutput& printOutput();
+    // What the diagram routines draw on: `pic`, or a file being exported.
+    platform::DrawingSurface& diagramSurface();
 
     Form1Controls ui;
     std::unique_ptr<PrintOutput> printOutput_;
+    platform::DrawingSurface* drawTarget_ = nullptr;   // not owned; set only during an export
     Form1State st;
     int redraws = 0;
     std::function<void()> quitAction;
