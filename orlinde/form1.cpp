@@ -62,7 +62,14 @@ Form1::Form1(QWidget* parent)
     load();
 }
 
-Form1::~Form1() = default;
+Form1::~Form1()
+{
+    // Closing the window can still raise events of its controls (a focused body box
+    // picks its row as it loses the focus); by then this form's own parts are gone, so
+    // no handler may run.
+    for (QObject* child : findChildren<QObject*>())
+        child->disconnect(this);
+}
 
 void Form1::connectEvents()
 {

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <optional>
 #include "sphere/bodysymbols.h"
 #include "sphere/timefigures.h"
 #include "platform/rounding.h"
@@ -72,15 +73,34 @@ void drawBodySymbol(platform::DrawingSurface& s, const QString& name, const Symb
     if (!onDevice(s, x0, y0) || !onDevice(s, x0 + *w, y0 + *h))
         return;
 
-    for (int i = 0; i < *w; ++i) {
-        for (int j = 0; j < *h; ++j) {
-            const std::int64_t c = symbol->point(i, j);
-            if (c < 0 || platform::Color(c) == kLightGrey)
-                continue;
-            if (boxes)
-                s.line(x0 + i, y0 + j, x0 + i + 1, y0 + j + 1, platform::Color(c), platform::BoxStyle::Filled);
-            else
-                s.pset(x0 + i, y0 + j, platform::Color(c));
+    const auto ink = [&](int i, int j) -> std::optional<platform::Color> {
+        const std::int64_t c = symbol->point(i, j);
+        if (c < 0 || platform::Color(c) == kLightGrey)
+            return std::nullopt;
+        return platform::Color(c);
+    };
+    if (boxes) {
+        for (int i = 0; i < *w; ++i)
+            for (int j = 0; j < *h; ++j)
+                if (const auto c = ink(i, j))
+                    s.line(x0 + i, y0 + j, x0 + i + 1, y0 + j + 1, *c, platform::BoxStyle::Filled);
+        return;
+    }
+    // One-pixel dots of a row that share a colour go as one line (which includes its last
+    // pixel): the same pixels in a fraction of the calls. Wider dots are set one by one.
+    const bool runs = s.drawWidth() == 1;
+    for (int j = 0; j < *h; ++j) {
+        for (int i = 0; i < *w;) {
+            const std::optional<platform::Color> c = ink(i, j);
+            int end = i + 1;
+            if (c && runs)
+                while (end < *w && ink(end, j) == c)
+                    ++end;
+            if (c && end - i > 1)
+                s.line(x0 + i, y0 + j, x0 + end - 1, y0 + j, *c);
+            else if (c)
+                s.pset(x0 + i, y0 + j, *c);
+            i = end;
         }
     }
 }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <QTest>
 #include "form1_fixture.h"
 #include "platform/frame.h"
 #include "platform/linecontrol.h"
@@ -249,6 +250,27 @@ TEST(Form1Startup, TabFollowsTheReadingOrder)
     } while (wdg && wdg != start && seen.size() < expected.size());
     EXPECT_EQ(seen.join(' ').toStdString(), expected.join(' ').toStdString());
     EXPECT_EQ(w.form->focusWidget()->objectName(), QStringLiteral("body"));
+}
+
+} // namespace
+
+namespace {
+
+TEST(Form1Startup, ClosingWithAFocusedBodyRunsNoHandler)
+{
+    // The focused body box picks the listed row it holds as it loses the focus while the
+    // window closes; the form's own parts must not be reached by then.
+    auto form = std::make_unique<orlinde::Form1>();
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    form->controls().display->press();   // the time diagram draws the body's symbol
+    form->controls().body->setText(QStringLiteral("Vega"));
+    form->controls().body->setFocus();
+    QApplication::processEvents();
+    // Here the box raises its click as the window goes; the sanitizer build sees any
+    // handler that reaches the form's destroyed parts.
+    form.reset();
 }
 
 } // namespace
