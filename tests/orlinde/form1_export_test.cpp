@@ -2,6 +2,10 @@
 // and the refusals, each run in-process on a window that is never shown.
 #include <gtest/gtest.h>
 #include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QShortcut>
+#include <QTest>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
@@ -11,6 +15,7 @@
 #include <QTextStream>
 #include "form1_fixture.h"
 #include "orlinde/commandline.h"
+#include "support/modalanswer.h"
 
 using namespace form1test;
 
@@ -134,6 +139,36 @@ TEST(Form1Export, BadOptionsExitNonZeroWithAMessage)
         EXPECT_EQ(w.ui().Lat->text(), before) << "nothing applied";
     }
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty()) << "no file written";
+}
+
+TEST(Form1Export, FromTheWindowThroughTheFileDialog)
+{
+    QTemporaryDir dir;
+    const struct {
+        const char* typed;
+        const char* written;
+    } rows[] = {{"handout.png", "handout.png"}, {"sheet", "sheet.pdf"}, {"d.svg", "d.svg"}};
+    for (const auto& row : rows) {
+        Window w;
+        testsupport::ModalAnswer answer([&](QWidget* dialog) {
+            auto* d = qobject_cast<QFileDialog*>(dialog);
+            ASSERT_NE(d, nullptr);
+            d->setDirectory(dir.path());
+            auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(name, nullptr);
+            name->setText(QString::fromLatin1(row.typed));
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        w.f().exportWithDialog();
+        EXPECT_TRUE(answer.answered());
+        EXPECT_TRUE(QFile::exists(QDir(dir.path()).filePath(QString::fromLatin1(row.written)))) << row.written;
+    }
+    // Ctrl+E opens it.
+    Window w;
+    bool bound = false;
+    for (const QShortcut* s : w.form->findChildren<QShortcut*>())
+        bound |= s->key() == QKeySequence(Qt::CTRL | Qt::Key_E);
+    EXPECT_TRUE(bound);
 }
 
 TEST(Form1Export, HelpVersionAndPlainStart)
