@@ -7,21 +7,16 @@
 #include <QScreen>
 #include <QShortcut>
 #include "orlinde/displaymodes.h"
-#include "orlinde/print/diagramprinter.h"
 #include "sphere/angletext.h"
 #include "sphere/bodynames.h"
 #include "sphere/geometry.h"
-#include "sphere/pointerreading.h"
 #include "sphere/timetext.h"
 #include "platform/button.h"
 #include "platform/checkbox.h"
 #include "platform/combobox.h"
 #include "platform/label.h"
 #include "platform/linecontrol.h"
-#include "platform/messages.h"
 #include "platform/picturebox.h"
-#include "platform/printerpage.h"
-#include "platform/printpreview.h"
 #include "platform/rounding.h"
 #include "platform/scrollbar.h"
 #include "platform/textbox.h"
@@ -37,9 +32,6 @@ constexpr double clientWidthTw = 9600 - 2 * 45;
 constexpr double clientHeightTw = 6915 - 2 * 45 - 270;
 constexpr double designLeftTw = 11025;
 constexpr double designTopTw = 2250;
-
-// The caption of the program's messages.
-const QString programTitle = QStringLiteral("Meridian Diagram");
 
 } // namespace
 
@@ -358,143 +350,6 @@ void Form1::bodyChange()
     ui.SHA->setVisible(star);
     ui.shaLabel->setVisible(star);
     redrawDiagram();
-}
-
-// ---- the mouse --------------------------------------------------------------------
-
-void Form1::picMouseDown(int button, int shift, double x, double y)
-{
-    ui.pic->setPointer(platform::PictureBox::Pointer::Crosshair);
-    ui.Line1->setPoints(st.diagCenterX, st.diagCenterY, x, y);
-    ui.Line1->show();
-    ui.lblTheta->show();
-    trackPointer(float(ui.Line1->x1()), float(ui.Line1->y1()), float(x), float(y), button, shift);
-}
-
-void Form1::picMouseMove(int button, int shift, double x, double y)
-{
-    ui.Line1->setPoints(ui.Line1->x1(), ui.Line1->y1(), x, y);
-    trackPointer(float(ui.Line1->x1()), float(ui.Line1->y1()), float(ui.Line1->x2()),
-                 float(ui.Line1->y2()), button, shift);
-}
-
-void Form1::picMouseUp(int, int, double, double)
-{
-    ui.Line1->hide();
-    ui.lblTheta->hide();
-}
-
-void Form1::trackPointer(float x1, float y1, float x2, float y2, int button, int shift)
-{
-    if (button < 2) {
-        const QString zn = sphere::azimuthReading(sphere::pointerAngle(x1, y1, x2, y2));
-        ui.lblTheta->setCaption(QStringLiteral("Zn=") + zn);
-        if (shift != 0)
-            ui.Z->setText(zn);
-        return;
-    }
-    // On the time diagram the pointed direction is itself the hour angle, west positive
-    // as the hands are drawn; on the meridian plane it is counted from Q towards Pn.
-    double p;
-    if (ui.display->caption() == timeCaption) {
-        p = sphere::timeDiagramAngle(x1, y1, x2, y2);
-    } else {
-        const double aQ = 90.0 + double(sphere::signedLatitude(ui.Lat->text()));
-        p = aQ - double(sphere::pointerAngle(x1, y1, x2, y2));
-    }
-    const QString t = sphere::meridianAngleReading(p);
-    ui.lblTheta->setCaption(QStringLiteral("t=") + t);
-    // A W/E text is a meridian angle in either state of the LHA box.
-    if (shift != 0)
-        ui.t->setText(t);
-}
-
-// ---- printing -------------------------------------------------------------------
-
-PrintInputs Form1::printInputs() const
-{
-    PrintInputs in;
-    in.modeCaption = ui.display->caption();
-    in.title = QString::fromLatin1(displayModeOf(in.modeCaption).title);
-    in.greatCircle = in.modeCaption == greatCircleCaption;
-    in.body = ui.body->text();
-    in.ut = ui.UT->text();
-    in.sha = ui.SHA->text();
-    in.lat = ui.Lat->text();
-    in.lon = ui.lon->text();
-    in.t = ui.t->text();
-    in.dec = ui.Dec->text();
-    in.z = ui.Z->text();
-    in.ho = ui.Ho->text();
-    in.label1 = ui.Label1->caption();
-    in.label2 = ui.Label2->caption();
-    in.label3 = ui.Label3->caption();
-    in.label4 = ui.Label4->caption();
-    in.label5 = ui.Label5->caption();
-    in.star = isStar();
-    in.hideHorizon = ui.hideHorizon->isTicked();
-    in.hideEquator = ui.hideEquator->isTicked();
-    in.options = meridianOptions();
-    in.zn = sphere::angleValue(in.z);
-    in.altitude = sphere::angleValue(in.ho);
-    in.latitude = sphere::signedLatitude(in.lat);
-    in.declination = sphere::signedLatitude(in.dec);
-    in.westHourAngle = westwardHourAngle();
-    in.time = timeInputs();
-    in.symbols = symbolBoxes();
-    return in;
-}
-
-PrintOutput& Form1::printOutput()
-{
-    if (!printOutput_)
-        printOutput_ = systemPrinter();
-    return *printOutput_;
-}
-
-bool Form1::printDocument(const std::function<void(platform::DrawingSurface&)>& paint)
-{
-    PrintOutput& out = printOutput();
-    platform::DrawingSurface& page = out.page();
-    paint(page);
-    if (!out.documentBegun()) {
-        platform::showMessage(this, QStringLiteral("The printer could not begin the page. Nothing was printed."),
-                              programTitle);
-        return false;
-    }
-    if (!page.endDoc()) {
-        platform::showMessage(this, QStringLiteral("The printer could not finish the page."), programTitle);
-        return false;
-    }
-    return true;
-}
-
-void Form1::printDiagram()
-{
-    const std::optional<int> copies = printOutput().askCopies(this);
-    if (!copies)
-        return;
-    st.printCopies = platform::toInt16(*copies).value_or(1);
-    const PrintInputs in = printInputs();
-    for (int copy = 1; copy <= st.printCopies; ++copy) {
-        if (!printDocument([&](platform::DrawingSurface& page) { DiagramPrinter(page, st, in).printPage(); }))
-            return;
-    }
-}
-
-void Form1::printBlankForm()
-{
-    const PrintInputs in = printInputs();
-    printDocument([&](platform::DrawingSurface& page) { DiagramPrinter(page, st, in).printBlankPage(); });
-}
-
-void Form1::printPreview()
-{
-    const PrintInputs in = printInputs();
-    platform::showPrintPreview(this, QStringLiteral("Print Preview"), [&](platform::PrinterPage& page) {
-        DiagramPrinter(page, st, in).printPage();
-        page.endDoc();
-    });
 }
 
 void Form1::command5Click()

@@ -2,6 +2,9 @@
 // geometry in inches, the value block, the blank sheet and the printer's failures.
 #include <gtest/gtest.h>
 #include <QMessageBox>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QShortcut>
 #include "form1_fixture.h"
 #include "support/modalanswer.h"
 #include "platform/recordingpage.h"
@@ -235,6 +238,33 @@ TEST(Form1Print, BlankFormTwiceGivesTwoSheets)
         EXPECT_TRUE(w.ofKind(PrimitiveKind::FilledBox, doc).empty()) << "no symbols";
     }
     EXPECT_EQ(w.f().state().prnCenterY, 8.0f);
+}
+
+TEST(Form1Print, PreviewShowsOnePageAndPrintsNothing)
+{
+    PrintWindow w(3);
+    const QImage screen = w.image();
+    int pages = -1;
+    QString title;
+    testsupport::ModalAnswer answer([&](QWidget* dialog) {
+        auto* d = qobject_cast<QPrintPreviewDialog*>(dialog);
+        ASSERT_NE(d, nullptr);
+        title = d->windowTitle();
+        if (auto* preview = d->findChild<QPrintPreviewWidget*>())
+            pages = preview->pageCount();
+        d->reject();
+    });
+    w.f().printPreview();
+    EXPECT_TRUE(answer.answered());
+    EXPECT_EQ(pages, 1) << "one copy of the page";
+    EXPECT_EQ(title, QStringLiteral("Print Preview"));
+    EXPECT_EQ(w.output->asked, 0);
+    EXPECT_EQ(w.page().documentsEnded(), 0);
+    EXPECT_EQ(w.image(), screen);
+    bool bound = false;
+    for (const QShortcut* s : w.form->findChildren<QShortcut*>())
+        bound |= s->key() == QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P);
+    EXPECT_TRUE(bound);
 }
 
 TEST(Form1Print, AFailingPrinterIsReportedOnceAndStopsTheJob)
