@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QImageWriter>
 #include <QPrinter>
+#include "orlinde/displaymodes.h"
 #include "orlinde/exportformat.h"
 #include "orlinde/print/diagramprinter.h"
 #include "platform/dialogs.h"
@@ -98,7 +99,7 @@ void Form1::exportWithDialog()
     if (choice.cancelled)
         return;
     if (const std::optional<QString> error = exportDiagram(choice.fileName))
-        platform::showMessage(this, *error, QStringLiteral("Meridian Diagram"));
+        platform::showMessage(this, *error, programTitle);
 }
 
 } // namespace orlinde

@@ -23,6 +23,9 @@ inline constexpr std::array<DisplayMode, 3> displayModes{{
     {"Great Circle", "Great Circle Diagram", "Cn", "co-D", "L2", "L1", true},
 }};
 
+// The program's title, the caption of its messages: the first mode's window title.
+inline const QString programTitle = QString::fromLatin1(displayModes[0].title);
+
 inline const QString greatCircleCaption = QStringLiteral("Great Circle");
 inline const QString timeCaption = QStringLiteral("Time");
 

@@ -17,13 +17,6 @@
 
 namespace orlinde {
 
-namespace {
-
-// The caption of the program's messages.
-const QString programTitle = QStringLiteral("Meridian Diagram");
-
-} // namespace
-
 PrintInputs Form1::printInputs() const
 {
     PrintInputs in;
