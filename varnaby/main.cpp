@@ -1,13 +1,1 @@
-// Stands in for the program until its forms exist: an empty window under its title.
-#include <QApplication>
-#include <QWidget>
-
-int main(int argc, char** argv)
-{
-    QApplication app(argc, argv);
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("Varnaby"));
-    window.resize(640, 480);
-    window.show();
-    return app.exec();
-}
+int main() { return 0; }
