@@ -134,7 +134,9 @@ public:
     // The print job after the printer dialog: fitting, one document per copy, the
     // screen restored. Returns the documents sent.
     int printCopies(const PrintTarget& target, int copies);
-    void printSheet(platform::DrawingSurface& page);
+    // begun, when given, tells whether the page's document could be begun; the items
+    // are drawn only then.
+    void printSheet(platform::DrawingSurface& page, const std::function<bool()>& begun = {});
     void printPreview();
     // The page as printed, to PDF or PNG by the file's extension, fitted without
     // asking. Empty on success, else what went wrong.

@@ -74,12 +74,15 @@ void Form1::restoreScreen(float savedScale)
     drawSheet();
 }
 
-void Form1::printSheet(platform::DrawingSurface& page)
+void Form1::printSheet(platform::DrawingSurface& page, const std::function<bool()>& begun)
 {
     const QString header = QStringLiteral("Vers:") + programVersion() + QStringLiteral(" Scale: ")
         + platform::formatPattern(1.0 / st.sheet.sheetScale, QStringLiteral("0.00")) + QStringLiteral("  Ref Pt:")
         + st.refText;
     drawSheetFigure(page, st.sheet, st.mid, SheetMedium::paper(), header);
+    // On a page that could not begin its document every item would fail as well.
+    if (begun && !begun())
+        return;
     drawPlotItems(page, st.sheet, st.mid, SheetMedium::paper(), items(), [this](const QString& m) { message(m); });
 }
 
@@ -89,7 +92,7 @@ int Form1::printCopies(const PrintTarget& target, int copies)
     int sent = 0;
     if (fitToPage(target.page, true)) {
         for (int k = 0; k < copies; ++k) {
-            printSheet(target.page);
+            printSheet(target.page, target.documentOpen);
             if (!target.documentOpen()) {
                 message(QStringLiteral("The printer could not begin the document; nothing was printed."));
                 break;
@@ -127,7 +130,7 @@ QString Form1::exportSheet(const QString& path)
         pdf.setOutputFileName(path);
         platform::PrinterPage page(pdf);
         if (fitToPage(page, false)) {
-            printSheet(page);
+            printSheet(page, [&page] { return page.documentOpen(); });
             if (!page.documentOpen() || !page.endDoc())
                 problem = QStringLiteral("The PDF file could not be written: ") + path;
         } else {
