@@ -131,9 +131,10 @@ public:
     // Reads a plot file; refused (with its message) it changes nothing.
     bool loadPlotFile(const QString& path);
     void printPlot();
-    // The print job after the printer dialog: fitting, one document per copy, the
-    // screen restored. Returns the documents sent.
-    int printCopies(const PrintTarget& target, int copies);
+    // The print job after the printer dialog: fitting (with the OK/Cancel question
+    // when askToRescale), one document per copy, the screen restored. Returns the
+    // documents sent.
+    int printCopies(const PrintTarget& target, int copies, bool askToRescale = true);
     // begun, when given, tells whether the page's document could be begun; the items
     // are drawn only then.
     void printSheet(platform::DrawingSurface& page, const std::function<bool()>& begun = {});

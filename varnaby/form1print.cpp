@@ -9,6 +9,7 @@
 #include "platform/imagesurface.h"
 #include "platform/numberformat.h"
 #include "platform/printerpage.h"
+#include "platform/printpreview.h"
 
 namespace varnaby {
 
@@ -86,11 +87,11 @@ void Form1::printSheet(platform::DrawingSurface& page, const std::function<bool(
     drawPlotItems(page, st.sheet, st.mid, SheetMedium::paper(), items(), [this](const QString& m) { message(m); });
 }
 
-int Form1::printCopies(const PrintTarget& target, int copies)
+int Form1::printCopies(const PrintTarget& target, int copies, bool askToRescale)
 {
     const float saved = st.sheet.sheetScale;
     int sent = 0;
-    if (fitToPage(target.page, true)) {
+    if (fitToPage(target.page, askToRescale)) {
         for (int k = 0; k < copies; ++k) {
             printSheet(target.page, target.documentOpen);
             if (!target.documentOpen()) {
@@ -161,6 +162,12 @@ void Form1::exportClick()
         message(problem);
 }
 
-void Form1::printPreview() {}
+void Form1::printPreview()
+{
+    // The preview redraws whenever it likes, so it shows the page fitted without asking.
+    platform::showPrintPreview(this, QStringLiteral("Print Preview"), [this](platform::PrinterPage& page) {
+        printCopies({page, [&page] { return page.documentOpen(); }}, 1, false);
+    });
+}
 
 } // namespace varnaby

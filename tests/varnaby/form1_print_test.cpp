@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPrintDialog>
+#include <QPrintPreviewWidget>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include "form1_fixture.h"
@@ -185,4 +186,24 @@ TEST(Form1Export, PdfAndPngOfThePrintedPage)
     EXPECT_FALSE(w.f().exportSheet(QDir(dir.path()).filePath("no/such/dir/sheet.pdf")).isEmpty());
     EXPECT_FLOAT_EQ(w.st().sheet.sheetScale, 2.3f);
     EXPECT_TRUE(w.messages.isEmpty()) << w.messages.join("|").toStdString();
+}
+
+TEST(Form1Print, PreviewShowsThePrintedPage)
+{
+    Window w;
+    plotSome(w);
+    int pages = -1;
+    QString title;
+    testsupport::ModalAnswer answer([&](QWidget* d) {
+        title = d->windowTitle();
+        if (auto* preview = d->findChild<QPrintPreviewWidget*>())
+            pages = preview->pageCount();
+        qobject_cast<QDialog*>(d)->reject();
+    });
+    w.f().printPreview();
+    EXPECT_TRUE(answer.answered());
+    EXPECT_EQ(title, "Print Preview");
+    EXPECT_EQ(pages, 1);
+    EXPECT_FLOAT_EQ(w.st().sheet.sheetScale, 2.3f);
+    EXPECT_TRUE(w.messages.isEmpty());
 }
