@@ -29,7 +29,7 @@ QString from(const QString& s, qsizetype pos1) { return pos1 > s.size() ? QStrin
 bool isBlank(QChar c) { return c == QLatin1Char(' '); }
 
 // Splits at the first run of blanks: before it, and after it.
-bool splitAtBlanks(const QString& s, QString& before, QString& after)
+bool splitAtBlanks(QStringView s, QStringView& before, QStringView& after)
 {
     const qsizetype i = s.indexOf(QLatin1Char(' '));
     if (i < 0)
@@ -40,6 +40,12 @@ bool splitAtBlanks(const QString& s, QString& before, QString& after)
     before = s.left(i);
     after = s.mid(j);
     return true;
+}
+
+// The number of a piece of a text, read in place (the text outlives the call).
+double numberOf(QStringView piece)
+{
+    return platform::numberOfText(QString::fromRawData(piece.data(), piece.size()));
 }
 
 } // namespace
@@ -84,10 +90,11 @@ double parseCoordinate(const QString& field)
 {
     if (field.isEmpty())
         return 0;
-    QString f = field.contains(QLatin1String("Lo")) ? field.mid(2) : field.mid(1);
-    f = f.trimmed();
-    QString degrees = f, rest = QStringLiteral("0"), hemisphere;
-    QString before, after;
+    // Read in place: every redraw parses every item again.
+    QStringView f(field);
+    f = (field.contains(QLatin1String("Lo")) ? f.mid(2) : f.mid(1)).trimmed();
+    QStringView degrees = f, rest = u"0", hemisphere;
+    QStringView before, after;
     if (splitAtBlanks(f, before, after)) {
         degrees = before;
         rest = after;
@@ -97,7 +104,7 @@ double parseCoordinate(const QString& field)
         rest = before;
     }
     const int sign = hemisphere.contains(QLatin1Char('N')) || hemisphere.contains(QLatin1Char('W')) ? 1 : -1;
-    return (platform::numberOfText(degrees) + platform::numberOfText(rest) / 60) * sign;
+    return (numberOf(degrees) + numberOf(rest) / 60) * sign;
 }
 
 int itemSymbol(const PlotItem& item)
