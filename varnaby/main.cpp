@@ -2,6 +2,7 @@
 // file without opening a window.
 #include <cstdio>
 #include <QApplication>
+#include <QSet>
 #include <QStringList>
 #include "platform/fonts.h"
 #include "platform/programenv.h"
@@ -48,9 +49,12 @@ int exportMain(const QStringList& args)
         return 2;
     }
     varnaby::Form1 form;
-    int problems = 0;
-    form.setMessageSink([&problems](const QString& text) {
-        ++problems;
+    // Items that cannot be drawn are reported, once each, and the rest of the page is written.
+    QSet<QString> said;
+    form.setMessageSink([&said](const QString& text) {
+        if (said.contains(text))
+            return;
+        said.insert(text);
         std::fprintf(stderr, "varnaby: %s\n", qPrintable(QString(text).replace(QLatin1Char('\n'), QLatin1Char(' '))));
     });
     form.setBeepAction([] {});

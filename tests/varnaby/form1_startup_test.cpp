@@ -165,3 +165,23 @@ TEST(Form1Startup, QuitRunsTheQuitAction)
     w.ui().Command2->click();
     EXPECT_EQ(w.quits, 1);
 }
+
+TEST(Form1Startup, TabMovesInReadingOrder)
+{
+    Window w;
+    const QStringList expected = {
+        "Lat_0",        "Lat_1",     "latNam",   "Lon_0",         "Lon_1",    "lonNam",
+        "List1",        "Command1",  "cDelete",  "cRef",          "symPick",  "posLat_0",
+        "posLat_1",     "posLatNam", "posLon_0", "posLon_1",      "posLonNam", "plotPosition_0",
+        "PlotIntercept", "intercept", "intDirection", "azimuth",  "PlotVector", "cMoveTo",
+        "cSave",        "cLoad",     "printThePlot", "Command2",  "cTest",    "ShowRef"};
+    QStringList chain;
+    QWidget* at = w.f().findChild<QWidget*>("Lat_0");
+    ASSERT_NE(at, nullptr);
+    for (int k = 0; k < 500 && chain.size() < expected.size(); ++k) {
+        if (expected.contains(at->objectName()) && !chain.contains(at->objectName()))
+            chain << at->objectName();
+        at = at->nextInFocusChain();
+    }
+    EXPECT_EQ(chain, expected);
+}

@@ -161,8 +161,9 @@ TEST(SheetItems, SymbolsAtTheirPosition)
         EXPECT_EQ(p.of(k.kind).size(), std::size_t(k.count)) << k.symbol;
         const auto dots = p.of(PrimitiveKind::Dot);
         EXPECT_EQ(dots.size(), k.dot ? 1u : 0u) << k.symbol;
-        if (!dots.empty())
+        if (!dots.empty()) {
             EXPECT_TRUE(near(dots[0].points[0], at)) << k.symbol;
+        }
         if (k.symbol == 4) {
             // The inverted V: up to its apex a tickMid above the point, and down again.
             const auto l = p.of(PrimitiveKind::Line);
@@ -257,7 +258,7 @@ TEST(SheetItems, MalformedLinesAreHarmless)
     const QStringList junk = {"", "L", "a", "V", ",", ",,,,,", "L,,", "a,,", "L 1e999 0 N, Lo -1e999 1e999 W , 1e999",
                               "a 1e308 T, z 1e308, L 1 0 N, Lo 1 0 W", "V nan A, z inf, L 0 0 N, Lo 0 0 W",
                               "L \t\x01\xff, Lo , ", "a" + QString(5000, ','), "L " + QString(5000, ' ') + ", Lo ,3",
-                              "a T, z, L, Lo", "Lo 5 5 W, L 5 5 N , 2", QString(QChar(0x1F600))};
+                              "a T, z, L, Lo", "Lo 5 5 W, L 5 5 N , 2", QStringLiteral("L \U0001F600, Lo \U0001F600 , \U0001F600")};
     drawPlotItems(p.page, g, m, SheetMedium::screen(), junk, [&](const QString&) { ++said; });
     drawPlotItems(p.page, g, m, SheetMedium::paper(), junk, [&](const QString&) { ++said; });
     EXPECT_GT(said, 0);
