@@ -1,6 +1,8 @@
 // The window's sheet: the mid boxes and their checks, the pointer read-out, the
 // reference point and the fan of lines.
 #include <cmath>
+#include <QCoreApplication>
+#include <QEvent>
 #include <gtest/gtest.h>
 #include "form1_fixture.h"
 #include "platform/checkbox.h"
@@ -169,4 +171,14 @@ TEST(Form1Pointer, ANamedReferencePointStaysAtItsPositionOnNewMidValues)
     Window fresh;
     fresh.setMid("0", "0", "N", "0", "0", "W");
     EXPECT_NEAR(fresh.st().refX, fresh.st().sheet.sheetCenterX, 1e-6);
+}
+
+TEST(Form1Pointer, ThePointerOverThePanelHidesTheRubberBand)
+{
+    Window w;
+    w.ui().pic->mouseDown(1, 1, 2, 2);
+    ASSERT_TRUE(w.ui().Line1->isVisibleTo(&w.f()));
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(w.f().findChild<QWidget*>("Frame3D5"), &enter);
+    EXPECT_FALSE(w.ui().Line1->isVisibleTo(&w.f()));
 }
