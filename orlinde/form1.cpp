@@ -3,14 +3,19 @@
 #include <algorithm>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QScreen>
+#include <QShortcut>
+#include "orlinde/displaymodes.h"
 #include "sphere/angletext.h"
 #include "sphere/bodynames.h"
 #include "sphere/geometry.h"
+#include "sphere/timetext.h"
 #include "platform/button.h"
 #include "platform/checkbox.h"
 #include "platform/combobox.h"
 #include "platform/label.h"
+#include "platform/linecontrol.h"
 #include "platform/picturebox.h"
 #include "platform/rounding.h"
 #include "platform/scrollbar.h"
@@ -49,7 +54,14 @@ Form1::Form1(QWidget* parent)
     load();
 }
 
-Form1::~Form1() = default;
+Form1::~Form1()
+{
+    // Closing the window can still raise events of its controls (a focused body box
+    // picks its row as it loses the focus); by then this form's own parts are gone, so
+    // no handler may run.
+    for (QObject* child : findChildren<QObject*>())
+        child->disconnect(this);
+}
 
 void Form1::connectEvents()
 {
@@ -58,6 +70,16 @@ void Form1::connectEvents()
     using platform::TextBox;
 
     connect(ui.Command5, &platform::Button::click, this, &Form1::command5Click);
+    connect(ui.display, &platform::Button::click, this, &Form1::displayClick);
+    connect(ui.Command4, &platform::Button::click, this, &Form1::printDiagram);
+    connect(ui.Command6, &platform::Button::click, this, &Form1::printBlankForm);
+    auto* preview = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), this);   // owned by the form
+    connect(preview, &QShortcut::activated, this, &Form1::printPreview);
+    auto* exportKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_E), this);   // owned by the form
+    connect(exportKey, &QShortcut::activated, this, &Form1::exportWithDialog);
+    connect(ui.pic, &platform::PictureBox::mouseDown, this, &Form1::picMouseDown);
+    connect(ui.pic, &platform::PictureBox::mouseMove, this, &Form1::picMouseMove);
+    connect(ui.pic, &platform::PictureBox::mouseUp, this, &Form1::picMouseUp);
     connect(ui.hideEquator, &CheckBox::click, this, &Form1::redrawDiagram);
     connect(ui.hideHorizon, &CheckBox::click, this, &Form1::redrawDiagram);
     for (CheckBox* box : {ui.drawVertConstruct, ui.drawHrConstruct, ui.drawEllipse}) {
@@ -73,18 +95,10 @@ void Form1::connectEvents()
     connect(ui.body, &platform::ComboBox::click, this, &Form1::bodyChange);
     connect(ui.LHA, &CheckBox::click, this, &Form1::lhaClick);
 
-    connect(ui.Lat, &TextBox::change, this, &Form1::latChange);
-    connect(ui.latScroll, &ScrollBar::change, this, &Form1::latScrollChange);
-    connect(ui.lon, &TextBox::change, this, &Form1::lonChange);
-    connect(ui.lonScroll, &ScrollBar::change, this, &Form1::lonScrollChange);
-    connect(ui.Dec, &TextBox::change, this, &Form1::decChange);
-    connect(ui.decScroll, &ScrollBar::change, this, &Form1::decScrollChange);
-    connect(ui.t, &TextBox::change, this, &Form1::tChange);
-    connect(ui.tscroll, &ScrollBar::change, this, &Form1::tscrollChange);
-    connect(ui.Z, &TextBox::change, this, &Form1::zChange);
-    connect(ui.zscroll, &ScrollBar::change, this, &Form1::zscrollChange);
-    connect(ui.Ho, &TextBox::change, this, &Form1::hoChange);
-    connect(ui.HScroll, &ScrollBar::change, this, &Form1::hscrollChange);
+    for (const AnglePair& pair : anglePairs()) {
+        connect(ui.*pair.box, &TextBox::change, this, [this, &pair] { pairTextChange(pair); });
+        connect(ui.*pair.bar, &ScrollBar::change, this, [this, &pair] { pairBarChange(pair); });
+    }
 }
 
 void Form1::load()
@@ -111,6 +125,10 @@ void Form1::load()
     st.diagCenterY = float(platform::pixelsToTwips(ui.pic->height()) / 2.0);
     st.diagRadius = platform::toInt16(double(st.diagCenterX) - margin).value_or(0);
 
+    // The guide line measures from the centre from the start, so a reading taken with a
+    // modifier key before the first press is measured from where it should be.
+    ui.Line1->setPoints(st.diagCenterX, st.diagCenterY, ui.Line1->x2(), ui.Line1->y2());
+
     drawFrame();
 
     ui.Lat->setText(QStringLiteral("38N"));
@@ -128,14 +146,14 @@ void Form1::load()
 void Form1::redrawDiagram()
 {
     ++redraws;
-    if (ui.display->caption() == QLatin1String("Time")) {
+    if (ui.display->caption() == timeCaption) {
         drawTimeDiagram();
         return;
     }
     const float dec = sphere::signedLatitude(ui.Dec->text());
     const float lhaW = westwardHourAngle();
 
-    platform::DrawingSurface& s = ui.pic->surface();
+    platform::DrawingSurface& s = diagramSurface();
     s.setForeColor(platform::qbColor(0));
     drawFrame();
 
@@ -157,33 +175,53 @@ void Form1::redrawDiagram()
 
 void Form1::drawTimeDiagram()
 {
-    // The time diagram on the plane of the equator is not drawn yet.
+    sphere::drawTimeDiagram(diagramSurface(), diagramCircle(), timeInputs(), symbolBoxes());
+}
+
+void Form1::drawDialTicks(float len)
+{
+    sphere::drawDialTicks(diagramSurface(), diagramCircle(), len);
+}
+
+void Form1::drawRadiusLabel(float p, const QString& text1, const QString& text2, float q)
+{
+    sphere::drawRadiusLabel(diagramSurface(), diagramCircle(), p, text1, text2, q, symbolBoxes());
+}
+
+void Form1::drawBodySymbol(const QString& name)
+{
+    sphere::drawBodySymbol(diagramSurface(), name, symbolBoxes());
 }
 
 void Form1::drawFrame()
 {
-    sphere::drawFrame(ui.pic->surface(), diagramCircle(), meridianOptions());
+    sphere::drawFrame(diagramSurface(), diagramCircle(), meridianOptions());
 }
 
 void Form1::drawEquatorAndPoles(float lat)
 {
-    sphere::drawEquatorAndPoles(ui.pic->surface(), diagramCircle(), lat);
+    sphere::drawEquatorAndPoles(diagramSurface(), diagramCircle(), lat);
 }
 
 void Form1::drawParallel(float p, float q)
 {
-    sphere::drawParallel(ui.pic->surface(), diagramCircle(), p, q);
+    sphere::drawParallel(diagramSurface(), diagramCircle(), p, q);
 }
 
 void Form1::drawVerticalCircle(float zn)
 {
-    sphere::drawVerticalCircle(ui.pic->surface(), diagramCircle(), zn, meridianOptions());
+    sphere::drawVerticalCircle(diagramSurface(), diagramCircle(), zn, meridianOptions());
     ui.pic->refresh();
 }
 
 void Form1::drawHourCircle(float lhaW, float lat)
 {
-    sphere::drawHourCircle(ui.pic->surface(), diagramCircle(), lhaW, lat, meridianOptions());
+    sphere::drawHourCircle(diagramSurface(), diagramCircle(), lhaW, lat, meridianOptions());
+}
+
+platform::DrawingSurface& Form1::diagramSurface()
+{
+    return drawTarget_ ? *drawTarget_ : ui.pic->surface();
 }
 
 bool Form1::isStar() const
@@ -221,6 +259,27 @@ sphere::DiagramCircle Form1::diagramCircle() const
     return {st.diagCenterX, st.diagCenterY, float(st.diagRadius)};
 }
 
+sphere::TimeInputs Form1::timeInputs() const
+{
+    sphere::TimeInputs in;
+    in.lonE = sphere::eastLongitude(ui.lon->text());
+    // West positive in either state of the LHA box, so an LHA of 300 is the hand of 060E.
+    in.tW = meridianAngleWest();
+    in.body = ui.body->text();
+    in.sha = sphere::angleValue(ui.SHA->text());
+    in.utHours = sphere::utHours(ui.UT->text());
+    return in;
+}
+
+sphere::SymbolSource Form1::symbolBoxes() const
+{
+    // The boxes stay hidden: their surfaces are read, never shown.
+    return [this](int index) -> platform::DrawingSurface* {
+        platform::PictureBox* box = ui.symbol[index];
+        return box ? &box->surface() : nullptr;
+    };
+}
+
 bool Form1::lhaChecked() const
 {
     return ui.LHA->isTicked();
@@ -228,100 +287,61 @@ bool Form1::lhaChecked() const
 
 // ---- the text / scroll-bar pairs ------------------------------------------------------
 
-void Form1::textToBar(std::int16_t& flag, platform::ScrollBar* bar, std::optional<int> value)
+void Form1::pairTextChange(const AnglePair& pair)
 {
+    std::int16_t& flag = st.*pair.fromText;
+    const QString text = (ui.*pair.box)->text();
     flag = -1;
-    if (value)
-        bar->setValue(*value);
+    if (const std::optional<int> value = pair.textToBar(text, lhaChecked()))
+        (ui.*pair.bar)->setValue(*value);
     flag = 0;
+    // The distance follows the altitude whether it is typed or scrolled, so a typed
+    // co-D never sits beside a stale distance.
+    if (pair.writesDistance)
+        ui.distance->setCaption(sphere::distanceCaption(text));
 }
 
-void Form1::barToText(std::int16_t flag, platform::TextBox* box, const QString& text, bool refresh)
+void Form1::pairBarChange(const AnglePair& pair)
 {
-    if (flag != -1)
-        box->setText(text);
+    if (st.*pair.fromText != -1)
+        (ui.*pair.box)->setText(pair.barToText((ui.*pair.bar)->value(), lhaChecked()));
     redrawDiagram();
-    if (refresh)
+    if (pair.refreshAfter)
         ui.pic->refresh();
-}
-
-void Form1::latChange()
-{
-    textToBar(st.latFromText, ui.latScroll, sphere::northSouthBarValue(ui.Lat->text()));
-}
-
-void Form1::latScrollChange()
-{
-    barToText(st.latFromText, ui.Lat, sphere::northSouthText(ui.latScroll->value()), true);
-}
-
-void Form1::lonChange()
-{
-    textToBar(st.lonFromText, ui.lonScroll, sphere::longitudeBarValue(ui.lon->text()));
-}
-
-void Form1::lonScrollChange()
-{
-    barToText(st.lonFromText, ui.lon, sphere::longitudeText(ui.lonScroll->value()), false);
-}
-
-void Form1::decChange()
-{
-    textToBar(st.decFromText, ui.decScroll, sphere::northSouthBarValue(ui.Dec->text()));
-}
-
-void Form1::decScrollChange()
-{
-    barToText(st.decFromText, ui.Dec, sphere::northSouthText(ui.decScroll->value()), true);
-}
-
-// The bar holds the westward hour angle in both states of the LHA box, so text, bar
-// and drawing agree whichever notation `t` is in.
-void Form1::tChange()
-{
-    textToBar(st.tFromText, ui.tscroll, sphere::hourAngleBarValue(ui.t->text(), lhaChecked()));
-}
-
-void Form1::tscrollChange()
-{
-    const int v = ui.tscroll->value();
-    barToText(st.tFromText, ui.t, lhaChecked() ? sphere::localHourAngleText(v) : sphere::meridianAngleText(v), true);
-}
-
-void Form1::zChange()
-{
-    textToBar(st.zFromText, ui.zscroll, sphere::azimuthBarValue(ui.Z->text()));
-}
-
-void Form1::zscrollChange()
-{
-    barToText(st.zFromText, ui.Z, sphere::azimuthText(ui.zscroll->value()), true);
-}
-
-void Form1::hoChange()
-{
-    textToBar(st.hoFromText, ui.HScroll, sphere::altitudeBarValue(ui.Ho->text()));
-}
-
-void Form1::hscrollChange()
-{
-    if (st.hoFromText != -1) {
-        ui.Ho->setText(sphere::altitudeText(ui.HScroll->value()));
-        ui.distance->setCaption(sphere::distanceCaption(ui.Ho->text()));
-    }
-    redrawDiagram();
-    ui.pic->refresh();
 }
 
 void Form1::lhaClick()
 {
-    if (lhaChecked()) {
-        ui.Label4->setCaption(QStringLiteral("LHA"));
+    updateLabel4();
+    if (lhaChecked())
         ui.t->setText(sphere::toLocalHourAngleText(ui.t->text()));
-    } else {
-        ui.Label4->setCaption(QStringLiteral("t"));
+    else
         ui.t->setText(sphere::toMeridianAngleText(ui.t->text()));
-    }
+}
+
+void Form1::updateLabel4()
+{
+    if (ui.display->caption() == greatCircleCaption)
+        ui.Label4->setCaption(QStringLiteral("DLo"));
+    else
+        ui.Label4->setCaption(lhaChecked() ? QStringLiteral("LHA") : QStringLiteral("t"));
+}
+
+void Form1::displayClick()
+{
+    const DisplayMode& mode = nextDisplayMode(ui.display->caption());
+    ui.display->setCaption(QString::fromLatin1(mode.caption));
+    setWindowTitle(QString::fromLatin1(mode.title));
+    ui.Label1->setCaption(QString::fromLatin1(mode.label1));
+    ui.Label2->setCaption(QString::fromLatin1(mode.label2));
+    ui.Label3->setCaption(QString::fromLatin1(mode.label3));
+    ui.Label5->setCaption(QString::fromLatin1(mode.label5));
+    updateLabel4();
+    ui.distance->setVisible(mode.showsDistance);
+    // Entering the great-circle view rewrites co-D from its bar, as if the bar had moved.
+    if (mode.showsDistance)
+        pairBarChange(anglePair(PairIndex::Ho));
+    redrawDiagram();
 }
 
 void Form1::bodyChange()

@@ -9,11 +9,16 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <QString>
 #include <QWidget>
+#include "orlinde/anglepairs.h"
 #include "orlinde/form1state.h"
+#include "orlinde/print/printinputs.h"
+#include "orlinde/print/printoutput.h"
 #include "sphere/meridianfigures.h"
+#include "sphere/timefigures.h"
 #include "platform/controlarray.h"
 
 namespace platform {
@@ -93,6 +98,9 @@ public:
     // The whole diagram again from the current texts and check boxes.
     void redrawDiagram();
     void drawTimeDiagram();
+    void drawDialTicks(float len);
+    void drawRadiusLabel(float p, const QString& text1, const QString& text2, float q);
+    void drawBodySymbol(const QString& name);
     void drawFrame();
     void drawEquatorAndPoles(float lat);
     void drawParallel(float p, float q);
@@ -109,41 +117,76 @@ public:
     float meridianAngleWest() const;
     sphere::MeridianOptions meridianOptions() const;
     sphere::DiagramCircle diagramCircle() const;
+    // The longitude, meridian angle, body, SHA and UT the time diagram is drawn from.
+    sphere::TimeInputs timeInputs() const;
+    // The hidden symbol boxes, whose pixels the symbols are copied from.
+    sphere::SymbolSource symbolBoxes() const;
+
+    // ---- printing ---------------------------------------------------------------
+    // The printer dialog, then one document per copy; Cancel prints nothing. A page
+    // the printer cannot begin or end is reported once and ends the job.
+    void printDiagram();
+    // One blank work sheet, without a dialog, by the same failure rule.
+    void printBlankForm();
+    // The diagram page in Qt's print preview, from which it can also be printed.
+    void printPreview();
+    // Writes the printed page (.pdf) or the diagram as shown (.png, .svg), the format
+    // by the name's extension; the message of what failed, or none.
+    std::optional<QString> exportDiagram(const QString& fileName);
+    // The file dialog, then the export (Ctrl+E).
+    void exportWithDialog();
+    // The inputs of a printed page as the controls hold them now.
+    PrintInputs printInputs() const;
 
     // ---- event handlers -----------------------------------------------------------
-    void latChange();
-    void latScrollChange();
-    void lonChange();
-    void lonScrollChange();
-    void decChange();
-    void decScrollChange();
-    void tChange();
-    void tscrollChange();
-    void zChange();
-    void zscrollChange();
-    void hoChange();
-    void hscrollChange();
+    // Change of a pair's text box: the bar follows under the pair's guard flag; an
+    // unmapped value leaves it alone. The text handler itself does not redraw.
+    void pairTextChange(const AnglePair& pair);
+    // Change of a pair's bar: rewrites the text unless the text is moving the bar,
+    // then redraws (and refreshes where the pair says so).
+    void pairBarChange(const AnglePair& pair);
     void lhaClick();
+    // The next display mode: caption, window title, labels and distance, then a redraw.
+    void displayClick();
     void bodyChange();
     void command5Click();
+    // The mouse on `pic`: button 1 left, 2 right, 4 middle; shift 1 Shift, 2 Ctrl, 4 Alt;
+    // x, y in twips.
+    void picMouseDown(int button, int shift, double x, double y);
+    void picMouseMove(int button, int shift, double x, double y);
+    void picMouseUp(int button, int shift, double x, double y);
+    // Reads the angle the guide line from (x1, y1) to (x2, y2) marks into lblTheta: an
+    // azimuth for no button or the left one, else a meridian angle; with a modifier key
+    // held, writes it into Z or t.
+    void trackPointer(float x1, float y1, float x2, float y2, int button, int shift);
 
     // ---- hooks for tests and the benchmark ---------------------------------------------
     int redrawCount() const { return redraws; }
     // What Quit does; by default it ends the program's event loop.
     void setQuitAction(std::function<void()> action) { quitAction = std::move(action); }
+    // Where Print and Form send their documents; the system printer unless set.
+    void setPrintOutput(std::unique_ptr<PrintOutput> output) { printOutput_ = std::move(output); }
 
 private:
     void buildControls();
+    // Tab follows the reading order of the window.
+    void setTabOrder();
     void connectEvents();
     void load();
-    // Text side of a pair: the bar follows under the pair's guard flag; an unmapped
-    // value leaves it alone.
-    void textToBar(std::int16_t& flag, platform::ScrollBar* bar, std::optional<int> value);
-    // Bar side: rewrites the text unless the text itself is moving the bar, then redraws.
-    void barToText(std::int16_t flag, platform::TextBox* box, const QString& text, bool refresh);
     bool lhaChecked() const;
+    // "DLo" in the great-circle mode; otherwise "LHA" while the LHA box is ticked, else "t".
+    void updateLabel4();
+
+    // Draws one document with `paint` on the print output and ends it; false, after a
+    // message naming the failure, when the page could not be begun or ended.
+    bool printDocument(const std::function<void(platform::DrawingSurface&)>& paint);
+    PrintOutput& printOutput();
+    // What the diagram routines draw on: `pic`, or a file being exported.
+    platform::DrawingSurface& diagramSurface();
 
     Form1Controls ui;
+    std::unique_ptr<PrintOutput> printOutput_;
+    platform::DrawingSurface* drawTarget_ = nullptr;   // not owned; set only during an export
     Form1State st;
     int redraws = 0;
     std::function<void()> quitAction;

@@ -2,6 +2,7 @@
 // to their container), captions, colours and fonts.
 #include "orlinde/form1.h"
 
+#include "sphere/bodysymbols.h"
 #include "platform/button.h"
 #include "platform/checkbox.h"
 #include "platform/color.h"
@@ -157,12 +158,14 @@ void Form1::buildControls()
     pic->surface().setFont(formFont());
     pic->setFont(formFont());
 
-    // Placeholders until the body symbol pictures are drawn: 16 x 16 pixels, hidden.
-    for (int k = 0; k <= 7; ++k) {
+    // The body symbols: hidden, borderless, sized to their pictures, read in pixels.
+    for (int k = 0; k < sphere::bodySymbolCount; ++k) {
         platform::PictureBox* sym = ui.symbol.create(k, pic);
-        sym->setBorder(false);
-        platform::place(sym, 0, 0, 16 * platform::twipsPerPixel, 16 * platform::twipsPerPixel);
         sym->hide();
+        sym->setBorder(false);
+        sym->setPicture(sphere::bodySymbolPicture(k));
+        sym->setAutoSize(true);
+        sym->surface().setScaleMode(platform::ScaleMode::Pixels);
     }
 
     ui.lblTheta = label(pic, "lblTheta", 30, 15, 1920, 330, "theta", true);
@@ -175,6 +178,30 @@ void Form1::buildControls()
     ui.Line1->setBorderColor(platform::rgb(255, 0, 0));
     ui.Line1->setBorderStyle(3);
     ui.Line1->hide();
+
+    setTabOrder();
+}
+
+void Form1::setTabOrder()
+{
+    // The fields of the top frame, then the Horizon frame, then the Equator frame, then
+    // the check box and buttons below them.
+    QWidget* const order[] = {
+        ui.body, ui.UT, ui.SHA, ui.Lat, ui.latScroll, ui.lon, ui.lonScroll,
+        ui.Z, ui.zscroll, ui.Ho, ui.HScroll, ui.hideHorizon, ui.drawHrConstruct,
+        ui.t, ui.tscroll, ui.Dec, ui.decScroll, ui.LHA, ui.hideEquator, ui.drawVertConstruct,
+        ui.drawEllipse, ui.display, ui.Command6, ui.Command4, ui.Command5,
+    };
+    // Only tab stops go into the chain: Qt's chain breaks at a control that takes no focus.
+    QWidget* previous = nullptr;
+    for (QWidget* w : order) {
+        if (!(w->focusPolicy() & Qt::TabFocus))
+            continue;
+        if (previous)
+            QWidget::setTabOrder(previous, w);
+        previous = w;
+    }
+    ui.body->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace orlinde

@@ -1,15 +1,26 @@
 #include <QApplication>
+#include <QTextStream>
 #include <QTimer>
+#include <cstdio>
+#include "orlinde/commandline.h"
 #include "orlinde/form1.h"
 #include "platform/fonts.h"
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // No application display name: Qt would append it to every window title that
+    // differs from it ("Time Diagram — Meridian Diagram"), and the title must be the mode's.
+    QApplication::setApplicationName(QStringLiteral("orlinde"));
+    QApplication::setApplicationVersion(QStringLiteral("1.0"));
     platform::installDesignFonts();
-    QApplication::setApplicationDisplayName(QStringLiteral("Meridian Diagram"));
 
     orlinde::Form1 form;
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    const orlinde::CommandLineOutcome outcome = orlinde::runCommandLine(QApplication::arguments(), form, out, err);
+    if (outcome.exitNow)
+        return outcome.exitCode;
     form.show();
 
     // ORLINDE_SCREENSHOT=<file.png> saves the window once it is up, then quits.

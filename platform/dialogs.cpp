@@ -65,4 +65,18 @@ SaveChoice showSaveDialog(QWidget* parent, const QString& title, const QString& 
     return {false, dialog.selectedFiles().constFirst()};
 }
 
+OpenChoice showOpenDialog(QWidget* parent, const QString& title, const QString& classicFilter)
+{
+    QFileDialog dialog(parent, title);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    const QStringList filters = qtNameFilters(classicFilter);
+    if (!filters.isEmpty())
+        dialog.setNameFilters(filters);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {true, {}};
+    return {false, dialog.selectedFiles().constFirst()};
+}
+
 } // namespace platform

@@ -1,5 +1,5 @@
 #pragma once
-// The printer and file-save dialogs. A cancelled dialog is reported distinctly; callers
+// The printer dialog and the dialogs that choose a file to save or to open. A cancelled dialog is reported distinctly; callers
 // that follow the classic error convention know it by cancelError.
 
 #include <QString>
@@ -31,6 +31,13 @@ struct SaveChoice {
 // added to a chosen name that has none. Replacing an existing file is confirmed.
 SaveChoice showSaveDialog(QWidget* parent, const QString& title, const QString& classicFilter,
                           const QString& defaultExtension);
+
+struct OpenChoice {
+    bool cancelled;
+    QString fileName;
+};
+// An existing file to read, with the same classic filter as the save dialog.
+OpenChoice showOpenDialog(QWidget* parent, const QString& title, const QString& classicFilter);
 
 // "Text Files|*.txt|All Files|*.*" as Qt name filters: "Text Files (*.txt)",
 // "All Files (*)" (every file, as "*.*" meant). A trailing name without patterns is dropped.

@@ -112,8 +112,10 @@ TEST(Form1Fields, TypingMovesTheBarUnderItsGuard)
         if (row.redraws > 0) {
             EXPECT_EQ(flagInside, -1);
         }
-        // A typed altitude leaves the distance caption alone.
-        EXPECT_EQ(ui.distance->caption(), caption);
+        // Only the altitude moves the distance caption, typed or scrolled alike.
+        if (row.pair != P::Ho) {
+            EXPECT_EQ(ui.distance->caption(), caption);
+        }
     }
 }
 
@@ -156,6 +158,20 @@ TEST(Form1Fields, AltitudeBarWritesTheDistance)
         Window w;
         w.ui().HScroll->setValue(row.value);
         EXPECT_EQ(w.ui().distance->caption().toStdString(), row.caption) << row.value;
+    }
+}
+
+TEST(Form1Fields, TypedAltitudeWritesTheDistance)
+{
+    const struct {
+        const char* ho;
+        const char* caption;
+    } rows[] = {{"20.5", "Dist: 4170 nm"}, {"20", "Dist: 4200 nm"}, {"-10", "Dist: 6000 nm"},
+                {"abc", "Dist: 5400 nm"}};
+    for (const auto& row : rows) {
+        Window w;
+        w.ui().Ho->setText(QString::fromLatin1(row.ho));
+        EXPECT_EQ(w.ui().distance->caption().toStdString(), row.caption) << row.ho;
     }
 }
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <QTest>
 #include "form1_fixture.h"
 #include "platform/frame.h"
 #include "platform/linecontrol.h"
@@ -189,9 +190,11 @@ TEST(Form1Startup, ControlsAtTheirDesignedPlaces)
     EXPECT_TRUE(ui.Line1->isHidden());
     EXPECT_EQ(ui.Line1->borderStyle(), 3);
     EXPECT_EQ(ui.Line1->borderColor(), platform::rgb(255, 0, 0));
-    EXPECT_DOUBLE_EQ(ui.Line1->x1(), 615);
+    // The guide line starts at the diagram's centre from start-up on, not at (615, 3030).
+    EXPECT_DOUBLE_EQ(ui.Line1->x1(), w.f().state().diagCenterX);
+    EXPECT_DOUBLE_EQ(ui.Line1->y1(), w.f().state().diagCenterY);
     EXPECT_DOUBLE_EQ(ui.Line1->x2(), 2295);
-    EXPECT_DOUBLE_EQ(ui.Line1->y1(), 3030);
+    EXPECT_DOUBLE_EQ(ui.Line1->y2(), 3030);
     EXPECT_TRUE(ui.pic->autoRedraw());
     EXPECT_EQ(ui.pic->backColor(), platform::rgb(192, 255, 255));
     EXPECT_EQ(ui.pic->surface().fillStyle(), platform::FillStyle::Solid);
@@ -210,6 +213,64 @@ TEST(Form1Startup, QuitRunsTheQuitAction)
     w.f().setQuitAction([&quits] { ++quits; });
     w.ui().Command5->press();
     EXPECT_EQ(quits, 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST(Form1Startup, TabFollowsTheReadingOrder)
+{
+    form1test::Window w;
+    const QStringList designed = {
+        "body", "UT", "SHA", "Lat", "latScroll", "lon", "lonScroll",
+        "Z", "zscroll", "Ho", "HScroll", "hideHorizon", "drawHrConstruct",
+        "t", "tscroll", "Dec", "decScroll", "LHA", "hideEquator", "drawVertConstruct",
+        "drawEllipse", "display", "Command6", "Command4", "Command5"};
+    // Every one of them that is a tab stop, in this order.
+    QStringList expected;
+    for (const QString& name : designed) {
+        auto* c = w.form->findChild<QWidget*>(name);
+        ASSERT_NE(c, nullptr) << name.toStdString();
+        if (c->focusPolicy() & Qt::TabFocus)
+            expected << name;
+    }
+    ASSERT_GE(expected.size(), 18) << "text boxes, check boxes and buttons at least";
+    // The chain from the focus the window opens with, by the controls' own names (a
+    // control's inner widgets, such as the combo box's line edit, are passed over).
+    QStringList seen;
+    QWidget* start = w.form->focusWidget();
+    ASSERT_NE(start, nullptr);
+    QWidget* wdg = start;
+    do {
+        const QString name = wdg->objectName();
+        if ((wdg->focusPolicy() & Qt::TabFocus) && expected.contains(name) && !seen.contains(name))
+            seen << name;
+        wdg = wdg->nextInFocusChain();
+    } while (wdg && wdg != start && seen.size() < expected.size());
+    EXPECT_EQ(seen.join(' ').toStdString(), expected.join(' ').toStdString());
+    EXPECT_EQ(w.form->focusWidget()->objectName(), QStringLiteral("body"));
+}
+
+} // namespace
+
+namespace {
+
+TEST(Form1Startup, ClosingWithAFocusedBodyRunsNoHandler)
+{
+    // The focused body box picks the listed row it holds as it loses the focus while the
+    // window closes; the form's own parts must not be reached by then.
+    auto form = std::make_unique<orlinde::Form1>();
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    form->controls().display->press();   // the time diagram draws the body's symbol
+    form->controls().body->setText(QStringLiteral("Vega"));
+    form->controls().body->setFocus();
+    QApplication::processEvents();
+    // Here the box raises its click as the window goes; the sanitizer build sees any
+    // handler that reaches the form's destroyed parts.
+    form.reset();
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -132,6 +133,51 @@ TEST(SaveDialog, CancelIsReportedAndAcceptGivesTheNameWithItsExtension)
     EXPECT_TRUE(accept.answered());
     EXPECT_FALSE(c.cancelled);
     EXPECT_EQ(c.fileName, QDir(dir.path()).filePath("plot1.txt"));
+}
+
+TEST(OpenDialog, CancelIsReportedAndAcceptGivesAnExistingFile)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = QDir(dir.path()).filePath("plot1.txt");
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    QStringList filters;
+    QString title;
+    QFileDialog::FileMode mode = QFileDialog::AnyFile;
+    {
+        ModalAnswer cancel([&](QWidget* w) {
+            auto* d = qobject_cast<QFileDialog*>(w);
+            ASSERT_NE(d, nullptr);
+            filters = d->nameFilters();
+            title = d->windowTitle();
+            mode = d->fileMode();
+            d->reject();
+        });
+        const OpenChoice c = showOpenDialog(nullptr, "Load Plot", "Text Files|*.txt|All Files|*.*");
+        EXPECT_TRUE(cancel.answered());
+        EXPECT_TRUE(c.cancelled);
+        EXPECT_TRUE(c.fileName.isEmpty());
+    }
+    EXPECT_EQ(filters, (QStringList{"Text Files (*.txt)", "All Files (*)"}));
+    EXPECT_EQ(title, "Load Plot");
+    EXPECT_EQ(mode, QFileDialog::ExistingFile);
+
+    ModalAnswer accept([&](QWidget* w) {
+        auto* d = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(d, nullptr);
+        d->setDirectory(dir.path());
+        auto* name = d->findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(name, nullptr);
+        name->setText("plot1.txt");
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    const OpenChoice c = showOpenDialog(nullptr, "Load Plot", "Text Files|*.txt|All Files|*.*");
+    EXPECT_TRUE(accept.answered());
+    EXPECT_FALSE(c.cancelled);
+    EXPECT_EQ(c.fileName, path);
 }
 
 TEST(PrinterDialog, CancelIsReported)

@@ -120,3 +120,36 @@ TEST(FiguresCrossing, CompassArcsMeetRoughlyNearTheBody)
 }
 
 } // namespace
+
+namespace {
+
+using namespace figurestest;
+
+// The great-circle sailing view: pole, departure and destination make the same
+// triangle as pole, zenith and body. L1 60N, L2 60N, DLo 90W: by spherical trigonometry
+// the distance is 41.41 degrees (co-D 48.59, 2484 nm) and the initial course 310.9.
+TEST(FiguresCrossing, GreatCircleSailingMeetsAtTheDestination)
+{
+    const double l1 = 60, l2 = 60, dlo = 90;
+    const double cosD = std::sin(l1 * rad) * std::sin(l2 * rad) + std::cos(l1 * rad) * std::cos(l2 * rad) * std::cos(dlo * rad);
+    const double d = std::acos(cosD) / rad;
+    const double cosC = (std::sin(l2 * rad) - std::sin(l1 * rad) * cosD) / (std::cos(l1 * rad) * std::sin(d * rad));
+    const double cn = 360 - std::acos(cosC) / rad;   // westward
+    ASSERT_NEAR(90 - d, 48.6, 0.05);
+    ASSERT_NEAR(cn, 310.9, 0.05);
+    ASSERT_NEAR(d * 60, 2484, 1);
+
+    sphere::MeridianOptions o;
+    o.ellipseMethod = true;
+    const PixelSet coD = drawn([&](Canvas& cv) { sphere::drawParallel(cv.s(), cv.circle, 48.6f, 90); }, isRed);
+    const PixelSet course = drawn([&](Canvas& cv) { sphere::drawVerticalCircle(cv.s(), cv.circle, 310.9f, o); }, isRed);
+    const PixelSet l2Parallel = drawn([&](Canvas& cv) { sphere::drawParallel(cv.s(), cv.circle, 60, 60); }, isRed);
+    const PixelSet dloCircle = drawn([&](Canvas& cv) { sphere::drawHourCircle(cv.s(), cv.circle, 90, 60, o); }, isBlack);
+    const auto a = crossing(coD, course);
+    const auto b = crossing(l2Parallel, dloCircle);
+    ASSERT_TRUE(a);
+    ASSERT_TRUE(b);
+    EXPECT_LE(distance(*a, *b), 1.5) << a->x() << "," << a->y() << " and " << b->x() << "," << b->y();
+}
+
+} // namespace

@@ -1,0 +1,63 @@
+// Pointing at the diagram: the guide line, the read-out, and setting Z and t with a
+// modifier key held.
+#include "orlinde/form1.h"
+
+#include "orlinde/displaymodes.h"
+#include "sphere/angletext.h"
+#include "sphere/pointerreading.h"
+#include "platform/button.h"
+#include "platform/label.h"
+#include "platform/linecontrol.h"
+#include "platform/picturebox.h"
+#include "platform/textbox.h"
+
+namespace orlinde {
+
+void Form1::picMouseDown(int button, int shift, double x, double y)
+{
+    ui.pic->setPointer(platform::PictureBox::Pointer::Crosshair);
+    ui.Line1->setPoints(st.diagCenterX, st.diagCenterY, x, y);
+    ui.Line1->show();
+    ui.lblTheta->show();
+    trackPointer(float(ui.Line1->x1()), float(ui.Line1->y1()), float(x), float(y), button, shift);
+}
+
+void Form1::picMouseMove(int button, int shift, double x, double y)
+{
+    ui.Line1->setPoints(ui.Line1->x1(), ui.Line1->y1(), x, y);
+    trackPointer(float(ui.Line1->x1()), float(ui.Line1->y1()), float(ui.Line1->x2()),
+                 float(ui.Line1->y2()), button, shift);
+}
+
+void Form1::picMouseUp(int, int, double, double)
+{
+    ui.Line1->hide();
+    ui.lblTheta->hide();
+}
+
+void Form1::trackPointer(float x1, float y1, float x2, float y2, int button, int shift)
+{
+    if (button < 2) {
+        const QString zn = sphere::azimuthReading(sphere::pointerAngle(x1, y1, x2, y2));
+        ui.lblTheta->setCaption(QStringLiteral("Zn=") + zn);
+        if (shift != 0)
+            ui.Z->setText(zn);
+        return;
+    }
+    // On the time diagram the pointed direction is itself the hour angle, west positive
+    // as the hands are drawn; on the meridian plane it is counted from Q towards Pn.
+    double p;
+    if (ui.display->caption() == timeCaption) {
+        p = sphere::timeDiagramAngle(x1, y1, x2, y2);
+    } else {
+        const double aQ = 90.0 + double(sphere::signedLatitude(ui.Lat->text()));
+        p = aQ - double(sphere::pointerAngle(x1, y1, x2, y2));
+    }
+    const QString t = sphere::meridianAngleReading(p);
+    ui.lblTheta->setCaption(QStringLiteral("t=") + t);
+    // A W/E text is a meridian angle in either state of the LHA box.
+    if (shift != 0)
+        ui.t->setText(t);
+}
+
+} // namespace orlinde

@@ -1,0 +1,106 @@
+// The Print and Form buttons and the print preview: the inputs read from the controls,
+// one document per copy, and the printer's failures reported once.
+#include "orlinde/form1.h"
+
+#include "orlinde/displaymodes.h"
+#include "orlinde/print/diagramprinter.h"
+#include "sphere/angletext.h"
+#include "platform/button.h"
+#include "platform/checkbox.h"
+#include "platform/combobox.h"
+#include "platform/label.h"
+#include "platform/messages.h"
+#include "platform/printerpage.h"
+#include "platform/printpreview.h"
+#include "platform/rounding.h"
+#include "platform/textbox.h"
+
+namespace orlinde {
+
+PrintInputs Form1::printInputs() const
+{
+    PrintInputs in;
+    in.modeCaption = ui.display->caption();
+    in.title = QString::fromLatin1(displayModeOf(in.modeCaption).title);
+    in.greatCircle = in.modeCaption == greatCircleCaption;
+    in.body = ui.body->text();
+    in.ut = ui.UT->text();
+    in.sha = ui.SHA->text();
+    in.lat = ui.Lat->text();
+    in.lon = ui.lon->text();
+    in.t = ui.t->text();
+    in.dec = ui.Dec->text();
+    in.z = ui.Z->text();
+    in.ho = ui.Ho->text();
+    in.label1 = ui.Label1->caption();
+    in.label2 = ui.Label2->caption();
+    in.label3 = ui.Label3->caption();
+    in.label4 = ui.Label4->caption();
+    in.label5 = ui.Label5->caption();
+    in.star = isStar();
+    in.hideHorizon = ui.hideHorizon->isTicked();
+    in.hideEquator = ui.hideEquator->isTicked();
+    in.options = meridianOptions();
+    in.zn = sphere::angleValue(in.z);
+    in.altitude = sphere::angleValue(in.ho);
+    in.latitude = sphere::signedLatitude(in.lat);
+    in.declination = sphere::signedLatitude(in.dec);
+    in.westHourAngle = westwardHourAngle();
+    in.time = timeInputs();
+    in.symbols = symbolBoxes();
+    return in;
+}
+
+PrintOutput& Form1::printOutput()
+{
+    if (!printOutput_)
+        printOutput_ = systemPrinter();
+    return *printOutput_;
+}
+
+bool Form1::printDocument(const std::function<void(platform::DrawingSurface&)>& paint)
+{
+    PrintOutput& out = printOutput();
+    platform::DrawingSurface& page = out.page();
+    paint(page);
+    if (!out.documentBegun()) {
+        platform::showMessage(this, QStringLiteral("The printer could not begin the page. Nothing was printed."),
+                              programTitle);
+        return false;
+    }
+    if (!page.endDoc()) {
+        platform::showMessage(this, QStringLiteral("The printer could not finish the page."), programTitle);
+        return false;
+    }
+    return true;
+}
+
+void Form1::printDiagram()
+{
+    const std::optional<int> copies = printOutput().askCopies(this);
+    if (!copies)
+        return;
+    st.printCopies = platform::toInt16(*copies).value_or(1);
+    const PrintInputs in = printInputs();
+    for (int copy = 1; copy <= st.printCopies; ++copy) {
+        if (!printDocument([&](platform::DrawingSurface& page) { DiagramPrinter(page, st, in).printPage(); }))
+            return;
+    }
+}
+
+void Form1::printBlankForm()
+{
+    const PrintInputs in = printInputs();
+    printDocument([&](platform::DrawingSurface& page) { DiagramPrinter(page, st, in).printBlankPage(); });
+}
+
+void Form1::printPreview()
+{
+    const PrintInputs in = printInputs();
+    platform::showPrintPreview(this, QStringLiteral("Print Preview"), [&](platform::PrinterPage& page) {
+        DiagramPrinter(page, st, in).printPage();
+        page.endDoc();
+    });
+}
+
+} // namespace orlinde

@@ -1,0 +1,125 @@
+#include "orlinde/print/diagramprinter.h"
+
+#include <QStringList>
+#include "platform/drawingsurface.h"
+
+namespace orlinde {
+
+DiagramPrinter::DiagramPrinter(platform::DrawingSurface& page, Form1State& state, const PrintInputs& in)
+    : page_(page), st_(state), in_(in)
+{
+}
+
+sphere::DiagramCircle DiagramPrinter::circle() const
+{
+    return {st_.prnCenterX, st_.prnCenterY, st_.prnRadius};
+}
+
+void DiagramPrinter::setupPrinterPage()
+{
+    page_.setScaleMode(platform::ScaleMode::Inches);
+    const double wX = page_.textWidth(QStringLiteral("X"));
+    st_.prnCenterX = float(page_.scaleWidth() / 2.0 - (4.0 * wX) / 2.0);
+    st_.prnCenterY = 3.0f;
+    st_.prnRadius = 2.0f;
+}
+
+void DiagramPrinter::printPage()
+{
+    setupPrinterPage();
+    printFrame();
+    if (!in_.hideHorizon) {
+        printVerticalCircle(in_.zn);
+        printParallel(in_.altitude, 90.0f);
+    }
+    if (!in_.hideEquator) {
+        printEquatorAndPoles(in_.latitude);
+        printHourCircle(in_.westHourAngle, in_.latitude);
+        printParallel(in_.declination, in_.latitude);
+    }
+    st_.prnCenterY = st_.prnCenterY + st_.prnRadius + 2.0f;
+    st_.prnRadius = 1.1f;
+    if (!in_.greatCircle)
+        printTimeDiagram(false);
+    printValueBlock();
+}
+
+void DiagramPrinter::printBlankPage()
+{
+    setupPrinterPage();
+    printFrame();
+    st_.prnCenterY = st_.prnCenterY + 2.0f * st_.prnRadius + 1.0f;
+    printTimeDiagram(true);
+}
+
+void DiagramPrinter::printFrame()
+{
+    sphere::drawFrame(page_, circle(), in_.options, sphere::paperMedium());
+}
+
+void DiagramPrinter::printVerticalCircle(float zn)
+{
+    sphere::drawVerticalCircle(page_, circle(), zn, in_.options, sphere::paperMedium());
+}
+
+void DiagramPrinter::printParallel(float p, float q)
+{
+    sphere::drawParallel(page_, circle(), p, q, sphere::paperMedium());
+}
+
+void DiagramPrinter::printEquatorAndPoles(float lat)
+{
+    sphere::drawEquatorAndPoles(page_, circle(), lat, sphere::paperMedium());
+}
+
+void DiagramPrinter::printHourCircle(float h, float lat)
+{
+    sphere::drawHourCircle(page_, circle(), h, lat, in_.options, sphere::paperMedium());
+}
+
+void DiagramPrinter::printTimeDiagram(bool blankOnly)
+{
+    sphere::drawTimeDiagram(page_, circle(), in_.time, in_.symbols, sphere::paperTimeMedium(), blankOnly);
+}
+
+void DiagramPrinter::printDialTicks(float len)
+{
+    sphere::drawDialTicks(page_, circle(), len);
+}
+
+void DiagramPrinter::printRadiusLabel(float angle, const QString& label, const QString& opposite, float factor)
+{
+    sphere::drawRadiusLabel(page_, circle(), angle, label, opposite, factor, in_.symbols, sphere::paperTimeMedium());
+}
+
+void DiagramPrinter::printBodySymbol(const QString& name)
+{
+    sphere::drawBodySymbol(page_, name, in_.symbols, sphere::paperTimeMedium());
+}
+
+QStringList DiagramPrinter::valueLines(const PrintInputs& in)
+{
+    QStringList lines{in.title};
+    if (!in.greatCircle) {
+        lines << QStringLiteral("Body: ") + in.body;
+        QString ut = QStringLiteral("UT: ") + in.ut;
+        if (in.star)
+            ut += QStringLiteral("  SHA: ") + in.sha;
+        lines << ut;
+    }
+    lines << in.label5 + QStringLiteral(": ") + in.lat + QStringLiteral("  Lon: ") + in.lon;
+    lines << in.label4 + QStringLiteral(":   ") + in.t + QStringLiteral("  ") + in.label3 + QStringLiteral(": ") + in.dec;
+    lines << in.label1 + QStringLiteral(":  ") + in.z + QStringLiteral("  ") + in.label2 + QStringLiteral(":  ") + in.ho;
+    return lines;
+}
+
+void DiagramPrinter::printValueBlock()
+{
+    page_.setCurrentY(double(st_.prnCenterY) + double(st_.prnRadius) + 1.0);
+    for (const QString& line : valueLines(in_)) {
+        page_.setCurrentX(1.0);
+        page_.print(line);
+    }
+}
+
+} // namespace orlinde

@@ -1,0 +1,108 @@
+#include <cmath>
+#include <optional>
+#include "sphere/bodysymbols.h"
+#include "sphere/timefigures.h"
+#include "platform/rounding.h"
+
+namespace sphere {
+
+namespace {
+
+constexpr platform::Color kLightGrey = platform::rgb(192, 192, 192);   // palette colour 7
+
+// Puts a surface back into the scale it had, user scale included.
+class ScaleKeeper {
+public:
+    explicit ScaleKeeper(platform::DrawingSurface& s)
+        : s_(s), mode_(s.scaleMode()), left_(s.scaleLeft()), top_(s.scaleTop()),
+          width_(s.scaleWidth()), height_(s.scaleHeight())
+    {
+    }
+    ~ScaleKeeper()
+    {
+        if (mode_ == platform::ScaleMode::User)
+            s_.setUserScale(left_, top_, width_, height_);
+        else
+            s_.setScaleMode(mode_);
+    }
+    ScaleKeeper(const ScaleKeeper&) = delete;
+    ScaleKeeper& operator=(const ScaleKeeper&) = delete;
+
+private:
+    platform::DrawingSurface& s_;
+    platform::ScaleMode mode_;
+    double left_, top_, width_, height_;
+};
+
+// The device can place a figure at this point of the current scale.
+bool onDevice(const platform::DrawingSurface& s, double x, double y)
+{
+    return platform::toInt32(s.toDeviceX(x)).has_value() && platform::toInt32(s.toDeviceY(y)).has_value();
+}
+
+} // namespace
+
+void drawBodySymbol(platform::DrawingSurface& s, const QString& name, const SymbolSource& symbols,
+                    const TimeMedium& m)
+{
+    platform::DrawingSurface* symbol = symbols ? symbols(bodySymbolIndex(name)) : nullptr;
+    if (!symbol)
+        return;
+    ScaleKeeper keepSymbol(*symbol);
+    symbol->setScaleMode(platform::ScaleMode::Pixels);
+    const std::optional<std::int32_t> w = platform::toInt32(symbol->scaleWidth());
+    const std::optional<std::int32_t> h = platform::toInt32(symbol->scaleHeight());
+    if (!w || !h)
+        return;
+
+    ScaleKeeper keep(s);
+    // Screen: one symbol pixel per device pixel. Paper: one point per pixel, each a
+    // filled box, so the symbol is solid at any resolution, equal in x and y or not.
+    const bool boxes = m.symbols == SymbolDots::PointBoxes;
+    s.setScaleMode(boxes ? platform::ScaleMode::Points : platform::ScaleMode::Pixels);
+    double x0 = s.currentX() - *w / 2.0;
+    double y0 = s.currentY() - *h / 2.0;
+    if (!boxes) {
+        const std::optional<std::int32_t> ix = platform::toInt32(x0);
+        const std::optional<std::int32_t> iy = platform::toInt32(y0);
+        if (!ix || !iy)
+            return;
+        x0 = *ix;
+        y0 = *iy;
+    }
+    if (!onDevice(s, x0, y0) || !onDevice(s, x0 + *w, y0 + *h))
+        return;
+
+    const auto ink = [&](int i, int j) -> std::optional<platform::Color> {
+        const std::int64_t c = symbol->point(i, j);
+        if (c < 0 || platform::Color(c) == kLightGrey)
+            return std::nullopt;
+        return platform::Color(c);
+    };
+    if (boxes) {
+        for (int i = 0; i < *w; ++i)
+            for (int j = 0; j < *h; ++j)
+                if (const auto c = ink(i, j))
+                    s.line(x0 + i, y0 + j, x0 + i + 1, y0 + j + 1, *c, platform::BoxStyle::Filled);
+        return;
+    }
+    // One-pixel dots of a row that share a colour go as one line (which includes its last
+    // pixel): the same pixels in a fraction of the calls. Wider dots are set one by one.
+    const bool runs = s.drawWidth() == 1;
+    for (int j = 0; j < *h; ++j) {
+        for (int i = 0; i < *w;) {
+            const std::optional<platform::Color> c = ink(i, j);
+            int end = i + 1;
+            if (c && runs)
+                while (end < *w && ink(end, j) == c)
+                    ++end;
+            if (c && end - i > 1)
+                s.line(x0 + i, y0 + j, x0 + end - 1, y0 + j, *c);
+            else if (c)
+                s.pset(x0 + i, y0 + j, *c);
+            i = end;
+        }
+    }
+}
+
+} // namespace sphere

@@ -1,0 +1,201 @@
+// Export from the command line: the printed page as PDF, the diagram as PNG and SVG,
+// and the refusals, each run in-process on a window that is never shown.
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QShortcut>
+#include <QTest>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include "form1_fixture.h"
+#include "orlinde/commandline.h"
+#include "support/modalanswer.h"
+
+using namespace form1test;
+
+namespace {
+
+struct Outcome {
+    orlinde::CommandLineOutcome outcome;
+    QString out, err;
+    bool shown = false;
+};
+
+Outcome run(Window& w, QStringList args)
+{
+    args.prepend(QStringLiteral("orlinde"));
+    Outcome r;
+    QTextStream out(&r.out), err(&r.err);
+    r.outcome = orlinde::runCommandLine(args, w.f(), out, err);
+    r.shown = w.form->isVisible();
+    return r;
+}
+
+QString simplified(const QString& s) { return s.simplified(); }
+
+TEST(Form1Export, PdfHoldsTheValueBlock)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("page.pdf"));
+    Window w;
+    const Outcome r = run(w, {"--export", file, "--body", "Vega", "--sha", "80", "--ut", "18:00:00", "--lat", "40n",
+                          "--t", "300", "--mode", "time"});
+    EXPECT_TRUE(r.outcome.exitNow);
+    EXPECT_EQ(r.outcome.exitCode, 0) << r.err.toStdString();
+    EXPECT_FALSE(r.shown);
+    ASSERT_TRUE(QFile::exists(file));
+
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed; the page itself is checked on a recorded page";
+    QProcess p;
+    p.start(pdftotext, {file, QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString text = simplified(QString::fromUtf8(p.readAllStandardOutput()));
+    // pdftotext joins runs of blanks; the exact blanks are checked on the recorded page.
+    for (const char* line : {"Time Diagram Body: Vega UT: 18:00:00 SHA: 80 Lat: 40n Lon: 122W t: 300 Dec: 20S Zn: 030 Ho: 20"})
+        EXPECT_TRUE(text.contains(QString::fromLatin1(line))) << text.toStdString();
+}
+
+TEST(Form1Export, PngAndSvgAreTheDiagramAsShown)
+{
+    QTemporaryDir dir;
+    const QStringList setting = {"--mode", "time", "--body", "Venus", "--ut", "18:00", "--lon", "122w"};
+    Window shown;
+    shown.ui().display->press();
+    shown.ui().body->setText(QStringLiteral("Venus"));
+    shown.ui().UT->setText(QStringLiteral("18:00"));
+    shown.ui().lon->setText(QStringLiteral("122w"));
+
+    const QString png = dir.filePath(QStringLiteral("d.png"));
+    Window a;
+    ASSERT_EQ(run(a, QStringList{"--export", png} + setting).outcome.exitCode, 0);
+    const QImage fromPng(png);
+    ASSERT_FALSE(fromPng.isNull());
+    EXPECT_EQ(fromPng.convertToFormat(QImage::Format_RGB32), shown.image().convertToFormat(QImage::Format_RGB32));
+
+    const QString svg = dir.filePath(QStringLiteral("d.SVG"));
+    Window b;
+    ASSERT_EQ(run(b, QStringList{"--export", svg} + setting).outcome.exitCode, 0);
+    QSvgRenderer renderer(svg);
+    ASSERT_TRUE(renderer.isValid());
+    // The view box is the picture in pixels (the renderer reads the millimetre size at 90 dpi).
+    EXPECT_EQ(renderer.viewBox().size(), shown.image().size());
+    QImage drawn(shown.image().size(), QImage::Format_RGB32);
+    drawn.fill(Qt::white);
+    {
+        QPainter painter(&drawn);
+        renderer.render(&painter);
+    }
+    // The same figures at the same places: the hands of G and the Sun (328), the disc.
+    const QPointF c = shown.centre();
+    const double r = shown.radius();
+    const auto ink = [&](double a, double f) {
+        const QPointF p = c + QPointF(-f * r * std::sin(radians(a)), -f * r * std::cos(radians(a)));
+        return nearPixel(drawn, p, 1.5, isBlack) && shown.near(p, 1.5, isBlack);
+    };
+    EXPECT_TRUE(ink(-122, 0.7));
+    EXPECT_TRUE(ink(328, 0.7));
+    EXPECT_TRUE(ink(-60, 0.7));
+    EXPECT_TRUE(isWhite(pixelAt(drawn, int(c.x() - 0.3 * r), int(c.y() + 0.3 * r))));
+    EXPECT_TRUE(isGround(pixelAt(drawn, 2, 2)));
+}
+
+TEST(Form1Export, BadOptionsExitNonZeroWithAMessage)
+{
+    QTemporaryDir dir;
+    const struct {
+        QStringList args;
+        const char* says;
+    } rows[] = {
+        {{"--bogus"}, "Unknown option 'bogus'"},
+        {{"--lat", "abc", "--export", dir.filePath("x.pdf")}, "--lat: \"abc\" is not an angle such as 38N"},
+        {{"--lon", "122N"}, "--lon: \"122N\" is not an angle"},
+        {{"--z", "east"}, "--z: \"east\" is not an angle"},
+        {{"--ut", "25:00"}, "--ut: \"25:00\" is not a time"},
+        {{"--mode", "sideways"}, "--mode: \"sideways\" is not one of meridian, time, great-circle"},
+        {{"--export"}, "Missing value after '--export'"},
+        {{"stray"}, "unexpected argument \"stray\""},
+        {{"--export", dir.filePath("x.doc")}, "Cannot tell the format of"},
+        {{"--export", "/nonexistent-dir/x.pdf"}, "Cannot write \"/nonexistent-dir/x.pdf\""},
+        {{"--export", "/nonexistent-dir/x.png"}, "Cannot write \"/nonexistent-dir/x.png\""},
+        {{"--export", "/nonexistent-dir/x.svg"}, "Cannot write \"/nonexistent-dir/x.svg\""},
+    };
+    for (const auto& row : rows) {
+        Window w;
+        const QString before = w.ui().Lat->text();
+        const Outcome r = run(w, row.args);
+        SCOPED_TRACE(row.args.join(' ').toStdString());
+        EXPECT_TRUE(r.outcome.exitNow);
+        EXPECT_NE(r.outcome.exitCode, 0);
+        EXPECT_TRUE(r.err.contains(QString::fromLatin1(row.says))) << r.err.toStdString();
+        EXPECT_FALSE(r.shown);
+        EXPECT_EQ(w.ui().Lat->text(), before) << "nothing applied";
+    }
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty()) << "no file written";
+}
+
+TEST(Form1Export, FromTheWindowThroughTheFileDialog)
+{
+    QTemporaryDir dir;
+    const struct {
+        const char* typed;
+        const char* written;
+    } rows[] = {{"handout.png", "handout.png"}, {"sheet", "sheet.pdf"}, {"d.svg", "d.svg"}};
+    for (const auto& row : rows) {
+        Window w;
+        testsupport::ModalAnswer answer([&](QWidget* dialog) {
+            auto* d = qobject_cast<QFileDialog*>(dialog);
+            ASSERT_NE(d, nullptr);
+            d->setDirectory(dir.path());
+            auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(name, nullptr);
+            name->setText(QString::fromLatin1(row.typed));
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        w.f().exportWithDialog();
+        EXPECT_TRUE(answer.answered());
+        EXPECT_TRUE(QFile::exists(QDir(dir.path()).filePath(QString::fromLatin1(row.written)))) << row.written;
+    }
+    // Ctrl+E opens it.
+    Window w;
+    bool bound = false;
+    for (const QShortcut* s : w.form->findChildren<QShortcut*>())
+        bound |= s->key() == QKeySequence(Qt::CTRL | Qt::Key_E);
+    EXPECT_TRUE(bound);
+}
+
+TEST(Form1Export, HelpVersionAndPlainStart)
+{
+    Window w;
+    const Outcome help = run(w, {"--help"});
+    EXPECT_TRUE(help.outcome.exitNow);
+    EXPECT_EQ(help.outcome.exitCode, 0);
+    EXPECT_TRUE(help.out.contains(QStringLiteral("--export <FILE>")));
+    EXPECT_TRUE(help.out.contains(QStringLiteral("--mode <view>")));
+
+    const Outcome version = run(w, {"--version"});
+    EXPECT_TRUE(version.outcome.exitNow);
+    EXPECT_EQ(version.outcome.exitCode, 0);
+    EXPECT_FALSE(version.out.isEmpty());
+
+    // Without --export the options fill the window, which the program then shows.
+    const Outcome start = run(w, {"--lat", "10S", "--t", "45W", "--z", "200", "--ho", "35", "--mode", "great-circle",
+                              "--ellipse"});
+    EXPECT_FALSE(start.outcome.exitNow);
+    EXPECT_EQ(w.ui().Lat->text(), QStringLiteral("10S"));
+    EXPECT_EQ(w.ui().latScroll->value(), 100);
+    EXPECT_EQ(w.ui().t->text(), QStringLiteral("45W"));
+    EXPECT_EQ(w.ui().Z->text(), QStringLiteral("200"));
+    EXPECT_EQ(w.ui().display->caption(), QStringLiteral("Great Circle"));
+    EXPECT_EQ(w.ui().distance->caption(), QStringLiteral("Dist: 3300 nm"));
+    EXPECT_TRUE(w.ui().drawEllipse->isTicked());
+}
+
+} // namespace

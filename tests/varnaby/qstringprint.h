@@ -1,0 +1,9 @@
+#pragma once
+// Shows a QString as its text in GoogleTest's failure messages.
+#include <ostream>
+#include <QString>
+
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}

@@ -1,0 +1,427 @@
+#include "varnaby/form1.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QKeySequence>
+#include <QPrinter>
+#include <QScreen>
+#include <QShortcut>
+#include "platform/button.h"
+#include "platform/checkbox.h"
+#include "platform/drawingsurface.h"
+#include "platform/frame.h"
+#include "platform/imagecontrol.h"
+#include "platform/label.h"
+#include "platform/linecontrol.h"
+#include "platform/listbox.h"
+#include "platform/messages.h"
+#include "platform/numberformat.h"
+#include "platform/numbertext.h"
+#include "platform/picturebox.h"
+#include "platform/popupmenu.h"
+#include "platform/programenv.h"
+#include "platform/shapecontrol.h"
+#include "platform/surfacestateguard.h"
+#include "platform/textbox.h"
+#include "platform/twips.h"
+#include "varnaby/entrychecks.h"
+
+namespace varnaby {
+
+namespace {
+
+// The designed window is 9465 twips wide; the client area leaves a 3-pixel border on
+// each side and is tall enough for the sheet and the panel (6855 twips) whole.
+constexpr double clientWidthTw = 9465 - 2 * 45;
+constexpr double clientHeightTw = 6855;
+constexpr double twipsPerInch = 1440.0;
+constexpr double refHiliteWidth = 630 / twipsPerInch;    // inches of pic
+constexpr double refHiliteHeight = 540 / twipsPerInch;
+
+QString toggled(const QString& caption, const char* first, const char* second)
+{
+    return caption == QLatin1String(first) ? QString::fromLatin1(second) : QString::fromLatin1(first);
+}
+
+void toggleNS(platform::Button* b) { b->setCaption(toggled(b->caption(), "N", "S")); }
+void toggleWE(platform::Button* b) { b->setCaption(toggled(b->caption(), "W", "E")); }
+
+void selectAllText(platform::TextBox* box)
+{
+    box->setSelStart(0);
+    box->setSelLength(int(box->text().size()));
+}
+
+// Hides the rubber band when the pointer comes over the panel.
+class PanelPointerFilter : public QObject {
+public:
+    PanelPointerFilter(QObject* parent, platform::LineControl* line) : QObject(parent), line_(line) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Enter)
+            line_->hide();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    platform::LineControl* line_;
+};
+
+} // namespace
+
+QString programVersion() { return QStringLiteral("15 July 2014"); }
+
+Form1::Form1(const QString& commandLine, QWidget* parent)
+    : QWidget(parent)
+{
+    buildControls();
+    resize(platform::twipsToPixels(clientWidthTw), platform::twipsToPixels(clientHeightTw));
+    connectEvents();
+    load(commandLine);
+}
+
+Form1::~Form1() = default;
+
+QPrinter& Form1::printer()
+{
+    if (!printer_)
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *printer_;
+}
+
+void Form1::connectEvents()
+{
+    using platform::Button;
+    using platform::TextBox;
+
+    connect(ui.Command2, &Button::click, this, &Form1::quitClick);
+    for (bool latitude : {true, false}) {
+        const auto& boxes = latitude ? ui.Lat : ui.Lon;
+        boxes.forEach([&](int index, TextBox* box) {
+            connect(box, &TextBox::change, this, [this, box] { midChange(box); });
+            connect(box, &TextBox::gotFocus, this, [this, box] { midGotFocus(box); });
+            connect(box, &TextBox::lostFocus, this, [this, latitude, index] { midLostFocus(latitude, index); });
+        });
+        const auto& entries = latitude ? ui.posLat : ui.posLon;
+        entries.forEach([&](int index, TextBox* box) {
+            connect(box, &TextBox::gotFocus, this, [box] { selectAllText(box); });
+            connect(box, &TextBox::lostFocus, this, [this, latitude, index] { entryLostFocus(latitude, index); });
+        });
+    }
+    connect(ui.latNam, &Button::click, this, [this] {
+        toggleNS(ui.latNam);
+        applyMidLat();
+    });
+    connect(ui.lonNam, &Button::click, this, [this] {
+        toggleWE(ui.lonNam);
+        applyMidLon();
+    });
+    connect(ui.posLatNam, &Button::click, this, [this] { toggleNS(ui.posLatNam); });
+    connect(ui.posLonNam, &Button::click, this, [this] { toggleWE(ui.posLonNam); });
+    for (TextBox* box : {ui.azimuth, ui.intercept})
+        connect(box, &TextBox::gotFocus, this, [box] { selectAllText(box); });
+    connect(ui.intDirection, &Button::click, this, [this] {
+        ui.intDirection->setCaption(ui.intDirection->caption() == QLatin1String("A") ? QStringLiteral("T")
+                                                                                      : QStringLiteral("A"));
+    });
+    connect(ui.symPick, &Button::click, ui.mnuSymbol, &platform::PopupMenu::popUp);
+    connect(ui.mnuSymbol, &platform::PopupMenu::click, this, &Form1::chooseSymbol);
+    ui.plotPosition.connectEach(&Button::click, this, [this](int) { plotPositionEntry(); });
+    connect(ui.PlotIntercept, &Button::click, this, [this] { plotLineItem(QStringLiteral("a")); });
+    connect(ui.PlotVector, &Button::click, this, [this] { plotLineItem(QStringLiteral("V")); });
+    connect(ui.cMoveTo, &Button::click, this, &Form1::moveToClick);
+    connect(ui.cDelete, &Button::click, this, &Form1::deleteItem);
+    connect(ui.Command1, &Button::click, this, &Form1::clearItems);
+    connect(ui.cRef, &Button::click, this, [this] {
+        if (ui.List1->listIndex() >= 0)
+            setReferenceFromItem(ui.List1->list(ui.List1->listIndex()));
+    });
+    connect(ui.List1, &platform::ListBox::dblClick, this, &Form1::takeBackItem);
+    connect(ui.ShowRef, &platform::CheckBox::click, this, &Form1::showRefClick);
+    connect(ui.pic, &platform::PictureBox::mouseDown, this, &Form1::mouseDown);
+    connect(ui.pic, &platform::PictureBox::mouseMove, this, &Form1::handlePointer);
+    connect(ui.pic, &platform::PictureBox::mouseUp, this, &Form1::mouseUp);
+    ui.Frame3D5->installEventFilter(new PanelPointerFilter(ui.Frame3D5, ui.Line1));   // owned by the panel
+    connect(ui.cSave, &Button::click, this, &Form1::savePlot);
+    connect(ui.cLoad, &Button::click, this, &Form1::loadPlot);
+    connect(ui.printThePlot, &Button::click, this, &Form1::printPlot);
+    connect(ui.cTest, &Button::click, this, &Form1::selfTestStep);
+
+    auto* exportKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_E), this);   // owned by this form
+    connect(exportKey, &QShortcut::activated, this, &Form1::exportClick);
+    auto* previewKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), this);
+    connect(previewKey, &QShortcut::activated, this, &Form1::printPreview);
+}
+
+void Form1::load(const QString& commandLine)
+{
+    ui.RefHilite->hide();
+    ui.lblRefPoint->setCaption(QString());
+    layoutSheet(2.3f);
+    ui.pic->surface().setScaleMode(platform::ScaleMode::Inches);
+    applyMidLat();
+    applyMidLon();
+    referenceAtCentre();
+    if (commandLine.toUpper().contains(QLatin1String("TEST")))
+        ui.cTest->show();
+}
+
+// ---- the sheet ------------------------------------------------------------------------
+
+void Form1::layoutSheet(float s) { st.sheet = varnaby::layoutSheet(s); }
+
+void Form1::applyMidLat()
+{
+    const float value = toFloat(platform::numberOfText(ui.Lat[0]->text())
+                                + platform::numberOfText(ui.Lat[1]->text()) / 60);
+    const QString letter = ui.latNam->caption();
+    if (value == st.mid.midLat && letter == st.mid.midLatHem)
+        return;
+    float v = value;
+    if (!(clampMidLat(v) == v)) {
+        beep();
+        ui.Lat[0]->setText(QStringLiteral("0"));
+        ui.Lat[1]->setText(QStringLiteral("0"));
+        v = 0;
+    }
+    st.mid.midLat = v;
+    st.mid.midLatHem = letter;
+    replaceReference();
+    drawSheet();
+}
+
+void Form1::applyMidLon()
+{
+    const float value = toFloat(platform::numberOfText(ui.Lon[0]->text())
+                                + platform::numberOfText(ui.Lon[1]->text()) / 60);
+    const QString letter = ui.lonNam->caption();
+    if (value == st.mid.midLon && letter == st.mid.midLonHem)
+        return;
+    float v = value;
+    if (!(normalizeLon(v) == v)) {
+        beep();
+        ui.Lon[0]->setText(QStringLiteral("0"));
+        ui.Lon[1]->setText(QStringLiteral("0"));
+        v = 0;
+    }
+    st.mid.midLon = v;
+    st.mid.midLonHem = letter;
+    replaceReference();
+    drawSheet();
+}
+
+void Form1::drawSheet()
+{
+    if (st.midEditing)
+        return;
+    ++sheetDraws;
+    platform::DrawingSurface& s = ui.pic->surface();
+    s.cls();
+    s.setForeColor(platform::qbColor(0));
+    s.setDrawStyle(platform::DrawStyle::Solid);
+    s.setDrawMode(platform::DrawMode::CopyPen);
+    drawSheetFigure(s, st.sheet, st.mid, SheetMedium::screen(), QStringLiteral("Version: ") + programVersion());
+    platform::WaitPointer wait;
+    redrawItems();
+}
+
+void Form1::redrawItems()
+{
+    drawPlotItems(ui.pic->surface(), st.sheet, st.mid, SheetMedium::screen(), items(),
+                  [this](const QString& text) { message(text); });
+}
+
+void Form1::writeEntry(const EntryTexts& e)
+{
+    ui.posLat[0]->setText(e.latDeg);
+    ui.posLat[1]->setText(e.latMin);
+    ui.posLatNam->setCaption(e.latNam);
+    ui.posLon[0]->setText(e.lonDeg);
+    ui.posLon[1]->setText(e.lonMin);
+    ui.posLonNam->setCaption(e.lonNam);
+}
+
+void Form1::sheetToEntry(double x, double y)
+{
+    writeEntry(entryTexts(sheetToLatLon(st.sheet, st.mid, x, y)));
+}
+
+void Form1::rangeAndBearing(double x0, double y0, double x1, double y1)
+{
+    const RangeBearing rb = varnaby::rangeAndBearing(st.sheet, x0, y0, x1, y1);
+    st.refRange = toFloat(rb.refRange);
+    st.refBearing = rb.refBearing;
+}
+
+void Form1::handlePointer(int button, int shift, double x, double y)
+{
+    const bool setPoint = button == 1 && shift == 0;
+    const SheetPosition pos = sheetToLatLon(st.sheet, st.mid, x, y);
+    const EntryTexts e = entryTexts(pos);
+    if (setPoint)
+        writeEntry(e);
+    rangeAndBearing(st.refX, st.refY, x, y);
+    ui.Line1->setPoints(st.refX, st.refY, x, y);
+    if (button == 1 && shift == 1) {
+        // The fan: a line on the sheet itself, gone at the next drawSheet.
+        platform::DrawingSurface& s = ui.pic->surface();
+        platform::SurfaceStateGuard keep(s);
+        s.setDrawWidth(1);
+        s.setDrawStyle(platform::DrawStyle::Solid);
+        s.setDrawMode(platform::DrawMode::CopyPen);
+        s.setForeColor(platform::qbColor(0));
+        s.line(ui.Line1->x1(), ui.Line1->y1(), ui.Line1->x2(), ui.Line1->y2());
+    }
+    const QString text = readoutText(e);
+    if (setPoint) {
+        st.refText = text;
+        ui.lblRefPoint->setCaption(QStringLiteral("Ref Pt: ") + st.refText);
+    }
+    ui.readout->setCaption(text + QStringLiteral("\nRng = ") + platform::formatPattern(st.refRange, QStringLiteral("0.0"))
+                           + QStringLiteral(" Brg = ") + platform::formatPattern(int(st.refBearing), QStringLiteral("000")));
+    if (setPoint && pos.valid) {
+        st.refX = toFloat(x);
+        st.refY = toFloat(y);
+        st.refLat = pos.lat;
+        st.refLon = pos.lon;
+        placeRefHilite();
+        ui.RefHilite->setVisible(ui.ShowRef->isTicked());
+    }
+    ui.readout->refresh();
+}
+
+void Form1::placeRefHilite()
+{
+    ui.RefHilite->setBounds(st.refX - refHiliteWidth / 2, st.refY - refHiliteHeight / 2, refHiliteWidth,
+                            refHiliteHeight);
+}
+
+void Form1::referenceAtCentre()
+{
+    st.refText.clear();
+    const QPointF c = sheetCentre(st.sheet);
+    st.refX = toFloat(c.x());
+    st.refY = toFloat(c.y());
+    st.refLat = st.mid.midLat * latSign(st.mid.midLatHem);
+    st.refLon = st.mid.midLon * lonSign(st.mid.midLonHem);
+    placeRefHilite();
+}
+
+// New mid values: a named reference point stays at its position, the unnamed one (the
+// sheet centre of start-up) stays the centre.
+void Form1::replaceReference()
+{
+    if (st.refText.isEmpty()) {
+        referenceAtCentre();
+        return;
+    }
+    const QPointF p = latLonToSheet(st.sheet, st.mid, st.refLat, st.refLon);
+    st.refX = toFloat(p.x());
+    st.refY = toFloat(p.y());
+    placeRefHilite();
+}
+
+// ---- events -----------------------------------------------------------------------------
+
+void Form1::midChange(platform::TextBox* box)
+{
+    if (!platform::isNumber(box->text()))
+        box->setText(QString());
+}
+
+void Form1::midGotFocus(platform::TextBox* box)
+{
+    st.midEditing = -1;
+    selectAllText(box);
+}
+
+void Form1::midLostFocus(bool latitude, int index)
+{
+    st.midEditing = 0;
+    platform::TextBox* box = (latitude ? ui.Lat : ui.Lon)[index];
+    const CheckedText c = index == 0 ? checkDegrees(box->text(), latitude ? 90 : 180) : checkMidMinutes(box->text());
+    if (c.beep)
+        beep();
+    box->setText(c.text);
+    if (latitude)
+        applyMidLat();
+    else
+        applyMidLon();
+}
+
+void Form1::entryLostFocus(bool latitude, int index)
+{
+    platform::TextBox* box = (latitude ? ui.posLat : ui.posLon)[index];
+    const CheckedText c = index == 0 ? checkEntryDegrees(box->text(), latitude ? 90 : 180)
+                                     : checkEntryMinutes(box->text());
+    if (c.beep)
+        beep();
+    box->setText(c.text);
+}
+
+void Form1::mouseDown(int button, int shift, double x, double y)
+{
+    if (shift == 1)
+        ui.Line1->show();
+    handlePointer(button, shift, x, y);
+}
+
+void Form1::mouseUp(int button, int shift, double x, double y)
+{
+    handlePointer(button, shift, x, y);
+    ui.Line1->hide();
+    st.midEditing = 0;
+    if (shift == 0)
+        plotPositionEntry();
+}
+
+void Form1::showRefClick() { ui.RefHilite->setVisible(ui.ShowRef->isTicked()); }
+
+void Form1::chooseSymbol(int index)
+{
+    if (index < 0 || index > 5)
+        return;
+    ui.Image1[st.symbolIndex]->hide();
+    st.symbolIndex = std::int16_t(index);
+    ui.Image1[index]->show();
+}
+
+void Form1::quitClick()
+{
+    if (quitAction) {
+        quitAction();
+        return;
+    }
+    close();
+    QCoreApplication::quit();
+}
+
+// ---- messages -------------------------------------------------------------------------
+
+void Form1::message(const QString& text)
+{
+    if (messageSink)
+        messageSink(text);
+    else
+        platform::showMessage(this, text, QStringLiteral("Varnaby"));
+}
+
+void Form1::beep()
+{
+    if (beepAction)
+        beepAction();
+    else
+        platform::beep();
+}
+
+bool Form1::ask(const QString& text)
+{
+    if (askAction)
+        return askAction(text);
+    return platform::askOkCancel(this, text, QStringLiteral("Varnaby"));
+}
+
+} // namespace varnaby

@@ -1,0 +1,200 @@
+#pragma once
+// The plotting window "Varnaby": the plotting sheet `pic` on the left, on the right
+// the mid latitude and longitude, the list of plot items, the entry fields of a
+// position, an intercept or a vector, the pointer read-out and Save, Load, Print, Quit.
+//
+// `pic` is scaled in inches and keeps its drawing (AutoRedraw): the sheet is drawn at
+// start-up, on new mid values, after Clear, Delete Item, Load and printing, never from
+// a paint event, so the messages of bad items come once per such redraw.
+
+#include <functional>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include "varnaby/form1state.h"
+#include "varnaby/plotitem.h"
+#include "varnaby/sheetfigures.h"
+#include "platform/controlarray.h"
+
+class QPrinter;
+
+namespace platform {
+class Button;
+class CheckBox;
+class DrawingSurface;
+class Frame;
+class ImageControl;
+class Label;
+class LineControl;
+class ListBox;
+class PictureBox;
+class PopupMenu;
+class ShapeControl;
+class TextBox;
+}
+
+namespace varnaby {
+
+// The controls of the window, owned by their Qt parents.
+struct Form1Controls {
+    platform::PictureBox* pic = nullptr;
+    platform::ShapeControl* RefHilite = nullptr;
+    platform::Label* lblRefPoint = nullptr;
+    platform::LineControl* Line1 = nullptr;
+
+    platform::Frame* Frame3D5 = nullptr;
+    platform::Frame* Frame3D1 = nullptr;
+    platform::ControlArray<platform::TextBox> Lat{QStringLiteral("Lat")};
+    platform::Button* latNam = nullptr;
+    platform::Frame* Frame3D2 = nullptr;
+    platform::ControlArray<platform::TextBox> Lon{QStringLiteral("Lon")};
+    platform::Button* lonNam = nullptr;
+    platform::ListBox* List1 = nullptr;
+    platform::Button* Command1 = nullptr;   // "Clear"
+    platform::Button* cDelete = nullptr;
+    platform::Button* cRef = nullptr;
+
+    platform::Frame* Position = nullptr;
+    platform::Label* Label1 = nullptr;
+    platform::Label* Label2 = nullptr;
+    platform::ControlArray<platform::TextBox> posLat{QStringLiteral("posLat")};
+    platform::Button* posLatNam = nullptr;
+    platform::ControlArray<platform::TextBox> posLon{QStringLiteral("posLon")};
+    platform::Button* posLonNam = nullptr;
+    platform::Button* symPick = nullptr;
+    platform::ControlArray<platform::ImageControl> Image1{QStringLiteral("Image1")};
+    platform::ControlArray<platform::Button> plotPosition{QStringLiteral("plotPosition")};
+
+    platform::Frame* Frame3D3 = nullptr;
+    platform::TextBox* intercept = nullptr;
+    platform::Button* intDirection = nullptr;
+    platform::TextBox* azimuth = nullptr;
+    platform::Button* PlotIntercept = nullptr;
+    platform::Button* PlotVector = nullptr;
+    platform::Button* cMoveTo = nullptr;
+
+    platform::Frame* Frame3D4 = nullptr;
+    platform::Label* readout = nullptr;
+    platform::Frame* Frame3D6 = nullptr;
+    platform::Button* cSave = nullptr;
+    platform::Button* cLoad = nullptr;
+    platform::Button* printThePlot = nullptr;
+    platform::Button* Command2 = nullptr;   // "Quit"
+    platform::Button* cTest = nullptr;
+    platform::CheckBox* ShowRef = nullptr;
+    platform::PopupMenu* mnuSymbol = nullptr;
+};
+
+// A page to print on and how to tell that its document was begun.
+struct PrintTarget {
+    platform::DrawingSurface& page;
+    std::function<bool()> documentOpen;
+};
+
+class Form1 : public QWidget {
+public:
+    // commandLine: the program's arguments; "TEST" in it, in any case, shows cTest.
+    explicit Form1(const QString& commandLine = {}, QWidget* parent = nullptr);
+    ~Form1() override;
+
+    const Form1Controls& controls() const { return ui; }
+    Form1State& state() { return st; }
+    const Form1State& state() const { return st; }
+
+    // ---- the sheet ---------------------------------------------------------------
+    void layoutSheet(float s);
+    void applyMidLat();
+    void applyMidLon();
+    void drawSheet();
+    void redrawItems();
+    void sheetToEntry(double x, double y);
+    void handlePointer(int button, int shift, double x, double y);
+    void rangeAndBearing(double x0, double y0, double x1, double y1);
+
+    // ---- plot items --------------------------------------------------------------
+    void addPlotItem(const QString& text);
+    void plotPositionEntry();
+    void plotLineItem(const QString& kindLetter);   // "a" intercept, "V" vector
+    void moveToPoint(const QString& lengthText, const QString& dirText, const QString& azText, double lat,
+                     double lon);
+    void moveToClick();
+    void deleteItem();
+    void clearItems();
+    void takeBackItem();
+    void setReferenceFromItem(const QString& text);
+    void chooseSymbol(int index);
+    QStringList items() const;
+
+    // ---- file, printing, self-test, export -----------------------------------------
+    void savePlot();
+    void loadPlot();
+    // Reads a plot file; refused (with its message) it changes nothing.
+    bool loadPlotFile(const QString& path);
+    void printPlot();
+    // The print job after the printer dialog: fitting (with the OK/Cancel question
+    // when askToRescale), one document per copy, the screen restored. Returns the
+    // documents sent.
+    int printCopies(const PrintTarget& target, int copies, bool askToRescale = true);
+    // begun, when given, tells whether the page's document could be begun; the items
+    // are drawn only then.
+    void printSheet(platform::DrawingSurface& page, const std::function<bool()>& begun = {});
+    void printPreview();
+    // The page as printed, to PDF or PNG by the file's extension, fitted without
+    // asking. Empty on success, else what went wrong.
+    QString exportSheet(const QString& path);
+    void exportClick();
+    void selfTestStep();
+
+    // ---- hooks for tests, the benchmark and the command line ---------------------------
+    // Where messages go; by default a message box.
+    void setMessageSink(MessageSink sink) { messageSink = std::move(sink); }
+    void setBeepAction(std::function<void()> action) { beepAction = std::move(action); }
+    void setQuitAction(std::function<void()> action) { quitAction = std::move(action); }
+    // Answers the OK/Cancel question of a rescale; by default a message box.
+    void setAskAction(std::function<bool(const QString&)> action) { askAction = std::move(action); }
+    QPrinter& printer();
+    int sheetDrawCount() const { return sheetDraws; }
+
+private:
+    void buildControls();
+    void drawSymbolPictures();
+    void connectEvents();
+    void arrangeTabOrder();
+    void load(const QString& commandLine);
+
+    void midChange(platform::TextBox* box);
+    void midGotFocus(platform::TextBox* box);
+    void midLostFocus(bool latitude, int index);
+    void entryLostFocus(bool latitude, int index);
+    void mouseDown(int button, int shift, double x, double y);
+    void mouseUp(int button, int shift, double x, double y);
+    void showRefClick();
+    void quitClick();
+
+    EntryFields entry() const;
+    void writeEntry(const EntryTexts& e);
+    void placeRefHilite();
+    void referenceAtCentre();
+    void replaceReference();
+    void message(const QString& text);
+    void beep();
+    bool ask(const QString& text);
+    // Lays the sheet out for the page; false when the user declined a rescale or the
+    // page has no printable area (said in a message).
+    bool fitToPage(platform::DrawingSurface& page, bool askUser);
+    // After an interrupted or finished job: the screen layout and drawing again.
+    void restoreScreen(float savedScale);
+
+    Form1Controls ui;
+    Form1State st;
+    MessageSink messageSink;
+    std::function<void()> beepAction;
+    std::function<void()> quitAction;
+    std::function<bool(const QString&)> askAction;
+    std::unique_ptr<QPrinter> printer_;
+    int sheetDraws = 0;
+};
+
+QString programVersion();   // "15 July 2014"
+
+} // namespace varnaby

@@ -1,0 +1,79 @@
+// Save and Load of the plot file.
+#include "varnaby/form1.h"
+
+#include "platform/button.h"
+#include "platform/dialogs.h"
+#include "platform/numbertext.h"
+#include "platform/label.h"
+#include "platform/listbox.h"
+#include "platform/shapecontrol.h"
+#include "platform/textbox.h"
+#include "platform/textfile.h"
+#include "varnaby/plotfile.h"
+
+namespace varnaby {
+
+namespace {
+const QString kFilter = QStringLiteral("Text Files|*.txt|All Files|*.*");
+}
+
+void Form1::savePlot()
+{
+    const platform::SaveChoice choice = platform::showSaveDialog(this, QStringLiteral("Save Plot"), kFilter,
+                                                                 QStringLiteral(".txt"));
+    if (choice.cancelled)
+        return;
+    const PlotFile plot{ui.Lat[0]->text(), ui.Lat[1]->text(), ui.latNam->caption(),
+                        ui.Lon[0]->text(), ui.Lon[1]->text(), ui.lonNam->caption(), items()};
+    // Written whole or not at all: a failure leaves any old file as it was.
+    if (!platform::writeTextLines(choice.fileName, plotFileLines(plot)))
+        message(QStringLiteral("The plot could not be saved to ") + choice.fileName + QLatin1Char('.'));
+}
+
+void Form1::loadPlot()
+{
+    const platform::OpenChoice choice = platform::showOpenDialog(this, QStringLiteral("Load Plot"), kFilter);
+    if (choice.cancelled)
+        return;
+    loadPlotFile(choice.fileName);
+}
+
+bool Form1::loadPlotFile(const QString& path)
+{
+    const auto lines = platform::readTextLines(path);
+    if (!lines) {
+        message(QStringLiteral("The file ") + path + QStringLiteral(" could not be read."));
+        return false;
+    }
+    const auto read = readPlotFile(*lines);
+    if (const auto* error = std::get_if<PlotFileError>(&read)) {
+        message(path + QStringLiteral(" is not a plot that Varnaby can load: line ")
+                + QString::number(error->line) + QStringLiteral(", ") + error->reason + QLatin1Char('.'));
+        return false;
+    }
+    const PlotFile& plot = std::get<PlotFile>(read);
+    ui.Lat[0]->setText(plot.latDeg);
+    ui.Lat[1]->setText(plot.latMin);
+    ui.latNam->setCaption(plot.latNam);
+    ui.Lon[0]->setText(plot.lonDeg);
+    ui.Lon[1]->setText(plot.lonMin);
+    ui.lonNam->setCaption(plot.lonNam);
+    ui.List1->clear();
+    for (const QString& item : plot.items)
+        ui.List1->addItem(item);
+    ui.List1->setListIndex(-1);
+
+    // The mid values straight from the checked file, and one drawing of the sheet.
+    st.mid.midLat = toFloat(clampMidLat(platform::numberOfText(plot.latDeg) + platform::numberOfText(plot.latMin) / 60));
+    st.mid.midLatHem = plot.latNam;
+    st.mid.midLon = toFloat(normalizeLon(platform::numberOfText(plot.lonDeg) + platform::numberOfText(plot.lonMin) / 60));
+    st.mid.midLonHem = plot.lonNam;
+    ui.RefHilite->hide();
+    ui.lblRefPoint->setCaption(QString());
+    referenceAtCentre();
+    st.midEditing = 0;
+    drawSheet();
+    return true;
+}
+
+} // namespace varnaby

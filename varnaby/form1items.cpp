@@ -1,0 +1,150 @@
+// The plot items of the window: plotting from the entry, Move To, Delete, Clear, the
+// take-back of a line into the entry, and REF.
+#include "varnaby/form1.h"
+
+#include "platform/button.h"
+#include "platform/checkbox.h"
+#include "platform/label.h"
+#include "platform/listbox.h"
+#include "platform/picturebox.h"
+#include "platform/programenv.h"
+#include "platform/shapecontrol.h"
+#include "platform/textbox.h"
+#include "varnaby/moveto.h"
+
+namespace varnaby {
+
+QStringList Form1::items() const
+{
+    QStringList lines;
+    const int n = ui.List1->listCount();
+    lines.reserve(n);
+    for (int i = 0; i < n; ++i)
+        lines << ui.List1->list(i);
+    return lines;
+}
+
+EntryFields Form1::entry() const
+{
+    return {ui.posLat[0]->text(), ui.posLat[1]->text(), ui.posLatNam->caption(),
+            ui.posLon[0]->text(), ui.posLon[1]->text(), ui.posLonNam->caption()};
+}
+
+void Form1::addPlotItem(const QString& text)
+{
+    ui.List1->addItem(text);
+    drawPlotItem(ui.pic->surface(), st.sheet, st.mid, SheetMedium::screen(), text,
+                 [this](const QString& m) { message(m); });
+}
+
+void Form1::plotPositionEntry()
+{
+    const EntryFields e = entry();
+    if (hasComma(e)) {
+        beep();
+        return;
+    }
+    addPlotItem(positionText(e, st.symbolIndex));
+}
+
+void Form1::plotLineItem(const QString& kindLetter)
+{
+    const EntryFields e = entry();
+    const QString length = ui.intercept->text();
+    const QString direction = ui.intDirection->caption();
+    const QString az = ui.azimuth->text();
+    if (hasComma(e) || hasComma(length) || hasComma(direction) || hasComma(az)) {
+        beep();
+        return;
+    }
+    addPlotItem(lineItemText(kindLetter, length, direction, az, e));
+}
+
+void Form1::moveToClick()
+{
+    const EntryFields e = entry();
+    const double lat = parseCoordinate(QStringLiteral("L ") + e.posLat0 + QLatin1Char(' ') + e.posLat1
+                                       + QLatin1Char(' ') + e.posLatNam);
+    const double lon = parseCoordinate(QStringLiteral("Lo ") + e.posLon0 + QLatin1Char(' ') + e.posLon1
+                                       + QLatin1Char(' ') + e.posLonNam);
+    moveToPoint(QStringLiteral("a") + ui.intercept->text(), ui.intDirection->caption(),
+                QStringLiteral("z") + ui.azimuth->text(), lat, lon);
+}
+
+void Form1::moveToPoint(const QString& lengthText, const QString& dirText, const QString& azText, double lat,
+                        double lon)
+{
+    if (const auto problem = lineStartProblem(lat, lon)) {
+        message(*problem);
+        return;
+    }
+    const SheetPosition p = moveTo(st.sheet, st.mid, courseOf(lengthText, dirText, azText), lat, lon);
+    if (!p.valid) {
+        // Beyond a pole, or too far to reckon: the entry stays as it was.
+        beep();
+        return;
+    }
+    writeEntry(entryTexts(p));
+}
+
+void Form1::deleteItem()
+{
+    const int index = ui.List1->listIndex();
+    if (index < 0)
+        return;
+    ui.List1->removeItem(index);
+    platform::WaitPointer wait;
+    drawSheet();
+}
+
+void Form1::clearItems()
+{
+    while (ui.List1->listCount() > 0)
+        ui.List1->removeItem(0);
+    ui.RefHilite->hide();
+    ui.lblRefPoint->setCaption(QString());
+    drawSheet();
+}
+
+void Form1::takeBackItem()
+{
+    const int index = ui.List1->listIndex();
+    if (index < 0)
+        return;
+    const PlotItem item = parsePlotItem(ui.List1->list(index));
+    const TakeBack lat = takeBackLat(parseCoordinate(item.latField));
+    const TakeBack lon = takeBackLon(parseCoordinate(item.lonField));
+    ui.posLat[0]->setText(lat.deg);
+    ui.posLat[1]->setText(lat.min);
+    ui.posLatNam->setCaption(lat.nam);
+    ui.posLon[0]->setText(lon.deg);
+    ui.posLon[1]->setText(lon.min);
+    ui.posLonNam->setCaption(lon.nam);
+    if (item.kind == ItemKind::Position) {
+        chooseSymbol(itemSymbol(item));
+        return;
+    }
+    ui.azimuth->setText(withoutFirst(item.azField));
+    ui.intDirection->setCaption(item.dirField.left(1));
+    ui.intercept->setText(withoutFirst(item.lengthField));
+}
+
+void Form1::setReferenceFromItem(const QString& text)
+{
+    const PlotItem item = parsePlotItem(text + QStringLiteral(", 0"));
+    if (item.kind != ItemKind::Position) {
+        beep();
+        return;
+    }
+    st.refText = item.latField + item.lonField;
+    st.refLat = parseCoordinate(item.latField);
+    st.refLon = parseCoordinate(item.lonField);
+    const QPointF p = latLonToSheet(st.sheet, st.mid, st.refLat, st.refLon);
+    st.refX = toFloat(p.x());
+    st.refY = toFloat(p.y());
+    placeRefHilite();
+    ui.RefHilite->setVisible(ui.ShowRef->isTicked());
+    ui.lblRefPoint->setCaption(QStringLiteral("Ref Pt: ") + st.refText);
+}
+
+} // namespace varnaby

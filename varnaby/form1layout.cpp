@@ -1,0 +1,209 @@
+// The controls of the plotting window at their designed places, sizes (twips, relative
+// to their container), captions, colours and fonts, and the Tab order.
+#include "varnaby/form1.h"
+
+#include "platform/button.h"
+#include "platform/checkbox.h"
+#include "platform/color.h"
+#include "platform/fonts.h"
+#include "platform/frame.h"
+#include "platform/imagecontrol.h"
+#include "platform/imagesurface.h"
+#include "platform/label.h"
+#include "platform/linecontrol.h"
+#include "platform/listbox.h"
+#include "platform/picturebox.h"
+#include "platform/popupmenu.h"
+#include "platform/shapecontrol.h"
+#include "platform/textbox.h"
+#include "platform/twips.h"
+#include "platform/widgetcolors.h"
+
+namespace varnaby {
+
+namespace {
+
+constexpr platform::Color formBack = platform::rgb(192, 192, 192);
+constexpr platform::Color red = platform::rgb(255, 0, 0);
+constexpr platform::Color darkRed = platform::rgb(128, 0, 0);
+constexpr double twipsPerInch = 1440.0;
+
+template <class Control, class... Args>
+Control* make(QWidget* parent, double left, double top, double width, double height, Args&&... args)
+{
+    auto* c = new Control(parent, std::forward<Args>(args)...);   // owned by parent
+    platform::place(c, left, top, width, height);
+    return c;
+}
+
+platform::TextBox* textBox(QWidget* parent, const QString& name, double l, double t, double w, double h,
+                           const char* text)
+{
+    return make<platform::TextBox>(parent, l, t, w, h, name, QString::fromLatin1(text));
+}
+
+platform::Button* button(QWidget* parent, const char* name, double l, double t, double w, double h,
+                         const char* caption)
+{
+    return make<platform::Button>(parent, l, t, w, h, QString::fromLatin1(name), QString::fromLatin1(caption));
+}
+
+platform::Frame* frame(QWidget* parent, const char* name, double l, double t, double w, double h,
+                       const char* caption)
+{
+    return make<platform::Frame>(parent, l, t, w, h, QString::fromLatin1(name), QString::fromLatin1(caption));
+}
+
+platform::Label* label(QWidget* parent, const char* name, double l, double t, double w, double h,
+                       const char* caption)
+{
+    return make<platform::Label>(parent, l, t, w, h, QString::fromLatin1(name), QString::fromLatin1(caption));
+}
+
+// Degrees and minutes boxes with their hemisphere button, as the mid frames and the
+// entry share them: lefts 240 and 840, the button at buttonLeft.
+platform::Button* anglePair(QWidget* parent, platform::ControlArray<platform::TextBox>& boxes, double top,
+                            double minutesWidth, const char* deg, const char* min, const char* buttonName,
+                            double buttonLeft, const char* letter)
+{
+    boxes.add(0, textBox(parent, boxes.elementName(0), 240, top, 495, 285, deg));
+    boxes.add(1, textBox(parent, boxes.elementName(1), 840, top, minutesWidth, 285, min));
+    return button(parent, buttonName, buttonLeft, top, 255, 285, letter);
+}
+
+} // namespace
+
+void Form1::buildControls()
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Varnaby"));
+    setFont(platform::designFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+    platform::setBackColor(this, formBack);
+
+    ui.pic = make<platform::PictureBox>(this, -45, 0, 5895, 6855, QStringLiteral("pic"));
+    platform::PictureBox* pic = ui.pic;
+    pic->setAutoRedraw(true);
+    pic->setBackColor(platform::rgb(255, 255, 255));
+    const QFont modern = platform::designFont(QStringLiteral("Modern"), 8.25, false);
+    pic->setFont(modern);
+    pic->surface().setFont(modern);
+    pic->setPointer(platform::PictureBox::Pointer::Crosshair);
+
+    // Designed in twips; pic measures its children in inches once start-up scales it.
+    ui.RefHilite = new platform::ShapeControl(pic, QStringLiteral("RefHilite"),
+                                              platform::ShapeControl::RoundedRectangle, pic);   // owned by pic
+    ui.RefHilite->setBounds(1335 / twipsPerInch, 2970 / twipsPerInch, 630 / twipsPerInch, 540 / twipsPerInch);
+    ui.RefHilite->setBorderColor(red);
+    ui.RefHilite->hide();
+
+    ui.lblRefPoint = label(pic, "lblRefPoint", 2115, 30, 3600, 345, "Ref Pt:");
+    ui.lblRefPoint->setTransparent(true);
+    ui.lblRefPoint->setFont(platform::designFont(QStringLiteral("MS Serif"), 9.75, true));
+    platform::setForeColor(ui.lblRefPoint, red);
+
+    ui.Line1 = new platform::LineControl(pic, QStringLiteral("Line1"), pic);   // owned by pic
+    ui.Line1->setPoints(765 / twipsPerInch, 1395 / twipsPerInch, 2714 / twipsPerInch, 2640 / twipsPerInch);
+    ui.Line1->hide();
+
+    ui.Frame3D5 = frame(this, "Frame3D5", 5835, 0, 3615, 6855, "");
+    QWidget* panel = ui.Frame3D5;
+
+    ui.Frame3D1 = frame(panel, "Frame3D1", 240, 120, 1575, 855, "Mid Lat");
+    ui.latNam = anglePair(ui.Frame3D1, ui.Lat, 360, 375, "38", "0", "latNam", 1200, "N");
+    ui.Frame3D2 = frame(panel, "Frame3D2", 1920, 120, 1575, 855, "Mid Lon");
+    ui.lonNam = anglePair(ui.Frame3D2, ui.Lon, 360, 375, "122", "0", "lonNam", 1200, "W");
+
+    ui.List1 = make<platform::ListBox>(panel, 255, 1035, 3255, 1005, QStringLiteral("List1"));
+    ui.Command1 = button(panel, "Command1", 405, 2190, 735, 300, "Clear");
+    ui.cDelete = button(panel, "cDelete", 1245, 2190, 1515, 300, "Delete Item");
+    ui.cRef = button(panel, "cRef", 2835, 2190, 520, 300, "REF");
+    platform::setBackColor(ui.cRef, red);
+
+    ui.Position = frame(panel, "Position", 240, 2580, 3255, 1215, "Position");
+    QWidget* position = ui.Position;
+    ui.Label1 = label(position, "Label1", 8, 360, 255, 255, "L");
+    ui.Label2 = label(position, "Label2", 8, 720, 255, 255, "Lo");
+    ui.posLatNam = anglePair(position, ui.posLat, 360, 615, "Deg", "Min", "posLatNam", 1440, "N");
+    ui.posLonNam = anglePair(position, ui.posLon, 720, 615, "Deg", "Min", "posLonNam", 1440, "W");
+    ui.symPick = button(position, "symPick", 2025, 150, 1080, 285, "Symbol");
+    for (int k = 0; k <= 5; ++k) {
+        platform::ImageControl* image = ui.Image1.create(k, position);
+        platform::place(image, 2310, 390, 480, 480);
+        image->setVisible(k == 0);
+    }
+    ui.plotPosition.add(0, button(position, "plotPosition_0", 2085, 840, 975, 300, "Plot"));
+
+    ui.Frame3D3 = frame(panel, "Frame3D3", 240, 3810, 3255, 975, "Plotting");
+    QWidget* plotting = ui.Frame3D3;
+    ui.intercept = textBox(plotting, QStringLiteral("intercept"), 240, 255, 615, 285, "a");
+    ui.intDirection = button(plotting, "intDirection", 840, 255, 255, 285, "A");
+    ui.azimuth = textBox(plotting, QStringLiteral("azimuth"), 1200, 255, 615, 285, "Zn");
+    ui.PlotIntercept = button(plotting, "PlotIntercept", 2115, 135, 930, 300, "Intercept");
+    ui.PlotVector = button(plotting, "PlotVector", 2115, 480, 930, 300, "Vector");
+    ui.cMoveTo = button(plotting, "cMoveTo", 525, 600, 930, 270, "Move To");
+
+    ui.Frame3D4 = frame(panel, "Frame3D4", 240, 4815, 3255, 885, "Cursor");
+    ui.readout = label(ui.Frame3D4, "readout", 90, 240, 3075, 510, "");
+
+    ui.Frame3D6 = frame(panel, "Frame3D6", 240, 5640, 3255, 705, "");
+    QWidget* files = ui.Frame3D6;
+    ui.cSave = button(files, "cSave", 135, 240, 735, 375, "Save");
+    ui.cLoad = button(files, "cLoad", 915, 240, 735, 375, "Load");
+    ui.printThePlot = button(files, "printThePlot", 1680, 240, 735, 375, "Print");
+    ui.Command2 = button(files, "Command2", 2445, 240, 735, 375, "Quit");
+
+    ui.cTest = button(panel, "cTest", 180, 6360, 975, 405, "Test(0)");
+    ui.cTest->hide();
+    ui.ShowRef = make<platform::CheckBox>(panel, 1335, 6450, 1905, 270, QStringLiteral("ShowRef"),
+                                          QStringLiteral("Show Reference"));
+    platform::setForeColor(ui.ShowRef, darkRed);
+    ui.ShowRef->setValue(platform::CheckValue::Checked);
+
+    ui.mnuSymbol = new platform::PopupMenu(this, QStringLiteral("mnuSym"),
+                                           {QStringLiteral("+"), QStringLiteral("Fix"), QStringLiteral("DR"),
+                                            QStringLiteral("EP"), QStringLiteral("KP"), QStringLiteral(".")},
+                                           QStringLiteral("mnuSymbol"));   // owned by this form
+    drawSymbolPictures();
+    arrangeTabOrder();
+}
+
+// The pictures of Image1: each symbol as the sheet draws it, on 32 x 32 pixels.
+void Form1::drawSymbolPictures()
+{
+    SheetGeometry g;
+    g.tickShort = 10;
+    g.tickMid = 10;
+    for (int k = 0; k <= 5; ++k) {
+        platform::ImageSurface picture(32, 32);
+        picture.setBackColor(platform::rgb(255, 255, 255));
+        picture.cls();
+        picture.setScaleMode(platform::ScaleMode::Pixels);
+        picture.setDrawWidth(2);
+        drawSymbol(picture, g, 15.5, k == 2 ? 20.5 : 15.5, k);
+        if (k == 5) {
+            picture.setDrawWidth(5);
+            picture.pset(15.5, 15.5);
+        }
+        ui.Image1[k]->setPicture(picture.image());
+    }
+}
+
+// Reading order: the mid values, the list and its buttons, the entry, the plotting
+// fields, the file buttons, then the test button and the check box.
+void Form1::arrangeTabOrder()
+{
+    QWidget* const order[] = {
+        ui.Lat[0],        ui.Lat[1],       ui.latNam,        ui.Lon[0],         ui.Lon[1],
+        ui.lonNam,        ui.List1,        ui.Command1,      ui.cDelete,        ui.cRef,
+        ui.symPick,       ui.posLat[0],    ui.posLat[1],     ui.posLatNam,      ui.posLon[0],
+        ui.posLon[1],     ui.posLonNam,    ui.plotPosition[0], ui.PlotIntercept, ui.intercept,
+        ui.intDirection,  ui.azimuth,      ui.PlotVector,    ui.cMoveTo,        ui.cSave,
+        ui.cLoad,         ui.printThePlot, ui.Command2,      ui.cTest,          ui.ShowRef,
+    };
+    for (std::size_t i = 0; i + 1 < std::size(order); ++i)
+        QWidget::setTabOrder(order[i], order[i + 1]);
+    // The sheet takes no keyboard focus.
+    ui.pic->setFocusPolicy(Qt::NoFocus);
+}
+
+} // namespace varnaby

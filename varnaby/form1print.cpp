@@ -1,0 +1,173 @@
+// Printing the plot to scale on one page, and the same page as a PDF or PNG file.
+#include "varnaby/form1.h"
+
+#include <cmath>
+#include <QFileInfo>
+#include <QPrinter>
+#include "platform/dialogs.h"
+#include "platform/drawingsurface.h"
+#include "platform/imagesurface.h"
+#include "platform/numberformat.h"
+#include "platform/printerpage.h"
+#include "platform/printpreview.h"
+
+namespace varnaby {
+
+namespace {
+// The widest latitude label, which stands right of the sheet.
+const QString kWidestLabel = QStringLiteral("  99N'");
+
+// A PNG export is a Letter page at the image surface's 96 pixels per inch.
+constexpr int kPngWidth = 816;
+constexpr int kPngHeight = 1056;
+
+QString rescaled(const char* what, float s)
+{
+    return QString::fromLatin1(what) + QStringLiteral("\nRescaled ") + platform::formatPattern(1.0 / s, QStringLiteral("0.00"))
+        + QLatin1Char('\n');
+}
+}
+
+bool Form1::fitToPage(platform::DrawingSurface& page, bool askUser)
+{
+    layoutSheet(1);
+    page.setScaleMode(platform::ScaleMode::Inches);
+    page.setFontSize(8);
+    const double innerW = page.scaleWidth(), innerH = page.scaleHeight();
+    if (!(std::isfinite(innerW) && std::isfinite(innerH) && innerW > 0 && innerH > 0)) {
+        message(QStringLiteral("The printer gives no printable area on the page."));
+        return false;
+    }
+    const double height = double(st.sheet.sheetBottom) + st.sheet.marginLen - st.sheet.sheetTop;
+    if (height > innerH) {
+        const float s = toFloat(height / innerH);
+        layoutSheet(s);
+        if (askUser && !ask(rescaled("Plot too tall for printer page", s)))
+            return false;
+    }
+    const double labelWidth = page.textWidth(kWidestLabel);
+    st.rightExtent = toFloat(st.sheet.sheetRight + labelWidth);
+    const double width = double(st.rightExtent) - st.sheet.sheetLeft;
+    if (width > innerW) {
+        const float s = toFloat(width / innerW * st.sheet.sheetScale);
+        layoutSheet(s);
+        if (askUser && !ask(rescaled("Plot too wide for printer page", s)))
+            return false;
+    }
+    const double overBottom = double(st.sheet.sheetBottom) + st.sheet.marginLen - innerH;
+    if (overBottom > 0) {
+        st.sheet.sheetTop = toFloat(st.sheet.sheetTop - overBottom);
+        st.sheet.sheetBottom = toFloat(st.sheet.sheetBottom - overBottom);
+    }
+    st.rightExtent = toFloat(st.sheet.sheetRight + labelWidth);
+    if (st.rightExtent > innerW) {
+        const float left = st.sheet.sheetLeft;
+        st.sheet.sheetLeft -= left;
+        st.sheet.sheetCenterX -= left;
+        st.sheet.sheetRight -= left;
+    }
+    return true;
+}
+
+void Form1::restoreScreen(float savedScale)
+{
+    layoutSheet(savedScale);
+    drawSheet();
+}
+
+void Form1::printSheet(platform::DrawingSurface& page, const std::function<bool()>& begun)
+{
+    const QString header = QStringLiteral("Vers:") + programVersion() + QStringLiteral(" Scale: ")
+        + platform::formatPattern(1.0 / st.sheet.sheetScale, QStringLiteral("0.00")) + QStringLiteral("  Ref Pt:")
+        + st.refText;
+    drawSheetFigure(page, st.sheet, st.mid, SheetMedium::paper(), header);
+    // On a page that could not begin its document every item would fail as well.
+    if (begun && !begun())
+        return;
+    drawPlotItems(page, st.sheet, st.mid, SheetMedium::paper(), items(), [this](const QString& m) { message(m); });
+}
+
+int Form1::printCopies(const PrintTarget& target, int copies, bool askToRescale)
+{
+    const float saved = st.sheet.sheetScale;
+    int sent = 0;
+    if (fitToPage(target.page, askToRescale)) {
+        for (int k = 0; k < copies; ++k) {
+            printSheet(target.page, target.documentOpen);
+            if (!target.documentOpen()) {
+                message(QStringLiteral("The printer could not begin the document; nothing was printed."));
+                break;
+            }
+            if (!target.page.endDoc()) {
+                message(QStringLiteral("The document could not be sent to the printer."));
+                break;
+            }
+            ++sent;
+        }
+    }
+    restoreScreen(saved);
+    return sent;
+}
+
+void Form1::printPlot()
+{
+    const platform::PrintChoice choice = platform::showPrinterDialog(this, printer(), QStringLiteral("Print Plot"), true);
+    if (choice.cancelled)
+        return;
+    platform::PrinterPage page(printer());
+    printCopies({page, [&page] { return page.documentOpen(); }}, choice.copies);
+}
+
+QString Form1::exportSheet(const QString& path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix != QLatin1String("pdf") && suffix != QLatin1String("png"))
+        return QStringLiteral("The export file name must end in .pdf or .png: ") + path;
+    const float saved = st.sheet.sheetScale;
+    QString problem;
+    if (suffix == QLatin1String("pdf")) {
+        QPrinter pdf(QPrinter::HighResolution);
+        pdf.setOutputFormat(QPrinter::PdfFormat);
+        pdf.setOutputFileName(path);
+        platform::PrinterPage page(pdf);
+        if (fitToPage(page, false)) {
+            printSheet(page, [&page] { return page.documentOpen(); });
+            if (!page.documentOpen() || !page.endDoc())
+                problem = QStringLiteral("The PDF file could not be written: ") + path;
+        } else {
+            problem = QStringLiteral("The PDF page has no room for the sheet.");
+        }
+    } else {
+        platform::ImageSurface image(kPngWidth, kPngHeight);
+        image.setBackColor(platform::rgb(255, 255, 255));
+        image.cls();
+        if (fitToPage(image, false)) {
+            printSheet(image);
+            if (!image.image().save(path, "PNG"))
+                problem = QStringLiteral("The PNG file could not be written: ") + path;
+        }
+    }
+    restoreScreen(saved);
+    return problem;
+}
+
+void Form1::exportClick()
+{
+    const platform::SaveChoice choice = platform::showSaveDialog(
+        this, QStringLiteral("Export Sheet"), QStringLiteral("PDF Files|*.pdf|PNG Images|*.png"), QStringLiteral(".pdf"));
+    if (choice.cancelled)
+        return;
+    const QString problem = exportSheet(choice.fileName);
+    if (!problem.isEmpty())
+        message(problem);
+}
+
+void Form1::printPreview()
+{
+    // The preview redraws whenever it likes, so it shows the page fitted without asking.
+    platform::showPrintPreview(this, QStringLiteral("Print Preview"), [this](platform::PrinterPage& page) {
+        printCopies({page, [&page] { return page.documentOpen(); }}, 1, false);
+    });
+}
+
+} // namespace varnaby

@@ -1,0 +1,114 @@
+// The self-test: a ring of 33 clicks that fills the fields and presses the buttons as a
+// user would, in the four neighbourhoods where signs and wrap-arounds matter. Nothing
+// is compared; the user judges the drawing.
+#include "varnaby/form1.h"
+
+#include <optional>
+#include "platform/button.h"
+#include "platform/numberformat.h"
+#include "platform/textbox.h"
+
+namespace varnaby {
+
+namespace {
+
+// Degrees, minutes and hemisphere of a latitude and a longitude, as typed.
+struct Place {
+    const char *latDeg, *latMin, *latNam;
+    const char *lonDeg, *lonMin, *lonNam;
+};
+
+// One even step. symbol >= 0 plots with that symbol (the pictures stay); pressPlot
+// plots with the symbol in use. Odd steps press Intercept.
+struct EvenStep {
+    int step;
+    bool clear;
+    const char* message;
+    std::optional<Place> mid;
+    bool flipHemispheres;   // press latNam and lonNam, then apply both
+    Place entry;
+    int symbol;
+    bool pressPlot;
+};
+
+const EvenStep kSteps[] = {
+    {0, true, "Testing @Equator and Prime Meridian", Place{"0", "0", "N", "0", "0", "W"}, false,
+     {"0", "10", "N", "0", "10", "W"}, -1, true},
+    {2, false, nullptr, std::nullopt, false, {"0", "10", "S", "0", "10", "W"}, 1, false},
+    {4, false, nullptr, std::nullopt, false, {"0", "10", "S", "0", "10", "E"}, 2, false},
+    {6, false, nullptr, std::nullopt, false, {"0", "10", "N", "0", "10", "E"}, 3, false},
+    {8, true, "Testing in North/West", Place{"38", "0", "N", "122", "0", "W"}, false,
+     {"38", "10", "N", "122", "10", "W"}, 4, false},
+    {10, false, nullptr, Place{"38", "0", "N", "122", "0", "W"}, false, {"37", "50", "N", "122", "10", "W"}, 5, false},
+    {12, false, nullptr, std::nullopt, false, {"37", "50", "N", "121", "50", "W"}, -1, true},
+    {14, false, nullptr, std::nullopt, false, {"38", "10", "N", "121", "50", "W"}, -1, true},
+    {16, true, "Testing in South/East", std::nullopt, true, {"38", "10", "S", "122", "10", "E"}, 1, false},
+    {18, false, nullptr, std::nullopt, false, {"37", "50", "S", "122", "10", "E"}, 2, false},
+    {20, false, nullptr, std::nullopt, false, {"37", "50", "S", "121", "50", "E"}, 3, false},
+    {22, false, nullptr, std::nullopt, false, {"38", "10", "S", "121", "50", "E"}, 4, false},
+    {24, true, "Testing @Equator and International Date Line", Place{"0", "0", "N", "180", "0", "W"}, false,
+     {"0", "10", "N", "179", "50", "W"}, 5, false},
+    {26, false, nullptr, std::nullopt, false, {"0", "10", "S", "179", "50", "W"}, -1, true},
+    {28, false, nullptr, std::nullopt, false, {"0", "10", "S", "179", "50", "E"}, -1, true},
+    {30, false, nullptr, std::nullopt, false, {"0", "10", "N", "179", "50", "E"}, 1, false},
+};
+
+constexpr int kLastStep = 31;
+
+QString text(const char* s) { return QString::fromLatin1(s); }
+
+} // namespace
+
+void Form1::selfTestStep()
+{
+    ui.intDirection->setCaption(QStringLiteral("T"));
+    ui.azimuth->setText(QStringLiteral("45"));
+    ui.intercept->setText(QStringLiteral("5"));
+
+    const int n = st.testStep;
+    if (n < 0 || n > kLastStep) {
+        st.testStep = -1;
+    } else if (n % 2 == 1) {
+        ui.PlotIntercept->press();
+    } else {
+        const EvenStep& step = kSteps[n / 2];
+        if (step.clear)
+            ui.Command1->press();
+        if (step.message)
+            message(text(step.message));
+        if (step.mid) {
+            const Place& m = *step.mid;
+            ui.latNam->setCaption(text(m.latNam));
+            ui.Lat[0]->setText(text(m.latDeg));
+            ui.Lat[1]->setText(text(m.latMin));
+            ui.lonNam->setCaption(text(m.lonNam));
+            ui.Lon[0]->setText(text(m.lonDeg));
+            ui.Lon[1]->setText(text(m.lonMin));
+            applyMidLat();
+            applyMidLon();
+        }
+        if (step.flipHemispheres) {
+            ui.latNam->press();
+            ui.lonNam->press();
+            applyMidLat();
+            applyMidLon();
+        }
+        const Place& e = step.entry;
+        ui.posLatNam->setCaption(text(e.latNam));
+        ui.posLat[0]->setText(text(e.latDeg));
+        ui.posLat[1]->setText(text(e.latMin));
+        ui.posLonNam->setCaption(text(e.lonNam));
+        ui.posLon[0]->setText(text(e.lonDeg));
+        ui.posLon[1]->setText(text(e.lonMin));
+        if (step.symbol >= 0) {
+            st.symbolIndex = std::int16_t(step.symbol);
+            plotPositionEntry();
+        }
+        if (step.pressPlot)
+            ui.plotPosition[0]->press();
+    }
+    ++st.testStep;
+    ui.cTest->setCaption(QStringLiteral("Test(") + platform::signedText(int(st.testStep)) + QLatin1Char(')'));
+}
+
+} // namespace varnaby

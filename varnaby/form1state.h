@@ -1,0 +1,29 @@
+#pragma once
+// The plotting window's own state; everything else lives in its controls, and the
+// plot items only as the lines of List1. Lengths are inches of the surface in use.
+
+#include <cstdint>
+#include <QString>
+#include "varnaby/sheetgeometry.h"
+
+namespace varnaby {
+
+struct Form1State {
+    SheetGeometry sheet;     // layoutSheet: 2.3 on screen, the page's while printing
+    SheetMid mid;            // applyMidLat, applyMidLon
+    float rightExtent = 0;   // the sheet's right edge with its latitude labels, on paper
+    QString refText;         // the reference point as shown after "Ref Pt: "; empty: the sheet centre
+    float refX = 0;          // the reference point on the sheet
+    float refY = 0;
+    // The reference point as a position (signed degrees, north and west positive), so
+    // that new mid values place it where it belongs.
+    double refLat = 0;
+    double refLon = 0;
+    float refRange = 0;      // nautical miles from the reference point to the pointer
+    std::int16_t refBearing = 0;   // degrees true
+    std::int16_t symbolIndex = 0;  // 0 .. 5, of the next plotted position
+    std::int16_t midEditing = 0;   // -1 while Lat or Lon has the focus: no redraws
+    std::int16_t testStep = 0;     // next step of the self-test
+};
+
+} // namespace varnaby

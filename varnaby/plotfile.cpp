@@ -1,0 +1,90 @@
+#include "varnaby/plotfile.h"
+
+#include "platform/numbertext.h"
+
+namespace varnaby {
+
+namespace {
+
+constexpr int kZone = 14;
+
+QString zoned(const QString& value)
+{
+    const qsizetype width = (value.size() / kZone + 1) * kZone;
+    return value.leftJustified(width, QLatin1Char(' '));
+}
+
+QString midLine(const QString& deg, const QString& min, const QString& nam)
+{
+    return zoned(deg) + zoned(min) + nam;
+}
+
+struct MidValue {
+    QString deg, min, nam;
+};
+
+// nullopt with the reason filled in when the line is not a mid value.
+std::optional<MidValue> readMid(const QString& line, double limit, const QString& letters, QString& reason)
+{
+    const QStringList parts = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QString pair = letters.left(1) + QStringLiteral(" or ") + letters.mid(1, 1);
+    if (parts.size() != 3) {
+        reason = QStringLiteral("expected degrees, minutes and ") + pair;
+        return std::nullopt;
+    }
+    if (!platform::isNumber(parts[0]) || !platform::isNumber(parts[1])) {
+        reason = QStringLiteral("degrees and minutes must be numbers");
+        return std::nullopt;
+    }
+    if (parts[2].size() != 1 || !letters.contains(parts[2])) {
+        reason = QStringLiteral("the hemisphere must be ") + pair;
+        return std::nullopt;
+    }
+    const double deg = platform::numberOfText(parts[0]);
+    const double min = platform::numberOfText(parts[1]);
+    if (!(min >= 0 && min < 60)) {
+        reason = QStringLiteral("minutes must be 0 to under 60");
+        return std::nullopt;
+    }
+    const double v = deg + min / 60;
+    if (!(deg >= 0 && v <= limit)) {
+        reason = QStringLiteral("the value must be 0 to %1 degrees").arg(limit);
+        return std::nullopt;
+    }
+    return MidValue{parts[0], parts[1], parts[2]};
+}
+
+} // namespace
+
+QStringList plotFileLines(const PlotFile& plot)
+{
+    QStringList lines;
+    lines << QStringLiteral("Varnaby") << midLine(plot.latDeg, plot.latMin, plot.latNam)
+          << midLine(plot.lonDeg, plot.lonMin, plot.lonNam);
+    lines += plot.items;
+    return lines;
+}
+
+std::variant<PlotFile, PlotFileError> readPlotFile(const QStringList& lines)
+{
+    if (lines.isEmpty() || lines[0].trimmed() != QLatin1String("Varnaby"))
+        return PlotFileError{1, QStringLiteral("not a Varnaby plot")};
+    if (lines.size() < 2)
+        return PlotFileError{2, QStringLiteral("the mid latitude is missing")};
+    if (lines.size() < 3)
+        return PlotFileError{3, QStringLiteral("the mid longitude is missing")};
+    QString reason;
+    const auto lat = readMid(lines[1], 60, QStringLiteral("NS"), reason);
+    if (!lat)
+        return PlotFileError{2, QStringLiteral("mid latitude: ") + reason};
+    const auto lon = readMid(lines[2], 180, QStringLiteral("WE"), reason);
+    if (!lon)
+        return PlotFileError{3, QStringLiteral("mid longitude: ") + reason};
+    PlotFile plot{lat->deg, lat->min, lat->nam, lon->deg, lon->min, lon->nam, {}};
+    for (qsizetype i = 3; i < lines.size(); ++i)
+        if (!lines[i].isEmpty())
+            plot.items << lines[i];
+    return plot;
+}
+
+} // namespace varnaby

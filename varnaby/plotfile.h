@@ -1,0 +1,35 @@
+#pragma once
+// The plot file: plain text, CR LF line ends.
+//   line 1     "Varnaby"
+//   line 2     degrees, minutes and "N"/"S" of the mid latitude
+//   line 3     degrees, minutes and "W"/"E" of the mid longitude
+//   line 4 on  one plot item per line, as the list holds it
+// The three values of lines 2 and 3 are each padded to the next 14-column zone with at
+// least one blank, so they never run together ("400N" could be 40° 0' or 4° 00').
+
+#include <optional>
+#include <variant>
+#include <QString>
+#include <QStringList>
+
+namespace varnaby {
+
+struct PlotFile {
+    QString latDeg, latMin, latNam;
+    QString lonDeg, lonMin, lonNam;
+    QStringList items;
+};
+
+QStringList plotFileLines(const PlotFile& plot);
+
+struct PlotFileError {
+    int line = 0;     // 1-based
+    QString reason;
+};
+
+// Reads the lines of a plot file back. The mid values must split on blanks into
+// degrees, minutes (0 to under 60) and the hemisphere letter, within 0 to 60 degrees
+// of latitude and 0 to 180 of longitude. Empty item lines are skipped.
+std::variant<PlotFile, PlotFileError> readPlotFile(const QStringList& lines);
+
+} // namespace varnaby

@@ -1,0 +1,77 @@
+#pragma once
+// The plot items: each is one text line of the list, and every drawing reads the line
+// again. Three kinds, told by the first character:
+//   position   "L 38 10 N, Lo 122 10 W ,  4"           ("L")
+//   intercept  "a 5 T, z 45, L 38 10 N, Lo 122 10 W"    ("a")
+//   vector     "V 5 T, z 45, L 38 10 N, Lo 122 10 W"    (anything else)
+// Coordinates come back as signed degrees, north and west positive; lengths are
+// nautical miles, azimuths degrees true, "T" toward the azimuth and "A" away from it.
+// Every substring is taken bounds-safely: a malformed line gives empty fields, never
+// a fault.
+
+#include <optional>
+#include <QString>
+
+namespace varnaby {
+
+enum class ItemKind { Position = 0, Vector = 1, Intercept = 2 };
+
+struct PlotItem {
+    ItemKind kind = ItemKind::Vector;
+    QString latField;
+    QString lonField;
+    QString symbolField;
+    QString lengthField;
+    QString dirField;
+    QString azField;
+    bool noComma = false;   // a position without its second comma: "No comma: " + text
+};
+
+// Every call starts from empty fields.
+PlotItem parsePlotItem(const QString& text);
+
+// "L 38 10 N," -> 38.1667; "Lo 122 10 W" -> 122.1667; "L 0 10 S," -> -0.1667.
+// Degrees, minutes and hemisphere are split on runs of blanks; an empty field is 0.
+double parseCoordinate(const QString& field);
+
+// The symbol of a position item: its field rounded to a whole number, 0 outside 0..5.
+int itemSymbol(const PlotItem& item);
+
+// The entry fields as they stand.
+struct EntryFields {
+    QString posLat0, posLat1, posLatNam;
+    QString posLon0, posLon1, posLonNam;
+};
+// A comma in any field would break the split of the item it builds.
+bool hasComma(const EntryFields& e);
+bool hasComma(const QString& text);
+
+QString positionText(const EntryFields& e, int symbolIndex);
+// kindLetter "a" for an intercept, "V" for a vector.
+QString lineItemText(const QString& kindLetter, const QString& intercept, const QString& intDirection,
+                     const QString& azimuth, const EntryFields& e);
+
+// Length and screen angle of an intercept, vector or move. a is degrees, 0 to the
+// right and growing clockwise (y grows downwards).
+struct Course {
+    double length = 0;
+    double a = 0;
+};
+Course courseOf(const QString& lengthField, const QString& dirField, const QString& azField);
+
+// "Invalid Lat: " or "Invalid Lon: " with the value when a line cannot be laid off
+// from this position (latitudes beyond 60 are off every sheet), nothing otherwise.
+std::optional<QString> lineStartProblem(double lat, double lon);
+
+// The entry texts that take an item back: degrees "000" and minutes "00.0" of the
+// absolute value, the letter from the sign.
+struct TakeBack {
+    QString deg, min, nam;
+};
+TakeBack takeBackLat(double lat);
+TakeBack takeBackLon(double lon);
+
+// A field without its first character, as the take-back shows it ("a 5 " -> " 5 ").
+QString withoutFirst(const QString& field);
+
+} // namespace varnaby

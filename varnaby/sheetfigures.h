@@ -1,0 +1,63 @@
+#pragma once
+// The plotting sheet and its items drawn on any surface: the picture box on screen
+// (scale in inches, sheetScale 2.3), a printer page or an image for export. The
+// surface must be in inches; lengths come from the SheetGeometry given.
+//
+// Screen and paper differ only as SheetMedium says. Item lines that cannot be drawn
+// go to the message sink once per call ("Invalid Lat: ", "No comma: ", ...).
+
+#include <functional>
+#include <QString>
+#include <QStringList>
+#include "varnaby/sheetgeometry.h"
+
+namespace platform {
+class DrawingSurface;
+}
+
+namespace varnaby {
+
+struct SheetMedium {
+    int roseWidth = 1;            // the dashed compass circle
+    int latTickWidth = 1;
+    bool lonLabelsInside = false; // above the bottom of the upper square, else below the sheet
+    int widthAfterArcs = 1;       // the pen width once a pair of arcs is done
+    bool squareTicks = false;     // extra minute ticks along the bottom of the upper square
+    int slantWidth = 1;           // the two slanted lines of the longitude construction
+    int itemWidth = 1;            // positions and vectors; 0 keeps the surface's width
+    bool paperDashes = false;     // intercepts in nine alternating black and white pieces
+    bool reportBadPoint = false;  // a position that cannot be drawn says so
+
+    static SheetMedium screen();
+    static SheetMedium paper();
+};
+
+using MessageSink = std::function<void(const QString&)>;
+
+// The empty sheet, the header line first (its pen at x 0, one text height down).
+void drawSheetFigure(platform::DrawingSurface& s, const SheetGeometry& g, const SheetMid& m,
+                     const SheetMedium& medium, const QString& header);
+
+// Symbol 0 (and any other value) a cross, 1 a circle, 2 an upper half circle, 3 a
+// square, 4 an inverted V, 5 a dot; 1 to 4 with a centre dot. False when a stroke
+// could not be drawn.
+bool drawSymbol(platform::DrawingSurface& s, const SheetGeometry& g, double x, double y, int symbol);
+
+bool drawPosition(platform::DrawingSurface& s, const SheetGeometry& g, const SheetMid& m,
+                  const SheetMedium& medium, double lat, double lon, int symbol, const MessageSink& sink);
+// An intercept from (lat, lon) along its azimuth, dashed, and the 60-mile line of
+// position square to it through its end.
+void drawLop(platform::DrawingSurface& s, const SheetGeometry& g, const SheetMid& m, const SheetMedium& medium,
+             const QString& lengthField, const QString& dirField, const QString& azField, double lat,
+             double lon, const MessageSink& sink);
+void drawVector(platform::DrawingSurface& s, const SheetGeometry& g, const SheetMid& m, const SheetMedium& medium,
+                const QString& lengthField, const QString& dirField, const QString& azField, double lat,
+                double lon, const MessageSink& sink);
+
+// Parses one item line and draws it.
+void drawPlotItem(platform::DrawingSurface& s, const SheetGeometry& g, const SheetMid& m,
+                  const SheetMedium& medium, const QString& text, const MessageSink& sink);
+void drawPlotItems(platform::DrawingSurface& s, const SheetGeometry& g, const SheetMid& m,
+                   const SheetMedium& medium, const QStringList& items, const MessageSink& sink);
+
+} // namespace varnaby

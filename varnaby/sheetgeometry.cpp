@@ -1,0 +1,206 @@
+#include "varnaby/sheetgeometry.h"
+
+#include <cmath>
+#include <limits>
+#include "platform/numberformat.h"
+#include "platform/rounding.h"
+
+namespace varnaby {
+
+SheetGeometry layoutSheet(float s)
+{
+    SheetGeometry g;
+    g.sheetScale = s;
+    g.marginLen = 0.25f / s;
+    g.sheetTop = 1.05f / s;
+    g.sheetLeft = 0.53125f / s;   // 25/32 - 0.25
+    g.sheetWidth = 6.98f / s;
+    g.sheetRight = g.sheetLeft + g.sheetWidth;
+    g.sheetCenterX = g.sheetLeft + g.sheetWidth / 2;
+    g.latMinuteLen = g.sheetWidth / 60;
+    g.sheetHeight = 80 * g.latMinuteLen;
+    g.sheetBottom = g.sheetTop + g.sheetHeight;
+    g.tickShort = 0.0625f / s;
+    g.tickMid = 0.125f / s;
+    g.tickLong = 0.25f / s;
+    g.roseRadius = 2.75f / s;
+    return g;
+}
+
+int latSign(const QString& letter) { return letter == QLatin1String("N") ? 1 : -1; }
+int lonSign(const QString& letter) { return letter == QLatin1String("W") ? 1 : -1; }
+
+double clampMidLat(double v)
+{
+    if (v < 0)
+        return std::fabs(v);
+    if (v > 60)
+        return 60;
+    return v;
+}
+
+double normalizeLon(double v)
+{
+    if (v < 0)
+        return std::fabs(v);
+    if (v > 180)
+        return 360 - v;
+    return v;
+}
+
+namespace {
+const double kDegree = 4 * std::atan(1.0) / 180;
+}
+
+double degToRad(double d) { return d * kDegree; }
+double radToDeg(double r) { return r / kDegree; }
+
+double arcSin(double v)
+{
+    double t = 1 - v * v;
+    t = t >= 0 ? std::sqrt(t) : 0;
+    if (t != 0)
+        return std::atan(v / t);
+    return v >= 0 ? 2 * std::atan(1.0) : -2 * std::atan(1.0);
+}
+
+double lonMinuteLen(const SheetGeometry& g, const SheetMid& m)
+{
+    return double(g.latMinuteLen) * std::cos(degToRad(m.midLat));
+}
+
+QPointF sheetCentre(const SheetGeometry& g)
+{
+    return {double(g.sheetLeft) + double(g.sheetWidth) / 2, double(g.sheetTop) + double(g.sheetWidth) / 2};
+}
+
+QPointF latLonToSheet(const SheetGeometry& g, const SheetMid& m, double lat, double lon)
+{
+    const QPointF c = sheetCentre(g);
+    const int ls = latSign(m.midLatHem);
+    const int latSame = ((lat >= 0 && ls >= 0) || (lat < 0 && ls < 0)) ? 1 : -1;
+    const double dLat = latSame == 1 ? std::fabs(lat) - m.midLat : std::fabs(lat) + m.midLat;
+    const double dy = dLat * 60 * g.latMinuteLen * latSame;
+    const double y = m.midLatHem == QLatin1String("N") ? c.y() - dy : c.y() + dy;
+
+    const int os = lonSign(m.midLonHem);
+    const int lonSame = ((lon >= 0 && os >= 0) || (lon < 0 && os < 0)) ? 1 : -1;
+    double dLon;
+    if (lonSame == 1) {
+        dLon = std::fabs(lon) - m.midLon;
+    } else {
+        dLon = std::fabs(lon) + m.midLon;
+        if (dLon >= 180)   // the shorter way, across the 180th meridian
+            dLon = -normalizeLon(dLon);
+    }
+    const double dx = dLon * 60 * lonMinuteLen(g, m) * lonSame;
+    const double x = m.midLonHem == QLatin1String("W") ? c.x() - dx : c.x() + dx;
+    return {x, y};
+}
+
+SheetPosition sheetToLatLon(const SheetGeometry& g, const SheetMid& m, double x, double y)
+{
+    SheetPosition p;
+    // Both in the sense of the mid hemisphere, then signed.
+    const double minutesDown = (y - g.sheetTop) / g.latMinuteLen;
+    const double lat = m.midLat + (0.5 - minutesDown / 60) * latSign(m.midLatHem);
+    const double lonMin = lonMinuteLen(g, m);
+    const double minutesRight = (x - g.sheetLeft) / lonMin;
+    const double lon = m.midLon
+        + ((double(g.sheetCenterX) - g.sheetLeft) / lonMin - minutesRight) / 60 * lonSign(m.midLonHem);
+    p.lat = lat * latSign(m.midLatHem);
+    // Into -180 .. 180; the sign of a zero stays, so that it keeps its hemisphere.
+    double w = std::fmod(lon * lonSign(m.midLonHem), 360.0);
+    if (w > 180)
+        w -= 360;
+    else if (w < -180)
+        w += 360;
+    p.lon = w;
+    p.valid = std::isfinite(p.lat) && std::isfinite(p.lon) && std::fabs(p.lat) <= 90;
+    return p;
+}
+
+DegreesMinutes splitDegrees(double v)
+{
+    DegreesMinutes dm;
+    dm.degrees = platform::intPart(v);
+    dm.minutes = (v - dm.degrees) * 60;
+    if (dm.minutes >= 59.95) {
+        dm.degrees += 1;
+        dm.minutes = 0;
+    }
+    return dm;
+}
+
+EntryTexts entryTexts(const SheetPosition& p)
+{
+    EntryTexts e;
+    const DegreesMinutes lat = splitDegrees(std::fabs(p.lat));
+    const DegreesMinutes lon = splitDegrees(std::fabs(p.lon));
+    e.latDeg = platform::formatPattern(lat.degrees, QStringLiteral("000"));
+    e.latMin = platform::formatPattern(lat.minutes, QStringLiteral("00.0"));
+    e.latNam = std::signbit(p.lat) ? QStringLiteral("S") : QStringLiteral("N");
+    e.lonDeg = platform::formatPattern(lon.degrees, QStringLiteral("000"));
+    e.lonMin = platform::formatPattern(lon.minutes, QStringLiteral("00.0"));
+    e.lonNam = std::signbit(p.lon) ? QStringLiteral("E") : QStringLiteral("W");
+    return e;
+}
+
+QString readoutText(const EntryTexts& e)
+{
+    return QStringLiteral("L  ") + e.latDeg + QLatin1Char(' ') + e.latMin + QStringLiteral("'  ") + e.latNam
+        + QStringLiteral(" Lo ") + e.lonDeg + QLatin1Char(' ') + e.lonMin + QStringLiteral("' ") + e.lonNam;
+}
+
+RangeBearing rangeAndBearing(const SheetGeometry& g, double x0, double y0, double x1, double y1)
+{
+    RangeBearing rb;
+    const double dx = (x1 - x0) / g.latMinuteLen;   // miles east
+    const double dy = (y1 - y0) / g.latMinuteLen;   // miles south
+    int quadrant;
+    if (dx > 0)
+        quadrant = dy > 0 ? 2 : 1;
+    else if (dx < 0)
+        quadrant = dy < 0 ? 4 : 3;
+    else
+        quadrant = dy >= 0 ? 2 : 1;
+    rb.refRange = std::sqrt(dx * dx + dy * dy);
+    if (rb.refRange > 0) {
+        const double a = radToDeg(arcSin(dx / rb.refRange));
+        const std::int16_t b = platform::toInt16(platform::intPart(a)).value_or(0);
+        if (quadrant == 2 || quadrant == 3)
+            rb.refBearing = std::int16_t(180 - b);
+        else if (quadrant == 4)
+            rb.refBearing = std::int16_t(360 + b);
+        else
+            rb.refBearing = b;
+    }
+    return rb;
+}
+
+QString scaleLabel(double v, const QString& letter)
+{
+    double degrees = platform::intPart(v);
+    double minutes = (v - degrees) * 60;
+    const double shown = platform::intPart(minutes + 0.5);
+    // Minutes that round to 60 are the next whole degree (31.999998 is 32, not "60'").
+    if (shown >= 60) {
+        degrees += 1;
+        minutes = 0;
+    }
+    if (minutes < 5)
+        return platform::signedText(toFloat(degrees)) + letter;
+    return QLatin1Char(' ') + platform::signedText(toFloat(shown)) + QLatin1Char('\'');
+}
+
+float toFloat(double v)
+{
+    constexpr double maxF = std::numeric_limits<float>::max();
+    if (v > maxF)
+        return std::numeric_limits<float>::infinity();
+    if (v < -maxF)
+        return -std::numeric_limits<float>::infinity();
+    return float(v);   // NaN and values in range convert safely
+}
+
+} // namespace varnaby
