@@ -7,6 +7,7 @@
 #include "tallowin/randomsource.h"
 #include "tallowin/soundoutput.h"
 #include "platform/messages.h"
+#include "platform/programenv.h"
 
 namespace tallowin {
 
@@ -33,7 +34,7 @@ QuizProgram::~QuizProgram() = default;
 
 QString QuizProgram::dataFile(const QString& name) const
 {
-    return folder_ + QLatin1Char('/') + name;
+    return platform::dataFilePathFrom(folder_, QStringLiteral("tallowin"), name);
 }
 
 void QuizProgram::playSound(const QString& name)

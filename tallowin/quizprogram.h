@@ -23,13 +23,16 @@ enum class Quiz {
 
 class QuizProgram {
 public:
-    // The data files are looked for in `folder` (no trailing separator).
+    // `folder` is the program's folder (no trailing separator). The data files are
+    // looked for beside it, then in the installed data folder of the suite.
     QuizProgram(QString folder, std::unique_ptr<SoundOutput> sound, std::unique_ptr<RandomSource> random);
     ~QuizProgram();
 
     // 0 while the quizzes play their sounds; 1 after the user ticked "Sound Off".
     std::int16_t soundOffFlag = 0;
 
+    // Where the data file of this name is read from; beside the program when it is
+    // found nowhere, so that a message names the first place looked in.
     QString dataFile(const QString& name) const;
     RandomSource& random() { return *random_; }
 

@@ -248,3 +248,25 @@ TEST(Sound, TheExactFileNamesFromTheProgramFolder)
 }
 
 } // namespace
+
+namespace {
+
+TEST(DataFiles, AnInstalledQuizFindsItsFilesInTheSharedDataFolder)
+{
+    // <prefix>/bin holds the program, <prefix>/share/celestial-navigation-suite/tallowin its files.
+    Folder prefix;
+    QDir(prefix.path()).mkpath(QStringLiteral("bin"));
+    const QString data = QStringLiteral("share/celestial-navigation-suite/tallowin");
+    QDir(prefix.path()).mkpath(data);
+    prefix.write(data + QStringLiteral("/q2.txt"), "\"Point: the zenith\",\"Z\"\r\n");
+    TestProgram t(prefix.dir.filePath(QStringLiteral("bin")));
+    EXPECT_EQ(QFileInfo(t.program->dataFile(QStringLiteral("q2.txt"))).canonicalFilePath(),
+              QFileInfo(prefix.dir.filePath(data + QStringLiteral("/q2.txt"))).canonicalFilePath());
+    Form3 form(*t.program);
+    EXPECT_TRUE(form.load());
+    EXPECT_EQ(form.controls().question->listCount(), 1);
+    // A file found nowhere is named where the program looked first.
+    EXPECT_EQ(t.program->dataFile(QStringLiteral("q.txt")), prefix.dir.filePath(QStringLiteral("bin/q.txt")));
+}
+
+} // namespace
