@@ -82,7 +82,7 @@ void Form2::buildDrawing()
 {
     // Made first, so that the controls made after them stand in front.
     for (const ShapeRow& s : shapeRows) {
-        auto* shape = new platform::ShapeControl(this, QString::fromLatin1(s.name), platform::ShapeControl::Circle);
+        auto* shape = new platform::ShapeControl(this, QString::fromLatin1(s.name), platform::ShapeControl::Circle);   // owned by the window
         shape->setBounds(s.left, s.top, s.width, s.height);
         ui.shapes[std::size_t(&s - shapeRows)] = shape;
     }
