@@ -24,7 +24,7 @@ ImageSurface::ImageSurface(int widthPx, int heightPx, double dpiX, double dpiY)
     image_.fill(toQColor(backColor()));
 }
 
-ImageSurface::~ImageSurface() = default;
+ImageSurface::~ImageSurface() { flush(); }
 
 QImage ImageSurface::makeImage(int widthPx, int heightPx) const
 {
@@ -38,10 +38,15 @@ QImage ImageSurface::makeImage(int widthPx, int heightPx) const
     return img;
 }
 
-const QImage& ImageSurface::image() const { return image_; }
+const QImage& ImageSurface::image() const
+{
+    flush();
+    return image_;
+}
 
 void ImageSurface::resize(int widthPx, int heightPx)
 {
+    flush();
     QImage next = makeImage(widthPx, heightPx);
     if (next.size() == image_.size())
         return;
@@ -88,7 +93,7 @@ QPainter* ImageSurface::beginPaint()
     return painter_.get();
 }
 
-void ImageSurface::endPaint(QPainter* painter)
+void ImageSurface::endPaint(QPainter* painter) const
 {
     if (painter && painter == painter_.get()) {
         painter_->end();
@@ -98,6 +103,7 @@ void ImageSurface::endPaint(QPainter* painter)
 
 std::int64_t ImageSurface::devicePixel(int x, int y) const
 {
+    flush();
     if (!image_.valid(x, y))
         return -1;
     const QRgb px = image_.pixel(x, y);
@@ -112,6 +118,7 @@ void ImageSurface::changed(int left, int top, int width, int height)
 
 void ImageSurface::clearDevice(Color background)
 {
+    flush();
     if (image_.isNull())
         return;
     image_.fill(toQColor(background));
@@ -123,6 +130,7 @@ void ImageSurface::clearDevice(Color background)
 
 void ImageSurface::resetImage(Color background)
 {
+    flush();
     image_ = makeImage(image_.width(), image_.height());
     if (!image_.isNull())
         image_.fill(toQColor(background));

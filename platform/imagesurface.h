@@ -17,6 +17,7 @@ public:
 
     static constexpr int kMaxSide = 16384;
 
+    // The picture as drawn so far (this ends the painter drawing keeps open).
     const QImage& image() const;
     // New size in pixels; the drawing stays at the top-left, new area in BackColor
     // under the picture.
@@ -36,7 +37,7 @@ protected:
     double deviceWidthPx() const override;
     double deviceHeightPx() const override;
     QPainter* beginPaint() override;
-    void endPaint(QPainter* painter) override;
+    void endPaint(QPainter* painter) const override;
     std::int64_t devicePixel(int x, int y) const override;
     void changed(int left, int top, int width, int height) override;
     void clearDevice(Color background) override;
@@ -53,7 +54,7 @@ private:
     QImage image_;
     QImage picture_;
     mutable QImage metrics_;  // 1 × 1 at the same resolution, for fonts on an empty image
-    std::unique_ptr<QPainter> painter_;
+    mutable std::unique_ptr<QPainter> painter_;  // open on image_ between flushes
     std::function<void(const QRect&)> listener_;
 };
 

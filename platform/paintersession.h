@@ -1,0 +1,69 @@
+#pragma once
+// The painter a drawing surface keeps open across its drawing calls, and what it last
+// set on it, so that a call drawing in the same pen, brush, mode and font as the one
+// before sets nothing and builds nothing. A fresh session assumes nothing about the
+// painter it is given: a printer's painter lives for a whole document and may come back
+// with whatever the last session left on it.
+
+#include <optional>
+#include <QFont>
+#include <QPainter>
+#include <QPen>
+#include "platform/drawstyles.h"
+
+namespace platform {
+
+// A stroke as the surface asks for it; the pen is built from this only when it differs
+// from the one on the painter.
+struct StrokeSpec {
+    QRgb ink = 0;
+    int width = 1;                        // device pixels
+    DrawStyle style = DrawStyle::Solid;
+    double dashScale = 1.0;               // device pixels to one screen pixel of a dash
+    bool operator==(const StrokeSpec&) const = default;
+};
+
+// Round caps and joins; at width 1 the dash styles get their patterns in screen pixels
+// stretched by dashScale, and flat caps.
+QPen strokePen(const StrokeSpec& spec);
+
+struct FillSpec {
+    QRgb color = 0;
+    Qt::BrushStyle style = Qt::NoBrush;
+    bool operator==(const FillSpec&) const = default;
+};
+
+class PainterSession {
+public:
+    bool isOpen() const { return painter_ != nullptr; }
+    QPainter* painter() const { return painter_; }
+    // Whether the device can combine by exclusive-or (a printer cannot).
+    bool hasRasterOps() const { return rasterOps_; }
+
+    // Starts on this painter: no antialiasing, transparent background, nothing cached.
+    void open(QPainter* painter);
+    // Ends the session and hands its painter back (nullptr when none was open).
+    QPainter* close();
+
+    void useComposition(QPainter::CompositionMode mode);
+    void useStroke(const StrokeSpec& spec);
+    // A plain one-pixel pen in this colour, as text is drawn.
+    void useTextPen(QRgb ink);
+    void useNoPen();
+    void useFill(const FillSpec& spec);
+    void useFont(const QFont& font);
+
+private:
+    enum class PenKind { Stroke, Text, None };
+
+    QPainter* painter_ = nullptr;
+    bool rasterOps_ = false;
+    std::optional<QPainter::CompositionMode> composition_;
+    std::optional<PenKind> penKind_;
+    StrokeSpec stroke_;     // valid for PenKind::Stroke
+    QRgb textInk_ = 0;      // valid for PenKind::Text
+    std::optional<FillSpec> fill_;
+    std::optional<QFont> font_;
+};
+
+} // namespace platform
