@@ -48,37 +48,42 @@ PictureBox::PictureBox(QWidget* parent, const QString& name)
     setAttribute(Qt::WA_OpaquePaintEvent);
     surface_->setFont(font());
     surface_->setChangeListener([this](const QRect& r) { drawingChanged(r); });
+    followSize();
     setBackColor(systemColor(15));
 }
 
 PictureBox::~PictureBox() = default;
 
-// A hidden widget gets its resize event only when shown, so the backing image
-// follows the inner area whenever the box is used.
-void PictureBox::syncSize() const
+// The backing image takes the size of the inner area.
+void PictureBox::followSize()
 {
     const QRect inner = innerRect();
     if (surface_->image().size() != inner.size())
         surface_->resize(inner.width(), inner.height());
 }
 
-DrawingSurface& PictureBox::surface()
+void PictureBox::resize(int width, int height)
 {
-    syncSize();
-    return *surface_;
+    QWidget::resize(width, height);
+    followSize();
 }
 
-const DrawingSurface& PictureBox::surface() const
+void PictureBox::resize(const QSize& size) { resize(size.width(), size.height()); }
+
+void PictureBox::setGeometry(int left, int top, int width, int height)
 {
-    syncSize();
-    return *surface_;
+    QWidget::setGeometry(left, top, width, height);
+    followSize();
 }
 
-const QImage& PictureBox::image() const
+void PictureBox::setGeometry(const QRect& rect)
 {
-    syncSize();
-    return surface_->image();
+    setGeometry(rect.x(), rect.y(), rect.width(), rect.height());
 }
+
+DrawingSurface& PictureBox::surface() { return *surface_; }
+const DrawingSurface& PictureBox::surface() const { return *surface_; }
+const QImage& PictureBox::image() const { return surface_->image(); }
 
 void PictureBox::setAutoRedraw(bool on) { autoRedraw_ = on; }
 bool PictureBox::autoRedraw() const { return autoRedraw_; }
@@ -92,7 +97,6 @@ void PictureBox::refresh()
 
 void PictureBox::setBackColor(Color c)
 {
-    syncSize();
     surface_->setBackColor(c);
     surface_->cls();
 }
@@ -104,7 +108,7 @@ void PictureBox::setBorder(bool on)
     if (on == border_)
         return;
     border_ = on;
-    syncSize();
+    followSize();
     update();
 }
 
@@ -113,7 +117,6 @@ int PictureBox::borderWidth() const { return border_ ? kBorder : 0; }
 
 void PictureBox::setPicture(const QImage& picture)
 {
-    syncSize();
     surface_->setPicture(picture.convertToFormat(QImage::Format_RGB32));
     if (autoSize_)
         fitToPicture();
@@ -137,7 +140,6 @@ void PictureBox::fitToPicture()
     if (pic.isNull())
         return;
     resize(pic.width() + 2 * borderWidth(), pic.height() + 2 * borderWidth());
-    syncSize();
 }
 
 void PictureBox::setPointer(Pointer p)
@@ -161,27 +163,23 @@ QRect PictureBox::innerRect() const
 
 QPointF PictureBox::pixelsToUnits(const QPointF& widgetPixel) const
 {
-    syncSize();
     const double b = borderWidth();
     return {surface_->fromDeviceX(widgetPixel.x() - b), surface_->fromDeviceY(widgetPixel.y() - b)};
 }
 
 QPointF PictureBox::unitsToPixels(double x, double y) const
 {
-    syncSize();
     const double b = borderWidth();
     return {b + surface_->toDeviceX(x), b + surface_->toDeviceY(y)};
 }
 
 double PictureBox::unitsToPixelsX(double length) const
 {
-    syncSize();
     return surface_->lengthToDeviceX(length);
 }
 
 double PictureBox::unitsToPixelsY(double length) const
 {
-    syncSize();
     return surface_->lengthToDeviceY(length);
 }
 
@@ -198,7 +196,6 @@ void PictureBox::drawingChanged(const QRect& device)
 
 void PictureBox::paintEvent(QPaintEvent* event)
 {
-    syncSize();
     QRegion region = event->region();
     // A repaint that this box did not ask for (exposure, resize, refresh) is the
     // owner's cue to draw again when the drawing is not kept.
@@ -245,7 +242,7 @@ void PictureBox::changeEvent(QEvent* event)
 
 void PictureBox::resizeEvent(QResizeEvent* event)
 {
-    syncSize();
+    followSize();
     QWidget::resizeEvent(event);
 }
 

@@ -7,6 +7,12 @@
 // the next paint (refresh() or the return to the event loop) copies just that. Without
 // it the box raises paint() whenever the window system needs it repainted, and the
 // owner draws again; the drawing between such paints still shows.
+//
+// The backing image follows the inner area where the size changes: resize events, the
+// geometry setters below and the border. Qt tells a hidden widget nothing of its new
+// size until it is shown, so a box that is drawn on or read while hidden (a symbol
+// picture, a form not yet shown) must be sized through these setters, or through
+// platform::place(), which tells hidden widgets at once.
 
 #include <memory>
 #include <QImage>
@@ -26,6 +32,14 @@ public:
 
     PictureBox(QWidget* parent, const QString& name);
     ~PictureBox() override;
+
+    // Geometry in widget pixels, as QWidget's; the backing image follows at once even
+    // while the box is hidden. (They hide QWidget's setters of the same names: a call
+    // through a QWidget pointer on a hidden box is caught up at its next resize event.)
+    void resize(int width, int height);
+    void resize(const QSize& size);
+    void setGeometry(int left, int top, int width, int height);
+    void setGeometry(const QRect& rect);
 
     DrawingSurface& surface();
     const DrawingSurface& surface() const;
@@ -80,7 +94,7 @@ protected:
 
 private:
     QRect innerRect() const;
-    void syncSize() const;
+    void followSize();
     void drawingChanged(const QRect& device);
     void fitToPicture();
 
