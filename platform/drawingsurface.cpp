@@ -498,6 +498,7 @@ bool DrawingSurface::drawBox(const QPointF& a, const QPointF& b, Color color, Bo
     const bool ok = paintWith(QRectF(cells).adjusted(-w, -w, w, w), [&](PainterSession& s) {
         useDrawMode(s, mode);
         QPainter& p = *s.painter();
+        s.placeForFill();
         if (interior.style != Qt::NoBrush)
             p.fillRect(cells, QBrush(QColor::fromRgb(interior.color), interior.style));
         if (outline) {
@@ -646,6 +647,7 @@ bool DrawingSurface::drawEllipseFigure(const QPointF& centre, double rx, double 
             useDrawMode(s, mode);
             QPainter& p = *s.painter();
             if (!fillArea.isEmpty()) {
+                s.placeForFill();
                 s.useNoPen();
                 s.useFill(brush);
                 p.drawPolygon(fillArea);
@@ -692,6 +694,7 @@ bool DrawingSurface::paintDot(const QPointF& at, Color color)
         const DrawMode mode = d->drawMode;
         const bool ok = paintWith(QRectF(cell), [&](PainterSession& s) {
             useDrawMode(s, mode);
+            s.placeForFill();
             QPainter& p = *s.painter();
             if (w <= 3) {
                 p.fillRect(cell, ink);
@@ -840,7 +843,7 @@ bool DrawingSurface::print(const QString& text)
                 p.setTransform(QTransform(scaleX, 0, 0, scaleY, lineBox(k).left(), at.y() + k * lineHeight));
                 p.drawText(QPointF(0.0, fontAscent), lineText(parts[k]));
             }
-            p.resetTransform();
+            s.transformChanged();
         });
         if (!ok)
             return false;

@@ -1,5 +1,7 @@
 #include "platform/paintersession.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 #include <QPaintEngine>
 
@@ -28,6 +30,18 @@ QPen strokePen(const StrokeSpec& spec)
     return pen;
 }
 
+double strokeOffset(int width, double pixelRatio)
+{
+    if (!(pixelRatio > 1.0))
+        return 0.0;
+    // Wanted: the stroke's middle half a logical pixel off for odd logical widths, as at
+    // ratio 1. Qt puts it half an image pixel off for odd widths in image pixels.
+    const double wanted = width % 2 ? pixelRatio / 2.0 : 0.0;
+    const double imageWidth = std::round(width * pixelRatio);
+    const double given = std::fmod(imageWidth, 2.0) == 1.0 ? 0.5 : 0.0;
+    return (wanted - given) / pixelRatio;
+}
+
 void PainterSession::open(QPainter* painter)
 {
     *this = PainterSession();
@@ -37,8 +51,11 @@ void PainterSession::open(QPainter* painter)
     painter_->setRenderHint(QPainter::Antialiasing, false);
     painter_->setBackgroundMode(Qt::TransparentMode);
     painter_->resetTransform();
+    translation_ = 0.0;
     const QPaintEngine* engine = painter_->paintEngine();
     rasterOps_ = engine && engine->hasFeature(QPaintEngine::RasterOpModes);
+    const QPaintDevice* device = painter_->device();
+    ratio_ = device ? std::max(1.0, device->devicePixelRatio()) : 1.0;
 }
 
 QPainter* PainterSession::close()
@@ -56,8 +73,19 @@ void PainterSession::useComposition(QPainter::CompositionMode mode)
     composition_ = mode;
 }
 
+void PainterSession::useTranslation(double offset)
+{
+    if (translation_ == offset)
+        return;
+    painter_->setTransform(QTransform::fromTranslate(offset, offset));
+    translation_ = offset;
+}
+
+void PainterSession::placeForFill() { useTranslation(0.0); }
+
 void PainterSession::useStroke(const StrokeSpec& spec)
 {
+    useTranslation(strokeOffset(spec.width, ratio_));
     if (penKind_ == PenKind::Stroke && stroke_ == spec)
         return;
     painter_->setPen(strokePen(spec));

@@ -27,6 +27,11 @@ struct StrokeSpec {
 // stretched by dashScale, and flat caps.
 QPen strokePen(const StrokeSpec& spec);
 
+// Where a stroke of this width (logical pixels) is laid, in logical pixels along x and
+// y, so that on a device of this pixel ratio it covers the logical pixels it covers at
+// ratio 1: Qt's aliased pens fall half a device pixel off the line for odd widths only.
+double strokeOffset(int width, double pixelRatio);
+
 struct FillSpec {
     QRgb color = 0;
     Qt::BrushStyle style = Qt::NoBrush;
@@ -39,6 +44,7 @@ public:
     QPainter* painter() const { return painter_; }
     // Whether the device can combine by exclusive-or (a printer cannot).
     bool hasRasterOps() const { return rasterOps_; }
+    double pixelRatio() const { return ratio_; }
 
     // Starts on this painter: no antialiasing, transparent background, nothing cached.
     void open(QPainter* painter);
@@ -46,7 +52,12 @@ public:
     QPainter* close();
 
     void useComposition(QPainter::CompositionMode mode);
+    // The pen for this stroke, laid per strokeOffset().
     void useStroke(const StrokeSpec& spec);
+    // Fills and dots are laid on the device's own pixel grid.
+    void placeForFill();
+    // The caller set a transform of its own on the painter.
+    void transformChanged() { translation_.reset(); }
     // A plain one-pixel pen in this colour, as text is drawn.
     void useTextPen(QRgb ink);
     void useNoPen();
@@ -56,8 +67,12 @@ public:
 private:
     enum class PenKind { Stroke, Text, None };
 
+    void useTranslation(double offset);
+
     QPainter* painter_ = nullptr;
     bool rasterOps_ = false;
+    double ratio_ = 1.0;
+    std::optional<double> translation_;   // along both axes, logical pixels
     std::optional<QPainter::CompositionMode> composition_;
     std::optional<PenKind> penKind_;
     StrokeSpec stroke_;     // valid for PenKind::Stroke

@@ -85,6 +85,31 @@ DrawingSurface& PictureBox::surface() { return *surface_; }
 const DrawingSurface& PictureBox::surface() const { return *surface_; }
 const QImage& PictureBox::image() const { return surface_->image(); }
 
+double PictureBox::pixelRatio() const { return surface_->pixelRatio(); }
+
+void PictureBox::setPixelRatio(double ratio)
+{
+    const double before = surface_->pixelRatio();
+    surface_->setPixelRatio(ratio);
+    if (surface_->pixelRatio() == before)
+        return;
+    update();
+}
+
+void PictureBox::showEvent(QShowEvent* event)
+{
+    setPixelRatio(devicePixelRatioF());
+    QWidget::showEvent(event);
+}
+
+bool PictureBox::event(QEvent* event)
+{
+    // The window went to a screen of another pixel ratio.
+    if (event->type() == QEvent::ScreenChangeInternal)
+        setPixelRatio(devicePixelRatioF());
+    return QWidget::event(event);
+}
+
 void PictureBox::setAutoRedraw(bool on) { autoRedraw_ = on; }
 bool PictureBox::autoRedraw() const { return autoRedraw_; }
 
@@ -216,7 +241,8 @@ void PictureBox::paintEvent(QPaintEvent* event)
     QPainter p(this);
     const QRect inner = innerRect();
     const QImage& img = surface_->image();
-    const QRect shownArea(inner.topLeft(), img.size());
+    const double ratio = surface_->pixelRatio();
+    const QRect shownArea(inner.topLeft(), QSize(surface_->logicalWidth(), surface_->logicalHeight()));
     for (const QRect& r : region) {
         const QRect part = r & inner;
         if (part.isEmpty())
@@ -225,8 +251,12 @@ void PictureBox::paintEvent(QPaintEvent* event)
         // Beyond the image (larger than it may grow) the background shows.
         if (shown != part)
             p.fillRect(part, toQColor(surface_->backColor()));
-        if (!shown.isEmpty())
-            p.drawImage(shown.topLeft(), img, shown.translated(-inner.topLeft()));
+        if (!shown.isEmpty()) {
+            const QRectF source = QRectF(shown.translated(-inner.topLeft()));
+            p.drawImage(QRectF(shown), img,
+                        QRectF(source.x() * ratio, source.y() * ratio, source.width() * ratio,
+                               source.height() * ratio));
+        }
     }
     if (border_ && !region.subtracted(inner).isEmpty())
         qDrawWinPanel(&p, rect(), palette(), true);

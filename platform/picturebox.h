@@ -43,8 +43,14 @@ public:
 
     DrawingSurface& surface();
     const DrawingSurface& surface() const;
-    // The backing image, in device pixels of the inner area.
+    // The backing image of the inner area, at the pixel ratio (see ImageSurface): on a
+    // high-DPI screen it holds the screen's pixels, while the surface, the mouse and
+    // Point() measure in logical pixels.
     const QImage& image() const;
+    // Image pixels to a logical pixel. The box takes its screen's ratio when shown and
+    // when it moves to another screen; setting it directly serves tests and exports.
+    double pixelRatio() const;
+    void setPixelRatio(double ratio);
 
     void setAutoRedraw(bool on);
     bool autoRedraw() const;
@@ -88,6 +94,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
