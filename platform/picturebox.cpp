@@ -48,6 +48,9 @@ PictureBox::PictureBox(QWidget* parent, const QString& name)
     setAttribute(Qt::WA_OpaquePaintEvent);
     surface_->setFont(font());
     surface_->setChangeListener([this](const QRect& r) { drawingChanged(r); });
+    // The screen's ratio from the start, so a drawing made before the box is shown is
+    // already at its resolution.
+    surface_->setPixelRatio(devicePixelRatioF());
     followSize();
     setBackColor(systemColor(15));
 }
@@ -94,6 +97,7 @@ void PictureBox::setPixelRatio(double ratio)
     if (surface_->pixelRatio() == before)
         return;
     update();
+    emit pixelRatioChanged(surface_->pixelRatio());
 }
 
 void PictureBox::showEvent(QShowEvent* event)

@@ -47,8 +47,10 @@ public:
     // high-DPI screen it holds the screen's pixels, while the surface, the mouse and
     // Point() measure in logical pixels.
     const QImage& image() const;
-    // Image pixels to a logical pixel. The box takes its screen's ratio when shown and
-    // when it moves to another screen; setting it directly serves tests and exports.
+    // Image pixels to a logical pixel. The box takes its screen's ratio when made, when
+    // shown and when it moves to another screen; setting it directly serves tests and
+    // exports. The drawing is kept at the old resolution until it is drawn again: an
+    // AutoRedraw owner redraws on pixelRatioChanged().
     double pixelRatio() const;
     void setPixelRatio(double ratio);
 
@@ -89,6 +91,7 @@ signals:
     void mouseUp(int button, int shift, double x, double y);
     // Without AutoRedraw: the box needs its drawing again.
     void paint();
+    void pixelRatioChanged(double ratio);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

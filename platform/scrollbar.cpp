@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <QProxyStyle>
+#include <QPainter>
 #include <QStyleOption>
+#include <qdrawutil.h>
 
 namespace platform {
 
@@ -10,9 +12,39 @@ namespace {
 
 // With a step of 1 over hundreds of values, Qt's styles shrink the thumb to a sliver
 // or stretch it over nearly the whole groove; the classic bar has a square thumb, as
-// long as the bar is thick, wherever it stands.
+// long as the bar is thick, wherever it stands. Styles also draw the thumb much like
+// the arrow buttons, so it is drawn here as a classic raised block, with no glyph,
+// between the flat arrow buttons; it shows a focus mark while the bar has the keyboard.
 class SquareThumbStyle : public QProxyStyle {
 public:
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                            QPainter* painter, const QWidget* widget) const override
+    {
+        const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+        if (control != CC_ScrollBar || !bar) {
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
+            return;
+        }
+        QStyleOptionSlider rest = *bar;
+        rest.subControls &= ~SC_ScrollBarSlider;
+        QProxyStyle::drawComplexControl(control, &rest, painter, widget);
+        if (!(bar->subControls & SC_ScrollBarSlider))
+            return;
+        const QRect thumb = subControlRect(CC_ScrollBar, bar, SC_ScrollBarSlider, widget);
+        if (thumb.width() < 4 || thumb.height() < 4)
+            return;
+        // Black outer edge, white and dark grey bevel, button-face top.
+        const QPalette& pal = bar->palette;
+        qDrawWinButton(painter, thumb, pal, false, &pal.brush(QPalette::Button));
+        if (bar->state & State_HasFocus) {
+            QStyleOptionFocusRect focus;
+            focus.QStyleOption::operator=(*bar);
+            focus.rect = thumb.adjusted(3, 3, -3, -3);
+            focus.backgroundColor = pal.color(QPalette::Button);
+            proxy()->drawPrimitive(PE_FrameFocusRect, &focus, painter, widget);
+        }
+    }
+
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
     {
         if (metric == PM_ScrollBarSliderMin) {
