@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <QProxyStyle>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOption>
 #include <qdrawutil.h>
@@ -70,8 +71,37 @@ ScrollBar::ScrollBar(QWidget* parent, const QString& name, Qt::Orientation orien
     // Arrows and trough both step by 1, as the designed bars do.
     setSingleStep(1);
     setPageStep(1);
+    // A tab stop, answering the keys (keyPressEvent).
+    setFocusPolicy(Qt::StrongFocus);
     QScrollBar::setValue(minimum());
     connect(this, &QAbstractSlider::valueChanged, this, &ScrollBar::change);
+}
+
+// Right, Down and Page Down go towards Max, Left, Up and Page Up towards Min, whichever
+// way the bar lies (a vertical bar grows downwards); Qt's own keys run a horizontal bar
+// backwards. Keys with Ctrl or Alt are left to shortcuts.
+void ScrollBar::keyPressEvent(QKeyEvent* event)
+{
+    SliderAction action = SliderNoAction;
+    if (!(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+        switch (event->key()) {
+        case Qt::Key_Right:
+        case Qt::Key_Down: action = SliderSingleStepAdd; break;
+        case Qt::Key_Left:
+        case Qt::Key_Up: action = SliderSingleStepSub; break;
+        case Qt::Key_PageDown: action = SliderPageStepAdd; break;
+        case Qt::Key_PageUp: action = SliderPageStepSub; break;
+        case Qt::Key_Home: action = SliderToMinimum; break;
+        case Qt::Key_End: action = SliderToMaximum; break;
+        default: break;
+        }
+    }
+    if (action == SliderNoAction) {
+        QScrollBar::keyPressEvent(event);
+        return;
+    }
+    triggerAction(action);
+    event->accept();
 }
 
 int ScrollBar::value() const
