@@ -1,7 +1,9 @@
 # suite_ship_files(<target> [NO_INSTALL] <file>...)
-# Files a program reads at run time from its own folder (question files, sounds):
-# copied beside the target's executable whenever one of them changes, and installed
-# beside it by `cmake --install` unless NO_INSTALL is given. Relative names are taken
+# Files a program reads at run time (question files, sounds): copied beside the target's
+# executable whenever one of them changes, where the program finds them in a build tree,
+# and installed by `cmake --install` into the program's data folder
+# share/celestial-navigation-suite/<target>/ (platform::dataFilePath looks there when they
+# are not beside the executable) unless NO_INSTALL is given. Relative names are taken
 # from the calling folder. The files are also remembered per target (global property
 # SUITE_SHIPPED_<target>), so that the test executable of a program's area gets them
 # beside it too.
@@ -30,6 +32,6 @@ function(suite_ship_files target)
   add_dependencies(${target} ${target}_ship_${key})
   set_property(GLOBAL APPEND PROPERTY SUITE_SHIPPED_${target} ${sources})
   if(NOT SHIP_NO_INSTALL)
-    install(FILES ${sources} DESTINATION "${CMAKE_INSTALL_BINDIR}")
+    install(FILES ${sources} DESTINATION "${SUITE_INSTALL_DATADIR}/${target}")
   endif()
 endfunction()

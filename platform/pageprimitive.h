@@ -8,7 +8,8 @@
 #include <QPointF>
 #include <QSizeF>
 #include <QString>
-#include "platform/drawingsurface.h"
+#include "platform/colortype.h"
+#include "platform/drawstyles.h"
 
 namespace platform {
 

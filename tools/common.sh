@@ -12,13 +12,19 @@ suite_packages() {
     sed -e 's/#.*//' -e 's/[[:space:]]//g' "$SUITE_ROOT/tools/packages.txt" | grep -v '^$'
 }
 
-suite_install_packages() {
-    local missing=() pkg
+# The listed packages that are not installed, one a line.
+suite_missing_packages() {
+    local pkg
     while read -r pkg; do
         if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
-            missing+=("$pkg")
+            printf '%s\n' "$pkg"
         fi
     done < <(suite_packages)
+}
+
+suite_install_packages() {
+    local missing=()
+    mapfile -t missing < <(suite_missing_packages)
     if [ "${#missing[@]}" -eq 0 ]; then
         return 0
     fi
@@ -62,6 +68,55 @@ suite_build() {
         targets=(--target "$@")
     fi
     cmake --build "$dir" -j"$SUITE_JOBS" "${targets[@]}"
+}
+
+# suite_quietly <log file> <what> <command...>: runs the command with its output appended
+# to the log file, says only what it does, and prints the log when the command fails.
+suite_quietly() {
+    local log="$1" what="$2"
+    shift 2
+    suite_log "$what"
+    printf '\n$ %s\n' "$*" >>"$log"
+    if ! "$@" >>"$log" 2>&1; then
+        cat "$log" >&2
+        suite_log "failed: $what (the log above is kept in $log)"
+        return 1
+    fi
+}
+
+# suite_build_progress <log file> <build dir> [targets...]: builds as suite_build does,
+# with Ninja's output in the log file and one line of progress on the terminal (a few
+# steps when the output is not a terminal); prints the log when the build fails.
+suite_build_progress() {
+    local log="$1"
+    shift
+    printf '\n$ build %s\n' "$*" >>"$log"
+    local status line done_steps total last=-1 pct statusfile
+    local tty=0
+    [ -t 2 ] && tty=1
+    statusfile="$(mktemp)"
+    while IFS= read -r line; do
+        printf '%s\n' "$line" >>"$log"
+        # Ninja's "[done/total]" lines; its first step may re-run CMake and change the total.
+        if [[ "$line" =~ ^\[([1-9][0-9]*)/([0-9]+)\] ]]; then
+            done_steps="${BASH_REMATCH[1]}" total="${BASH_REMATCH[2]}"
+            pct=$((100 * done_steps / total))
+            if [ "$tty" -eq 1 ]; then
+                printf '\r[suite] building: %d/%d (%d%%)' "$done_steps" "$total" "$pct" >&2
+            elif [ $((pct / 25)) -ne "$last" ]; then
+                last=$((pct / 25))
+                suite_log "building: $done_steps/$total ($pct%)"
+            fi
+        fi
+    done < <(suite_build "$@" 2>&1; echo "$?" >"$statusfile")
+    [ "$tty" -eq 1 ] && printf '\n' >&2
+    status="$(cat "$statusfile")"
+    rm -f "$statusfile"
+    if [ "${status:-1}" -ne 0 ]; then
+        cat "$log" >&2
+        suite_log "build failed (the log above is kept in $log)"
+        return 1
+    fi
 }
 
 # The normal build, shared by run.sh and test.sh so that neither rebuilds the other's work.
