@@ -90,7 +90,8 @@ double reduceAngle(double a) { return std::fmod(std::abs(a), kTwoPi); }
 // One line of text as drawn: carriage returns take no room.
 QString lineText(QString part)
 {
-    part.remove(QLatin1Char('\r'));
+    if (part.contains(QLatin1Char('\r')))
+        part.remove(QLatin1Char('\r'));
     return part;
 }
 
@@ -582,13 +583,27 @@ bool DrawingSurface::drawEllipseFigure(const QPointF& centre, double rx, double 
     const double wanted = std::ceil(sweep / std::max(step, 1e-9));
     const int n = int(std::clamp(wanted, 8.0, double(kMaxArcSegments)));
 
+    // Equal steps by rotation, one cosine and sine for the whole arc; the drift over
+    // kMaxArcSegments steps stays far below a pixel, and the last point is exact.
+    const double stepCos = std::cos(sweep / n);
+    const double stepSin = std::sin(sweep / n);
+    const double startCos = std::cos(a0);
+    const double startSin = std::sin(a0);
+    const double endCos = std::cos(a0 + sweep);
+    const double endSin = std::sin(a0 + sweep);
     const auto arcPoints = [&](double sx, double sy) {
-        QPolygonF pts;
-        pts.reserve(n + 3);
-        for (int k = 0; k <= n; ++k) {
-            const double t = a0 + sweep * k / n;
-            pts << QPointF(centre.x() + sx * std::cos(t), centre.y() - sy * std::sin(t));
+        QPolygonF pts(n + 1);
+        QPointF* out = pts.data();
+        double c = startCos;
+        double sn = startSin;
+        for (int k = 0; k < n; ++k) {
+            out[k] = QPointF(centre.x() + sx * c, centre.y() - sy * sn);
+            const double next = c * stepCos - sn * stepSin;
+            sn = sn * stepCos + c * stepSin;
+            c = next;
         }
+        out[n] = QPointF(centre.x() + sx * endCos, centre.y() - sy * endSin);
+        pts.reserve(n + 3);
         return pts;
     };
     QPolygonF outline = arcPoints(orx, ory);
@@ -839,6 +854,14 @@ bool DrawingSurface::print(const QString& text)
             const double scaleX = fontDpi > 0 ? sx / fontDpi : 1.0;
             const double scaleY = fontDpi > 0 ? sy / fontDpi : 1.0;
             const double fontAscent = ascent / (scaleY > 0 ? scaleY : 1.0);
+            if (scaleX == 1.0 && scaleY == 1.0) {
+                // Measured on a device of this resolution: no transform needed.
+                s.placeForFill();
+                for (const int k : shownLines)
+                    p.drawText(QPointF(lineBox(k).left(), at.y() + k * lineHeight + fontAscent),
+                               lineText(parts[k]));
+                return;
+            }
             for (const int k : shownLines) {
                 p.setTransform(QTransform(scaleX, 0, 0, scaleY, lineBox(k).left(), at.y() + k * lineHeight));
                 p.drawText(QPointF(0.0, fontAscent), lineText(parts[k]));
