@@ -69,7 +69,7 @@ void useDrawMode(PainterSession& s, DrawMode drawMode)
                          : QPainter::CompositionMode_SourceOver);
 }
 
-FillSpec fillSpec(FillStyle fillStyle, const QColor& c)
+FillKey fillKey(FillStyle fillStyle, const QColor& c)
 {
     switch (fillStyle) {
     case FillStyle::Solid: return {c.rgb(), Qt::SolidPattern};
@@ -396,16 +396,16 @@ DeviceRect DrawingSurface::clipRect() const
     return {-m, -m, deviceWidthPx() + m, deviceHeightPx() + m};
 }
 
-StrokeSpec DrawingSurface::strokeSpec(Color color) const
+StrokeKey DrawingSurface::strokeKey(Color color) const
 {
-    StrokeSpec spec;
-    spec.ink = inkFor(color, d->drawMode).rgb();
-    spec.width = d->drawWidth;
-    spec.style = d->drawStyle;
+    StrokeKey key;
+    key.ink = inkFor(color, d->drawMode).rgb();
+    key.width = d->drawWidth;
+    key.style = d->drawStyle;
     // Dash patterns in screen pixels, stretched on finer devices so that paper shows
     // the dashes too (the pen stays one device pixel thin).
-    spec.dashScale = std::max(1.0, std::min(dpiX(), dpiY()) / 96.0);
-    return spec;
+    key.dashScale = std::max(1.0, std::min(dpiX(), dpiY()) / 96.0);
+    return key;
 }
 
 void DrawingSurface::fillRecord(PagePrimitive& p, Color color) const
@@ -461,7 +461,7 @@ bool DrawingSurface::drawSegment(const QPointF& a, const QPointF& b, Color color
         const QRectF bounds = QRectF(ca, cb).normalized().adjusted(-m, -m, m, m);
         const bool ok = paintWith(bounds, [&](PainterSession& s) {
             useDrawMode(s, d->drawMode);
-            s.useStroke(strokeSpec(color));
+            s.useStroke(strokeKey(color));
             s.painter()->drawLine(ca, cb);
         });
         if (!ok)
@@ -491,9 +491,9 @@ bool DrawingSurface::drawBox(const QPointF& a, const QPointF& b, Color color, Bo
     const DrawMode mode = d->drawMode;
     const int w = d->drawWidth;
     const bool outline = box == BoxStyle::Outline && d->drawStyle != DrawStyle::Invisible;
-    const FillSpec interior = box == BoxStyle::Filled
-                                  ? FillSpec{inkFor(color, mode).rgb(), Qt::SolidPattern}
-                                  : fillSpec(d->fillStyle, inkFor(d->fill, mode));
+    const FillKey interior = box == BoxStyle::Filled
+                                  ? FillKey{inkFor(color, mode).rgb(), Qt::SolidPattern}
+                                  : fillKey(d->fillStyle, inkFor(d->fill, mode));
     // Inside solid keeps a wide outline within the corners.
     const double inset = d->drawStyle == DrawStyle::InsideSolid ? std::floor(w / 2.0) : 0.0;
     const bool ok = paintWith(QRectF(cells).adjusted(-w, -w, w, w), [&](PainterSession& s) {
@@ -503,7 +503,7 @@ bool DrawingSurface::drawBox(const QPointF& a, const QPointF& b, Color color, Bo
         if (interior.style != Qt::NoBrush)
             p.fillRect(cells, QBrush(QColor::fromRgb(interior.color), interior.style));
         if (outline) {
-            s.useStroke(strokeSpec(color));
+            s.useStroke(strokeKey(color));
             s.useFill({});
             const QRectF edge = QRectF(x1 + inset, y1 + inset, (x2 - x1) - 2 * inset,
                                        (y2 - y1) - 2 * inset);
@@ -621,7 +621,7 @@ bool DrawingSurface::drawEllipseFigure(const QPointF& centre, double rx, double 
     const QRectF bounds(centre.x() - rx - m, centre.y() - ry - m, 2 * (rx + m), 2 * (ry + m));
     const bool visible = overlaps(bounds, clip);
     const DrawMode mode = d->drawMode;
-    const FillSpec brush = closed ? fillSpec(d->fillStyle, inkFor(d->fill, mode)) : FillSpec{};
+    const FillKey brush = closed ? fillKey(d->fillStyle, inkFor(d->fill, mode)) : FillKey{};
     const bool stroke = d->drawStyle != DrawStyle::Invisible;
     if (rmax < 0.5) {
         // Too small for a curve: one dot.
@@ -670,7 +670,7 @@ bool DrawingSurface::drawEllipseFigure(const QPointF& centre, double rx, double 
             if (runs.empty())
                 return;
             s.useFill({});
-            s.useStroke(strokeSpec(color));
+            s.useStroke(strokeKey(color));
             for (const QPolygonF& run : runs) {
                 if (closedRun)
                     p.drawPolygon(run);

@@ -33,7 +33,7 @@ namespace platform {
 
 struct PagePrimitive;
 struct DeviceRect;
-struct StrokeSpec;
+struct StrokeKey;
 
 // The sixteen palette colours 0 to 15; other indexes give black.
 Color qbColor(int index);
@@ -169,7 +169,7 @@ private:
     double originY() const;
     void switchScale(ScaleMode mode, double left, double top, double width, double height);
     DeviceRect clipRect() const;
-    StrokeSpec strokeSpec(Color color) const;
+    StrokeKey strokeKey(Color color) const;
     template <class Draw>
     bool paintWith(const QRectF& bounds, Draw&& draw);
     void fillRecord(PagePrimitive& p, Color color) const;

@@ -7,16 +7,16 @@
 
 namespace platform {
 
-QPen strokePen(const StrokeSpec& spec)
+QPen strokePen(const StrokeKey& key)
 {
-    QPen pen{QColor::fromRgb(spec.ink)};
-    pen.setWidth(spec.width);
+    QPen pen{QColor::fromRgb(key.ink)};
+    pen.setWidth(key.width);
     pen.setCapStyle(Qt::RoundCap);
     pen.setJoinStyle(Qt::RoundJoin);
-    if (spec.width != 1)
+    if (key.width != 1)
         return pen;
     QList<qreal> pattern;
-    switch (spec.style) {
+    switch (key.style) {
     case DrawStyle::Dash: pattern = {6, 3}; break;
     case DrawStyle::Dot: pattern = {1, 2}; break;
     case DrawStyle::DashDot: pattern = {6, 3, 1, 3}; break;
@@ -24,7 +24,7 @@ QPen strokePen(const StrokeSpec& spec)
     default: return pen;
     }
     for (qreal& v : pattern)
-        v *= spec.dashScale;
+        v *= key.dashScale;
     pen.setDashPattern(pattern);
     pen.setCapStyle(Qt::FlatCap);
     return pen;
@@ -83,14 +83,14 @@ void PainterSession::useTranslation(double offset)
 
 void PainterSession::placeForFill() { useTranslation(0.0); }
 
-void PainterSession::useStroke(const StrokeSpec& spec)
+void PainterSession::useStroke(const StrokeKey& key)
 {
-    useTranslation(strokeOffset(spec.width, ratio_));
-    if (penKind_ == PenKind::Stroke && stroke_ == spec)
+    useTranslation(strokeOffset(key.width, ratio_));
+    if (penKind_ == PenKind::Stroke && stroke_ == key)
         return;
-    painter_->setPen(strokePen(spec));
+    painter_->setPen(strokePen(key));
     penKind_ = PenKind::Stroke;
-    stroke_ = spec;
+    stroke_ = key;
 }
 
 void PainterSession::useTextPen(QRgb ink)
@@ -110,9 +110,9 @@ void PainterSession::useNoPen()
     penKind_ = PenKind::None;
 }
 
-void PainterSession::useFill(const FillSpec& spec)
+void PainterSession::useFill(const FillKey& key)
 {
-    const FillSpec wanted = spec.style == Qt::NoBrush ? FillSpec{} : spec;
+    const FillKey wanted = key.style == Qt::NoBrush ? FillKey{} : key;
     if (fill_ == wanted)
         return;
     if (wanted.style == Qt::NoBrush)

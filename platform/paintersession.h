@@ -15,27 +15,27 @@ namespace platform {
 
 // A stroke as the surface asks for it; the pen is built from this only when it differs
 // from the one on the painter.
-struct StrokeSpec {
+struct StrokeKey {
     QRgb ink = 0;
     int width = 1;                        // device pixels
     DrawStyle style = DrawStyle::Solid;
     double dashScale = 1.0;               // device pixels to one screen pixel of a dash
-    bool operator==(const StrokeSpec&) const = default;
+    bool operator==(const StrokeKey&) const = default;
 };
 
 // Round caps and joins; at width 1 the dash styles get their patterns in screen pixels
 // stretched by dashScale, and flat caps.
-QPen strokePen(const StrokeSpec& spec);
+QPen strokePen(const StrokeKey& key);
 
 // Where a stroke of this width (logical pixels) is laid, in logical pixels along x and
 // y, so that on a device of this pixel ratio it covers the logical pixels it covers at
 // ratio 1: Qt's aliased pens fall half a device pixel off the line for odd widths only.
 double strokeOffset(int width, double pixelRatio);
 
-struct FillSpec {
+struct FillKey {
     QRgb color = 0;
     Qt::BrushStyle style = Qt::NoBrush;
-    bool operator==(const FillSpec&) const = default;
+    bool operator==(const FillKey&) const = default;
 };
 
 class PainterSession {
@@ -53,7 +53,7 @@ public:
 
     void useComposition(QPainter::CompositionMode mode);
     // The pen for this stroke, laid per strokeOffset().
-    void useStroke(const StrokeSpec& spec);
+    void useStroke(const StrokeKey& key);
     // Fills and dots are laid on the device's own pixel grid.
     void placeForFill();
     // The caller set a transform of its own on the painter.
@@ -61,7 +61,7 @@ public:
     // A plain one-pixel pen in this colour, as text is drawn.
     void useTextPen(QRgb ink);
     void useNoPen();
-    void useFill(const FillSpec& spec);
+    void useFill(const FillKey& key);
     void useFont(const QFont& font);
 
 private:
@@ -75,9 +75,9 @@ private:
     std::optional<double> translation_;   // along both axes, logical pixels
     std::optional<QPainter::CompositionMode> composition_;
     std::optional<PenKind> penKind_;
-    StrokeSpec stroke_;     // valid for PenKind::Stroke
+    StrokeKey stroke_;     // valid for PenKind::Stroke
     QRgb textInk_ = 0;      // valid for PenKind::Text
-    std::optional<FillSpec> fill_;
+    std::optional<FillKey> fill_;
     std::optional<QFont> font_;
 };
 
