@@ -1,7 +1,5 @@
 #include "orlinde/commandline.h"
 
-#include <QCommandLineParser>
-#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QTextStream>
 #include "orlinde/displaymodes.h"
@@ -47,95 +45,94 @@ bool matches(const QString& value, const FieldOption& o)
 
 const char* const modeNames[] = {"meridian", "time", "great-circle"};
 
+const QCommandLineOption bodyOption(QStringLiteral("body"), QStringLiteral("The body's name, such as Sun or Vega."),
+                                    QStringLiteral("name"));
+const QCommandLineOption utOption(QStringLiteral("ut"), QStringLiteral("Universal time, HH:MM or HH:MM:SS."),
+                                  QStringLiteral("time"));
+const QCommandLineOption modeOption(QStringLiteral("mode"), QStringLiteral("The view: meridian, time or great-circle."),
+                                    QStringLiteral("view"));
+const QCommandLineOption ellipseOption(QStringLiteral("ellipse"),
+                                       QStringLiteral("Draw the hour and vertical circles as ellipses."));
+const QCommandLineOption exportOption(
+    QStringLiteral("export"),
+    QStringLiteral("Write FILE without showing the window: .pdf the printed page, .png or .svg the diagram."),
+    QStringLiteral("FILE"));
+
 } // namespace
 
-CommandLineOutcome runCommandLine(const QStringList& arguments, Form1& form, QTextStream& out, QTextStream& err)
+CommandLine::CommandLine()
+    : suite_({"orlinde",
+              "The navigational triangle on the plane of the meridian, the time diagram\n"
+              "and the great-circle sailing diagram."})
 {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "The navigational triangle on the plane of the meridian, the time diagram and the great-circle view."));
-    const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption version = parser.addVersionOption();
+    QCommandLineParser& parser = suite_.parser();
     for (const FieldOption& o : fieldOptions)
         parser.addOption({QString::fromLatin1(o.name), QString::fromLatin1(o.help), QString::fromLatin1(o.valueName)});
-    const QCommandLineOption body(QStringLiteral("body"), QStringLiteral("The body's name, such as Sun or Vega."),
-                                  QStringLiteral("name"));
-    const QCommandLineOption ut(QStringLiteral("ut"), QStringLiteral("Universal time, HH:MM or HH:MM:SS."),
-                                QStringLiteral("time"));
-    const QCommandLineOption mode(QStringLiteral("mode"), QStringLiteral("The view: meridian, time or great-circle."),
-                                  QStringLiteral("view"));
-    const QCommandLineOption ellipse(QStringLiteral("ellipse"),
-                                     QStringLiteral("Draw the hour and vertical circles as ellipses."));
-    const QCommandLineOption exportTo(
-        QStringList{QStringLiteral("export")},
-        QStringLiteral("Write FILE without showing the window: .pdf the printed page, .png or .svg the diagram."),
-        QStringLiteral("FILE"));
-    parser.addOptions({body, ut, mode, ellipse, exportTo});
+    parser.addOptions({bodyOption, utOption, modeOption, ellipseOption});
+    suite_.addWindowlessOption(exportOption);
+    suite_.setValueCheck([this] { return checkValues(); });
+}
 
-    const auto fail = [&](const QString& message) {
-        err << "orlinde: " << message << '\n' << "Try 'orlinde --help'.\n";
-        err.flush();
-        return CommandLineOutcome{true, 2};
-    };
-    if (!parser.parse(arguments))
-        return fail(parser.errorText());
-    if (parser.isSet(help)) {
-        out << parser.helpText();
-        out.flush();
-        return {true, 0};
-    }
-    if (parser.isSet(version)) {
-        out << QCoreApplication::applicationName() << ' ' << QCoreApplication::applicationVersion() << '\n';
-        out.flush();
-        return {true, 0};
-    }
-    if (!parser.positionalArguments().isEmpty())
-        return fail(QStringLiteral("unexpected argument \"%1\"").arg(parser.positionalArguments().first()));
+CommandLineOutcome CommandLine::parse(const QStringList& arguments, QTextStream& out, QTextStream& err)
+{
+    return suite_.parse(arguments, out, err);
+}
 
-    // Check everything before anything changes.
+QString CommandLine::checkValues()
+{
+    const QCommandLineParser& parser = suite_.parser();
     for (const FieldOption& o : fieldOptions) {
         const QString name = QString::fromLatin1(o.name);
         if (parser.isSet(name) && !matches(parser.value(name), o))
-            return fail(QStringLiteral("--%1: \"%2\" is not an angle such as %3")
-                            .arg(name, parser.value(name), QLatin1String(o.example)));
+            return QStringLiteral("--%1: \"%2\" is not an angle such as %3")
+                .arg(name, parser.value(name), QLatin1String(o.example));
     }
-    if (parser.isSet(ut) && !sphere::utHours(parser.value(ut)))
-        return fail(QStringLiteral("--ut: \"%1\" is not a time such as 18:00:00").arg(parser.value(ut)));
-    int modeIndex = -1;
-    if (parser.isSet(mode)) {
+    if (parser.isSet(utOption) && !sphere::utHours(parser.value(utOption)))
+        return QStringLiteral("--ut: \"%1\" is not a time such as 18:00:00").arg(parser.value(utOption));
+    modeIndex_ = -1;
+    if (parser.isSet(modeOption)) {
         for (int k = 0; k < 3; ++k)
-            if (parser.value(mode) == QLatin1String(modeNames[k]))
-                modeIndex = k;
-        if (modeIndex < 0)
-            return fail(QStringLiteral("--mode: \"%1\" is not one of meridian, time, great-circle").arg(parser.value(mode)));
+            if (parser.value(modeOption) == QLatin1String(modeNames[k]))
+                modeIndex_ = k;
+        if (modeIndex_ < 0)
+            return QStringLiteral("--mode: \"%1\" is not one of meridian, time, great-circle").arg(parser.value(modeOption));
     }
+    return {};
+}
 
+CommandLineOutcome CommandLine::apply(Form1& form, QTextStream& err)
+{
+    const QCommandLineParser& parser = suite_.parser();
     const Form1Controls& ui = form.controls();
-    if (parser.isSet(body))
-        ui.body->setText(parser.value(body));
-    if (parser.isSet(ut))
-        ui.UT->setText(parser.value(ut).trimmed());
+    if (parser.isSet(bodyOption))
+        ui.body->setText(parser.value(bodyOption));
+    if (parser.isSet(utOption))
+        ui.UT->setText(parser.value(utOption).trimmed());
     for (const FieldOption& o : fieldOptions) {
         const QString name = QString::fromLatin1(o.name);
         if (parser.isSet(name))
             (ui.*o.box)->setText(parser.value(name).trimmed());
     }
-    if (parser.isSet(ellipse))
+    if (parser.isSet(ellipseOption))
         ui.drawEllipse->setValue(platform::CheckValue::Checked);
-    if (modeIndex >= 0) {
-        const QString caption = QString::fromLatin1(displayModes[std::size_t(modeIndex)].caption);
+    if (modeIndex_ >= 0) {
+        const QString caption = QString::fromLatin1(displayModes[std::size_t(modeIndex_)].caption);
         for (int k = 0; k < 3 && ui.display->caption() != caption; ++k)
             ui.display->press();
     }
 
-    if (!parser.isSet(exportTo))
+    if (!parser.isSet(exportOption))
         return {};
-    if (const std::optional<QString> error = form.exportDiagram(parser.value(exportTo))) {
-        err << "orlinde: " << *error << '\n';
-        err.flush();
-        return {true, 1};
-    }
+    if (const std::optional<QString> error = form.exportDiagram(parser.value(exportOption)))
+        return suite_.fail(*error, err);
     return {true, 0};
+}
+
+CommandLineOutcome runCommandLine(const QStringList& arguments, Form1& form, QTextStream& out, QTextStream& err)
+{
+    CommandLine commandLine;
+    const CommandLineOutcome parsed = commandLine.parse(arguments, out, err);
+    return parsed.exitNow ? parsed : commandLine.apply(form, err);
 }
 
 } // namespace orlinde

@@ -1,9 +1,9 @@
 #pragma once
-// The program's command line:
+// The program's command line, in the suite's look (platform/commandline.h):
 //
 //   orlinde [--lat 38N] [--lon 122W] [--t 060E] [--dec 20S] [--z 030] [--ho 20]
 //           [--body NAME] [--ut HH:MM:SS] [--sha 80] [--mode meridian|time|great-circle]
-//           [--ellipse] [--export FILE]
+//           [--ellipse] [--export FILE] [--screenshot FILE]
 //
 // The values go into the window's fields as if typed. With --export the file is
 // written (its format by the extension: .pdf the printed page, .png or .svg the
@@ -11,6 +11,7 @@
 // --version print and end.
 
 #include <QStringList>
+#include "platform/commandline.h"
 
 class QTextStream;
 
@@ -18,13 +19,30 @@ namespace orlinde {
 
 class Form1;
 
-struct CommandLineOutcome {
-    bool exitNow = false;   // the program ends with exitCode instead of showing the window
-    int exitCode = 0;
+using CommandLineOutcome = platform::StartOutcome;
+
+class CommandLine {
+public:
+    CommandLine();
+
+    platform::CommandLine& suite() { return suite_; }
+    // Parses `arguments` (as QCoreApplication::arguments() gives them, the program's
+    // name first) and checks every value. Help and version go
+    // to `out`, a refusal (one clear line) to `err`.
+    CommandLineOutcome parse(const QStringList& arguments, QTextStream& out, QTextStream& err);
+    // After a parse that lets the program go on: the values into the form's fields, then
+    // the export, if one was asked for.
+    CommandLineOutcome apply(Form1& form, QTextStream& err);
+
+private:
+    // Every value is checked before anything changes; also finds the mode asked for.
+    QString checkValues();
+
+    platform::CommandLine suite_;
+    int modeIndex_ = -1;
 };
 
-// arguments as QCoreApplication::arguments() gives them, the program's name first.
-// Help and version go to `out`, errors (one clear line) to `err`.
+// parse, then apply when the program goes on.
 CommandLineOutcome runCommandLine(const QStringList& arguments, Form1& form, QTextStream& out, QTextStream& err);
 
 } // namespace orlinde

@@ -1,6 +1,7 @@
+// orlinde: the navigational triangle. The command line (orlinde/commandline.h) fills
+// the window's fields; with --export it writes a file without opening the window.
 #include <QApplication>
 #include <QTextStream>
-#include <QTimer>
 #include <cstdio>
 #include "orlinde/commandline.h"
 #include "orlinde/form1.h"
@@ -8,28 +9,24 @@
 
 int main(int argc, char** argv)
 {
+    orlinde::CommandLine commandLine;
+    commandLine.suite().chooseDisplay(argc, argv);
     QApplication app(argc, argv);
     // No application display name: Qt would append it to every window title that
     // differs from it ("Time Diagram — Meridian Diagram"), and the title must be the mode's.
-    QApplication::setApplicationName(QStringLiteral("orlinde"));
-    QApplication::setApplicationVersion(QStringLiteral("1.0"));
     platform::installDesignFonts();
 
-    orlinde::Form1 form;
     QTextStream out(stdout);
     QTextStream err(stderr);
-    const orlinde::CommandLineOutcome outcome = orlinde::runCommandLine(QApplication::arguments(), form, out, err);
-    if (outcome.exitNow)
-        return outcome.exitCode;
+    const orlinde::CommandLineOutcome parsed = commandLine.parse(QApplication::arguments(), out, err);
+    if (parsed.exitNow)
+        return parsed.exitCode;
+    orlinde::Form1 form;
+    const orlinde::CommandLineOutcome applied = commandLine.apply(form, err);
+    if (applied.exitNow)
+        return applied.exitCode;
     form.show();
-
-    // ORLINDE_SCREENSHOT=<file.png> saves the window once it is up, then quits.
-    const QString shot = qEnvironmentVariable("ORLINDE_SCREENSHOT");
-    if (!shot.isEmpty()) {
-        QTimer::singleShot(500, &form, [&form, shot] {
-            form.grab().save(shot);
-            QApplication::quit();
-        });
-    }
+    if (!commandLine.suite().screenshotFile().isEmpty())
+        commandLine.suite().screenshotAndQuit(form);
     return app.exec();
 }

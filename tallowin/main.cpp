@@ -1,20 +1,34 @@
+// tallowin: the quiz. Its command line has only the suite's options (--help,
+// --version, --screenshot).
 #include <memory>
 #include <QApplication>
+#include <QTextStream>
 #include "tallowin/form4.h"
 #include "tallowin/quizprogram.h"
 #include "tallowin/randomsource.h"
 #include "tallowin/soundoutput.h"
+#include "platform/commandline.h"
 #include "platform/fonts.h"
 #include "platform/programenv.h"
 
 int main(int argc, char** argv)
 {
+    platform::CommandLine commandLine({"tallowin", "A quiz on the navigational coordinates, the horizons and\n"
+                                                   "altitudes, and the meridian diagram."});
+    commandLine.chooseDisplay(argc, argv);
     QApplication app(argc, argv);
     platform::installDesignFonts();
 
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    const platform::StartOutcome parsed = commandLine.parse(QApplication::arguments(), out, err);
+    if (parsed.exitNow)
+        return parsed.exitCode;
     tallowin::QuizProgram program(platform::programFolder(), std::make_unique<tallowin::WaveSoundOutput>(),
                                   std::make_unique<tallowin::ProgramRandom>());
     tallowin::Form4 menu(program);
     menu.show();
+    if (!commandLine.screenshotFile().isEmpty())
+        commandLine.screenshotAndQuit(menu);
     return app.exec();
 }

@@ -1,0 +1,116 @@
+// The three programs started as a user starts them: one command-line look for all,
+// the exit statuses, and a screenshot taken once the window is up.
+#include <QImage>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Program {
+    const char* name;
+    const char* path;
+};
+
+const Program programs[] = {
+    {"orlinde", SUITE_ORLINDE_PATH},
+    {"tallowin", SUITE_TALLOWIN_PATH},
+    {"varnaby", SUITE_VARNABY_PATH},
+};
+
+struct Ended {
+    int code = -1;
+    QString out, err;
+};
+
+Ended run(const Program& p, const QStringList& args)
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    process.setProcessEnvironment(env);
+    process.start(QString::fromLatin1(p.path), args);
+    Ended e;
+    if (!process.waitForFinished(60000)) {
+        process.kill();
+        process.waitForFinished();
+        return e;
+    }
+    e.code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    e.out = QString::fromLocal8Bit(process.readAllStandardOutput());
+    e.err = QString::fromLocal8Bit(process.readAllStandardError());
+    return e;
+}
+
+// The options every program shares, as the help shows them.
+QString sharedOptions(const QString& help)
+{
+    const qsizetype from = help.indexOf(QLatin1String("Options:\n"));
+    const qsizetype to = help.indexOf(QLatin1String("--screenshot <FILE>"));
+    if (from < 0 || to < 0)
+        return {};
+    return help.mid(from, help.indexOf(QLatin1Char('\n'), help.indexOf(QLatin1Char('\n'), to) + 1) - from);
+}
+
+TEST(Programs, HelpAndVersionLookTheSame)
+{
+    QString firstOptions, firstVersion;
+    for (const Program& p : programs) {
+        const QString name = QString::fromLatin1(p.name);
+        const Ended help = run(p, {"--help"});
+        EXPECT_EQ(help.code, 0) << p.name;
+        EXPECT_TRUE(help.out.startsWith("Usage: " + name + " [options]")) << help.out.toStdString();
+        const QString options = sharedOptions(help.out);
+        EXPECT_TRUE(options.contains("-h, --help")) << p.name;
+        EXPECT_TRUE(options.contains("-v, --version")) << p.name;
+        if (firstOptions.isEmpty())
+            firstOptions = options;
+        EXPECT_EQ(options, firstOptions) << p.name;
+
+        const Ended version = run(p, {"--version"});
+        EXPECT_EQ(version.code, 0) << p.name;
+        ASSERT_TRUE(version.out.startsWith(name + ' ')) << version.out.toStdString();
+        const QString number = version.out.mid(name.size() + 1);
+        if (firstVersion.isEmpty())
+            firstVersion = number;
+        EXPECT_EQ(number, firstVersion) << p.name;
+        EXPECT_TRUE(number.endsWith('\n') && number.count('\n') == 1) << version.out.toStdString();
+    }
+}
+
+TEST(Programs, RefusalsNameTheProgramAndEndWithTwo)
+{
+    for (const Program& p : programs) {
+        const QString name = QString::fromLatin1(p.name);
+        for (const QStringList& args : {QStringList{"--bogus"}, QStringList{"--screenshot", "shot.txt"}}) {
+            const Ended e = run(p, args);
+            EXPECT_EQ(e.code, 2) << p.name << ' ' << args.join(' ').toStdString();
+            EXPECT_TRUE(e.out.isEmpty()) << p.name;
+            EXPECT_TRUE(e.err.contains(name + ": ")) << e.err.toStdString();
+            EXPECT_TRUE(e.err.endsWith("Try '" + name + " --help'.\n")) << e.err.toStdString();
+        }
+    }
+}
+
+TEST(Programs, ScreenshotOfTheWindowThenQuit)
+{
+    QTemporaryDir dir;
+    for (const Program& p : programs) {
+        const QString name = QString::fromLatin1(p.name);
+        const QString file = dir.filePath(name + ".png");
+        const Ended e = run(p, {"--screenshot", file});
+        EXPECT_EQ(e.code, 0) << p.name << ": " << e.err.toStdString();
+        const QImage shot(file);
+        EXPECT_FALSE(shot.isNull()) << p.name;
+        EXPECT_GT(shot.width(), 150) << p.name;
+        EXPECT_GT(shot.height(), 100) << p.name;
+
+        const QString nowhere = dir.filePath("no/such/folder/" + name + ".png");
+        const Ended failed = run(p, {"--screenshot", nowhere});
+        EXPECT_EQ(failed.code, 1) << p.name;
+        EXPECT_TRUE(failed.err.contains(name + ": cannot write the screenshot " + nowhere)) << failed.err.toStdString();
+    }
+}
+
+} // namespace

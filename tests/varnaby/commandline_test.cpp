@@ -1,0 +1,123 @@
+// The program's command line, run in-process: the TEST word in any letter case among
+// the suite's options, a plot opened into the window, and the page exported.
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <gtest/gtest.h>
+#include "form1_fixture.h"
+#include "varnaby/commandline.h"
+#include "varnaby/plotfile.h"
+
+using namespace varnabytest;
+
+namespace {
+
+struct Started {
+    varnaby::CommandLineOutcome parsed, applied;
+    QString out, err;
+    std::unique_ptr<Window> window;
+};
+
+// As main does: parse, make the window from the words, apply.
+Started start(QStringList args)
+{
+    args.prepend(QStringLiteral("varnaby"));
+    Started s;
+    QTextStream out(&s.out), err(&s.err);
+    varnaby::CommandLine commandLine;
+    s.parsed = commandLine.parse(args, out, err);
+    if (s.parsed.exitNow)
+        return s;
+    s.window = std::make_unique<Window>(commandLine.words());
+    s.applied = commandLine.apply(s.window->f(), err);
+    return s;
+}
+
+QString writePlot(const QTemporaryDir& dir)
+{
+    const QString path = dir.filePath(QStringLiteral("plot.txt"));
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    const varnaby::PlotFile plot{"40", "0", "N", "70", "0", "W", {"L 40 10 N, Lo 70 10 W ,  1"}};
+    f.write(varnaby::plotFileLines(plot).join(QStringLiteral("\r\n")).toLatin1() + "\r\n");
+    return path;
+}
+
+TEST(CommandLine, TheTestWordInAnyCaseAmongTheOptions)
+{
+    QTemporaryDir dir;
+    const QString plot = writePlot(dir);
+    const struct {
+        QStringList args;
+        bool testShown;
+    } rows[] = {
+        {{}, false},
+        {{"TEST"}, true},
+        {{"test"}, true},
+        {{"Test"}, true},
+        {{"selftest"}, true},
+        {{"--screenshot", "test.png"}, false},   // an option's value is no word
+        {{"--load", plot, "TeSt"}, true},
+        {{"tEsT", "--load", plot}, true},
+        {{"other"}, false},
+    };
+    for (const auto& row : rows) {
+        const Started s = start(row.args);
+        const std::string what = row.args.join(' ').toStdString();
+        ASSERT_FALSE(s.parsed.exitNow) << what << ": " << s.err.toStdString();
+        EXPECT_FALSE(s.applied.exitNow) << what;
+        EXPECT_EQ(s.window->ui().cTest->isVisibleTo(&s.window->f()), row.testShown) << what;
+    }
+}
+
+TEST(CommandLine, LoadOpensThePlotInTheWindow)
+{
+    QTemporaryDir dir;
+    const Started s = start({"--load", writePlot(dir)});
+    ASSERT_FALSE(s.parsed.exitNow);
+    EXPECT_FALSE(s.applied.exitNow);
+    EXPECT_EQ(s.window->f().items(), QStringList{"L 40 10 N, Lo 70 10 W ,  1"});
+    EXPECT_EQ(s.window->ui().Lat[0]->text(), "40");
+    EXPECT_EQ(s.window->ui().lonNam->caption(), "W");
+    // A plot that cannot be read is said in the window's message; the window stays.
+    const Started missing = start({"--load", dir.filePath("none.txt")});
+    EXPECT_FALSE(missing.applied.exitNow);
+    EXPECT_EQ(missing.window->messages.size(), 1);
+    EXPECT_TRUE(missing.window->f().items().isEmpty());
+}
+
+TEST(CommandLine, ExportWritesThePageOrSaysWhyNot)
+{
+    QTemporaryDir dir;
+    const QString plot = writePlot(dir);
+    const struct {
+        const char* what;
+        QStringList args;
+        int code;
+        const char* written;   // the file that must exist afterwards
+        const char* err;       // in what is said on stderr
+    } rows[] = {
+        {"empty sheet", {"--export", dir.filePath("empty.pdf")}, 0, "empty.pdf", ""},
+        {"a plot", {"--load", plot, "--export", dir.filePath("plot.png")}, 0, "plot.png", ""},
+        {"missing plot", {"--load", dir.filePath("none.txt"), "--export", dir.filePath("none.pdf")}, 1, nullptr,
+         "varnaby: The file"},
+        {"unwritable page", {"--export", dir.filePath("no/such/folder/page.pdf")}, 1, nullptr, "varnaby: "},
+        {"no file", {"--export"}, 2, nullptr, "varnaby: Missing value after '--export'."},
+    };
+    for (const auto& row : rows) {
+        const Started s = start(row.args);
+        const varnaby::CommandLineOutcome& end = s.parsed.exitNow ? s.parsed : s.applied;
+        EXPECT_TRUE(end.exitNow) << row.what;
+        EXPECT_EQ(end.exitCode, row.code) << row.what << ": " << s.err.toStdString();
+        if (row.written)
+            EXPECT_GT(QFile(dir.filePath(row.written)).size(), 0) << row.what;
+        if (*row.err == '\0')
+            EXPECT_TRUE(s.err.isEmpty()) << row.what << ": " << s.err.toStdString();
+        else
+            EXPECT_TRUE(s.err.startsWith(row.err)) << row.what << ": " << s.err.toStdString();
+        if (s.window)
+            EXPECT_FALSE(s.window->f().isVisible()) << row.what;
+    }
+}
+
+} // namespace

@@ -1,0 +1,39 @@
+#pragma once
+// The program's command line, in the suite's look (platform/commandline.h):
+//
+//   varnaby [TEST] [--load PLOT] [--export FILE] [--screenshot FILE]
+//
+// A plain word holding "TEST" in any letter case ("test", "selftest") shows the
+// self-test button. --load opens a plot file saved by Save; with --export the printed
+// page is written to a PDF or PNG file and the program ends without showing the window.
+
+#include <QString>
+#include <QStringList>
+#include "platform/commandline.h"
+
+class QTextStream;
+
+namespace varnaby {
+
+class Form1;
+
+using CommandLineOutcome = platform::StartOutcome;
+
+class CommandLine {
+public:
+    CommandLine();
+
+    platform::CommandLine& suite() { return suite_; }
+    // `arguments` as QCoreApplication::arguments() gives them, the program's name first.
+    CommandLineOutcome parse(const QStringList& arguments, QTextStream& out, QTextStream& err);
+    // After parse: the plain words, joined by blanks, as the window takes its command line.
+    QString words() const;
+    // After parse: loads the plot into the form; with --export writes the page and ends
+    // (messages about the plot then go to `err`, each once).
+    CommandLineOutcome apply(Form1& form, QTextStream& err);
+
+private:
+    platform::CommandLine suite_;
+};
+
+} // namespace varnaby
