@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include "orlinde/displaymodes.h"
+#include "orlinde/guide.h"
 #include "sphere/angletext.h"
 #include "sphere/bodynames.h"
 #include "sphere/geometry.h"
@@ -77,6 +78,7 @@ void Form1::connectEvents()
     connect(preview, &QShortcut::activated, this, &Form1::printPreview);
     auto* exportKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_E), this);   // owned by the form
     connect(exportKey, &QShortcut::activated, this, &Form1::exportWithDialog);
+    bindGuideKey(*this);
     connect(ui.pic, &platform::PictureBox::mouseDown, this, &Form1::picMouseDown);
     connect(ui.pic, &platform::PictureBox::mouseMove, this, &Form1::picMouseMove);
     connect(ui.pic, &platform::PictureBox::mouseUp, this, &Form1::picMouseUp);

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include "tallowin/formparts.h"
+#include "tallowin/guide.h"
 #include "tallowin/quizprogram.h"
 #include "tallowin/windowplace.h"
 #include "platform/button.h"
@@ -21,6 +22,7 @@ Form4::Form4(QuizProgram& program, QWidget* parent)
     placeWindow(this, 75, 870, 3255, 2535);
     ui.Command1.connectEach(&platform::Button::click, this, [this](int index) { command1Click(index); });
     connect(ui.Command4, &platform::Button::click, this, &Form4::command4Click);
+    bindGuideKey(*this);
 }
 
 void Form4::buildControls()

@@ -1,6 +1,7 @@
 #include "tallowin/quizwindow.h"
 
 #include <QCloseEvent>
+#include "tallowin/guide.h"
 #include "tallowin/quizprogram.h"
 #include "tallowin/randomsource.h"
 #include "platform/checkbox.h"
@@ -16,6 +17,7 @@ QuizWindow::QuizWindow(QuizProgram& program, QWidget* parent)
     // A plain window frame: no help button, no size grip.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                    | Qt::WindowSystemMenuHint);
+    bindGuideKey(*this);
 }
 
 void QuizWindow::bindDrill(platform::ComboBox* questions, platform::Label* tally)

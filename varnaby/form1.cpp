@@ -7,6 +7,7 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QShortcut>
+#include "varnaby/guide.h"
 #include "platform/button.h"
 #include "platform/checkbox.h"
 #include "platform/drawingsurface.h"
@@ -154,6 +155,7 @@ void Form1::connectEvents()
     connect(exportKey, &QShortcut::activated, this, &Form1::exportClick);
     auto* previewKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), this);
     connect(previewKey, &QShortcut::activated, this, &Form1::printPreview);
+    bindGuideKey(*this);
 }
 
 void Form1::load(const QString& commandLine)

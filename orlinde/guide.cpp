@@ -1,0 +1,108 @@
+#include "orlinde/guide.h"
+
+#include "tallowin/glossary.h"
+#include "platform/programenv.h"
+
+namespace orlinde {
+
+namespace {
+
+// Written for a student at the window; the control names in brackets are those the
+// window's fields are labelled with.
+const char guideHtml[] = R"(
+<h1>Orlinde: the navigational triangle</h1>
+<p>Orlinde draws the celestial sphere seen from the side, on the plane of the
+observer's celestial meridian, with the navigational triangle of elevated pole, zenith
+and body. You place the body twice: by its meridian angle and declination (on the
+equator), and by its azimuth and altitude (on the horizon). The program does not work
+one pair out from the other. The body stands where the circles of each pair cross, and
+when your two pairs agree, the two crossings meet.</p>
+
+<h2>What the window shows</h2>
+<ul>
+<li>The large circle is the celestial meridian. The horizon runs across it from
+<b>N</b> to <b>S</b>, with the zenith <b>Z</b> above and the nadir <b>Na</b> below.</li>
+<li>The polar axis runs from <b>Pn</b> to <b>Ps</b>, raised above the horizon by the
+latitude; the celestial equator runs from <b>Q</b> to <b>Q'</b>, square to the axis.</li>
+<li>From the horizon inputs: the body's vertical circle, through Z and Na, and its
+parallel of altitude, drawn in red.</li>
+<li>From the equator inputs: the body's hour circle, through the poles, and its
+parallel of declination, drawn in red.</li>
+<li>The large button under the diagram changes the view, in turn:
+<b>Meridian</b> (the diagram above), <b>Time</b> (the time diagram) and <b>Great
+Circle</b> (the great-circle sailing diagram).</li>
+<li>The time diagram shows the plane of the equator: the circle is the equator, the
+centre the pole. Radii mark the observer's meridian
+(<b>M</b> upper branch, <b>m</b> lower branch), the Greenwich meridian (<b>G</b>,
+<b>g</b>), the body, the first point of Aries and the Sun. West is to the left of M.</li>
+<li>The great-circle view draws the same figure for a voyage. The labels change:
+<b>L1</b> is the latitude of departure, <b>L2</b> the latitude of the destination,
+<b>DLo</b> the difference of longitude, <b>Cn</b> the initial course and <b>co-D</b>
+90&deg; less the distance; <b>Dist</b> shows the distance in nautical miles.</li>
+</ul>
+
+<h2>The inputs</h2>
+<p>Type into a field or move its scroll bar: each follows the other, and the diagram
+follows both. A field may hold a fraction; its bar moves in whole degrees.</p>
+<ul>
+<li><b>Lat</b>: the observer's latitude, such as 38N or 20S.</li>
+<li><b>Lon</b>: the observer's longitude, such as 122W. The time diagram places
+Greenwich from it.</li>
+<li><b>t</b>: the body's meridian angle, measured from the observer's meridian east or
+west up to 180&deg;, such as 060E. With <b>Use LHA instead of t</b> ticked the field
+holds the local hour angle instead, measured westward from 0 to 360&deg;.</li>
+<li><b>Dec</b>: the body's declination, such as 20S.</li>
+<li><b>Zn</b>: the body's azimuth, clockwise from north, 0 to 360&deg;.</li>
+<li><b>Ho</b>: the body's altitude above the horizon, in degrees.</li>
+<li><b>Body</b>: the body's name, picked from the list or typed. For a star, type its
+sidereal hour angle into <b>SHA</b>: the time diagram places Aries from it.</li>
+<li><b>UT</b>: universal time as hh:mm:ss. The time diagram places the Sun from it.</li>
+<li>The <b>Hide</b> boxes leave out the horizon figures or the equator figures.
+<b>Vert Circle Construct</b> and <b>Hour Circle Construct</b> show how each circle is
+constructed; <b>Draw Hr Circles &amp; Vert. Circles using ellipse</b> draws them as
+ellipses.</li>
+<li><b>Print</b> prints the diagram with a block of the values; <b>Form</b> prints a
+blank work sheet; <b>Quit</b> ends the program.</li>
+</ul>
+
+<h2>Mouse and keys</h2>
+<ul>
+<li>Press the left mouse button on the diagram: a red line from the centre and a
+read-out show the azimuth (<b>Zn=</b>) that the pointer marks. With the right button
+the read-out is the meridian angle (<b>t=</b>).</li>
+<li>Hold Shift, Ctrl or Alt while you move the pointer: the angle it marks goes into Zn
+(left button or none) or into t (right button), and the circles follow the pointer.</li>
+<li><b>Tab</b> moves from field to field; the arrow keys move a scroll bar that has the
+focus.</li>
+<li><b>F1</b> opens this guide. <b>Ctrl+Shift+P</b> shows the printed page before
+printing. <b>Ctrl+E</b> saves the diagram or the page as a PNG, SVG or PDF file.</li>
+</ul>
+)";
+
+} // namespace
+
+QStringList glossaryTerms()
+{
+    return {
+        "Celestial sphere", "Zenith", "Nadir", "Celestial horizon", "Celestial meridian", "Upper branch",
+        "Lower branch", "Celestial poles", "Elevated pole", "Celestial equator", "Vertical circle", "Prime vertical",
+        "Hour circle", "Parallel of altitude", "Parallel of declination", "Navigational triangle", "Latitude",
+        "Longitude", "Co-latitude", "Declination", "Polar distance", "Meridian angle", "Local hour angle",
+        "Greenwich hour angle", "Sidereal hour angle", "First point of Aries", "GHA of Aries", "Azimuth (Zn)",
+        "Altitude", "Zenith distance", "Universal time (UT)", "Great circle", "Difference of longitude",
+        "Initial course", "Great-circle distance",
+    };
+}
+
+platform::HelpPage guidePage(const QString& itemFile)
+{
+    return {QStringLiteral("Orlinde Guide"),
+            QString::fromUtf8(guideHtml) + tallowin::glossaryHtml(tallowin::readGlossary(itemFile, glossaryTerms()))};
+}
+
+void bindGuideKey(QWidget& window)
+{
+    platform::bindHelpKey(window, [] { return guidePage(platform::dataFilePath("orlinde", "q.txt")); });
+}
+
+} // namespace orlinde

@@ -1,0 +1,20 @@
+#pragma once
+// The program's guide, opened by F1: what the window shows, what each input means, the
+// mouse and the keys, and a glossary of the terms the diagrams show, whose definitions
+// are the quiz's (the item file "q.txt" that ships beside the program too).
+
+#include <QStringList>
+#include "platform/helpwindow.h"
+
+class QWidget;
+
+namespace orlinde {
+
+// The items of "q.txt" the glossary explains, named as the quiz names them.
+QStringList glossaryTerms();
+// The guide, with the glossary read from `itemFile`.
+platform::HelpPage guidePage(const QString& itemFile);
+// F1 in `window` opens the guide, its glossary read from the "q.txt" beside the program.
+void bindGuideKey(QWidget& window);
+
+} // namespace orlinde

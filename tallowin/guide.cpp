@@ -1,0 +1,93 @@
+#include "tallowin/guide.h"
+
+#include <QWidget>
+
+namespace tallowin {
+
+namespace {
+
+// Written for a student at the windows; the names in bold are their captions. Each
+// section's anchor is the object name of the window it describes; the menu's is the
+// guide's start.
+const char guideHtml[] = R"(
+<h1><a name="Form4"></a>Tallowin: the navigation quiz</h1>
+<p>Tallowin drills the words and figures of celestial navigation in three quizzes.
+Each quiz asks its questions in random order, keeps a tally of your right and wrong
+answers, and puts a question away once you have answered it right often enough. When
+all are put away, the quiz is done.</p>
+
+<h2>The menu</h2>
+<ul>
+<li><b>Navigational Items</b> opens the quiz on the navigational coordinates and the
+terms of the celestial sphere.</li>
+<li><b>Horizons and Angles</b> opens the quiz on the horizons and the altitudes and
+corrections of a sight.</li>
+<li><b>Meridian Diagram</b> opens the quiz on the points, arcs and angles of the
+diagram on the plane of the meridian.</li>
+<li><b>Quit</b> ends the program. One quiz window is open at a time; close it to come
+back to the menu.</li>
+</ul>
+
+<h2><a name="Form1"></a>Navigational Coordinates</h2>
+<ul>
+<li>The list under <b>Navigational Item</b> shows the item asked. You may pick
+another item from it at any time.</li>
+<li>For a coordinate, say what it is measured from, along what circle, and to what:
+write your answers into the boxes under <b>Your Answers</b>, beside the questions
+<b>Measure From</b>, <b>Measure Along</b> and <b>Measure To</b>. For a term, the
+question is its <b>Definition</b>.</li>
+<li><b>Show Answer</b> shows the correct answers. Compare them with yours and grade
+yourself: <b>Right</b> or <b>Wrong</b>. The next item follows.</li>
+<li><b>Correct Answer Threshold</b> is how many right answers put an item away;
+changing it starts the drill afresh. The tally shows your totals.</li>
+<li>When all items are put away, the quiz on horizons and altitudes follows.</li>
+</ul>
+
+<h2><a name="Form2"></a>Horizons and Altitudes</h2>
+<ul>
+<li>The drawing shows an observer's eye above the earth, the horizons, and the lines of
+sight to the Sun in its apparent and true places. The small buttons sit on its lines
+and points.</li>
+<li>The list at the top names an element: a horizon, the height of eye, or an altitude
+or a correction such as Dip or Parallax. Press the buttons that make up that element,
+then <b>Check My Answer</b>. A right answer colours the element's lines.</li>
+<li><b>Show Me</b> presses the right buttons for you; <b>Next</b> goes on to another
+element. You may pick an element from the list at any time.</li>
+<li>Each element must be answered right once. <b>Sound Off</b> silences the
+applause and the other sounds.</li>
+</ul>
+
+<h2><a name="Form3"></a>Meridian Diagram</h2>
+<ul>
+<li>The drawing is the diagram on the plane of the observer's meridian, with a small
+button on each of its lettered points.</li>
+<li>The list asks for a point, an arc (two points) or an angle (three points, its
+vertex in the middle). Answer by pressing the points' buttons in turn, which writes
+their letters into the answer field, or type the letters there, separated by commas.
+Then press <b>Check My Answer</b>. An arc's two points may come in either order, and
+so may the outer points of an angle.</li>
+<li><b>Show Me</b> shows the answer; <b>Next</b> goes on to another question;
+<b>Quit</b> closes the quiz. Each question must be answered right once.</li>
+</ul>
+
+<h2>Keys</h2>
+<ul>
+<li><b>Tab</b> moves from control to control; <b>Space</b> presses the button that
+has the focus.</li>
+<li><b>F1</b> opens this guide at the section of the window you are in.</li>
+</ul>
+)";
+
+} // namespace
+
+platform::HelpPage guidePage(const QString& anchor)
+{
+    return {QStringLiteral("Tallowin Guide"), QString::fromUtf8(guideHtml), anchor};
+}
+
+void bindGuideKey(QWidget& window)
+{
+    platform::bindHelpKey(window, [&window] { return guidePage(window.objectName()); });
+}
+
+} // namespace tallowin

@@ -1,0 +1,50 @@
+// F1 opens the guide; its glossary is the quiz's; without q.txt it still opens.
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <gtest/gtest.h>
+#include "form1_fixture.h"
+#include "varnaby/guide.h"
+#include "support/guidecheck.h"
+#include "platform/helpwindow.h"
+#include "platform/programenv.h"
+
+using namespace varnabytest;
+
+namespace {
+
+TEST(Guide, F1OpensItFromAnyControl)
+{
+    Window w;
+    for (QWidget* focus : std::initializer_list<QWidget*>{nullptr, w.ui().Lat[0], w.ui().List1, w.ui().pic}) {
+        platform::HelpWindow* help = testsupport::pressHelpKey(w.f(), focus);
+        ASSERT_NE(help, nullptr);
+        EXPECT_TRUE(help->isVisible());
+        EXPECT_EQ(help->windowTitle(), "Varnaby Guide");
+        const QString text = help->text()->toPlainText();
+        for (const char* section : {"What the window shows", "The inputs", "Mouse and keys", "Glossary"})
+            EXPECT_TRUE(text.contains(section)) << section;
+        help->close();
+    }
+    EXPECT_EQ(w.f().findChildren<platform::HelpWindow*>().size(), 1);
+    EXPECT_TRUE(w.messages.isEmpty());
+}
+
+TEST(Guide, GlossaryIsTheQuizs)
+{
+    const QString itemFile = platform::dataFilePath("varnaby", "q.txt");
+    QTextBrowser view;
+    view.setHtml(varnaby::guidePage(itemFile).html);
+    testsupport::expectGlossaryFromQuiz(view.toPlainText(), varnaby::glossaryTerms(), itemFile);
+}
+
+TEST(Guide, WithoutTheItemFileTheGuideSaysSo)
+{
+    QTemporaryDir dir;
+    QTextBrowser view;
+    view.setHtml(varnaby::guidePage(dir.filePath("q.txt")).html);
+    const QString text = view.toPlainText();
+    EXPECT_TRUE(text.contains("Mouse and keys"));
+    EXPECT_TRUE(text.contains("The glossary could not be read. The question file")) << text.toStdString();
+}
+
+} // namespace

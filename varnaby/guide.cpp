@@ -1,0 +1,102 @@
+#include "varnaby/guide.h"
+
+#include "tallowin/glossary.h"
+#include "platform/programenv.h"
+
+namespace varnaby {
+
+namespace {
+
+// Written for a student at the window; the names in bold are the window's captions.
+const char guideHtml[] = R"(
+<h1>Varnaby: the plotting sheet</h1>
+<p>Varnaby is a universal plotting sheet: a blank chart laid out for the mid latitude
+and mid longitude you choose. You plot positions, lines of position from an intercept
+and an azimuth, and vectors, and you run the position in the entry fields on by a
+distance and a direction. Every plotted item is a line in the list; the sheet shows
+what the list says.</p>
+
+<h2>What the window shows</h2>
+<ul>
+<li>On the left, the sheet. The heavy cross is the mid meridian and the mid parallel;
+the latitude scale on the right edge is in minutes of latitude, one nautical mile
+each. The longitude labels run along the bottom.</li>
+<li>The arcs and slanting lines at the foot of the sheet are the longitude
+construction: where an arc crosses a slanting line stands a meridian, so a minute of
+longitude is shorter than a minute of latitude by the cosine of the mid latitude.</li>
+<li>The dashed circle is a compass rose for laying off directions.</li>
+<li>The red box marks the reference point; <b>Ref Pt</b> at the top names it.</li>
+<li>Under <b>Cursor</b>, the latitude and longitude of the pointer, and its range
+(<b>Rng</b>, miles) and true bearing (<b>Brg</b>) from the reference point.</li>
+</ul>
+
+<h2>The inputs</h2>
+<ul>
+<li><b>Mid Lat</b> and <b>Mid Lon</b>: degrees, minutes and the hemisphere button
+(N or S, W or E) of the sheet's middle. The sheet is drawn again when you leave the
+box. The mid latitude goes up to 60&deg;.</li>
+<li><b>Position</b>: <b>L</b> the latitude and <b>Lo</b> the longitude of the entry,
+in degrees and minutes, with their hemisphere buttons. <b>Symbol</b> picks the mark
+of the next position: a cross, Fix, DR, EP, KP or a dot. <b>Plot</b> plots the entry
+as a position.</li>
+<li><b>Plotting</b>: the first box is a length in nautical miles (the intercept or the
+distance run), the button beside it <b>T</b> (toward) or <b>A</b> (away), and
+<b>Zn</b> a direction in degrees true.
+<ul>
+<li><b>Intercept</b> draws a line of position: from the assumed position in the entry
+fields a dashed line of the intercept's length toward (or away from) the azimuth, and
+through its end the line of position, 60 miles long, square to the azimuth.</li>
+<li><b>Vector</b> draws a line of that length in that direction from the entry's
+position.</li>
+<li><b>Move To</b> runs the entry's position on by that distance and direction and
+writes the new position into the entry fields; nothing is plotted.</li>
+</ul>
+Intercepts, vectors and moves work on sheets up to 60&deg; of latitude.</li>
+<li>The list: <b>Clear</b> removes every item, <b>Delete Item</b> the selected one.
+<b>REF</b> makes the selected position the reference point. A double-click puts an
+item's values back into the entry fields.</li>
+<li><b>Save</b> and <b>Load</b> keep the plot in a text file; <b>Print</b> prints the
+sheet to scale on one page; <b>Quit</b> ends the program. <b>Show Reference</b> shows
+or hides the red box.</li>
+</ul>
+
+<h2>Mouse and keys</h2>
+<ul>
+<li>Move the pointer over the sheet to read its position, range and bearing.</li>
+<li>Click or drag with the left button: the reference point and the entry fields
+follow the pointer, and when you let go the entry is plotted as a position. Letting
+go of another button plots the entry where it stands.</li>
+<li>Hold Shift and press a button on the sheet: while you drag, a rubber band runs
+from the reference point to the pointer, and nothing is plotted. With the left button
+each move also draws a line on the sheet; these lines go at its next drawing.</li>
+<li><b>Tab</b> moves from field to field; a field you enter is selected whole, so
+typing replaces it.</li>
+<li><b>F1</b> opens this guide. <b>Ctrl+Shift+P</b> shows the printed page before
+printing. <b>Ctrl+E</b> saves the printed page as a PDF or PNG file.</li>
+</ul>
+)";
+
+} // namespace
+
+QStringList glossaryTerms()
+{
+    return {
+        "Plotting sheet", "Latitude", "Longitude", "Mid latitude", "Nautical mile", "Difference of latitude",
+        "Difference of longitude", "Departure", "Course", "Bearing", "Range", "Azimuth (Zn)", "Geographical position",
+        "Circle of equal altitude", "Observed altitude (Ho)", "Assumed position", "Intercept",
+        "Line of position (LOP)", "Fix", "Dead reckoning (DR)", "Estimated position (EP)",
+    };
+}
+
+platform::HelpPage guidePage(const QString& itemFile)
+{
+    return {QStringLiteral("Varnaby Guide"),
+            QString::fromUtf8(guideHtml) + tallowin::glossaryHtml(tallowin::readGlossary(itemFile, glossaryTerms()))};
+}
+
+void bindGuideKey(QWidget& window)
+{
+    platform::bindHelpKey(window, [] { return guidePage(platform::dataFilePath("varnaby", "q.txt")); });
+}
+
+} // namespace varnaby
