@@ -23,7 +23,8 @@ when your two pairs agree, the two crossings meet.</p>
 <li>The large circle is the celestial meridian. The horizon runs across it from
 <b>N</b> to <b>S</b>, with the zenith <b>Z</b> above and the nadir <b>Na</b> below.</li>
 <li>The polar axis runs from <b>Pn</b> to <b>Ps</b>, raised above the horizon by the
-latitude; the celestial equator runs from <b>Q</b> to <b>Q'</b>, square to the axis.</li>
+latitude; the celestial equator runs from <b>Q</b> to <b>Q'</b>, square to the axis.
+Both are drawn in blue.</li>
 <li>From the horizon inputs: the body's vertical circle, through Z and Na, and its
 parallel of altitude, drawn in red.</li>
 <li>From the equator inputs: the body's hour circle, through the poles, and its
