@@ -128,6 +128,9 @@ QPainter* ImageSurface::beginPaint()
         painter_.reset();
         return nullptr;
     }
+    // A clip of the whole image changes no pixel, but with it Qt's raster engine writes
+    // thin solid lines straight into the image instead of span by span.
+    painter_->setClipRect(QRect(0, 0, width_, height_));
     return painter_.get();
 }
 
