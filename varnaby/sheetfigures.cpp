@@ -124,20 +124,75 @@ void drawDashedSegments(DrawingSurface& s, const SheetGeometry& g, QPointF from,
     }
 }
 
-// Steps shared by intercepts and vectors: the course and the sheet point of the start,
-// or nothing (with its message) when no line can start there.
-std::optional<std::pair<Course, QPointF>> lineStart(const SheetGeometry& g, const SheetMid& m,
-                                                    const QString& lengthField, const QString& dirField,
-                                                    const QString& azField, double lat, double lon,
-                                                    const MessageSink& sink)
+// Steps shared by intercepts and vectors: the sheet point of the start, or nothing
+// (with its message) when no line can start there.
+std::optional<QPointF> lineStart(const SheetGeometry& g, const SheetMid& m, double lat, double lon,
+                                 const MessageSink& sink)
 {
-    const Course c = courseOf(lengthField, dirField, azField);
     if (const auto problem = lineStartProblem(lat, lon)) {
         if (sink)
             sink(*problem);
         return std::nullopt;
     }
-    return std::make_pair(c, latLonToSheet(g, m, lat, lon));
+    return latLonToSheet(g, m, lat, lon);
+}
+
+void drawLopAlong(DrawingSurface& s, const SheetGeometry& g, const SheetMid& m, const SheetMedium& medium,
+                  const Course& c, double lat, double lon, const MessageSink& sink)
+{
+    const auto start = lineStart(g, m, lat, lon, sink);
+    if (!start)
+        return;
+    const QPointF p = *start;
+    const QPointF end = along(p, c.a, c.length * g.latMinuteLen);
+    if (medium.paperDashes) {
+        s.setDrawWidth(1);
+        s.setDrawStyle(DrawStyle::Dash);
+        drawDashedSegments(s, g, p, c.a, c.length);
+        s.setDrawWidth(2);
+    } else {
+        s.setDrawStyle(DrawStyle::Dash);
+        s.line(p.x(), p.y(), end.x(), end.y());
+    }
+    s.setDrawStyle(DrawStyle::Solid);
+    double b = c.a + 90;
+    if (b > 360)
+        b -= 360;
+    const double half = 30.0 * g.latMinuteLen;
+    const QPointF one = along(end, b, half), other = along(end, b, -half);
+    s.line(end.x(), end.y(), one.x(), one.y());
+    s.line(end.x(), end.y(), other.x(), other.y());
+}
+
+void drawVectorAlong(DrawingSurface& s, const SheetGeometry& g, const SheetMid& m, const SheetMedium& medium,
+                     const Course& c, double lat, double lon, const MessageSink& sink)
+{
+    const auto start = lineStart(g, m, lat, lon, sink);
+    if (!start)
+        return;
+    const QPointF p = *start;
+    s.setDrawStyle(DrawStyle::Solid);
+    s.setDrawWidth(medium.itemWidth > 0 ? medium.itemWidth : 1);
+    const QPointF end = along(p, c.a, c.length * g.latMinuteLen);
+    s.line(p.x(), p.y(), end.x(), end.y());
+}
+
+void drawReading(DrawingSurface& s, const SheetGeometry& g, const SheetMid& m, const SheetMedium& medium,
+                 const QString& text, const ItemReading& item, const MessageSink& sink)
+{
+    if (item.noComma && sink)
+        sink(QStringLiteral("No comma: ") + text);
+    switch (item.kind) {
+    case ItemKind::Position:
+        drawPosition(s, g, m, medium, item.lat, item.lon, item.symbol, sink);
+        break;
+    case ItemKind::Intercept:
+        drawLopAlong(s, g, m, medium, item.course, item.lat, item.lon, sink);
+        break;
+    case ItemKind::Vector:
+        drawVectorAlong(s, g, m, medium, item.course, item.lat, item.lon, sink);
+        break;
+    }
 }
 
 } // namespace
@@ -221,70 +276,61 @@ void drawLop(DrawingSurface& s, const SheetGeometry& g, const SheetMid& m, const
              const QString& lengthField, const QString& dirField, const QString& azField, double lat, double lon,
              const MessageSink& sink)
 {
-    const auto start = lineStart(g, m, lengthField, dirField, azField, lat, lon, sink);
-    if (!start)
-        return;
-    const auto& [c, p] = *start;
-    const QPointF end = along(p, c.a, c.length * g.latMinuteLen);
-    if (medium.paperDashes) {
-        s.setDrawWidth(1);
-        s.setDrawStyle(DrawStyle::Dash);
-        drawDashedSegments(s, g, p, c.a, c.length);
-        s.setDrawWidth(2);
-    } else {
-        s.setDrawStyle(DrawStyle::Dash);
-        s.line(p.x(), p.y(), end.x(), end.y());
-    }
-    s.setDrawStyle(DrawStyle::Solid);
-    double b = c.a + 90;
-    if (b > 360)
-        b -= 360;
-    const double half = 30.0 * g.latMinuteLen;
-    const QPointF one = along(end, b, half), other = along(end, b, -half);
-    s.line(end.x(), end.y(), one.x(), one.y());
-    s.line(end.x(), end.y(), other.x(), other.y());
+    drawLopAlong(s, g, m, medium, courseOf(lengthField, dirField, azField), lat, lon, sink);
 }
 
 void drawVector(DrawingSurface& s, const SheetGeometry& g, const SheetMid& m, const SheetMedium& medium,
                 const QString& lengthField, const QString& dirField, const QString& azField, double lat,
                 double lon, const MessageSink& sink)
 {
-    const auto start = lineStart(g, m, lengthField, dirField, azField, lat, lon, sink);
-    if (!start)
-        return;
-    const auto& [c, p] = *start;
-    s.setDrawStyle(DrawStyle::Solid);
-    s.setDrawWidth(medium.itemWidth > 0 ? medium.itemWidth : 1);
-    const QPointF end = along(p, c.a, c.length * g.latMinuteLen);
-    s.line(p.x(), p.y(), end.x(), end.y());
+    drawVectorAlong(s, g, m, medium, courseOf(lengthField, dirField, azField), lat, lon, sink);
+}
+
+ItemReading readPlotItem(const QString& text)
+{
+    const PlotItem item = parsePlotItem(text);
+    ItemReading r;
+    r.kind = item.kind;
+    r.noComma = item.noComma;
+    r.lat = parseCoordinate(item.latField);
+    r.lon = parseCoordinate(item.lonField);
+    if (item.kind == ItemKind::Position)
+        r.symbol = itemSymbol(item);
+    else
+        r.course = courseOf(item.lengthField, item.dirField, item.azField);
+    return r;
+}
+
+const ItemReading& ItemReadings::of(const QString& text)
+{
+    auto it = readings_.find(text);
+    if (it == readings_.end())
+        it = readings_.insert(text, readPlotItem(text));
+    return *it;
+}
+
+void ItemReadings::expect(qsizetype lines)
+{
+    if (readings_.size() > 2 * lines + 64)
+        readings_.clear();
 }
 
 void drawPlotItem(DrawingSurface& s, const SheetGeometry& g, const SheetMid& m, const SheetMedium& medium,
                   const QString& text, const MessageSink& sink)
 {
-    const PlotItem item = parsePlotItem(text);
-    if (item.noComma && sink)
-        sink(QStringLiteral("No comma: ") + text);
-    const double lat = parseCoordinate(item.latField);
-    const double lon = parseCoordinate(item.lonField);
-    switch (item.kind) {
-    case ItemKind::Position:
-        drawPosition(s, g, m, medium, lat, lon, itemSymbol(item), sink);
-        break;
-    case ItemKind::Intercept:
-        drawLop(s, g, m, medium, item.lengthField, item.dirField, item.azField, lat, lon, sink);
-        break;
-    case ItemKind::Vector:
-        drawVector(s, g, m, medium, item.lengthField, item.dirField, item.azField, lat, lon, sink);
-        break;
-    }
+    drawReading(s, g, m, medium, text, readPlotItem(text), sink);
 }
 
 void drawPlotItems(DrawingSurface& s, const SheetGeometry& g, const SheetMid& m, const SheetMedium& medium,
-                   const QStringList& items, const MessageSink& sink)
+                   const QStringList& items, const MessageSink& sink, ItemReadings* readings)
 {
-    for (const QString& text : items)
-        drawPlotItem(s, g, m, medium, text, sink);
+    if (readings)
+        readings->expect(items.size());
+    for (const QString& text : items) {
+        // A copy: a message shown on the way may redraw, and so read, again.
+        const ItemReading item = readings ? readings->of(text) : readPlotItem(text);
+        drawReading(s, g, m, medium, text, item, sink);
+    }
 }
 
 } // namespace varnaby
