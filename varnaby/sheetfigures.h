@@ -7,6 +7,7 @@
 // go to the message sink once per call ("Invalid Lat: ", "No comma: ", ...).
 
 #include <functional>
+#include <vector>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -72,13 +73,20 @@ ItemReading readPlotItem(const QString& text);
 // many items costs their drawing. Lines no longer drawn are let go now and then.
 class ItemReadings {
 public:
-    const ItemReading& of(const QString& text);
+    // The reading of the text at this line of the list (0 first).
+    const ItemReading& of(qsizetype line, const QString& text);
     // Before a redraw of this many lines: forgets everything when far more are held.
     void expect(qsizetype lines);
     qsizetype size() const { return readings_.size(); }
 
 private:
     QHash<QString, ItemReading> readings_;
+    struct Line {
+        bool known = false;
+        QString text;
+        ItemReading reading;
+    };
+    std::vector<Line> byLine_;   // as drawn last time
 };
 
 // Parses one item line and draws it.

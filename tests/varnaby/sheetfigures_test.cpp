@@ -295,6 +295,17 @@ TEST(SheetItems, KeptReadingsDrawWhatParsingAgainDraws)
         EXPECT_EQ(saidFirst, saidParsing);
         EXPECT_EQ(saidKept, saidParsing);
         EXPECT_FALSE(saidParsing.isEmpty());
+
+        // A line put in front moves every other one down a place.
+        QStringList moved = items;
+        moved.prepend(QStringLiteral("V 30 T, z 10, L 38 0 N, Lo 122 0 W"));
+        const auto drawList = [&](const QStringList& list, ItemReadings* r) {
+            platform::ImageSurface s(330, 420);
+            s.setScaleMode(platform::ScaleMode::Inches);
+            drawPlotItems(s, g, m, medium, list, {}, r);
+            return s.image().copy();
+        };
+        EXPECT_TRUE(drawList(moved, &readings) == drawList(moved, nullptr));
     }
 }
 
@@ -302,7 +313,7 @@ TEST(SheetItems, KeptReadingsLetGoOfLinesNoLongerDrawn)
 {
     ItemReadings readings;
     for (int k = 0; k < 500; ++k)
-        readings.of(QStringLiteral("L 38 %1 N, Lo 122 10 W ,  4").arg(k));
+        readings.of(k, QStringLiteral("L 38 %1 N, Lo 122 10 W ,  4").arg(k));
     EXPECT_EQ(readings.size(), 500);
     readings.expect(400);
     EXPECT_EQ(readings.size(), 500) << "kept while near the list's length";
