@@ -61,6 +61,18 @@ QColor inkFor(Color c, DrawMode drawMode)
     return toQColor(c);
 }
 
+// inkFor(c, drawMode).rgb() without a QColor on the way, as every stroke asks for it.
+QRgb inkRgb(Color c, DrawMode drawMode)
+{
+    if (drawMode == DrawMode::Black)
+        return qRgb(0, 0, 0);
+    if (drawMode == DrawMode::White)
+        return qRgb(255, 255, 255);
+    if (isSystemColor(c))
+        return toQColor(c).rgb();
+    return qRgb(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
+}
+
 // Exclusive-or needs raster operations; a device without them (a printer) draws as copy.
 void useDrawMode(PainterSession& s, DrawMode drawMode)
 {
@@ -362,6 +374,9 @@ QPointF DrawingSurface::toInches(const QPointF& device) const
 
 void DrawingSurface::flush() const
 {
+    // Pixel reads flush before each pixel: with nothing open there is nothing to end.
+    if (!d->session.isOpen())
+        return;
     if (QPainter* p = d->session.close())
         endPaint(p);
 }
@@ -399,7 +414,7 @@ DeviceRect DrawingSurface::clipRect() const
 StrokeKey DrawingSurface::strokeKey(Color color) const
 {
     StrokeKey key;
-    key.ink = inkFor(color, d->drawMode).rgb();
+    key.ink = inkRgb(color, d->drawMode);
     key.width = d->drawWidth;
     key.style = d->drawStyle;
     // Dash patterns in screen pixels, stretched on finer devices so that paper shows
