@@ -171,3 +171,66 @@ TEST(SurfaceSession, ClippingToTheImageChangesNoPixel)
         EXPECT_GT(surfacetest::countColor(a, qRgb(0, 128, 0)), 100) << "the script was drawn";
     }
 }
+
+// A large circle, arc or pie drawn alike again is copied from the pixels it set the
+// time before: on any background it sets what drawing it afresh sets.
+TEST(SurfaceSession, ARepeatedLargeFigureSetsWhatDrawingItAfreshSets)
+{
+    constexpr double pi = std::numbers::pi;
+    struct Figure {
+        const char* name;
+        std::function<void(DrawingSurface&)> draw;
+    };
+    const auto disc = [](DrawingSurface& s) {
+        s.setFillStyle(FillStyle::Solid);
+        s.setFillColor(rgb(255, 255, 255));
+        s.setDrawWidth(2);
+        s.circle(80, 60, 50);
+    };
+    const std::vector<Figure> figures = {
+        {"white disc, 2 pixels wide", disc},
+        {"dashed outline", [](DrawingSurface& s) { s.setDrawStyle(DrawStyle::Dash); s.circle(70, 55, 40, rgb(0, 0, 255)); }},
+        {"hatched pie", [=](DrawingSurface& s) {
+             s.setFillStyle(FillStyle::DiagonalCross);
+             s.setFillColor(rgb(128, 0, 0));
+             s.circle(90, 70, 45, rgb(0, 128, 0), -0.3, -(pi + 0.2));
+         }},
+        {"arc across the edge", [=](DrawingSurface& s) { s.setDrawWidth(3); s.circle(150, 20, 60, std::nullopt, 0.5, 4.0, 0.6); }},
+        {"inside solid, black pen", [](DrawingSurface& s) {
+             s.setDrawMode(DrawMode::Black);
+             s.setDrawStyle(DrawStyle::InsideSolid);
+             s.setDrawWidth(5);
+             s.setFillStyle(FillStyle::HorizontalLines);
+             s.circle(60, 60, 35, rgb(255, 0, 0), std::nullopt, std::nullopt, 1.7);
+         }},
+    };
+    // What lies under the figure differs from one drawing to the next.
+    const auto under = [](DrawingSurface& s, int k) {
+        s.setScaleMode(ScaleMode::Pixels);
+        for (int i = 0; i < 12; ++i)
+            s.line(0, 10 * i + k, 160, 120 - 10 * i, rgb(40 * k, 200, 20 * i), BoxStyle::None);
+        s.line(20 + k, 30, 120, 90 + k, rgb(0, 0, 128 + k), BoxStyle::Filled);
+    };
+    const auto afresh = [](DrawingSurface& s) { s.setDrawWidth(1); s.setDrawMode(DrawMode::CopyPen);
+        s.setDrawStyle(DrawStyle::Solid); s.setFillStyle(FillStyle::Transparent); };
+    for (const Figure& f : figures) {
+        ImageSurface repeated(160, 120);
+        for (int k = 0; k < 4; ++k) {
+            repeated.cls();
+            afresh(repeated);
+            under(repeated, k);
+            f.draw(repeated);
+            ImageSurface once(160, 120);
+            once.cls();
+            under(once, k);
+            f.draw(once);
+            const QImage a = repeated.image();
+            const QImage b = once.image();
+            int differing = 0;
+            for (int y = 0; y < a.height(); ++y)
+                for (int x = 0; x < a.width(); ++x)
+                    differing += a.pixel(x, y) != b.pixel(x, y);
+            EXPECT_EQ(differing, 0) << f.name << ", drawing " << k + 1;
+        }
+    }
+}
