@@ -61,6 +61,18 @@ QColor inkFor(Color c, DrawMode drawMode)
     return toQColor(c);
 }
 
+// inkFor(c, drawMode).rgb() without a QColor on the way, as every stroke asks for it.
+QRgb inkRgb(Color c, DrawMode drawMode)
+{
+    if (drawMode == DrawMode::Black)
+        return qRgb(0, 0, 0);
+    if (drawMode == DrawMode::White)
+        return qRgb(255, 255, 255);
+    if (isSystemColor(c))
+        return toQColor(c).rgb();
+    return qRgb(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
+}
+
 // Exclusive-or needs raster operations; a device without them (a printer) draws as copy.
 void useDrawMode(PainterSession& s, DrawMode drawMode)
 {
@@ -97,6 +109,41 @@ QString lineText(QString part)
 
 } // namespace
 
+// Everything that decides the pixels of a circle, arc or pie on a device.
+struct FigureKey {
+    double cx = 0, cy = 0, rx = 0, ry = 0;
+    bool hasStart = false, hasEnd = false;
+    double start = 0, end = 0;
+    StrokeKey stroke;
+    bool stroked = false;
+    FillKey fill;
+    int deviceWidth = 0, deviceHeight = 0;
+    bool operator==(const FigureKey&) const = default;
+};
+
+struct KeptFigure {
+    FigureKey key;
+    QImage ink;   // the pixels the figure sets, the rest transparent
+    QPoint at;    // device pixel of ink's top-left
+};
+
+namespace {
+
+// Figures this large take longer to stroke than to copy.
+constexpr double kKeptFigureRadius = 24.0;
+
+// An image painted at one image pixel to a device pixel: there a kept figure's pixels
+// are exactly the ones drawing it sets (a clip of the whole image changes none).
+bool keepsFigures(const PainterSession& s)
+{
+    const QPainter* p = s.painter();
+    const QPaintEngine* e = p ? p->paintEngine() : nullptr;
+    return e && e->type() == QPaintEngine::Raster && p->device() &&
+           p->device()->devType() == QInternal::Image && s.pixelRatio() == 1.0;
+}
+
+} // namespace
+
 struct DrawingSurface::State {
     ScaleMode scaleMode = ScaleMode::Twips;
     // The user scale of ScaleMode 0; the extent is never zero.
@@ -118,6 +165,9 @@ struct DrawingSurface::State {
     // Open from the first drawing until the device must hold the complete picture.
     PainterSession session;
     TextMeasure measure;
+    // A large figure drawn twice alike is kept as the pixels it sets (see keptFigure).
+    std::optional<FigureKey> lastLargeFigure;
+    std::optional<KeptFigure> keptFigure;
 };
 
 DrawingSurface::DrawingSurface() : d(std::make_unique<State>()) {}
@@ -362,14 +412,16 @@ QPointF DrawingSurface::toInches(const QPointF& device) const
 
 void DrawingSurface::flush() const
 {
+    // Pixel reads flush before each pixel: with nothing open there is nothing to end.
+    if (!d->session.isOpen())
+        return;
     if (QPainter* p = d->session.close())
         endPaint(p);
 }
 
 // Runs one drawing on the device, on the painter kept open since the last flush();
 // bounds (device pixels) is what it may touch.
-template <class Draw>
-bool DrawingSurface::paintWith(const QRectF& bounds, Draw&& draw)
+bool DrawingSurface::openSession()
 {
     if (!d->session.isOpen()) {
         QPainter* p = beginPaint();
@@ -377,6 +429,14 @@ bool DrawingSurface::paintWith(const QRectF& bounds, Draw&& draw)
             return false;
         d->session.open(p);
     }
+    return true;
+}
+
+template <class Draw>
+bool DrawingSurface::paintWith(const QRectF& bounds, Draw&& draw)
+{
+    if (!openSession())
+        return false;
     draw(d->session);
     const double w = deviceWidthPx();
     const double h = deviceHeightPx();
@@ -389,6 +449,33 @@ bool DrawingSurface::paintWith(const QRectF& bounds, Draw&& draw)
     return true;
 }
 
+// Draws the figure once more on a transparent image like the device, painted as the
+// device is, and keeps the part within its bounds.
+template <class Paint>
+void DrawingSurface::keepFigure(const FigureKey& key, const QRectF& bounds, Paint&& paint)
+{
+    d->lastLargeFigure.reset();
+    d->keptFigure.reset();
+    QImage layer(key.deviceWidth, key.deviceHeight, QImage::Format_ARGB32_Premultiplied);
+    if (layer.isNull())
+        return;
+    layer.fill(Qt::transparent);
+    {
+        QPainter lp(&layer);
+        lp.setClipRect(layer.rect());
+        PainterSession layerSession;
+        layerSession.open(&lp);
+        paint(layerSession);
+        layerSession.close();
+    }
+    const QRect area = QRect(QPoint(floorToInt(std::floor(bounds.left())), floorToInt(std::floor(bounds.top()))),
+                             QPoint(floorToInt(std::ceil(bounds.right())), floorToInt(std::ceil(bounds.bottom()))))
+                           .intersected(layer.rect());
+    if (area.isEmpty())
+        return;
+    d->keptFigure = KeptFigure{key, layer.copy(area), area.topLeft()};
+}
+
 DeviceRect DrawingSurface::clipRect() const
 {
     // Wide enough that a clipped end and its cap stay off the device.
@@ -399,7 +486,7 @@ DeviceRect DrawingSurface::clipRect() const
 StrokeKey DrawingSurface::strokeKey(Color color) const
 {
     StrokeKey key;
-    key.ink = inkFor(color, d->drawMode).rgb();
+    key.ink = inkRgb(color, d->drawMode);
     key.width = d->drawWidth;
     key.style = d->drawStyle;
     // Dash patterns in screen pixels, stretched on finer devices so that paper shows
@@ -606,16 +693,6 @@ bool DrawingSurface::drawEllipseFigure(const QPointF& centre, double rx, double 
         pts.reserve(n + 3);
         return pts;
     };
-    QPolygonF outline = arcPoints(orx, ory);
-    if (fullCircle)
-        outline.removeLast();  // closed below
-    if (startRadius)
-        outline.prepend(centre);
-    if (endRadius)
-        outline << centre;
-    if (pie)
-        outline.removeLast();
-
     const DeviceRect clip = clipRect();
     const double m = w + 1.0;
     const QRectF bounds(centre.x() - rx - m, centre.y() - ry - m, 2 * (rx + m), 2 * (ry + m));
@@ -628,58 +705,91 @@ bool DrawingSurface::drawEllipseFigure(const QPointF& centre, double rx, double 
         if (stroke && !paintDot(centre, color))
             return false;
     } else if (visible && (stroke || brush.style != Qt::NoBrush)) {
-        const bool inside = insideRect(outline, clip);
-        QPolygonF fillArea;
-        if (brush.style != Qt::NoBrush) {
-            QPolygonF area = d->drawStyle == DrawStyle::InsideSolid ? outline : arcPoints(rx, ry);
-            if (fullCircle && d->drawStyle != DrawStyle::InsideSolid)
-                area.removeLast();
-            if (pie && d->drawStyle != DrawStyle::InsideSolid) {
-                area.prepend(centre);
-            }
-            fillArea = inside ? area : clipPolygon(area, clip);
+        // A large figure drawn alike a second time is kept as its pixels and copied from
+        // then on (the time diagram's disc at every redraw); never under exclusive-or.
+        std::optional<FigureKey> key;
+        if (rmax >= kKeptFigureRadius && mode != DrawMode::XorPen && openSession() && keepsFigures(d->session)) {
+            const QPaintDevice* dev = d->session.painter()->device();
+            key = FigureKey{centre.x(), centre.y(), rx, ry, bool(start), bool(end), start ? *start : 0.0,
+                            end ? *end : 0.0, strokeKey(color), stroke, brush, dev->width(), dev->height()};
         }
-        std::vector<QPolygonF> runs;
-        bool closedRun = closed && inside;
-        if (stroke) {
-            if (inside) {
-                runs.push_back(outline);
-            } else {
-                QPolygonF open = outline;
-                if (closed)
-                    open << outline.first();
-                runs = clipPolyline(open, clip);
-                // The run that comes back to the closing point goes on into the first
-                // one: two ends laid on one spot would cancel under exclusive-or.
-                if (closed && runs.size() >= 2 && runs.front().first() == open.first() &&
-                    runs.back().last() == open.last()) {
-                    runs.back() += runs.front().mid(1);
-                    runs.erase(runs.begin());
+        if (key && d->keptFigure && d->keptFigure->key == *key) {
+            const KeptFigure& kept = *d->keptFigure;
+            const bool ok = paintWith(bounds, [&](PainterSession& s) {
+                s.useComposition(QPainter::CompositionMode_SourceOver);
+                s.placeForFill();
+                s.painter()->drawImage(kept.at, kept.ink);
+            });
+            if (!ok)
+                return false;
+        } else {
+            QPolygonF outline = arcPoints(orx, ory);
+            if (fullCircle)
+                outline.removeLast();  // closed below
+            if (startRadius)
+                outline.prepend(centre);
+            if (endRadius)
+                outline << centre;
+            if (pie)
+                outline.removeLast();
+            const bool inside = insideRect(outline, clip);
+            QPolygonF fillArea;
+            if (brush.style != Qt::NoBrush) {
+                QPolygonF area = d->drawStyle == DrawStyle::InsideSolid ? outline : arcPoints(rx, ry);
+                if (fullCircle && d->drawStyle != DrawStyle::InsideSolid)
+                    area.removeLast();
+                if (pie && d->drawStyle != DrawStyle::InsideSolid) {
+                    area.prepend(centre);
+                }
+                fillArea = inside ? area : clipPolygon(area, clip);
+            }
+            std::vector<QPolygonF> runs;
+            bool closedRun = closed && inside;
+            if (stroke) {
+                if (inside) {
+                    runs.push_back(outline);
+                } else {
+                    QPolygonF open = outline;
+                    if (closed)
+                        open << outline.first();
+                    runs = clipPolyline(open, clip);
+                    // The run that comes back to the closing point goes on into the first
+                    // one: two ends laid on one spot would cancel under exclusive-or.
+                    if (closed && runs.size() >= 2 && runs.front().first() == open.first() &&
+                        runs.back().last() == open.last()) {
+                        runs.back() += runs.front().mid(1);
+                        runs.erase(runs.begin());
+                    }
                 }
             }
+            const StrokeKey pen = strokeKey(color);
+            const auto paint = [&](PainterSession& s) {
+                useDrawMode(s, mode);
+                QPainter& p = *s.painter();
+                if (!fillArea.isEmpty()) {
+                    s.placeForFill();
+                    s.useNoPen();
+                    s.useFill(brush);
+                    p.drawPolygon(fillArea);
+                }
+                if (runs.empty())
+                    return;
+                s.useFill({});
+                s.useStroke(pen);
+                for (const QPolygonF& run : runs) {
+                    if (closedRun)
+                        p.drawPolygon(run);
+                    else
+                        p.drawPolyline(run);
+                }
+            };
+            if (!paintWith(bounds, paint))
+                return false;
+            if (key && d->lastLargeFigure == *key)
+                keepFigure(*key, bounds, paint);
+            else if (key)
+                d->lastLargeFigure = *key;
         }
-        const bool ok = paintWith(bounds, [&](PainterSession& s) {
-            useDrawMode(s, mode);
-            QPainter& p = *s.painter();
-            if (!fillArea.isEmpty()) {
-                s.placeForFill();
-                s.useNoPen();
-                s.useFill(brush);
-                p.drawPolygon(fillArea);
-            }
-            if (runs.empty())
-                return;
-            s.useFill({});
-            s.useStroke(strokeKey(color));
-            for (const QPolygonF& run : runs) {
-                if (closedRun)
-                    p.drawPolygon(run);
-                else
-                    p.drawPolyline(run);
-            }
-        });
-        if (!ok)
-            return false;
     }
     if (recordsPrimitives()) {
         PagePrimitive rec;

@@ -34,6 +34,7 @@ namespace platform {
 struct PagePrimitive;
 struct DeviceRect;
 struct StrokeKey;
+struct FigureKey;
 
 // The sixteen palette colours 0 to 15; other indexes give black.
 Color qbColor(int index);
@@ -170,8 +171,11 @@ private:
     void switchScale(ScaleMode mode, double left, double top, double width, double height);
     DeviceRect clipRect() const;
     StrokeKey strokeKey(Color color) const;
+    bool openSession();
     template <class Draw>
     bool paintWith(const QRectF& bounds, Draw&& draw);
+    template <class Paint>
+    void keepFigure(const FigureKey& key, const QRectF& bounds, Paint&& paint);
     void fillRecord(PagePrimitive& p, Color color) const;
     QPointF toInches(const QPointF& device) const;
     bool paintDot(const QPointF& at, Color color);

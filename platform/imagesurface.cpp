@@ -128,6 +128,9 @@ QPainter* ImageSurface::beginPaint()
         painter_.reset();
         return nullptr;
     }
+    // A clip of the whole image changes no pixel, but with it Qt's raster engine writes
+    // thin solid lines straight into the image instead of span by span.
+    painter_->setClipRect(QRect(0, 0, width_, height_));
     return painter_.get();
 }
 
@@ -145,6 +148,11 @@ std::int64_t ImageSurface::devicePixel(int x, int y) const
     flush();
     if (x < 0 || y < 0 || x >= width_ || y >= height_)
         return -1;
+    if (ratio_ == 1.0 && x < image_.width() && y < image_.height() && image_.format() == QImage::Format_RGB32) {
+        // The image is RGB32 throughout: the pixel straight from its row.
+        const QRgb px = reinterpret_cast<const QRgb*>(image_.constScanLine(y))[x];
+        return std::int64_t(rgb(qRed(px), qGreen(px), qBlue(px)));
+    }
     const int ix = std::min(int(std::floor((x + 0.5) * ratio_)), image_.width() - 1);
     const int iy = std::min(int(std::floor((y + 0.5) * ratio_)), image_.height() - 1);
     if (!image_.valid(ix, iy))

@@ -88,7 +88,17 @@ void PainterSession::useStroke(const StrokeKey& key)
     useTranslation(strokeOffset(key.width, ratio_));
     if (penKind_ == PenKind::Stroke && stroke_ == key)
         return;
-    painter_->setPen(strokePen(key));
+    const QPen* pen = nullptr;
+    for (const auto& b : built_)
+        if (b && b->key == key)
+            pen = &b->pen;
+    if (!pen) {
+        auto& slot = built_[nextBuilt_];
+        nextBuilt_ = (nextBuilt_ + 1) % built_.size();
+        slot = BuiltPen{key, strokePen(key)};
+        pen = &slot->pen;
+    }
+    painter_->setPen(*pen);
     penKind_ = PenKind::Stroke;
     stroke_ = key;
 }

@@ -5,6 +5,8 @@
 // painter it is given: a printer's painter lives for a whole document and may come back
 // with whatever the last session left on it.
 
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <QFont>
 #include <QPainter>
@@ -76,6 +78,13 @@ private:
     std::optional<QPainter::CompositionMode> composition_;
     std::optional<PenKind> penKind_;
     StrokeKey stroke_;     // valid for PenKind::Stroke
+    // Pens built lately: figures switch back and forth between a few (dashed, solid).
+    struct BuiltPen {
+        StrokeKey key;
+        QPen pen;
+    };
+    std::array<std::optional<BuiltPen>, 4> built_;
+    std::size_t nextBuilt_ = 0;
     QRgb textInk_ = 0;      // valid for PenKind::Text
     std::optional<FillKey> fill_;
     std::optional<QFont> font_;

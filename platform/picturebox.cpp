@@ -219,7 +219,13 @@ void PictureBox::drawingChanged(const QRect& device)
         changedInHandler_ += r;
         return;
     }
+    // Drawing after a Cls lands in an area already waiting for its paint: such calls
+    // then cost a look at one rectangle, not an update of two regions.
+    if (ownDirtyWhole_.contains(r))
+        return;
     ownDirty_ += r;
+    if (ownDirty_.rectCount() == 1)
+        ownDirtyWhole_ = ownDirty_.boundingRect();
     update(r);
 }
 
@@ -235,10 +241,12 @@ void PictureBox::paintEvent(QPaintEvent* event)
         inPaintHandler_ = false;
     }
     ownDirty_ = QRegion();
+    ownDirtyWhole_ = QRect();
     const QRegion later = changedInHandler_.subtracted(region);
     changedInHandler_ = QRegion();
     if (!later.isEmpty()) {
         ownDirty_ = later;
+        ownDirtyWhole_ = later.rectCount() == 1 ? later.boundingRect() : QRect();
         update(later);
     }
 

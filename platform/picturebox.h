@@ -115,6 +115,7 @@ private:
     bool autoSize_ = false;
     Pointer pointer_ = Pointer::Default;
     QRegion ownDirty_;            // widget pixels this box asked to repaint
+    QRect ownDirtyWhole_;         // a rectangle wholly within ownDirty_, or empty
     bool inPaintHandler_ = false;
     QRegion changedInHandler_;
 };

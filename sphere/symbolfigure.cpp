@@ -1,5 +1,6 @@
 #include <cmath>
 #include <optional>
+#include <vector>
 #include "sphere/bodysymbols.h"
 #include "sphere/timefigures.h"
 #include "platform/rounding.h"
@@ -73,11 +74,26 @@ void drawBodySymbol(platform::DrawingSurface& s, const QString& name, const Symb
     if (!onDevice(s, x0, y0) || !onDevice(s, x0 + *w, y0 + *h))
         return;
 
-    const auto ink = [&](int i, int j) -> std::optional<platform::Color> {
+    const auto read = [&](int i, int j) -> std::optional<platform::Color> {
         const std::int64_t c = symbol->point(i, j);
         if (c < 0 || platform::Color(c) == kLightGrey)
             return std::nullopt;
         return platform::Color(c);
+    };
+    // A symbol-sized picture is read once, pixel by pixel, before it is copied; the
+    // runs below would otherwise read most pixels twice. (A symbol copied onto itself
+    // is read as it is drawn.)
+    constexpr std::int64_t kReadAhead = 65536;
+    const bool ahead = symbol != &s && *w > 0 && *h > 0 && std::int64_t(*w) * *h <= kReadAhead;
+    std::vector<std::optional<platform::Color>> pixels;
+    if (ahead) {
+        pixels.resize(std::size_t(*w) * std::size_t(*h));
+        for (int j = 0; j < *h; ++j)
+            for (int i = 0; i < *w; ++i)
+                pixels[std::size_t(j) * std::size_t(*w) + std::size_t(i)] = read(i, j);
+    }
+    const auto ink = [&](int i, int j) {
+        return ahead ? pixels[std::size_t(j) * std::size_t(*w) + std::size_t(i)] : read(i, j);
     };
     if (boxes) {
         for (int i = 0; i < *w; ++i)

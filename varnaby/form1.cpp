@@ -233,7 +233,7 @@ void Form1::drawSheet()
 void Form1::redrawItems()
 {
     drawPlotItems(ui.pic->surface(), st.sheet, st.mid, SheetMedium::screen(), items(),
-                  [this](const QString& text) { message(text); });
+                  [this](const QString& text) { message(text); }, &itemReadings_);
 }
 
 void Form1::writeEntry(const EntryTexts& e)

@@ -187,6 +187,8 @@ private:
 
     Form1Controls ui;
     Form1State st;
+    // The items as last read, so that a redraw parses only lines it has not met.
+    ItemReadings itemReadings_;
     MessageSink messageSink;
     std::function<void()> beepAction;
     std::function<void()> quitAction;

@@ -84,7 +84,8 @@ void Form1::printSheet(platform::DrawingSurface& page, const std::function<bool(
     // On a page that could not begin its document every item would fail as well.
     if (begun && !begun())
         return;
-    drawPlotItems(page, st.sheet, st.mid, SheetMedium::paper(), items(), [this](const QString& m) { message(m); });
+    drawPlotItems(page, st.sheet, st.mid, SheetMedium::paper(), items(), [this](const QString& m) { message(m); },
+                  &itemReadings_);
 }
 
 int Form1::printCopies(const PrintTarget& target, int copies, bool askToRescale)

@@ -1,5 +1,6 @@
 #include "varnaby/sheetfigures.h"
 
+#include <algorithm>
 #include <cmath>
 #include "varnaby/plotitem.h"
 #include "platform/drawingsurface.h"
@@ -104,11 +105,19 @@ void constructLongitude(DrawingSurface& s, const SheetGeometry& g, const SheetMi
     s.line(cx, bottom, double(g.sheetLeft) + g.sheetWidth, slantY);
 }
 
-QPointF along(QPointF from, double angleDeg, double length)
+// The unit step along a screen angle in degrees, and a length of it laid off from a point.
+QPointF direction(double angleDeg)
 {
     const double a = degToRad(angleDeg);
-    return from + QPointF(std::cos(a) * length, std::sin(a) * length);
+    return {std::cos(a), std::sin(a)};
 }
+
+QPointF along(QPointF from, QPointF dir, double length)
+{
+    return from + QPointF(dir.x() * length, dir.y() * length);
+}
+
+QPointF along(QPointF from, double angleDeg, double length) { return along(from, direction(angleDeg), length); }
 
 // The intercept on paper: nine pieces, alternately black and white, at width 2.
 void drawDashedSegments(DrawingSurface& s, const SheetGeometry& g, QPointF from, double a, double length)
@@ -124,20 +133,89 @@ void drawDashedSegments(DrawingSurface& s, const SheetGeometry& g, QPointF from,
     }
 }
 
-// Steps shared by intercepts and vectors: the course and the sheet point of the start,
-// or nothing (with its message) when no line can start there.
-std::optional<std::pair<Course, QPointF>> lineStart(const SheetGeometry& g, const SheetMid& m,
-                                                    const QString& lengthField, const QString& dirField,
-                                                    const QString& azField, double lat, double lon,
-                                                    const MessageSink& sink)
+// Steps shared by intercepts and vectors: the sheet point of the start, or nothing
+// (with its message) when no line can start there.
+std::optional<QPointF> lineStart(const SheetProjection& sheet, double lat, double lon, const MessageSink& sink)
 {
-    const Course c = courseOf(lengthField, dirField, azField);
     if (const auto problem = lineStartProblem(lat, lon)) {
         if (sink)
             sink(*problem);
         return std::nullopt;
     }
-    return std::make_pair(c, latLonToSheet(g, m, lat, lon));
+    return sheet.at(lat, lon);
+}
+
+void drawLopAlong(DrawingSurface& s, const SheetGeometry& g, const SheetProjection& sheet, const SheetMedium& medium,
+                  const Course& c, double lat, double lon, const MessageSink& sink)
+{
+    const auto start = lineStart(sheet, lat, lon, sink);
+    if (!start)
+        return;
+    const QPointF p = *start;
+    const QPointF end = along(p, c.a, c.length * g.latMinuteLen);
+    if (medium.paperDashes) {
+        s.setDrawWidth(1);
+        s.setDrawStyle(DrawStyle::Dash);
+        drawDashedSegments(s, g, p, c.a, c.length);
+        s.setDrawWidth(2);
+    } else {
+        s.setDrawStyle(DrawStyle::Dash);
+        s.line(p.x(), p.y(), end.x(), end.y());
+    }
+    s.setDrawStyle(DrawStyle::Solid);
+    double b = c.a + 90;
+    if (b > 360)
+        b -= 360;
+    const double half = 30.0 * g.latMinuteLen;
+    const QPointF across = direction(b);
+    const QPointF one = along(end, across, half), other = along(end, across, -half);
+    s.line(end.x(), end.y(), one.x(), one.y());
+    s.line(end.x(), end.y(), other.x(), other.y());
+}
+
+void drawVectorAlong(DrawingSurface& s, const SheetGeometry& g, const SheetProjection& sheet, const SheetMedium& medium,
+                     const Course& c, double lat, double lon, const MessageSink& sink)
+{
+    const auto start = lineStart(sheet, lat, lon, sink);
+    if (!start)
+        return;
+    const QPointF p = *start;
+    s.setDrawStyle(DrawStyle::Solid);
+    s.setDrawWidth(medium.itemWidth > 0 ? medium.itemWidth : 1);
+    const QPointF end = along(p, c.a, c.length * g.latMinuteLen);
+    s.line(p.x(), p.y(), end.x(), end.y());
+}
+
+bool drawPositionAt(DrawingSurface& s, const SheetGeometry& g, const SheetMedium& medium, QPointF p, double lat,
+                    double lon, int symbol, const MessageSink& sink)
+{
+    if (medium.itemWidth > 0) {
+        s.setDrawStyle(DrawStyle::Solid);
+        s.setDrawWidth(medium.itemWidth);
+    }
+    const bool ok = drawSymbol(s, g, p.x(), p.y(), symbol);
+    if (!ok && medium.reportBadPoint && sink)
+        sink(QStringLiteral("Invalid Point: \nL :") + platform::plainText(toFloat(lat)) + QStringLiteral("\nLo:")
+             + platform::plainText(toFloat(lon)));
+    return ok;
+}
+
+void drawReading(DrawingSurface& s, const SheetGeometry& g, const SheetProjection& sheet, const SheetMedium& medium,
+                 const QString& text, const ItemReading& item, const MessageSink& sink)
+{
+    if (item.noComma && sink)
+        sink(QStringLiteral("No comma: ") + text);
+    switch (item.kind) {
+    case ItemKind::Position:
+        drawPositionAt(s, g, medium, sheet.at(item.lat, item.lon), item.lat, item.lon, item.symbol, sink);
+        break;
+    case ItemKind::Intercept:
+        drawLopAlong(s, g, sheet, medium, item.course, item.lat, item.lon, sink);
+        break;
+    case ItemKind::Vector:
+        drawVectorAlong(s, g, sheet, medium, item.course, item.lat, item.lon, sink);
+        break;
+    }
 }
 
 } // namespace
@@ -205,86 +283,82 @@ bool drawSymbol(DrawingSurface& s, const SheetGeometry& g, double x, double y, i
 bool drawPosition(DrawingSurface& s, const SheetGeometry& g, const SheetMid& m, const SheetMedium& medium,
                   double lat, double lon, int symbol, const MessageSink& sink)
 {
-    const QPointF p = latLonToSheet(g, m, lat, lon);
-    if (medium.itemWidth > 0) {
-        s.setDrawStyle(DrawStyle::Solid);
-        s.setDrawWidth(medium.itemWidth);
-    }
-    const bool ok = drawSymbol(s, g, p.x(), p.y(), symbol);
-    if (!ok && medium.reportBadPoint && sink)
-        sink(QStringLiteral("Invalid Point: \nL :") + platform::plainText(toFloat(lat)) + QStringLiteral("\nLo:")
-             + platform::plainText(toFloat(lon)));
-    return ok;
+    return drawPositionAt(s, g, medium, latLonToSheet(g, m, lat, lon), lat, lon, symbol, sink);
 }
 
 void drawLop(DrawingSurface& s, const SheetGeometry& g, const SheetMid& m, const SheetMedium& medium,
              const QString& lengthField, const QString& dirField, const QString& azField, double lat, double lon,
              const MessageSink& sink)
 {
-    const auto start = lineStart(g, m, lengthField, dirField, azField, lat, lon, sink);
-    if (!start)
-        return;
-    const auto& [c, p] = *start;
-    const QPointF end = along(p, c.a, c.length * g.latMinuteLen);
-    if (medium.paperDashes) {
-        s.setDrawWidth(1);
-        s.setDrawStyle(DrawStyle::Dash);
-        drawDashedSegments(s, g, p, c.a, c.length);
-        s.setDrawWidth(2);
-    } else {
-        s.setDrawStyle(DrawStyle::Dash);
-        s.line(p.x(), p.y(), end.x(), end.y());
-    }
-    s.setDrawStyle(DrawStyle::Solid);
-    double b = c.a + 90;
-    if (b > 360)
-        b -= 360;
-    const double half = 30.0 * g.latMinuteLen;
-    const QPointF one = along(end, b, half), other = along(end, b, -half);
-    s.line(end.x(), end.y(), one.x(), one.y());
-    s.line(end.x(), end.y(), other.x(), other.y());
+    drawLopAlong(s, g, SheetProjection(g, m), medium, courseOf(lengthField, dirField, azField), lat, lon, sink);
 }
 
 void drawVector(DrawingSurface& s, const SheetGeometry& g, const SheetMid& m, const SheetMedium& medium,
                 const QString& lengthField, const QString& dirField, const QString& azField, double lat,
                 double lon, const MessageSink& sink)
 {
-    const auto start = lineStart(g, m, lengthField, dirField, azField, lat, lon, sink);
-    if (!start)
-        return;
-    const auto& [c, p] = *start;
-    s.setDrawStyle(DrawStyle::Solid);
-    s.setDrawWidth(medium.itemWidth > 0 ? medium.itemWidth : 1);
-    const QPointF end = along(p, c.a, c.length * g.latMinuteLen);
-    s.line(p.x(), p.y(), end.x(), end.y());
+    drawVectorAlong(s, g, SheetProjection(g, m), medium, courseOf(lengthField, dirField, azField), lat, lon, sink);
+}
+
+ItemReading readPlotItem(const QString& text)
+{
+    const PlotItem item = parsePlotItem(text);
+    ItemReading r;
+    r.kind = item.kind;
+    r.noComma = item.noComma;
+    r.lat = parseCoordinate(item.latField);
+    r.lon = parseCoordinate(item.lonField);
+    if (item.kind == ItemKind::Position)
+        r.symbol = itemSymbol(item);
+    else
+        r.course = courseOf(item.lengthField, item.dirField, item.azField);
+    return r;
+}
+
+const ItemReading& ItemReadings::of(qsizetype line, const QString& text)
+{
+    // Mostly the list is as it was: the line at its old place, its text shared with it.
+    const bool placed = line >= 0 && line < qsizetype(byLine_.size());
+    if (placed) {
+        const Line& l = byLine_[std::size_t(line)];
+        if (l.known && l.text == text)
+            return l.reading;
+    }
+    auto it = readings_.find(text);
+    if (it == readings_.end())
+        it = readings_.insert(text, readPlotItem(text));
+    if (!placed)
+        return *it;
+    Line& l = byLine_[std::size_t(line)];
+    l = {true, text, *it};
+    return l.reading;
+}
+
+void ItemReadings::expect(qsizetype lines)
+{
+    if (readings_.size() > 2 * lines + 64)
+        readings_.clear();
+    byLine_.resize(std::size_t(std::max<qsizetype>(lines, 0)));
 }
 
 void drawPlotItem(DrawingSurface& s, const SheetGeometry& g, const SheetMid& m, const SheetMedium& medium,
                   const QString& text, const MessageSink& sink)
 {
-    const PlotItem item = parsePlotItem(text);
-    if (item.noComma && sink)
-        sink(QStringLiteral("No comma: ") + text);
-    const double lat = parseCoordinate(item.latField);
-    const double lon = parseCoordinate(item.lonField);
-    switch (item.kind) {
-    case ItemKind::Position:
-        drawPosition(s, g, m, medium, lat, lon, itemSymbol(item), sink);
-        break;
-    case ItemKind::Intercept:
-        drawLop(s, g, m, medium, item.lengthField, item.dirField, item.azField, lat, lon, sink);
-        break;
-    case ItemKind::Vector:
-        drawVector(s, g, m, medium, item.lengthField, item.dirField, item.azField, lat, lon, sink);
-        break;
-    }
+    drawReading(s, g, SheetProjection(g, m), medium, text, readPlotItem(text), sink);
 }
 
 void drawPlotItems(DrawingSurface& s, const SheetGeometry& g, const SheetMid& m, const SheetMedium& medium,
-                   const QStringList& items, const MessageSink& sink)
+                   const QStringList& items, const MessageSink& sink, ItemReadings* readings)
 {
-    for (const QString& text : items)
-        drawPlotItem(s, g, m, medium, text, sink);
+    if (readings)
+        readings->expect(items.size());
+    const SheetProjection sheet(g, m);
+    for (qsizetype k = 0; k < items.size(); ++k) {
+        const QString& text = items[k];
+        // A copy: a message shown on the way may redraw, and so read, again.
+        const ItemReading item = readings ? readings->of(k, text) : readPlotItem(text);
+        drawReading(s, g, sheet, medium, text, item, sink);
+    }
 }
 
 } // namespace varnaby

@@ -7,8 +7,11 @@
 // go to the message sink once per call ("Invalid Lat: ", "No comma: ", ...).
 
 #include <functional>
+#include <vector>
+#include <QHash>
 #include <QString>
 #include <QStringList>
+#include "varnaby/plotitem.h"
 #include "varnaby/sheetgeometry.h"
 
 namespace platform {
@@ -54,10 +57,44 @@ void drawVector(platform::DrawingSurface& s, const SheetGeometry& g, const Sheet
                 const QString& lengthField, const QString& dirField, const QString& azField, double lat,
                 double lon, const MessageSink& sink);
 
+// What drawing takes from one item line.
+struct ItemReading {
+    ItemKind kind = ItemKind::Vector;
+    bool noComma = false;
+    double lat = 0;
+    double lon = 0;
+    int symbol = 0;     // positions
+    Course course;      // intercepts and vectors
+};
+ItemReading readPlotItem(const QString& text);
+
+// Readings of the lines drawn before. Reading is a function of the text alone, so a
+// line met again is not parsed again: the list stays the only model, and a redraw of
+// many items costs their drawing. Lines no longer drawn are let go now and then.
+class ItemReadings {
+public:
+    // The reading of the text at this line of the list (0 first).
+    const ItemReading& of(qsizetype line, const QString& text);
+    // Before a redraw of this many lines: forgets everything when far more are held.
+    void expect(qsizetype lines);
+    qsizetype size() const { return readings_.size(); }
+
+private:
+    QHash<QString, ItemReading> readings_;
+    struct Line {
+        bool known = false;
+        QString text;
+        ItemReading reading;
+    };
+    std::vector<Line> byLine_;   // as drawn last time
+};
+
 // Parses one item line and draws it.
 void drawPlotItem(platform::DrawingSurface& s, const SheetGeometry& g, const SheetMid& m,
                   const SheetMedium& medium, const QString& text, const MessageSink& sink);
+// Every line, first to last; with readings, lines read before are not parsed again.
 void drawPlotItems(platform::DrawingSurface& s, const SheetGeometry& g, const SheetMid& m,
-                   const SheetMedium& medium, const QStringList& items, const MessageSink& sink);
+                   const SheetMedium& medium, const QStringList& items, const MessageSink& sink,
+                   ItemReadings* readings = nullptr);
 
 } // namespace varnaby

@@ -76,25 +76,36 @@ QPointF sheetCentre(const SheetGeometry& g)
 
 QPointF latLonToSheet(const SheetGeometry& g, const SheetMid& m, double lat, double lon)
 {
-    const QPointF c = sheetCentre(g);
-    const int ls = latSign(m.midLatHem);
-    const int latSame = ((lat >= 0 && ls >= 0) || (lat < 0 && ls < 0)) ? 1 : -1;
-    const double dLat = latSame == 1 ? std::fabs(lat) - m.midLat : std::fabs(lat) + m.midLat;
-    const double dy = dLat * 60 * g.latMinuteLen * latSame;
-    const double y = m.midLatHem == QLatin1String("N") ? c.y() - dy : c.y() + dy;
+    return SheetProjection(g, m).at(lat, lon);
+}
 
-    const int os = lonSign(m.midLonHem);
+SheetProjection::SheetProjection(const SheetGeometry& g, const SheetMid& m)
+    : centre_(sheetCentre(g)), midLat_(m.midLat), midLon_(m.midLon), latMinuteLen_(g.latMinuteLen),
+      lonMinuteLen_(lonMinuteLen(g, m)), latSign_(latSign(m.midLatHem)), lonSign_(lonSign(m.midLonHem)),
+      north_(m.midLatHem == QLatin1String("N")), west_(m.midLonHem == QLatin1String("W"))
+{
+}
+
+QPointF SheetProjection::at(double lat, double lon) const
+{
+    const int ls = latSign_;
+    const int latSame = ((lat >= 0 && ls >= 0) || (lat < 0 && ls < 0)) ? 1 : -1;
+    const double dLat = latSame == 1 ? std::fabs(lat) - midLat_ : std::fabs(lat) + midLat_;
+    const double dy = dLat * 60 * latMinuteLen_ * latSame;
+    const double y = north_ ? centre_.y() - dy : centre_.y() + dy;
+
+    const int os = lonSign_;
     const int lonSame = ((lon >= 0 && os >= 0) || (lon < 0 && os < 0)) ? 1 : -1;
     double dLon;
     if (lonSame == 1) {
-        dLon = std::fabs(lon) - m.midLon;
+        dLon = std::fabs(lon) - midLon_;
     } else {
-        dLon = std::fabs(lon) + m.midLon;
+        dLon = std::fabs(lon) + midLon_;
         if (dLon >= 180)   // the shorter way, across the 180th meridian
             dLon = -normalizeLon(dLon);
     }
-    const double dx = dLon * 60 * lonMinuteLen(g, m) * lonSame;
-    const double x = m.midLonHem == QLatin1String("W") ? c.x() - dx : c.x() + dx;
+    const double dx = dLon * 60 * lonMinuteLen_ * lonSame;
+    const double x = west_ ? centre_.x() - dx : centre_.x() + dx;
     return {x, y};
 }
 

@@ -58,6 +58,25 @@ QPointF sheetCentre(const SheetGeometry& g);
 // way is taken. North is up and east is right in every hemisphere.
 QPointF latLonToSheet(const SheetGeometry& g, const SheetMid& m, double lat, double lon);
 
+// latLonToSheet for many points of one drawing: the mid values' letters and the
+// longitude scale are worked out once.
+class SheetProjection {
+public:
+    SheetProjection(const SheetGeometry& g, const SheetMid& m);
+    QPointF at(double lat, double lon) const;
+
+private:
+    QPointF centre_;
+    double midLat_;
+    double midLon_;
+    double latMinuteLen_;
+    double lonMinuteLen_;
+    int latSign_;
+    int lonSign_;
+    bool north_;
+    bool west_;
+};
+
 // A sheet point as a position: lat signed north positive, lon signed west positive
 // and brought into -180 .. 180. valid is false when either is not finite or the
 // latitude lies beyond a pole.

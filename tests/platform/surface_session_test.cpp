@@ -1,10 +1,12 @@
 // The painter a surface keeps open between drawing calls: it draws exactly what a
 // painter begun afresh for each call draws, and a picture read from the surface is
 // complete and stays as it was read.
+#include <cmath>
 #include <functional>
 #include <numbers>
 #include <vector>
 #include <gtest/gtest.h>
+#include <QPainter>
 #include "platform/color.h"
 #include "platform/imagesurface.h"
 #include "platform/recordingpage.h"
@@ -101,4 +103,134 @@ TEST(SurfaceSession, EndedPagesKeepTheirPixels)
     EXPECT_EQ(pages[0].pixel(25, 10), qRgb(255, 255, 255)) << "the second page's line is not on the first";
     EXPECT_EQ(pages[1].pixel(25, 10), qRgb(0, 0, 0));
     EXPECT_EQ(pages[1].pixel(10, 10), qRgb(255, 255, 255)) << "the next document's line is not on it";
+}
+
+namespace {
+
+// The image surface as it was before it clipped its painter to the image.
+class UnclippedImageSurface : public ImageSurface {
+public:
+    using ImageSurface::ImageSurface;
+
+protected:
+    QPainter* beginPaint() override
+    {
+        QPainter* p = ImageSurface::beginPaint();
+        if (p)
+            p->setClipping(false);
+        return p;
+    }
+};
+
+// Thin lines in every direction and style, in and across the edges, as the sheet's and
+// the diagram's items are drawn, then the mixed script over them.
+void fanScript(DrawingSurface& s)
+{
+    constexpr double pi = std::numbers::pi;
+    s.setScaleMode(ScaleMode::Pixels);
+    const DrawStyle styles[] = {DrawStyle::Solid, DrawStyle::Dash, DrawStyle::Dot, DrawStyle::DashDot,
+                                DrawStyle::DashDotDot};
+    const DrawMode modes[] = {DrawMode::CopyPen, DrawMode::XorPen, DrawMode::Black, DrawMode::White};
+    for (int k = 0; k < 120; ++k) {
+        const double a = k * 2 * pi / 120 + 0.013;
+        const double cx = 30 + (k * 37) % 110;
+        const double cy = 20 + (k * 53) % 90;
+        const double len = 5 + (k * 29) % 170;
+        s.setDrawStyle(styles[k % 5]);
+        s.setDrawMode(modes[(k / 5) % 4]);
+        s.setDrawWidth(k % 7 == 6 ? 2 : 1);
+        s.line(cx + 0.25 * (k % 4), cy + 0.5 * (k % 3), cx + len * std::cos(a), cy - len * std::sin(a),
+               rgb(k * 2, 255 - k * 2, (k * 40) % 256));
+    }
+    s.setDrawMode(DrawMode::CopyPen);
+    s.setDrawStyle(DrawStyle::Solid);
+    s.setDrawWidth(1);
+    for (const Step& step : mixedScript())
+        step(s);
+}
+
+} // namespace
+
+TEST(SurfaceSession, ClippingToTheImageChangesNoPixel)
+{
+    for (const double ratio : {1.0, 2.0}) {
+        ImageSurface clipped(160, 120);
+        UnclippedImageSurface unclipped(160, 120);
+        clipped.setPixelRatio(ratio);
+        unclipped.setPixelRatio(ratio);
+        fanScript(clipped);
+        fanScript(unclipped);
+        const QImage a = clipped.image();
+        const QImage b = unclipped.image();
+        ASSERT_EQ(a.size(), b.size());
+        int differing = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+                differing += a.pixel(x, y) != b.pixel(x, y);
+        EXPECT_EQ(differing, 0) << "pixel ratio " << ratio;
+        EXPECT_GT(surfacetest::countColor(a, qRgb(0, 128, 0)), 100) << "the script was drawn";
+    }
+}
+
+// A large circle, arc or pie drawn alike again is copied from the pixels it set the
+// time before: on any background it sets what drawing it afresh sets.
+TEST(SurfaceSession, ARepeatedLargeFigureSetsWhatDrawingItAfreshSets)
+{
+    constexpr double pi = std::numbers::pi;
+    struct Figure {
+        const char* name;
+        std::function<void(DrawingSurface&)> draw;
+    };
+    const auto disc = [](DrawingSurface& s) {
+        s.setFillStyle(FillStyle::Solid);
+        s.setFillColor(rgb(255, 255, 255));
+        s.setDrawWidth(2);
+        s.circle(80, 60, 50);
+    };
+    const std::vector<Figure> figures = {
+        {"white disc, 2 pixels wide", disc},
+        {"dashed outline", [](DrawingSurface& s) { s.setDrawStyle(DrawStyle::Dash); s.circle(70, 55, 40, rgb(0, 0, 255)); }},
+        {"hatched pie", [=](DrawingSurface& s) {
+             s.setFillStyle(FillStyle::DiagonalCross);
+             s.setFillColor(rgb(128, 0, 0));
+             s.circle(90, 70, 45, rgb(0, 128, 0), -0.3, -(pi + 0.2));
+         }},
+        {"arc across the edge", [=](DrawingSurface& s) { s.setDrawWidth(3); s.circle(150, 20, 60, std::nullopt, 0.5, 4.0, 0.6); }},
+        {"inside solid, black pen", [](DrawingSurface& s) {
+             s.setDrawMode(DrawMode::Black);
+             s.setDrawStyle(DrawStyle::InsideSolid);
+             s.setDrawWidth(5);
+             s.setFillStyle(FillStyle::HorizontalLines);
+             s.circle(60, 60, 35, rgb(255, 0, 0), std::nullopt, std::nullopt, 1.7);
+         }},
+    };
+    // What lies under the figure differs from one drawing to the next.
+    const auto under = [](DrawingSurface& s, int k) {
+        s.setScaleMode(ScaleMode::Pixels);
+        for (int i = 0; i < 12; ++i)
+            s.line(0, 10 * i + k, 160, 120 - 10 * i, rgb(40 * k, 200, 20 * i), BoxStyle::None);
+        s.line(20 + k, 30, 120, 90 + k, rgb(0, 0, 128 + k), BoxStyle::Filled);
+    };
+    const auto afresh = [](DrawingSurface& s) { s.setDrawWidth(1); s.setDrawMode(DrawMode::CopyPen);
+        s.setDrawStyle(DrawStyle::Solid); s.setFillStyle(FillStyle::Transparent); };
+    for (const Figure& f : figures) {
+        ImageSurface repeated(160, 120);
+        for (int k = 0; k < 4; ++k) {
+            repeated.cls();
+            afresh(repeated);
+            under(repeated, k);
+            f.draw(repeated);
+            ImageSurface once(160, 120);
+            once.cls();
+            under(once, k);
+            f.draw(once);
+            const QImage a = repeated.image();
+            const QImage b = once.image();
+            int differing = 0;
+            for (int y = 0; y < a.height(); ++y)
+                for (int x = 0; x < a.width(); ++x)
+                    differing += a.pixel(x, y) != b.pixel(x, y);
+            EXPECT_EQ(differing, 0) << f.name << ", drawing " << k + 1;
+        }
+    }
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include "qstringprint.h"
 #include "varnaby/sheetfigures.h"
+#include "platform/imagesurface.h"
 #include "platform/recordingpage.h"
 
 using namespace varnaby;
@@ -262,4 +263,60 @@ TEST(SheetItems, MalformedLinesAreHarmless)
     drawPlotItems(p.page, g, m, SheetMedium::screen(), junk, [&](const QString&) { ++said; });
     drawPlotItems(p.page, g, m, SheetMedium::paper(), junk, [&](const QString&) { ++said; });
     EXPECT_GT(said, 0);
+}
+
+// Lines read once and kept draw what lines parsed at every redraw draw, messages and
+// all, on screen and on paper, the second time round as the first.
+TEST(SheetItems, KeptReadingsDrawWhatParsingAgainDraws)
+{
+    const SheetGeometry g = layoutSheet(2.3f);
+    const SheetMid m{38, "N", 122, "W"};
+    const QStringList items = {"L 38 10 N, Lo 122 10 W ,  4", "a 5 T, z 45, L 38 10 N, Lo 122 10 W",
+                               "V 12 A, z 300, L 37 40 N, Lo 122 20 W", "L 37 50 N, Lo 121 50 W ,  1",
+                               "L 38 5 N, Lo 122 5 W ,  3", "a 5 T, z 45, L 70 0 N, Lo 0 0 W", "L 1 0 N",
+                               "L 38 10 N, Lo 122 10 W ,  4", "V nan A, z inf, L 0 0 N, Lo 0 0 W", ""};
+    for (const SheetMedium& medium : {SheetMedium::screen(), SheetMedium::paper()}) {
+        const auto draw = [&](ItemReadings* readings, QStringList& said) {
+            platform::ImageSurface s(330, 420);
+            s.setScaleMode(platform::ScaleMode::Inches);
+            drawPlotItems(s, g, m, medium, items, [&](const QString& t) { said << t; }, readings);
+            return s.image().copy();
+        };
+        QStringList saidParsing, saidFirst, saidKept;
+        ItemReadings readings;
+        const QImage parsing = draw(nullptr, saidParsing);
+        const QImage first = draw(&readings, saidFirst);
+        const QImage kept = draw(&readings, saidKept);
+        EXPECT_EQ(readings.size(), items.size() - 1) << "one line twice in the list";
+        platform::ImageSurface blank(330, 420);
+        EXPECT_FALSE(parsing == blank.image()) << "the items were drawn";
+        EXPECT_TRUE(first == parsing);
+        EXPECT_TRUE(kept == parsing);
+        EXPECT_EQ(saidFirst, saidParsing);
+        EXPECT_EQ(saidKept, saidParsing);
+        EXPECT_FALSE(saidParsing.isEmpty());
+
+        // A line put in front moves every other one down a place.
+        QStringList moved = items;
+        moved.prepend(QStringLiteral("V 30 T, z 10, L 38 0 N, Lo 122 0 W"));
+        const auto drawList = [&](const QStringList& list, ItemReadings* r) {
+            platform::ImageSurface s(330, 420);
+            s.setScaleMode(platform::ScaleMode::Inches);
+            drawPlotItems(s, g, m, medium, list, {}, r);
+            return s.image().copy();
+        };
+        EXPECT_TRUE(drawList(moved, &readings) == drawList(moved, nullptr));
+    }
+}
+
+TEST(SheetItems, KeptReadingsLetGoOfLinesNoLongerDrawn)
+{
+    ItemReadings readings;
+    for (int k = 0; k < 500; ++k)
+        readings.of(k, QStringLiteral("L 38 %1 N, Lo 122 10 W ,  4").arg(k));
+    EXPECT_EQ(readings.size(), 500);
+    readings.expect(400);
+    EXPECT_EQ(readings.size(), 500) << "kept while near the list's length";
+    readings.expect(3);
+    EXPECT_EQ(readings.size(), 0);
 }
