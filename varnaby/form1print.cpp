@@ -111,6 +111,9 @@ int Form1::printCopies(const PrintTarget& target, int copies, bool askToRescale)
 
 void Form1::printPlot()
 {
+    // A job that could not begin leaves the printer unusable; the next one gets a new one.
+    if (printer_ && !platform::printerReusable(*printer_))
+        printer_.reset();
     const platform::PrintChoice choice = platform::showPrinterDialog(this, printer(), QStringLiteral("Print Plot"), true);
     if (choice.cancelled)
         return;

@@ -3,12 +3,14 @@
 #include <cmath>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include "form1_fixture.h"
 #include "support/modalanswer.h"
+#include "support/printanswer.h"
 #include "platform/recordingpage.h"
 
 using namespace varnabytest;
@@ -206,4 +208,27 @@ TEST(Form1Print, PreviewShowsThePrintedPage)
     EXPECT_EQ(pages, 1);
     EXPECT_FLOAT_EQ(w.st().sheet.sheetScale, 2.3f);
     EXPECT_TRUE(w.messages.isEmpty());
+}
+
+// A document that could not begin (a PDF printer without a file, as Qt sets one up on a
+// machine without printers) leaves Qt's printer active for good; Print must still work
+// the next time.
+TEST(Form1Print, APrintThatCouldNotBeginLeavesTheNextOneWorking)
+{
+    QTemporaryDir dir;
+    Window w;
+    plotSome(w);
+    w.f().setAskAction([](const QString&) { return true; });
+    const auto printTo = [&](const QString& file) {
+        testsupport::ModalAnswer answer(testsupport::printToPdf(file));
+        w.ui().printThePlot->click();
+        EXPECT_TRUE(answer.answered());
+    };
+    printTo(QString());
+    EXPECT_EQ(w.messages, QStringList{"The printer could not begin the document; nothing was printed."});
+    w.messages.clear();
+    const QString second = dir.filePath("second.pdf");
+    printTo(second);
+    EXPECT_EQ(w.messages, QStringList{});
+    EXPECT_GT(QFileInfo(second).size(), 0);
 }
