@@ -173,22 +173,31 @@ void Monkey::step()
     // Armed before the event: an event that opens a modal dialog sends the next ones
     // from inside the dialog's own loop.
     QTimer::singleShot(0, this, &Monkey::step);
-    const long event = ++sent_;
-    heartbeat_ = event;
 
     if (QWidget* popup = QApplication::activePopupWidget()) {
+        const long event = ++sent_;
+        heartbeat_ = event;
         note(event, monkey::answerPopup(popup, *this));
         return;
     }
     QWidget* modal = QApplication::activeModalWidget();
     if (modal && !target_.drives(modal)) {
+        const long event = ++sent_;
+        heartbeat_ = event;
         note(event, QStringLiteral("answer %1 \"%2\"").arg(QLatin1String(modal->metaObject()->className()),
                                                             modal->windowTitle()));
+        target_.sawDialog(modal);
         note(event, monkey::answerDialog(modal, *this));
         return;
     }
     QWidget* window = modal ? modal : target_.window();
     if (!window) {
+        // A window closed inside a handler that has not returned yet: wait for it (the
+        // watchdog sees a handler that never does).
+        if (!acting_.empty())
+            return;
+        const long event = ++sent_;
+        heartbeat_ = event;
         note(event, QStringLiteral("the window has closed; starting it again"));
         acting_.emplace_back(nullptr);
         const bool restarted = target_.restart(*this);
@@ -197,6 +206,8 @@ void Monkey::step()
             fail(QStringLiteral("the window closed"));
         return;
     }
+    const long event = ++sent_;
+    heartbeat_ = event;
     if (!window->isVisible()) {
         fail(QStringLiteral("the window %1 is no longer shown").arg(window->objectName()));
         return;

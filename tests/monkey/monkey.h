@@ -66,8 +66,9 @@ public:
     // The window to drive when no modal window is up; nullptr when it has closed and
     // restart() must bring it back (or the run fails: the window died).
     virtual QWidget* window() = 0;
-    // Called when window() gave nullptr. Returns false when the window was not meant to
-    // close, which fails the run. May block in a modal exec() (a quiz opened again).
+    // Called when window() gave nullptr, once every handler has returned. Returns false
+    // when the window was not meant to close, which fails the run. May block in a modal
+    // exec() (a quiz opened again).
     virtual bool restart(Monkey&) { return false; }
     // Whether a modal window is one to drive like the main one (a quiz window) rather
     // than a dialog to answer.
@@ -77,6 +78,8 @@ public:
     virtual QString check(QWidget* top) = 0;
     // Called once before the first event.
     virtual void begin(Monkey&) {}
+    // Called with each dialog or message before the monkey answers it.
+    virtual void sawDialog(QWidget*) {}
 };
 
 class Monkey : public QObject {

@@ -1,5 +1,6 @@
 #include "monkey/userevents.h"
 
+#include <functional>
 #include <vector>
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -454,24 +455,34 @@ QString sendRandomEvent(QWidget* window, Rng& rng)
     const std::vector<QWidget*> sliders = ofType<QAbstractSlider>(all);
     const std::vector<QWidget*> combos = ofType<QComboBox>(all);
     const std::vector<QWidget*> buttonsOf = ofType<QAbstractButton>(all);
-    const int roll = rng.below(100);
-    if (roll < 25 && !buttonsOf.empty())
-        return click(rng.pick(buttonsOf), rng);
-    if (roll < 30 && !all.empty())
-        return click(rng.pick(all), rng);
-    if (roll < 50 && !fields.empty())
-        return type(rng.pick(fields), rng);
-    if (roll < 60 && !sliders.empty())
-        return stepBar(rng.pick(sliders), rng);
-    if (roll < 65 && !combos.empty())
-        return chooseInCombo(rng.pick(combos), rng);
-    if (roll < 70 && !all.empty())
-        return scroll(rng.pick(all), rng);
-    if (roll < 85)
-        return pressKey(window, rng);
-    if (!pictures.empty())
-        return gesture(rng.pick(pictures), rng);
-    return click(all.empty() ? window : rng.pick(all), rng);
+    // Each kind of event by its weight, among the kinds this window has controls for.
+    struct Kind {
+        int weight;
+        bool available;
+        std::function<QString()> send;
+    };
+    const Kind kinds[] = {
+        {25, !buttonsOf.empty(), [&] { return click(rng.pick(buttonsOf), rng); }},
+        {5, !all.empty(), [&] { return click(rng.pick(all), rng); }},
+        {20, !fields.empty(), [&] { return type(rng.pick(fields), rng); }},
+        {10, !sliders.empty(), [&] { return stepBar(rng.pick(sliders), rng); }},
+        {5, !combos.empty(), [&] { return chooseInCombo(rng.pick(combos), rng); }},
+        {5, !all.empty(), [&] { return scroll(rng.pick(all), rng); }},
+        {15, true, [&] { return pressKey(window, rng); }},
+        {15, !pictures.empty(), [&] { return gesture(rng.pick(pictures), rng); }},
+    };
+    int total = 0;
+    for (const Kind& k : kinds)
+        total += k.available ? k.weight : 0;
+    int roll = rng.below(total);
+    for (const Kind& k : kinds) {
+        if (!k.available)
+            continue;
+        if (roll < k.weight)
+            return k.send();
+        roll -= k.weight;
+    }
+    return pressKey(window, rng);
 }
 
 } // namespace monkey
