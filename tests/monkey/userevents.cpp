@@ -455,6 +455,7 @@ QString sendRandomEvent(QWidget* window, Rng& rng)
     const std::vector<QWidget*> sliders = ofType<QAbstractSlider>(all);
     const std::vector<QWidget*> combos = ofType<QComboBox>(all);
     const std::vector<QWidget*> buttonsOf = ofType<QAbstractButton>(all);
+    const std::vector<QWidget*> lists = ofType<QAbstractItemView>(all);
     // Each kind of event by its weight, among the kinds this window has controls for.
     struct Kind {
         int weight;
@@ -467,6 +468,7 @@ QString sendRandomEvent(QWidget* window, Rng& rng)
         {20, !fields.empty(), [&] { return type(rng.pick(fields), rng); }},
         {10, !sliders.empty(), [&] { return stepBar(rng.pick(sliders), rng); }},
         {5, !combos.empty(), [&] { return chooseInCombo(rng.pick(combos), rng); }},
+        {5, !lists.empty(), [&] { return click(static_cast<QAbstractItemView*>(rng.pick(lists))->viewport(), rng); }},
         {5, !all.empty(), [&] { return scroll(rng.pick(all), rng); }},
         {15, true, [&] { return pressKey(window, rng); }},
         {15, !pictures.empty(), [&] { return gesture(rng.pick(pictures), rng); }},
