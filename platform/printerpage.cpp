@@ -55,4 +55,6 @@ void PrinterPage::clearDevice(Color) {}
 
 QPaintDevice* PrinterPage::metricsDevice() const { return &printer_; }
 
+bool printerReusable(const QPrinter& printer) { return printer.printerState() == QPrinter::Idle; }
+
 } // namespace platform

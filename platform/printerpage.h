@@ -42,4 +42,9 @@ private:
     int ended_ = 0;
 };
 
+// Whether a printer can begin another job. Qt leaves a printer whose document could not
+// be begun (no printer, an unwritable file) active for good: it takes no new settings
+// and begins nothing more, so it must be replaced before the next job.
+bool printerReusable(const QPrinter& printer);
+
 } // namespace platform

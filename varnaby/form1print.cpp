@@ -2,6 +2,7 @@
 #include "varnaby/form1.h"
 
 #include <cmath>
+#include <utility>
 #include <QFileInfo>
 #include <QPrinter>
 #include "platform/dialogs.h"
@@ -112,6 +113,9 @@ int Form1::printCopies(const PrintTarget& target, int copies, bool askToRescale)
 
 void Form1::printPlot()
 {
+    // A job that could not begin leaves the printer unusable; the next one gets a new one.
+    if (printer_ && !platform::printerReusable(*printer_))
+        printer_.reset();
     const platform::PrintChoice choice = platform::showPrinterDialog(this, printer(), QStringLiteral("Print Plot"), true);
     if (choice.cancelled)
         return;
@@ -165,10 +169,21 @@ void Form1::exportClick()
 
 void Form1::printPreview()
 {
-    // The preview redraws whenever it likes, so it shows the page fitted without asking.
+    // The preview redraws whenever it likes, so it shows the page fitted without asking,
+    // and what its drawing reports waits until it has closed, each message once: a
+    // message box inside the preview's page generation lets the preview repaint pages
+    // that the generation has already thrown away.
+    QStringList reported;
+    MessageSink shown = std::exchange(messageSink, [&reported](const QString& text) {
+        if (!reported.contains(text))
+            reported << text;
+    });
     platform::showPrintPreview(this, QStringLiteral("Print Preview"), [this](platform::PrinterPage& page) {
         printCopies({page, [&page] { return page.documentOpen(); }}, 1, false);
     });
+    messageSink = std::move(shown);
+    for (const QString& text : reported)
+        message(text);
 }
 
 } // namespace varnaby

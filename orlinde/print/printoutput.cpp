@@ -12,21 +12,39 @@ namespace {
 
 class SystemPrinter : public PrintOutput {
 public:
-    SystemPrinter() : printer_(QPrinter::HighResolution), page_(printer_) {}
+    SystemPrinter() { renew(); }
 
     std::optional<int> askCopies(QWidget* parent) override
     {
-        const platform::PrintChoice choice = platform::showPrinterDialog(parent, printer_, {}, true);
+        renewIfStuck();
+        const platform::PrintChoice choice = platform::showPrinterDialog(parent, *printer_, {}, true);
         if (choice.cancelled)
             return std::nullopt;
         return choice.copies;
     }
-    platform::DrawingSurface& page() override { return page_; }
-    bool documentBegun() const override { return page_.documentOpen(); }
+    platform::DrawingSurface& page() override
+    {
+        renewIfStuck();
+        return *page_;
+    }
+    bool documentBegun() const override { return page_->documentOpen(); }
 
 private:
-    QPrinter printer_;
-    platform::PrinterPage page_;
+    void renew()
+    {
+        page_.reset();
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        page_ = std::make_unique<platform::PrinterPage>(*printer_);
+    }
+    // Between documents only: a job that could not begin leaves the printer unusable.
+    void renewIfStuck()
+    {
+        if (!page_->documentOpen() && !platform::printerReusable(*printer_))
+            renew();
+    }
+
+    std::unique_ptr<QPrinter> printer_;
+    std::unique_ptr<platform::PrinterPage> page_;   // draws on *printer_
 };
 
 } // namespace

@@ -5,8 +5,11 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QShortcut>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include "form1_fixture.h"
 #include "support/modalanswer.h"
+#include "support/printanswer.h"
 #include "platform/recordingpage.h"
 
 using namespace form1test;
@@ -302,3 +305,27 @@ TEST(Form1Print, AFailingPrinterIsReportedOnceAndStopsTheJob)
 }
 
 } // namespace
+
+// A document that could not begin (a PDF printer without a file, as Qt sets one up on a
+// machine without printers) leaves Qt's printer active for good; the printer of the
+// next job must still print.
+TEST(Form1Print, AJobThatCouldNotBeginLeavesTheNextOnePrinting)
+{
+    QTemporaryDir dir;
+    const std::unique_ptr<orlinde::PrintOutput> out = orlinde::systemPrinter();
+    const auto printTo = [&](const QString& file) {
+        testsupport::ModalAnswer answer(testsupport::printToPdf(file));
+        const std::optional<int> copies = out->askCopies(nullptr);
+        EXPECT_TRUE(answer.answered());
+        EXPECT_EQ(copies, 1);
+        platform::DrawingSurface& page = out->page();
+        page.line(0, 0, 1440, 1440);
+        const bool begun = out->documentBegun();
+        page.endDoc();
+        return begun;
+    };
+    EXPECT_FALSE(printTo(QString()));
+    const QString second = dir.filePath("second.pdf");
+    EXPECT_TRUE(printTo(second));
+    EXPECT_GT(QFileInfo(second).size(), 0);
+}

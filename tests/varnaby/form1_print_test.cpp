@@ -1,14 +1,22 @@
 // The print job on recorded pages: fitting and its question, the header, moving the
 // sheet onto the page, copies, failures, and the screen restored.
 #include <cmath>
+#include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include "form1_fixture.h"
 #include "support/modalanswer.h"
+#include "support/printanswer.h"
+#include "platform/messages.h"
 #include "platform/recordingpage.h"
 
 using namespace varnabytest;
@@ -206,4 +214,76 @@ TEST(Form1Print, PreviewShowsThePrintedPage)
     EXPECT_EQ(pages, 1);
     EXPECT_FLOAT_EQ(w.st().sheet.sheetScale, 2.3f);
     EXPECT_TRUE(w.messages.isEmpty());
+}
+
+// A document that could not begin (a PDF printer without a file, as Qt sets one up on a
+// machine without printers) leaves Qt's printer active for good; Print must still work
+// the next time.
+TEST(Form1Print, APrintThatCouldNotBeginLeavesTheNextOneWorking)
+{
+    QTemporaryDir dir;
+    Window w;
+    plotSome(w);
+    w.f().setAskAction([](const QString&) { return true; });
+    const auto printTo = [&](const QString& file) {
+        testsupport::ModalAnswer answer(testsupport::printToPdf(file));
+        w.ui().printThePlot->click();
+        EXPECT_TRUE(answer.answered());
+    };
+    printTo(QString());
+    EXPECT_EQ(w.messages, QStringList{"The printer could not begin the document; nothing was printed."});
+    w.messages.clear();
+    const QString second = dir.filePath("second.pdf");
+    printTo(second);
+    EXPECT_EQ(w.messages, QStringList{});
+    EXPECT_GT(QFileInfo(second).size(), 0);
+}
+
+// A line the preview's drawing cannot lay off is reported once the preview has closed. A
+// message box inside the preview's page generation let the preview repaint pages that the
+// generation had already thrown away, and the program crashed.
+TEST(Form1Print, PreviewOfABadItemReportsItAfterClosing)
+{
+    Window w;
+    w.setEntry("70", "0", "N", "122", "0", "W");
+    w.setCourse("5", "T", "45");
+    w.ui().PlotIntercept->click();
+    w.messages.clear();
+    bool previewOpen = false;
+    int boxesInPreview = 0;
+    w.f().setMessageSink([&](const QString& text) {
+        w.messages << text;
+        if (previewOpen)
+            ++boxesInPreview;
+        platform::showMessage(&w.f(), text);
+    });
+    // Two timers: Qt never fires a timer again while its own handler runs, and turning
+    // the page waits in any message box the redrawing opens.
+    QTimer boxes, preview;
+    QObject::connect(&boxes, &QTimer::timeout, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            box->button(QMessageBox::Ok)->click();
+    });
+    int turns = 0;
+    QObject::connect(&preview, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        previewOpen = true;
+        for (QAction* a : dialog->findChildren<QAction*>())
+            if (turns < 2 && a->text() == QLatin1String(turns == 0 ? "Landscape" : "Portrait")) {
+                ++turns;
+                a->trigger();
+                return;
+            }
+        previewOpen = false;
+        dialog->reject();
+    });
+    boxes.start(10);
+    preview.start(30);
+    w.f().printPreview();
+    EXPECT_EQ(turns, 2);
+    EXPECT_EQ(boxesInPreview, 0);
+    EXPECT_EQ(w.messages, QStringList{"Invalid Lat:  70"});
+    EXPECT_FLOAT_EQ(w.st().sheet.sheetScale, 2.3f);
 }
