@@ -11,8 +11,9 @@ int main(int argc, char** argv)
     varnaby::CommandLine commandLine;
     commandLine.suite().chooseDisplay(argc, argv);
     QApplication app(argc, argv);
+    // No application display name: Qt would append it to every window title that
+    // differs from it ("Varnaby Guide — Varnaby"); message boxes name the program themselves.
     platform::installDesignFonts();
-    QApplication::setApplicationDisplayName(QStringLiteral("Varnaby"));
 
     QTextStream out(stdout);
     QTextStream err(stderr);
