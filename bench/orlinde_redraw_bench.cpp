@@ -4,11 +4,11 @@
 // every hand (a star with its SHA, and the Sun from UT) and their symbols.
 #include <benchmark/benchmark.h>
 #include <QApplication>
+#include "bench/support/benchapp.h"
 #include "orlinde/form1.h"
 #include "platform/button.h"
 #include "platform/checkbox.h"
 #include "platform/combobox.h"
-#include "platform/fonts.h"
 #include "platform/textbox.h"
 
 namespace {
@@ -47,12 +47,5 @@ BENCHMARK(BM_RedrawTimeDiagramAllHands)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    platform::installDesignFonts();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv, bench::Fonts::Design);
 }

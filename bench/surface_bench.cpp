@@ -7,10 +7,10 @@
 #include <cmath>
 #include <numbers>
 #include <benchmark/benchmark.h>
-#include <QApplication>
 #include <QPainter>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include "bench/support/benchapp.h"
 #include "platform/imagesurface.h"
 #include "platform/printerpage.h"
 #include "platform/recordingpage.h"
@@ -178,11 +178,5 @@ BENCHMARK(printerPage)->Name("printer_pdf/whole_page")->Unit(benchmark::kMicrose
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv, bench::Fonts::System);
 }

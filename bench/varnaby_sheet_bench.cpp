@@ -2,12 +2,11 @@
 // printed page to PDF against the same page drawn on an image. Run pinned and repeated:
 //   taskset -c 2 build/bench/varnaby_sheet_bench --benchmark_repetitions=5
 #include <benchmark/benchmark.h>
-#include <QApplication>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include "bench/support/benchapp.h"
 #include "varnaby/form1.h"
 #include "platform/drawingsurface.h"
-#include "platform/fonts.h"
 #include "platform/imagesurface.h"
 #include "platform/listbox.h"
 #include "platform/printerpage.h"
@@ -96,12 +95,5 @@ BENCHMARK(BM_PrintedPageToPdf)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    platform::installDesignFonts();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv, bench::Fonts::Design);
 }

@@ -1,0 +1,22 @@
+#include "bench/support/benchapp.h"
+
+#include <benchmark/benchmark.h>
+#include <QApplication>
+#include "platform/fonts.h"
+
+namespace bench {
+
+int runBenchmarks(int argc, char** argv, Fonts fonts)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (fonts == Fonts::Design)
+        platform::installDesignFonts();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
+
+} // namespace bench
