@@ -17,15 +17,6 @@ namespace {
 
 constexpr platform::Color lightCyan = platform::rgb(192, 255, 255);
 constexpr platform::Color silver = platform::rgb(192, 192, 192);
-constexpr platform::Color windowBack = platform::systemColor(5);
-
-platform::Button* button(QWidget* parent, const QString& name, double l, double t, double w, double h,
-                         const char* caption)
-{
-    auto* b = make<platform::Button>(parent, l, t, w, h, name, QString::fromLatin1(caption));
-    platform::setBackColor(b, windowBack);
-    return b;
-}
 
 platform::ComboBox* display(QWidget* parent, const char* name, double l, double t, double w, double h, int style)
 {
@@ -83,16 +74,16 @@ void Form1::buildControls()
         platform::setBackColor(box, silver);
     }
 
-    ui.Command1 = button(this, QStringLiteral("Command1"), 3000, 3420, 1770, 450, "Show Answer");
-    ui.Command2.add(1, button(this, ui.Command2.elementName(1), 3000, 3870, 885, 450, "Wrong"));
-    ui.Command2.add(0, button(this, ui.Command2.elementName(0), 3885, 3870, 885, 450, "Right"));
+    ui.Command1 = makeButton(this, QStringLiteral("Command1"), 3000, 3420, 1770, 450, QStringLiteral("Show Answer"));
+    ui.Command2.add(1, makeButton(this, ui.Command2.elementName(1), 3000, 3870, 885, 450, QStringLiteral("Wrong")));
+    ui.Command2.add(0, makeButton(this, ui.Command2.elementName(0), 3885, 3870, 885, 450, QStringLiteral("Right")));
 
     ui.tally = make<platform::Label>(this, 5160, 3540, 3345, 645, QStringLiteral("tally"));
     ui.tally->setAlignmentCentred(true);
     ui.tally->setFont(sansBold(9.75));
     platform::setBackColor(ui.tally, lightCyan);
 
-    ui.Command5 = button(this, QStringLiteral("Command5"), 255, 4740, 1620, 435, "Quit");
+    ui.Command5 = makeButton(this, QStringLiteral("Command5"), 255, 4740, 1620, 435, QStringLiteral("Quit"));
 }
 
 } // namespace tallowin

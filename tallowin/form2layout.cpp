@@ -18,7 +18,6 @@ namespace tallowin {
 namespace {
 
 constexpr platform::Color lightYellow = platform::rgb(255, 255, 128);
-constexpr platform::Color windowBack = platform::systemColor(5);
 constexpr platform::Color windowText = platform::systemColor(8);
 
 enum class Stroke { Solid = 1, Dash = 2 };
@@ -68,14 +67,6 @@ const PickRow pickRows[pickCount] = {
     {1830, 2940, true}, {1845, 5025, true},
 };
 
-platform::Button* button(QWidget* parent, const char* name, double l, double t, double w, double h,
-                         const char* caption)
-{
-    auto* b = make<platform::Button>(parent, l, t, w, h, QString::fromLatin1(name), QString::fromLatin1(caption));
-    platform::setBackColor(b, windowBack);
-    return b;
-}
-
 } // namespace
 
 void Form2::buildDrawing()
@@ -119,10 +110,10 @@ void Form2::buildControls()
     platform::setBackColor(ui.soundOff, lightYellow);
     ui.tally = make<platform::Label>(this, 360, 990, 3450, 480, QStringLiteral("tally"), QStringLiteral("tally"));
     platform::setBackColor(ui.tally, lightYellow);
-    ui.Command1 = button(this, "Command1", 225, 1725, 1740, 435, "Check My Answer");
-    ui.Command2 = button(this, "Command2", 2115, 1725, 735, 435, "Next");
-    ui.Command4 = button(this, "Command4", 3000, 1725, 915, 435, "Show Me");
-    ui.Command3 = button(this, "Command3", 7380, 4980, 735, 510, "Quit");
+    ui.Command1 = makeButton(this, QStringLiteral("Command1"), 225, 1725, 1740, 435, QStringLiteral("Check My Answer"));
+    ui.Command2 = makeButton(this, QStringLiteral("Command2"), 2115, 1725, 735, 435, QStringLiteral("Next"));
+    ui.Command4 = makeButton(this, QStringLiteral("Command4"), 3000, 1725, 915, 435, QStringLiteral("Show Me"));
+    ui.Command3 = makeButton(this, QStringLiteral("Command3"), 7380, 4980, 735, 510, QStringLiteral("Quit"));
     ui.Label1 = make<platform::Label>(
         this, 5385, 5655, 3525, 990, QStringLiteral("Label1"),
         QStringLiteral("Click on the buttons which make up the asked for element.  Next click on \"Check My "

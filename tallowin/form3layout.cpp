@@ -18,7 +18,6 @@ namespace tallowin {
 namespace {
 
 constexpr platform::Color lightYellow = platform::rgb(255, 255, 128);
-constexpr platform::Color windowBack = platform::systemColor(5);
 
 struct PickRow {
     const char* tag;
@@ -31,14 +30,6 @@ const PickRow pickRows[diagramPickCount] = {
     {"N", 30, 2355, true},    {"S", 3930, 2415, true},  {"Pn", 315, 915, true},  {"Ps", 3795, 3045, true},
     {"M", 2820, 1380, true},  {"O", 0, 0, false},       {"A", 3390, 750, true},  {"B", 3840, 1335, true},
 };
-
-platform::Button* button(QWidget* parent, const char* name, double l, double t, double w, double h,
-                         const char* caption)
-{
-    auto* b = make<platform::Button>(parent, l, t, w, h, QString::fromLatin1(name), QString::fromLatin1(caption));
-    platform::setBackColor(b, windowBack);
-    return b;
-}
 
 } // namespace
 
@@ -74,10 +65,10 @@ void Form3::buildControls()
     ui.answer->hide();
     ui.myAnswer = make<platform::TextBox>(this, 4935, 2190, 3135, 345, QStringLiteral("myAnswer"),
                                           QStringLiteral("myAnswer"));
-    ui.Command1 = button(this, "Command1", 5040, 2850, 1740, 435, "Check My Answer");
-    ui.Command2 = button(this, "Command2", 7095, 2850, 735, 435, "Next");
-    ui.Command4 = button(this, "Command4", 5040, 3405, 1755, 435, "Show Me");
-    ui.Command3 = button(this, "Command3", 7095, 3405, 765, 435, "Quit");
+    ui.Command1 = makeButton(this, QStringLiteral("Command1"), 5040, 2850, 1740, 435, QStringLiteral("Check My Answer"));
+    ui.Command2 = makeButton(this, QStringLiteral("Command2"), 7095, 2850, 735, 435, QStringLiteral("Next"));
+    ui.Command4 = makeButton(this, QStringLiteral("Command4"), 5040, 3405, 1755, 435, QStringLiteral("Show Me"));
+    ui.Command3 = makeButton(this, QStringLiteral("Command3"), 7095, 3405, 765, 435, QStringLiteral("Quit"));
     ui.soundOff = make<platform::CheckBox>(this, 6600, 150, 1305, 330, QStringLiteral("soundOff"),
                                            QStringLiteral("Sound Off"));
     platform::setBackColor(ui.soundOff, lightYellow);

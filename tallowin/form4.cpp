@@ -11,10 +11,6 @@
 
 namespace tallowin {
 
-namespace {
-constexpr platform::Color windowBack = platform::systemColor(5);
-}
-
 Form4::Form4(QuizProgram& program, QWidget* parent)
     : QWidget(parent), program(program)
 {

@@ -5,10 +5,18 @@
 #include <utility>
 #include <QFont>
 #include <QString>
+#include "platform/color.h"
 #include "platform/fonts.h"
 #include "platform/twips.h"
 
+namespace platform {
+class Button;
+}
+
 namespace tallowin {
+
+// The quiz windows' buttons and picture grounds: system colour 5, the window background.
+constexpr platform::Color windowBack = platform::systemColor(5);
 
 inline QFont sansBold(double points)
 {
@@ -23,5 +31,9 @@ Control* make(QWidget* parent, double left, double top, double width, double hei
     platform::place(c, left, top, width, height);
     return c;
 }
+
+// A button at its designed place with its caption, on the window background; owned by parent.
+platform::Button* makeButton(QWidget* parent, const QString& name, double left, double top, double width,
+                             double height, const QString& caption);
 
 } // namespace tallowin

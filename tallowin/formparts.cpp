@@ -1,0 +1,16 @@
+#include "tallowin/formparts.h"
+
+#include "platform/button.h"
+#include "platform/widgetcolors.h"
+
+namespace tallowin {
+
+platform::Button* makeButton(QWidget* parent, const QString& name, double left, double top, double width,
+                             double height, const QString& caption)
+{
+    auto* b = make<platform::Button>(parent, left, top, width, height, name, caption);
+    platform::setBackColor(b, windowBack);
+    return b;
+}
+
+} // namespace tallowin
