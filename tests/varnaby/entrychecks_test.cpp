@@ -5,16 +5,22 @@
 
 using namespace varnaby;
 
+namespace {
+
+// One box left with `in` typed: a minutes box, or a degrees box up to `limit`.
+struct Case {
+    const char* name;
+    bool minutes;
+    int limit;
+    const char* in;
+    const char* out;
+    bool beep;
+};
+
+} // namespace
+
 TEST(MidBoxes, DegreesAndMinutesChecks)
 {
-    struct Case {
-        const char* name;
-        bool minutes;
-        int limit;
-        const char* in;
-        const char* out;
-        bool beep;
-    };
     const Case cases[] = {
         {"degrees in range", false, 90, "38", "38", false},
         {"degrees below 0", false, 90, "-5", "0", true},
@@ -40,14 +46,6 @@ TEST(MidBoxes, DegreesAndMinutesChecks)
 
 TEST(EntryBoxes, NotANumberIsZeroWithoutABeep)
 {
-    struct Case {
-        const char* name;
-        bool minutes;
-        int limit;
-        const char* in;
-        const char* out;
-        bool beep;
-    };
     const Case cases[] = {
         {"designed placeholder", false, 90, "Deg", "0", false},
         {"minutes placeholder", true, 0, "Min", "0", false},
