@@ -2,10 +2,7 @@
 // and the refusals, each run in-process on a window that is never shown.
 #include <gtest/gtest.h>
 #include <QDir>
-#include <QFileDialog>
-#include <QLineEdit>
 #include <QShortcut>
-#include <QTest>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
@@ -150,15 +147,7 @@ TEST(Form1Export, FromTheWindowThroughTheFileDialog)
     } rows[] = {{"handout.png", "handout.png"}, {"sheet", "sheet.pdf"}, {"d.svg", "d.svg"}};
     for (const auto& row : rows) {
         Window w;
-        testsupport::ModalAnswer answer([&](QWidget* dialog) {
-            auto* d = qobject_cast<QFileDialog*>(dialog);
-            ASSERT_NE(d, nullptr);
-            d->setDirectory(dir.path());
-            auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            ASSERT_NE(name, nullptr);
-            name->setText(QString::fromLatin1(row.typed));
-            QTest::keyClick(name, Qt::Key_Return);
-        });
+        testsupport::ModalAnswer answer(testsupport::typeFileName(dir.path(), QString::fromLatin1(row.typed)));
         w.f().exportWithDialog();
         EXPECT_TRUE(answer.answered());
         EXPECT_TRUE(QFile::exists(QDir(dir.path()).filePath(QString::fromLatin1(row.written)))) << row.written;

@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -19,6 +18,7 @@
 
 using namespace platform;
 using testsupport::ModalAnswer;
+using testsupport::typeFileName;
 
 namespace {
 
@@ -119,16 +119,8 @@ TEST(SaveDialog, CancelIsReportedAndAcceptGivesTheNameWithItsExtension)
     EXPECT_EQ(filters, (QStringList{"Text Files (*.txt)", "All Files (*)"}));
     EXPECT_EQ(title, "Save Plot");
 
-    ModalAnswer accept([&](QWidget* w) {
-        auto* d = qobject_cast<QFileDialog*>(w);
-        ASSERT_NE(d, nullptr);
-        d->setDirectory(dir.path());
-        // The user types a name without extension and presses Save.
-        auto* name = d->findChild<QLineEdit*>("fileNameEdit");
-        ASSERT_NE(name, nullptr);
-        name->setText("plot1");
-        QTest::keyClick(name, Qt::Key_Return);
-    });
+    // The user types a name without extension and presses Save.
+    ModalAnswer accept(typeFileName(dir.path(), "plot1"));
     const SaveChoice c = showSaveDialog(nullptr, "Save Plot", "Text Files|*.txt|All Files|*.*", ".txt");
     EXPECT_TRUE(accept.answered());
     EXPECT_FALSE(c.cancelled);
@@ -165,15 +157,7 @@ TEST(OpenDialog, CancelIsReportedAndAcceptGivesAnExistingFile)
     EXPECT_EQ(title, "Load Plot");
     EXPECT_EQ(mode, QFileDialog::ExistingFile);
 
-    ModalAnswer accept([&](QWidget* w) {
-        auto* d = qobject_cast<QFileDialog*>(w);
-        ASSERT_NE(d, nullptr);
-        d->setDirectory(dir.path());
-        auto* name = d->findChild<QLineEdit*>("fileNameEdit");
-        ASSERT_NE(name, nullptr);
-        name->setText("plot1.txt");
-        QTest::keyClick(name, Qt::Key_Return);
-    });
+    ModalAnswer accept(typeFileName(dir.path(), "plot1.txt"));
     const OpenChoice c = showOpenDialog(nullptr, "Load Plot", "Text Files|*.txt|All Files|*.*");
     EXPECT_TRUE(accept.answered());
     EXPECT_FALSE(c.cancelled);

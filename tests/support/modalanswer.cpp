@@ -3,9 +3,13 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QTest>
 #include <QWidget>
+#include <gtest/gtest.h>
 
 namespace testsupport {
 
@@ -77,6 +81,19 @@ ModalAnswer::Answer acceptDialog()
     return [](QWidget* w) {
         if (auto* d = qobject_cast<QDialog*>(w))
             d->accept();
+    };
+}
+
+ModalAnswer::Answer typeFileName(const QString& folder, const QString& name)
+{
+    return [folder, name](QWidget* w) {
+        auto* d = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(d, nullptr);
+        d->setDirectory(folder);
+        auto* edit = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(edit, nullptr);
+        edit->setText(name);
+        QTest::keyClick(edit, Qt::Key_Return);
     };
 }
 

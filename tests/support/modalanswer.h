@@ -50,5 +50,7 @@ private:
 ModalAnswer::Answer pressMessageButton(int standardButton);
 ModalAnswer::Answer rejectDialog();
 ModalAnswer::Answer acceptDialog();
+// Answers a file dialog as a user would: in `folder`, types `name` and presses Return.
+ModalAnswer::Answer typeFileName(const QString& folder, const QString& name);
 
 } // namespace testsupport

@@ -4,8 +4,6 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QLineEdit>
-#include <QTest>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include "form1_fixture.h"
@@ -28,11 +26,7 @@ ModalAnswer::Answer choose(const QString& path, QString* title = nullptr)
             *title = d->windowTitle();
         d->setOption(QFileDialog::DontConfirmOverwrite);
         const QFileInfo file(path);
-        d->setDirectory(file.absolutePath());
-        auto* name = d->findChild<QLineEdit*>("fileNameEdit");
-        ASSERT_NE(name, nullptr);
-        name->setText(file.fileName());
-        QTest::keyClick(name, Qt::Key_Return);
+        testsupport::typeFileName(file.absolutePath(), file.fileName())(w);
     };
 }
 
