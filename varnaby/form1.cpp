@@ -177,40 +177,31 @@ void Form1::layoutSheet(float s) { st.sheet = varnaby::layoutSheet(s); }
 
 void Form1::applyMidLat()
 {
-    const float value = toFloat(platform::numberOfText(ui.Lat[0]->text())
-                                + platform::numberOfText(ui.Lat[1]->text()) / 60);
-    const QString letter = ui.latNam->caption();
-    if (value == st.mid.midLat && letter == st.mid.midLatHem)
-        return;
-    float v = value;
-    if (!(clampMidLat(v) == v)) {
-        beep();
-        ui.Lat[0]->setText(QStringLiteral("0"));
-        ui.Lat[1]->setText(QStringLiteral("0"));
-        v = 0;
-    }
-    st.mid.midLat = v;
-    st.mid.midLatHem = letter;
-    replaceReference();
-    drawSheet();
+    applyMidAngle(ui.Lat, *ui.latNam, clampMidLat, st.mid.midLat, st.mid.midLatHem);
 }
 
 void Form1::applyMidLon()
 {
-    const float value = toFloat(platform::numberOfText(ui.Lon[0]->text())
-                                + platform::numberOfText(ui.Lon[1]->text()) / 60);
-    const QString letter = ui.lonNam->caption();
-    if (value == st.mid.midLon && letter == st.mid.midLonHem)
+    applyMidAngle(ui.Lon, *ui.lonNam, normalizeLon, st.mid.midLon, st.mid.midLonHem);
+}
+
+void Form1::applyMidAngle(const platform::ControlArray<platform::TextBox>& boxes, const platform::Button& letterButton,
+                          double (*limit)(double), float& mid, QString& hemisphere)
+{
+    const float value = toFloat(platform::numberOfText(boxes[0]->text())
+                                + platform::numberOfText(boxes[1]->text()) / 60);
+    const QString letter = letterButton.caption();
+    if (value == mid && letter == hemisphere)
         return;
     float v = value;
-    if (!(normalizeLon(v) == v)) {
+    if (!(limit(v) == v)) {
         beep();
-        ui.Lon[0]->setText(QStringLiteral("0"));
-        ui.Lon[1]->setText(QStringLiteral("0"));
+        boxes[0]->setText(QStringLiteral("0"));
+        boxes[1]->setText(QStringLiteral("0"));
         v = 0;
     }
-    st.mid.midLon = v;
-    st.mid.midLonHem = letter;
+    mid = v;
+    hemisphere = letter;
     replaceReference();
     drawSheet();
 }

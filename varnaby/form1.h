@@ -176,6 +176,10 @@ private:
     void placeRefHilite();
     void referenceAtCentre();
     void replaceReference();
+    // A mid box pair (degrees, minutes) and its letter into the sheet's middle; a value
+    // that `limit` would change beeps and becomes 0.
+    void applyMidAngle(const platform::ControlArray<platform::TextBox>& boxes, const platform::Button& letterButton,
+                       double (*limit)(double), float& mid, QString& hemisphere);
     void message(const QString& text);
     void beep();
     bool ask(const QString& text);
