@@ -1,6 +1,7 @@
 #include "platform/dialogs.h"
 
 #include <algorithm>
+#include <optional>
 #include <QAbstractPrintDialog>
 #include <QFileDialog>
 #include <QPrintDialog>
@@ -45,38 +46,49 @@ QStringList qtNameFilters(const QString& classicFilter)
     return filters;
 }
 
+namespace {
+
+// Qt's own dialog everywhere: the same filters, suffix and confirmation on every desktop.
+void prepareFileDialog(QFileDialog& dialog, QFileDialog::AcceptMode accept, QFileDialog::FileMode mode,
+                       const QString& classicFilter)
+{
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(accept);
+    dialog.setFileMode(mode);
+    const QStringList filters = qtNameFilters(classicFilter);
+    if (!filters.isEmpty())
+        dialog.setNameFilters(filters);
+}
+
+// Runs the dialog; the file chosen, or nothing when the user cancelled.
+std::optional<QString> chosenFile(QFileDialog& dialog)
+{
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+} // namespace
+
 SaveChoice showSaveDialog(QWidget* parent, const QString& title, const QString& classicFilter,
                           const QString& defaultExtension)
 {
     QFileDialog dialog(parent, title);
-    // Qt's own dialog everywhere: the same filters, suffix and confirmation on every desktop.
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    const QStringList filters = qtNameFilters(classicFilter);
-    if (!filters.isEmpty())
-        dialog.setNameFilters(filters);
+    prepareFileDialog(dialog, QFileDialog::AcceptSave, QFileDialog::AnyFile, classicFilter);
     QString suffix = defaultExtension.trimmed();
     while (suffix.startsWith(QLatin1Char('.')))
         suffix.remove(0, 1);
     dialog.setDefaultSuffix(suffix);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {true, {}};
-    return {false, dialog.selectedFiles().constFirst()};
+    const std::optional<QString> file = chosenFile(dialog);
+    return {!file, file.value_or(QString())};
 }
 
 OpenChoice showOpenDialog(QWidget* parent, const QString& title, const QString& classicFilter)
 {
     QFileDialog dialog(parent, title);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    const QStringList filters = qtNameFilters(classicFilter);
-    if (!filters.isEmpty())
-        dialog.setNameFilters(filters);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {true, {}};
-    return {false, dialog.selectedFiles().constFirst()};
+    prepareFileDialog(dialog, QFileDialog::AcceptOpen, QFileDialog::ExistingFile, classicFilter);
+    const std::optional<QString> file = chosenFile(dialog);
+    return {!file, file.value_or(QString())};
 }
 
 } // namespace platform
