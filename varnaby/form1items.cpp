@@ -114,12 +114,7 @@ void Form1::takeBackItem()
     const PlotItem item = parsePlotItem(ui.List1->list(index));
     const TakeBack lat = takeBackLat(parseCoordinate(item.latField));
     const TakeBack lon = takeBackLon(parseCoordinate(item.lonField));
-    ui.posLat[0]->setText(lat.deg);
-    ui.posLat[1]->setText(lat.min);
-    ui.posLatNam->setCaption(lat.nam);
-    ui.posLon[0]->setText(lon.deg);
-    ui.posLon[1]->setText(lon.min);
-    ui.posLonNam->setCaption(lon.nam);
+    writeEntry({lat.deg, lat.min, lat.nam, lon.deg, lon.min, lon.nam});
     if (item.kind == ItemKind::Position) {
         chooseSymbol(itemSymbol(item));
         return;
