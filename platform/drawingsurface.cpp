@@ -52,25 +52,25 @@ int floorToInt(double v)
     return int(std::floor(v));
 }
 
-QColor inkFor(Color c, DrawMode drawMode)
+// The colour a stroke of colour c takes under the draw mode.
+Color inkColor(Color c, DrawMode drawMode)
 {
     if (drawMode == DrawMode::Black)
-        return QColor(0, 0, 0);
+        return rgb(0, 0, 0);
     if (drawMode == DrawMode::White)
-        return QColor(255, 255, 255);
-    return toQColor(c);
+        return rgb(255, 255, 255);
+    return c;
 }
+
+QColor inkFor(Color c, DrawMode drawMode) { return toQColor(inkColor(c, drawMode)); }
 
 // inkFor(c, drawMode).rgb() without a QColor on the way, as every stroke asks for it.
 QRgb inkRgb(Color c, DrawMode drawMode)
 {
-    if (drawMode == DrawMode::Black)
-        return qRgb(0, 0, 0);
-    if (drawMode == DrawMode::White)
-        return qRgb(255, 255, 255);
-    if (isSystemColor(c))
-        return toQColor(c).rgb();
-    return qRgb(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
+    const Color ink = inkColor(c, drawMode);
+    if (isSystemColor(ink))
+        return toQColor(ink).rgb();
+    return qRgb(int(ink & 0xFF), int((ink >> 8) & 0xFF), int((ink >> 16) & 0xFF));
 }
 
 // Exclusive-or needs raster operations; a device without them (a printer) draws as copy.
@@ -579,7 +579,7 @@ bool DrawingSurface::drawBox(const QPointF& a, const QPointF& b, Color color, Bo
     const int w = d->drawWidth;
     const bool outline = box == BoxStyle::Outline && d->drawStyle != DrawStyle::Invisible;
     const FillKey interior = box == BoxStyle::Filled
-                                  ? FillKey{inkFor(color, mode).rgb(), Qt::SolidPattern}
+                                  ? FillKey{inkRgb(color, mode), Qt::SolidPattern}
                                   : fillKey(d->fillStyle, inkFor(d->fill, mode));
     // Inside solid keeps a wide outline within the corners.
     const double inset = d->drawStyle == DrawStyle::InsideSolid ? std::floor(w / 2.0) : 0.0;
