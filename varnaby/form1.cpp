@@ -237,11 +237,6 @@ void Form1::writeEntry(const EntryTexts& e)
     ui.posLonNam->setCaption(e.lonNam);
 }
 
-void Form1::sheetToEntry(double x, double y)
-{
-    writeEntry(entryTexts(sheetToLatLon(st.sheet, st.mid, x, y)));
-}
-
 void Form1::rangeAndBearing(double x0, double y0, double x1, double y1)
 {
     const RangeBearing rb = varnaby::rangeAndBearing(st.sheet, x0, y0, x1, y1);

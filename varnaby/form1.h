@@ -107,7 +107,6 @@ public:
     void applyMidLon();
     void drawSheet();
     void redrawItems();
-    void sheetToEntry(double x, double y);
     void handlePointer(int button, int shift, double x, double y);
     void rangeAndBearing(double x0, double y0, double x1, double y1);
 

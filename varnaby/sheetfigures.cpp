@@ -145,6 +145,8 @@ std::optional<QPointF> lineStart(const SheetProjection& sheet, double lat, doubl
     return sheet.at(lat, lon);
 }
 
+// An intercept from the start along its azimuth, dashed, and the 60-mile line of
+// position square to it through its end.
 void drawLopAlong(DrawingSurface& s, const SheetGeometry& g, const SheetProjection& sheet, const SheetMedium& medium,
                   const Course& c, double lat, double lon, const MessageSink& sink)
 {
@@ -278,26 +280,6 @@ bool drawSymbol(DrawingSurface& s, const SheetGeometry& g, double x, double y, i
     }
     }
     return s.pset(x, y) && ok;
-}
-
-bool drawPosition(DrawingSurface& s, const SheetGeometry& g, const SheetMid& m, const SheetMedium& medium,
-                  double lat, double lon, int symbol, const MessageSink& sink)
-{
-    return drawPositionAt(s, g, medium, latLonToSheet(g, m, lat, lon), lat, lon, symbol, sink);
-}
-
-void drawLop(DrawingSurface& s, const SheetGeometry& g, const SheetMid& m, const SheetMedium& medium,
-             const QString& lengthField, const QString& dirField, const QString& azField, double lat, double lon,
-             const MessageSink& sink)
-{
-    drawLopAlong(s, g, SheetProjection(g, m), medium, courseOf(lengthField, dirField, azField), lat, lon, sink);
-}
-
-void drawVector(DrawingSurface& s, const SheetGeometry& g, const SheetMid& m, const SheetMedium& medium,
-                const QString& lengthField, const QString& dirField, const QString& azField, double lat,
-                double lon, const MessageSink& sink)
-{
-    drawVectorAlong(s, g, SheetProjection(g, m), medium, courseOf(lengthField, dirField, azField), lat, lon, sink);
 }
 
 ItemReading readPlotItem(const QString& text)

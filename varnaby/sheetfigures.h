@@ -46,17 +46,6 @@ void drawSheetFigure(platform::DrawingSurface& s, const SheetGeometry& g, const 
 // could not be drawn.
 bool drawSymbol(platform::DrawingSurface& s, const SheetGeometry& g, double x, double y, int symbol);
 
-bool drawPosition(platform::DrawingSurface& s, const SheetGeometry& g, const SheetMid& m,
-                  const SheetMedium& medium, double lat, double lon, int symbol, const MessageSink& sink);
-// An intercept from (lat, lon) along its azimuth, dashed, and the 60-mile line of
-// position square to it through its end.
-void drawLop(platform::DrawingSurface& s, const SheetGeometry& g, const SheetMid& m, const SheetMedium& medium,
-             const QString& lengthField, const QString& dirField, const QString& azField, double lat,
-             double lon, const MessageSink& sink);
-void drawVector(platform::DrawingSurface& s, const SheetGeometry& g, const SheetMid& m, const SheetMedium& medium,
-                const QString& lengthField, const QString& dirField, const QString& azField, double lat,
-                double lon, const MessageSink& sink);
-
 // What drawing takes from one item line.
 struct ItemReading {
     ItemKind kind = ItemKind::Vector;
