@@ -109,14 +109,18 @@ TEST(CommandLine, ExportWritesThePageOrSaysWhyNot)
         const varnaby::CommandLineOutcome& end = s.parsed.exitNow ? s.parsed : s.applied;
         EXPECT_TRUE(end.exitNow) << row.what;
         EXPECT_EQ(end.exitCode, row.code) << row.what << ": " << s.err.toStdString();
-        if (row.written)
+        // Braced: each EXPECT is an if-else of its own, which an unbraced if leaves ambiguous.
+        if (row.written) {
             EXPECT_GT(QFile(dir.filePath(row.written)).size(), 0) << row.what;
-        if (*row.err == '\0')
+        }
+        if (*row.err == '\0') {
             EXPECT_TRUE(s.err.isEmpty()) << row.what << ": " << s.err.toStdString();
-        else
+        } else {
             EXPECT_TRUE(s.err.startsWith(row.err)) << row.what << ": " << s.err.toStdString();
-        if (s.window)
+        }
+        if (s.window) {
             EXPECT_FALSE(s.window->f().isVisible()) << row.what;
+        }
     }
 }
 
