@@ -47,4 +47,14 @@ std::optional<std::int32_t> toInt32(double v)
     return toChecked<std::int32_t>(v);
 }
 
+float toFloat(double v)
+{
+    constexpr double maxF = std::numeric_limits<float>::max();
+    if (v > maxF)
+        return std::numeric_limits<float>::infinity();
+    if (v < -maxF)
+        return -std::numeric_limits<float>::infinity();
+    return float(v);   // NaN and values in range convert safely
+}
+
 } // namespace platform

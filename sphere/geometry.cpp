@@ -1,7 +1,7 @@
 #include "sphere/geometry.h"
 
 #include <cmath>
-#include <limits>
+#include "platform/rounding.h"
 
 namespace sphere {
 
@@ -15,15 +15,7 @@ double radiansPerDegree()
 } // namespace
 
 // The library's trigonometry works in double; results are kept in 32-bit floats.
-float toFloatAngle(double v)
-{
-    constexpr double maxF = std::numeric_limits<float>::max();
-    if (v > maxF)
-        return std::numeric_limits<float>::infinity();
-    if (v < -maxF)
-        return -std::numeric_limits<float>::infinity();
-    return static_cast<float>(v);
-}
+float toFloatAngle(double v) { return platform::toFloat(v); }
 
 float degToRad(float degrees)
 {

@@ -1,7 +1,6 @@
 #include "varnaby/sheetgeometry.h"
 
 #include <cmath>
-#include <limits>
 #include "platform/numberformat.h"
 #include "platform/rounding.h"
 
@@ -202,16 +201,6 @@ QString scaleLabel(double v, const QString& letter)
     if (minutes < 5)
         return platform::signedText(toFloat(degrees)) + letter;
     return QLatin1Char(' ') + platform::signedText(toFloat(shown)) + QLatin1Char('\'');
-}
-
-float toFloat(double v)
-{
-    constexpr double maxF = std::numeric_limits<float>::max();
-    if (v > maxF)
-        return std::numeric_limits<float>::infinity();
-    if (v < -maxF)
-        return -std::numeric_limits<float>::infinity();
-    return float(v);   // NaN and values in range convert safely
 }
 
 } // namespace varnaby

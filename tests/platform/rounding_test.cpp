@@ -8,6 +8,7 @@ namespace {
 
 using platform::intPart;
 using platform::roundHalfEven;
+using platform::toFloat;
 using platform::toInt16;
 using platform::toInt32;
 
@@ -80,6 +81,27 @@ TEST(Rounding, CheckedConversionsRefuseWhatDoesNotFit)
             EXPECT_EQ(*got32, *row.as32) << "toInt32(" << row.v << ")";
         }
     }
+}
+
+// Values a float holds exactly come back exactly; beyond its range, an infinity of the sign.
+TEST(Rounding, ToFloatKeepsTheRangeAndTheSign)
+{
+    constexpr float finf = std::numeric_limits<float>::infinity();
+    constexpr double maxF = std::numeric_limits<float>::max();
+    struct Row { double v; float expected; } rows[] = {
+        {0.0, 0.0f},
+        {38.25, 38.25f},
+        {-122.5, -122.5f},
+        {maxF, std::numeric_limits<float>::max()},
+        {-maxF, -std::numeric_limits<float>::max()},
+        {1e300, finf},
+        {-1e300, -finf},
+        {inf, finf},
+        {-inf, -finf},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(toFloat(row.v), row.expected) << "toFloat(" << row.v << ")";
+    EXPECT_TRUE(std::isnan(toFloat(nan)));
 }
 
 } // namespace
