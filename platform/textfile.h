@@ -11,6 +11,8 @@ namespace platform {
 
 // nullopt when the file cannot be opened or read.
 std::optional<QStringList> readTextLines(const QString& path);
+// The lines of a file's bytes, as readTextLines reads them.
+QStringList textLines(QByteArray bytes);
 // Replaces the file only when the whole text is written; false otherwise.
 bool writeTextLines(const QString& path, const QStringList& lines);
 
