@@ -1,0 +1,33 @@
+#!/bin/sh
+# Usage: fuzz/longrun.sh <build folder> <work folder> <target> [runs] [core]
+# The long run of one fuzz target: a copy of the program (so that a rebuild meanwhile
+# changes nothing) run from a copy of its seeds, <runs> inputs (10 million
+# unless told), pinned to one core when a core is named, stopped by a time guard of
+# two hours. The log, the grown corpus and any crash, hang or leak input stay in
+# <work folder>/<target>/; the last lines of the log give the runs, the time and the
+# coverage (cov: edges, ft: features).
+#
+# ASan's quarantine of freed memory is kept at 64 MB (256 by default): with millions of
+# short inputs the default keeps the process near libFuzzer's 2 GB memory limit.
+set -eu
+build="$1" work="$2" target="$3" runs="${4:-10000000}" core="${5:-}"
+root="$(cd "$(dirname "$0")" && pwd)"
+dir="$work/$target"
+rm -rf "$dir"
+mkdir -p "$dir/corpus"
+cp "$root/corpus/$target/"* "$dir/corpus/"
+cp "$build/fuzz/fuzz_$target" "$dir/"
+pin=""
+if [ -n "$core" ]; then
+    pin="taskset -c $core"
+fi
+start=$(date +%s)
+status=0
+ASAN_OPTIONS="quarantine_size_mb=64:${ASAN_OPTIONS:-}" \
+    $pin "$dir/fuzz_$target" -runs="$runs" -max_len=4096 -timeout=10 -rss_limit_mb=2048 \
+    -max_total_time=7200 -print_final_stats=1 -artifact_prefix="$dir/" "$dir/corpus" \
+    >"$dir/log" 2>&1 || status=$?
+end=$(date +%s)
+echo "target $target: exit $status after $((end - start)) s" >>"$dir/log"
+tail -n 12 "$dir/log"
+exit "$status"
