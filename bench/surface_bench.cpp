@@ -1,11 +1,14 @@
 // Speed of the drawing surfaces on one test page: a 1,000-segment polyline, 100
 // circles and 100 lines of text, on a 300 x 300 pixel image, on the recording page
-// and on a printer page written to PDF.
+// and on a printer page written to PDF. The direct/ runs draw the same figures
+// straight through one QPainter on the same kind of image: the floor the image
+// surface is measured against (image/x over direct/x is the surface's overhead).
 
 #include <cmath>
 #include <numbers>
 #include <benchmark/benchmark.h>
 #include <QApplication>
+#include <QPainter>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include "platform/imagesurface.h"
@@ -72,6 +75,67 @@ void onImage(benchmark::State& state)
     }
 }
 
+// The same figures as a program would draw them on a QPainter of its own: one painter,
+// a pen set once, a line per segment, Qt's own ellipses and arcs.
+void directPolyline(QPainter& p)
+{
+    QPointF pen(150, 150);
+    for (int k = 1; k <= 1000; ++k) {
+        const double a = k * 0.05;
+        const double r = 10 + 130.0 * k / 1000;
+        const QPointF next(150 + r * std::cos(a), 150 - r * std::sin(a));
+        p.drawLine(pen, next);
+        pen = next;
+    }
+}
+
+void directCircles(QPainter& p)
+{
+    for (int k = 0; k < 100; ++k) {
+        if (k % 2) {
+            const double r = 10 + k;
+            p.drawEllipse(QPointF(30 + 2.4 * k, 150), r, r);
+        } else {
+            const double r = 5 + k;
+            p.drawArc(QRectF(150 - r, 150 - r, 2 * r, 2 * r), 0, 55 * 16);
+        }
+    }
+}
+
+void directTexts(QPainter& p)
+{
+    const double ascent = p.fontMetrics().ascent();
+    for (int k = 0; k < 100; ++k)
+        p.drawText(QPointF((k % 10) * 30, (k / 10) * 30 + ascent), QStringLiteral("Pn 38N"));
+}
+
+void directWholePage(QPainter& p)
+{
+    directPolyline(p);
+    directCircles(p);
+    directTexts(p);
+}
+
+template <void (*Draw)(QPainter&)>
+void direct(benchmark::State& state)
+{
+    QImage image(300, 300, QImage::Format_RGB32);
+    image.setDotsPerMeterX(3780);
+    image.setDotsPerMeterY(3780);
+    for (auto _ : state) {
+        QPainter p(&image);
+        p.fillRect(image.rect(), Qt::white);
+        QPen pen(Qt::black);
+        pen.setWidth(1);
+        pen.setCapStyle(Qt::RoundCap);
+        pen.setJoinStyle(Qt::RoundJoin);
+        p.setPen(pen);
+        Draw(p);
+        p.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
 void recordingPage(benchmark::State& state)
 {
     platform::RecordingPage page(300.0 / 96, 300.0 / 96, 96, 96);
@@ -103,6 +167,10 @@ BENCHMARK(onImage<polyline>)->Name("image/polyline_1000_segments")->Unit(benchma
 BENCHMARK(onImage<circles>)->Name("image/circles_100")->Unit(benchmark::kMicrosecond);
 BENCHMARK(onImage<texts>)->Name("image/texts_100")->Unit(benchmark::kMicrosecond);
 BENCHMARK(onImage<wholePage>)->Name("image/whole_page")->Unit(benchmark::kMicrosecond);
+BENCHMARK(direct<directPolyline>)->Name("direct/polyline_1000_segments")->Unit(benchmark::kMicrosecond);
+BENCHMARK(direct<directCircles>)->Name("direct/circles_100")->Unit(benchmark::kMicrosecond);
+BENCHMARK(direct<directTexts>)->Name("direct/texts_100")->Unit(benchmark::kMicrosecond);
+BENCHMARK(direct<directWholePage>)->Name("direct/whole_page")->Unit(benchmark::kMicrosecond);
 BENCHMARK(recordingPage)->Name("recording/whole_page")->Unit(benchmark::kMicrosecond);
 BENCHMARK(printerPage)->Name("printer_pdf/whole_page")->Unit(benchmark::kMicrosecond);
 

@@ -14,6 +14,8 @@
 #include "platform/color.h"
 #include "platform/deviceclip.h"
 #include "platform/pageprimitive.h"
+#include "platform/paintersession.h"
+#include "platform/textmeasure.h"
 
 namespace platform {
 
@@ -60,28 +62,26 @@ QColor inkFor(Color c, DrawMode drawMode)
 }
 
 // Exclusive-or needs raster operations; a device without them (a printer) draws as copy.
-void applyDrawMode(QPainter& p, DrawMode drawMode)
+void useDrawMode(PainterSession& s, DrawMode drawMode)
 {
-    const QPaintEngine* engine = p.paintEngine();
-    if (drawMode == DrawMode::XorPen && engine && engine->hasFeature(QPaintEngine::RasterOpModes))
-        p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-    else
-        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    s.useComposition(drawMode == DrawMode::XorPen && s.hasRasterOps()
+                         ? QPainter::RasterOp_SourceXorDestination
+                         : QPainter::CompositionMode_SourceOver);
 }
 
-QBrush fillBrush(FillStyle fillStyle, const QColor& c)
+FillKey fillKey(FillStyle fillStyle, const QColor& c)
 {
     switch (fillStyle) {
-    case FillStyle::Solid: return QBrush(c, Qt::SolidPattern);
-    case FillStyle::HorizontalLines: return QBrush(c, Qt::HorPattern);
-    case FillStyle::VerticalLines: return QBrush(c, Qt::VerPattern);
-    case FillStyle::UpwardDiagonal: return QBrush(c, Qt::BDiagPattern);
-    case FillStyle::DownwardDiagonal: return QBrush(c, Qt::FDiagPattern);
-    case FillStyle::Cross: return QBrush(c, Qt::CrossPattern);
-    case FillStyle::DiagonalCross: return QBrush(c, Qt::DiagCrossPattern);
+    case FillStyle::Solid: return {c.rgb(), Qt::SolidPattern};
+    case FillStyle::HorizontalLines: return {c.rgb(), Qt::HorPattern};
+    case FillStyle::VerticalLines: return {c.rgb(), Qt::VerPattern};
+    case FillStyle::UpwardDiagonal: return {c.rgb(), Qt::BDiagPattern};
+    case FillStyle::DownwardDiagonal: return {c.rgb(), Qt::FDiagPattern};
+    case FillStyle::Cross: return {c.rgb(), Qt::CrossPattern};
+    case FillStyle::DiagonalCross: return {c.rgb(), Qt::DiagCrossPattern};
     case FillStyle::Transparent: break;
     }
-    return QBrush(Qt::NoBrush);
+    return {};
 }
 
 // Arc ends beyond a full turn are taken modulo one turn.
@@ -90,7 +90,8 @@ double reduceAngle(double a) { return std::fmod(std::abs(a), kTwoPi); }
 // One line of text as drawn: carriage returns take no room.
 QString lineText(QString part)
 {
-    part.remove(QLatin1Char('\r'));
+    if (part.contains(QLatin1Char('\r')))
+        part.remove(QLatin1Char('\r'));
     return part;
 }
 
@@ -114,6 +115,9 @@ struct DrawingSurface::State {
     DrawStyle drawStyle = DrawStyle::Solid;
     DrawMode drawMode = DrawMode::CopyPen;
     QFont font;
+    // Open from the first drawing until the device must hold the complete picture.
+    PainterSession session;
+    TextMeasure measure;
 };
 
 DrawingSurface::DrawingSurface() : d(std::make_unique<State>()) {}
@@ -356,18 +360,24 @@ QPointF DrawingSurface::toInches(const QPointF& device) const
     return {device.x() / dpiX(), device.y() / dpiY()};
 }
 
-// Runs one drawing on the device; bounds (device pixels) is what it may touch.
-bool DrawingSurface::paintWith(const QRectF& bounds, const std::function<void(QPainter&)>& draw)
+void DrawingSurface::flush() const
 {
-    QPainter* p = beginPaint();
-    if (!p)
-        return false;
-    p->save();
-    p->setRenderHint(QPainter::Antialiasing, false);
-    p->setBackgroundMode(Qt::TransparentMode);
-    draw(*p);
-    p->restore();
-    endPaint(p);
+    if (QPainter* p = d->session.close())
+        endPaint(p);
+}
+
+// Runs one drawing on the device, on the painter kept open since the last flush();
+// bounds (device pixels) is what it may touch.
+template <class Draw>
+bool DrawingSurface::paintWith(const QRectF& bounds, Draw&& draw)
+{
+    if (!d->session.isOpen()) {
+        QPainter* p = beginPaint();
+        if (!p)
+            return false;
+        d->session.open(p);
+    }
+    draw(d->session);
     const double w = deviceWidthPx();
     const double h = deviceHeightPx();
     const double left = std::clamp(std::floor(bounds.left()), 0.0, w);
@@ -386,30 +396,16 @@ DeviceRect DrawingSurface::clipRect() const
     return {-m, -m, deviceWidthPx() + m, deviceHeightPx() + m};
 }
 
-QPen DrawingSurface::strokePen(Color color) const
+StrokeKey DrawingSurface::strokeKey(Color color) const
 {
-    QPen pen(inkFor(color, d->drawMode));
-    pen.setWidth(d->drawWidth);
-    pen.setCapStyle(Qt::RoundCap);
-    pen.setJoinStyle(Qt::RoundJoin);
-    const int style = toInt(d->drawStyle);
-    if (d->drawWidth == 1 && style >= toInt(DrawStyle::Dash) && style <= toInt(DrawStyle::DashDotDot)) {
-        // Patterns in screen pixels, stretched on finer devices so that paper shows
-        // the dashes too (the pen stays one device pixel thin).
-        const double s = std::max(1.0, std::min(dpiX(), dpiY()) / 96.0);
-        QList<qreal> pattern;
-        switch (d->drawStyle) {
-        case DrawStyle::Dash: pattern = {6, 3}; break;
-        case DrawStyle::Dot: pattern = {1, 2}; break;
-        case DrawStyle::DashDot: pattern = {6, 3, 1, 3}; break;
-        default: pattern = {6, 2, 1, 2, 1, 2}; break;
-        }
-        for (qreal& v : pattern)
-            v *= s;
-        pen.setDashPattern(pattern);
-        pen.setCapStyle(Qt::FlatCap);
-    }
-    return pen;
+    StrokeKey key;
+    key.ink = inkFor(color, d->drawMode).rgb();
+    key.width = d->drawWidth;
+    key.style = d->drawStyle;
+    // Dash patterns in screen pixels, stretched on finer devices so that paper shows
+    // the dashes too (the pen stays one device pixel thin).
+    key.dashScale = std::max(1.0, std::min(dpiX(), dpiY()) / 96.0);
+    return key;
 }
 
 void DrawingSurface::fillRecord(PagePrimitive& p, Color color) const
@@ -461,14 +457,12 @@ bool DrawingSurface::drawSegment(const QPointF& a, const QPointF& b, Color color
     QPointF ca = a;
     QPointF cb = b;
     if (clipSegment(ca, cb, clipRect())) {
-        const QPen pen = strokePen(color);
-        const DrawMode mode = d->drawMode;
         const double m = d->drawWidth;
         const QRectF bounds = QRectF(ca, cb).normalized().adjusted(-m, -m, m, m);
-        const bool ok = paintWith(bounds, [&](QPainter& p) {
-            applyDrawMode(p, mode);
-            p.setPen(pen);
-            p.drawLine(ca, cb);
+        const bool ok = paintWith(bounds, [&](PainterSession& s) {
+            useDrawMode(s, d->drawMode);
+            s.useStroke(strokeKey(color));
+            s.painter()->drawLine(ca, cb);
         });
         if (!ok)
             return false;
@@ -497,19 +491,20 @@ bool DrawingSurface::drawBox(const QPointF& a, const QPointF& b, Color color, Bo
     const DrawMode mode = d->drawMode;
     const int w = d->drawWidth;
     const bool outline = box == BoxStyle::Outline && d->drawStyle != DrawStyle::Invisible;
-    const QBrush interior = box == BoxStyle::Filled
-                                ? QBrush(inkFor(color, mode))
-                                : fillBrush(d->fillStyle, inkFor(d->fill, mode));
-    const QPen pen = strokePen(color);
+    const FillKey interior = box == BoxStyle::Filled
+                                  ? FillKey{inkFor(color, mode).rgb(), Qt::SolidPattern}
+                                  : fillKey(d->fillStyle, inkFor(d->fill, mode));
     // Inside solid keeps a wide outline within the corners.
     const double inset = d->drawStyle == DrawStyle::InsideSolid ? std::floor(w / 2.0) : 0.0;
-    const bool ok = paintWith(QRectF(cells).adjusted(-w, -w, w, w), [&](QPainter& p) {
-        applyDrawMode(p, mode);
-        if (interior.style() != Qt::NoBrush)
-            p.fillRect(cells, interior);
+    const bool ok = paintWith(QRectF(cells).adjusted(-w, -w, w, w), [&](PainterSession& s) {
+        useDrawMode(s, mode);
+        QPainter& p = *s.painter();
+        s.placeForFill();
+        if (interior.style != Qt::NoBrush)
+            p.fillRect(cells, QBrush(QColor::fromRgb(interior.color), interior.style));
         if (outline) {
-            p.setPen(pen);
-            p.setBrush(Qt::NoBrush);
+            s.useStroke(strokeKey(color));
+            s.useFill({});
             const QRectF edge = QRectF(x1 + inset, y1 + inset, (x2 - x1) - 2 * inset,
                                        (y2 - y1) - 2 * inset);
             p.drawRect(edge.width() >= 0 && edge.height() >= 0 ? edge
@@ -588,13 +583,27 @@ bool DrawingSurface::drawEllipseFigure(const QPointF& centre, double rx, double 
     const double wanted = std::ceil(sweep / std::max(step, 1e-9));
     const int n = int(std::clamp(wanted, 8.0, double(kMaxArcSegments)));
 
+    // Equal steps by rotation, one cosine and sine for the whole arc; the drift over
+    // kMaxArcSegments steps stays far below a pixel, and the last point is exact.
+    const double stepCos = std::cos(sweep / n);
+    const double stepSin = std::sin(sweep / n);
+    const double startCos = std::cos(a0);
+    const double startSin = std::sin(a0);
+    const double endCos = std::cos(a0 + sweep);
+    const double endSin = std::sin(a0 + sweep);
     const auto arcPoints = [&](double sx, double sy) {
-        QPolygonF pts;
-        pts.reserve(n + 3);
-        for (int k = 0; k <= n; ++k) {
-            const double t = a0 + sweep * k / n;
-            pts << QPointF(centre.x() + sx * std::cos(t), centre.y() - sy * std::sin(t));
+        QPolygonF pts(n + 1);
+        QPointF* out = pts.data();
+        double c = startCos;
+        double sn = startSin;
+        for (int k = 0; k < n; ++k) {
+            out[k] = QPointF(centre.x() + sx * c, centre.y() - sy * sn);
+            const double next = c * stepCos - sn * stepSin;
+            sn = sn * stepCos + c * stepSin;
+            c = next;
         }
+        out[n] = QPointF(centre.x() + sx * endCos, centre.y() - sy * endSin);
+        pts.reserve(n + 3);
         return pts;
     };
     QPolygonF outline = arcPoints(orx, ory);
@@ -612,16 +621,16 @@ bool DrawingSurface::drawEllipseFigure(const QPointF& centre, double rx, double 
     const QRectF bounds(centre.x() - rx - m, centre.y() - ry - m, 2 * (rx + m), 2 * (ry + m));
     const bool visible = overlaps(bounds, clip);
     const DrawMode mode = d->drawMode;
-    const QBrush brush = closed ? fillBrush(d->fillStyle, inkFor(d->fill, mode)) : QBrush();
+    const FillKey brush = closed ? fillKey(d->fillStyle, inkFor(d->fill, mode)) : FillKey{};
     const bool stroke = d->drawStyle != DrawStyle::Invisible;
     if (rmax < 0.5) {
         // Too small for a curve: one dot.
         if (stroke && !paintDot(centre, color))
             return false;
-    } else if (visible && (stroke || brush.style() != Qt::NoBrush)) {
+    } else if (visible && (stroke || brush.style != Qt::NoBrush)) {
         const bool inside = insideRect(outline, clip);
         QPolygonF fillArea;
-        if (brush.style() != Qt::NoBrush) {
+        if (brush.style != Qt::NoBrush) {
             QPolygonF area = d->drawStyle == DrawStyle::InsideSolid ? outline : arcPoints(rx, ry);
             if (fullCircle && d->drawStyle != DrawStyle::InsideSolid)
                 area.removeLast();
@@ -649,16 +658,19 @@ bool DrawingSurface::drawEllipseFigure(const QPointF& centre, double rx, double 
                 }
             }
         }
-        const QPen pen = strokePen(color);
-        const bool ok = paintWith(bounds, [&](QPainter& p) {
-            applyDrawMode(p, mode);
+        const bool ok = paintWith(bounds, [&](PainterSession& s) {
+            useDrawMode(s, mode);
+            QPainter& p = *s.painter();
             if (!fillArea.isEmpty()) {
-                p.setPen(Qt::NoPen);
-                p.setBrush(brush);
+                s.placeForFill();
+                s.useNoPen();
+                s.useFill(brush);
                 p.drawPolygon(fillArea);
             }
-            p.setBrush(Qt::NoBrush);
-            p.setPen(pen);
+            if (runs.empty())
+                return;
+            s.useFill({});
+            s.useStroke(strokeKey(color));
             for (const QPolygonF& run : runs) {
                 if (closedRun)
                     p.drawPolygon(run);
@@ -693,10 +705,12 @@ bool DrawingSurface::paintDot(const QPointF& at, Color color)
                          at.y() <= clip.bottom;
     if (visible) {
         const QRect cell(floorToInt(at.x()) - (w - 1) / 2, floorToInt(at.y()) - (w - 1) / 2, w, w);
-        const QBrush ink(inkFor(color, d->drawMode));
+        const QColor ink = inkFor(color, d->drawMode);
         const DrawMode mode = d->drawMode;
-        const bool ok = paintWith(QRectF(cell), [&](QPainter& p) {
-            applyDrawMode(p, mode);
+        const bool ok = paintWith(QRectF(cell), [&](PainterSession& s) {
+            useDrawMode(s, mode);
+            s.placeForFill();
+            QPainter& p = *s.painter();
             if (w <= 3) {
                 p.fillRect(cell, ink);
                 return;
@@ -763,11 +777,11 @@ bool DrawingSurface::textExtentDevice(const QString& text, double& width, double
     const double fontDpi = dev ? dev->logicalDpiY() : 0.0;
     if (!dev || !(fontDpi > 0.0))
         return false;
-    const QFontMetricsF fm(d->font, dev);
+    const QFontMetricsF& fm = d->measure.metrics(d->font, dev);
     const QStringList parts = text.split(QLatin1Char('\n'));
     double widest = 0.0;
     for (const QString& part : parts)
-        widest = std::max(widest, fm.horizontalAdvance(lineText(part)));
+        widest = std::max(widest, d->measure.advance(lineText(part)));
     lines = int(parts.size());
     width = widest / fontDpi * dpiX();
     height = fm.height() / fontDpi * dpiY();
@@ -830,23 +844,29 @@ bool DrawingSurface::print(const QString& text)
         const double sx = dpiX();
         const double sy = dpiY();
         const bool ok = paintWith(bounds.adjusted(-lineHeight, -lineHeight, lineHeight, lineHeight),
-                                  [&](QPainter& p) {
+                                  [&](PainterSession& s) {
             // Text ignores DrawMode, as it always has on these surfaces.
-            p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-            p.setFont(font);
-            p.setPen(ink);
+            s.useComposition(QPainter::CompositionMode_SourceOver);
+            s.useFont(font);
+            s.useTextPen(ink.rgb());
+            QPainter& p = *s.painter();
             const double fontDpi = p.device()->logicalDpiY();
             const double scaleX = fontDpi > 0 ? sx / fontDpi : 1.0;
             const double scaleY = fontDpi > 0 ? sy / fontDpi : 1.0;
             const double fontAscent = ascent / (scaleY > 0 ? scaleY : 1.0);
-            for (const int k : shownLines) {
-                const QString part = lineText(parts[k]);
-                p.save();
-                p.translate(lineBox(k).left(), at.y() + k * lineHeight);
-                p.scale(scaleX, scaleY);
-                p.drawText(QPointF(0.0, fontAscent), part);
-                p.restore();
+            if (scaleX == 1.0 && scaleY == 1.0) {
+                // Measured on a device of this resolution: no transform needed.
+                s.placeForFill();
+                for (const int k : shownLines)
+                    p.drawText(QPointF(lineBox(k).left(), at.y() + k * lineHeight + fontAscent),
+                               lineText(parts[k]));
+                return;
             }
+            for (const int k : shownLines) {
+                p.setTransform(QTransform(scaleX, 0, 0, scaleY, lineBox(k).left(), at.y() + k * lineHeight));
+                p.drawText(QPointF(0.0, fontAscent), lineText(parts[k]));
+            }
+            s.transformChanged();
         });
         if (!ok)
             return false;

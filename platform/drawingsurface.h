@@ -26,7 +26,6 @@
 
 class QPainter;
 class QPaintDevice;
-class QPen;
 class QPointF;
 class QRectF;
 
@@ -34,6 +33,7 @@ namespace platform {
 
 struct PagePrimitive;
 struct DeviceRect;
+struct StrokeKey;
 
 // The sixteen palette colours 0 to 15; other indexes give black.
 Color qbColor(int index);
@@ -127,6 +127,13 @@ public:
     // Printer: end the document and send it; later drawing starts a new one.
     virtual bool endDoc();
 
+    // Ends the painter that drawing keeps open from call to call, so that the device
+    // holds everything drawn so far. Realisations call it wherever the device must be
+    // complete: before its pixels or image are read, before it is resized or cleared,
+    // at the end of a page or document, and before they are destroyed. The drawing is
+    // unchanged, so a const reader may call it.
+    void flush() const;
+
 protected:
     DrawingSurface();
     // The device geometry the scales are built on.
@@ -134,9 +141,11 @@ protected:
     virtual double dpiY() const = 0;
     virtual double deviceWidthPx() const = 0;   // inner size in device pixels
     virtual double deviceHeightPx() const = 0;
-    // A painter on the device for one operation, or nullptr when nothing can be drawn.
+    // A painter on the device, or nullptr when nothing can be drawn. The surface keeps it
+    // for the drawing calls that follow, setting its own pen, brush, mode and font on it,
+    // and hands it back to endPaint() at flush().
     virtual QPainter* beginPaint() = 0;
-    virtual void endPaint(QPainter* painter) = 0;
+    virtual void endPaint(QPainter* painter) const = 0;
     // The pixel at device coordinates, −1 where there is none.
     virtual std::int64_t devicePixel(int x, int y) const;
     // Called after something was drawn, with the device-pixel rectangle it touched.
@@ -160,8 +169,9 @@ private:
     double originY() const;
     void switchScale(ScaleMode mode, double left, double top, double width, double height);
     DeviceRect clipRect() const;
-    QPen strokePen(Color color) const;
-    bool paintWith(const QRectF& bounds, const std::function<void(QPainter&)>& draw);
+    StrokeKey strokeKey(Color color) const;
+    template <class Draw>
+    bool paintWith(const QRectF& bounds, Draw&& draw);
     void fillRecord(PagePrimitive& p, Color color) const;
     QPointF toInches(const QPointF& device) const;
     bool paintDot(const QPointF& at, Color color);

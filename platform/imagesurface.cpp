@@ -11,6 +11,14 @@ namespace {
 
 int dotsPerMeter(double dpi) { return int(std::clamp(dpi / 0.0254 + 0.5, 1.0, 1.0e7)); }
 
+int clampSide(int px) { return std::clamp(px, 0, ImageSurface::kMaxSide); }
+
+// Image pixels for a logical length; callers pass lengths and ratios already clamped.
+int imageSide(int logical, double ratio)
+{
+    return int(std::min(std::ceil(logical * ratio - 1e-9), double(ImageSurface::kMaxSide)));
+}
+
 } // namespace
 
 ImageSurface::ImageSurface(int widthPx, int heightPx) : ImageSurface(widthPx, heightPx, 96.0, 96.0) {}
@@ -19,32 +27,67 @@ ImageSurface::ImageSurface(int widthPx, int heightPx, double dpiX, double dpiY)
     : dpiX_(std::isfinite(dpiX) && dpiX > 0 ? dpiX : 96.0),
       dpiY_(std::isfinite(dpiY) && dpiY > 0 ? dpiY : 96.0)
 {
-    metrics_ = makeImage(1, 1);
-    image_ = makeImage(widthPx, heightPx);
+    // Text is measured in logical pixels, at ratio 1.
+    metrics_ = makeImage(1, 1, 1.0);
+    width_ = clampSide(widthPx);
+    height_ = clampSide(heightPx);
+    image_ = makeImage(width_, height_, ratio_);
     image_.fill(toQColor(backColor()));
 }
 
-ImageSurface::~ImageSurface() = default;
+ImageSurface::~ImageSurface() { flush(); }
 
-QImage ImageSurface::makeImage(int widthPx, int heightPx) const
+// The resolution stays the logical one, so fonts are sized alike at every ratio and the
+// painter's own scaling by the ratio makes them sharper, not larger.
+QImage ImageSurface::makeImage(int widthPx, int heightPx, double ratio) const
 {
-    const int w = std::clamp(widthPx, 0, kMaxSide);
-    const int h = std::clamp(heightPx, 0, kMaxSide);
-    QImage img(w, h, QImage::Format_RGB32);
+    QImage img(imageSide(widthPx, ratio), imageSide(heightPx, ratio), QImage::Format_RGB32);
     if (!img.isNull()) {
+        img.setDevicePixelRatio(ratio);
         img.setDotsPerMeterX(dotsPerMeter(dpiX_));
         img.setDotsPerMeterY(dotsPerMeter(dpiY_));
     }
     return img;
 }
 
-const QImage& ImageSurface::image() const { return image_; }
+double ImageSurface::pixelRatio() const { return ratio_; }
+int ImageSurface::logicalWidth() const { return width_; }
+int ImageSurface::logicalHeight() const { return height_; }
+
+void ImageSurface::setPixelRatio(double ratio)
+{
+    const double r = std::isfinite(ratio) ? std::clamp(ratio, 1.0, kMaxPixelRatio) : 1.0;
+    if (r == ratio_)
+        return;
+    flush();
+    ratio_ = r;
+    QImage next = makeImage(width_, height_, ratio_);
+    if (!next.isNull()) {
+        next.fill(toQColor(backColor()));
+        QPainter p(&next);
+        // Both images measure in logical pixels, so the old one lands on the same place.
+        if (!image_.isNull())
+            p.drawImage(QRectF(0, 0, width_, height_), image_);
+    }
+    image_ = next;
+}
+
+const QImage& ImageSurface::image() const
+{
+    flush();
+    return image_;
+}
 
 void ImageSurface::resize(int widthPx, int heightPx)
 {
-    QImage next = makeImage(widthPx, heightPx);
-    if (next.size() == image_.size())
+    flush();
+    const int w = clampSide(widthPx);
+    const int h = clampSide(heightPx);
+    if (w == width_ && h == height_)
         return;
+    width_ = w;
+    height_ = h;
+    QImage next = makeImage(w, h, ratio_);
     if (!next.isNull()) {
         next.fill(toQColor(backColor()));
         QPainter p(&next);
@@ -61,7 +104,7 @@ void ImageSurface::setPicture(const QImage& picture)
 {
     picture_ = picture;
     clearDevice(backColor());
-    changed(0, 0, image_.width(), image_.height());
+    changed(0, 0, width_, height_);
 }
 
 const QImage& ImageSurface::picture() const { return picture_; }
@@ -73,8 +116,8 @@ void ImageSurface::setChangeListener(std::function<void(const QRect&)> listener)
 
 double ImageSurface::dpiX() const { return dpiX_; }
 double ImageSurface::dpiY() const { return dpiY_; }
-double ImageSurface::deviceWidthPx() const { return image_.width(); }
-double ImageSurface::deviceHeightPx() const { return image_.height(); }
+double ImageSurface::deviceWidthPx() const { return width_; }
+double ImageSurface::deviceHeightPx() const { return height_; }
 
 QPainter* ImageSurface::beginPaint()
 {
@@ -88,7 +131,7 @@ QPainter* ImageSurface::beginPaint()
     return painter_.get();
 }
 
-void ImageSurface::endPaint(QPainter* painter)
+void ImageSurface::endPaint(QPainter* painter) const
 {
     if (painter && painter == painter_.get()) {
         painter_->end();
@@ -96,11 +139,17 @@ void ImageSurface::endPaint(QPainter* painter)
     }
 }
 
+// The image pixel at the centre of the logical one.
 std::int64_t ImageSurface::devicePixel(int x, int y) const
 {
-    if (!image_.valid(x, y))
+    flush();
+    if (x < 0 || y < 0 || x >= width_ || y >= height_)
         return -1;
-    const QRgb px = image_.pixel(x, y);
+    const int ix = std::min(int(std::floor((x + 0.5) * ratio_)), image_.width() - 1);
+    const int iy = std::min(int(std::floor((y + 0.5) * ratio_)), image_.height() - 1);
+    if (!image_.valid(ix, iy))
+        return -1;
+    const QRgb px = image_.pixel(ix, iy);
     return std::int64_t(rgb(qRed(px), qGreen(px), qBlue(px)));
 }
 
@@ -112,6 +161,7 @@ void ImageSurface::changed(int left, int top, int width, int height)
 
 void ImageSurface::clearDevice(Color background)
 {
+    flush();
     if (image_.isNull())
         return;
     image_.fill(toQColor(background));
@@ -123,7 +173,8 @@ void ImageSurface::clearDevice(Color background)
 
 void ImageSurface::resetImage(Color background)
 {
-    image_ = makeImage(image_.width(), image_.height());
+    flush();
+    image_ = makeImage(width_, height_, ratio_);
     if (!image_.isNull())
         image_.fill(toQColor(background));
 }

@@ -1,8 +1,9 @@
 #pragma once
 // A label. The caption is shown with "&&" as "&" (a lone "&" marks nothing and is not
 // shown); words wrap within the label; text stands at the top left, or centred.
-// Opaque by default, filling with its background colour; transparent shows what lies
-// beneath (a drawing in a picture box). setCaption() raises change() before it returns
+// Opaque by default, filling with its background colour (in a frame, until given a
+// colour of its own, the frame's); transparent shows what lies beneath (a drawing in a
+// picture box). setCaption() raises change() before it returns
 // when the caption differs; QLabel::setText() bypasses both the caption and the event.
 
 #include <QLabel>

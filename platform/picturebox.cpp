@@ -48,36 +48,70 @@ PictureBox::PictureBox(QWidget* parent, const QString& name)
     setAttribute(Qt::WA_OpaquePaintEvent);
     surface_->setFont(font());
     surface_->setChangeListener([this](const QRect& r) { drawingChanged(r); });
+    // The screen's ratio from the start, so a drawing made before the box is shown is
+    // already at its resolution.
+    surface_->setPixelRatio(devicePixelRatioF());
+    followSize();
     setBackColor(systemColor(15));
 }
 
 PictureBox::~PictureBox() = default;
 
-// A hidden widget gets its resize event only when shown, so the backing image
-// follows the inner area whenever the box is used.
-void PictureBox::syncSize() const
+// The backing image takes the size of the inner area.
+void PictureBox::followSize()
 {
     const QRect inner = innerRect();
     if (surface_->image().size() != inner.size())
         surface_->resize(inner.width(), inner.height());
 }
 
-DrawingSurface& PictureBox::surface()
+void PictureBox::resize(int width, int height)
 {
-    syncSize();
-    return *surface_;
+    QWidget::resize(width, height);
+    followSize();
 }
 
-const DrawingSurface& PictureBox::surface() const
+void PictureBox::resize(const QSize& size) { resize(size.width(), size.height()); }
+
+void PictureBox::setGeometry(int left, int top, int width, int height)
 {
-    syncSize();
-    return *surface_;
+    QWidget::setGeometry(left, top, width, height);
+    followSize();
 }
 
-const QImage& PictureBox::image() const
+void PictureBox::setGeometry(const QRect& rect)
 {
-    syncSize();
-    return surface_->image();
+    setGeometry(rect.x(), rect.y(), rect.width(), rect.height());
+}
+
+DrawingSurface& PictureBox::surface() { return *surface_; }
+const DrawingSurface& PictureBox::surface() const { return *surface_; }
+const QImage& PictureBox::image() const { return surface_->image(); }
+
+double PictureBox::pixelRatio() const { return surface_->pixelRatio(); }
+
+void PictureBox::setPixelRatio(double ratio)
+{
+    const double before = surface_->pixelRatio();
+    surface_->setPixelRatio(ratio);
+    if (surface_->pixelRatio() == before)
+        return;
+    update();
+    emit pixelRatioChanged(surface_->pixelRatio());
+}
+
+void PictureBox::showEvent(QShowEvent* event)
+{
+    setPixelRatio(devicePixelRatioF());
+    QWidget::showEvent(event);
+}
+
+bool PictureBox::event(QEvent* event)
+{
+    // The window went to a screen of another pixel ratio.
+    if (event->type() == QEvent::ScreenChangeInternal)
+        setPixelRatio(devicePixelRatioF());
+    return QWidget::event(event);
 }
 
 void PictureBox::setAutoRedraw(bool on) { autoRedraw_ = on; }
@@ -92,7 +126,6 @@ void PictureBox::refresh()
 
 void PictureBox::setBackColor(Color c)
 {
-    syncSize();
     surface_->setBackColor(c);
     surface_->cls();
 }
@@ -104,7 +137,7 @@ void PictureBox::setBorder(bool on)
     if (on == border_)
         return;
     border_ = on;
-    syncSize();
+    followSize();
     update();
 }
 
@@ -113,7 +146,6 @@ int PictureBox::borderWidth() const { return border_ ? kBorder : 0; }
 
 void PictureBox::setPicture(const QImage& picture)
 {
-    syncSize();
     surface_->setPicture(picture.convertToFormat(QImage::Format_RGB32));
     if (autoSize_)
         fitToPicture();
@@ -137,7 +169,6 @@ void PictureBox::fitToPicture()
     if (pic.isNull())
         return;
     resize(pic.width() + 2 * borderWidth(), pic.height() + 2 * borderWidth());
-    syncSize();
 }
 
 void PictureBox::setPointer(Pointer p)
@@ -161,27 +192,23 @@ QRect PictureBox::innerRect() const
 
 QPointF PictureBox::pixelsToUnits(const QPointF& widgetPixel) const
 {
-    syncSize();
     const double b = borderWidth();
     return {surface_->fromDeviceX(widgetPixel.x() - b), surface_->fromDeviceY(widgetPixel.y() - b)};
 }
 
 QPointF PictureBox::unitsToPixels(double x, double y) const
 {
-    syncSize();
     const double b = borderWidth();
     return {b + surface_->toDeviceX(x), b + surface_->toDeviceY(y)};
 }
 
 double PictureBox::unitsToPixelsX(double length) const
 {
-    syncSize();
     return surface_->lengthToDeviceX(length);
 }
 
 double PictureBox::unitsToPixelsY(double length) const
 {
-    syncSize();
     return surface_->lengthToDeviceY(length);
 }
 
@@ -198,7 +225,6 @@ void PictureBox::drawingChanged(const QRect& device)
 
 void PictureBox::paintEvent(QPaintEvent* event)
 {
-    syncSize();
     QRegion region = event->region();
     // A repaint that this box did not ask for (exposure, resize, refresh) is the
     // owner's cue to draw again when the drawing is not kept.
@@ -219,7 +245,8 @@ void PictureBox::paintEvent(QPaintEvent* event)
     QPainter p(this);
     const QRect inner = innerRect();
     const QImage& img = surface_->image();
-    const QRect shownArea(inner.topLeft(), img.size());
+    const double ratio = surface_->pixelRatio();
+    const QRect shownArea(inner.topLeft(), QSize(surface_->logicalWidth(), surface_->logicalHeight()));
     for (const QRect& r : region) {
         const QRect part = r & inner;
         if (part.isEmpty())
@@ -228,8 +255,12 @@ void PictureBox::paintEvent(QPaintEvent* event)
         // Beyond the image (larger than it may grow) the background shows.
         if (shown != part)
             p.fillRect(part, toQColor(surface_->backColor()));
-        if (!shown.isEmpty())
-            p.drawImage(shown.topLeft(), img, shown.translated(-inner.topLeft()));
+        if (!shown.isEmpty()) {
+            const QRectF source = QRectF(shown.translated(-inner.topLeft()));
+            p.drawImage(QRectF(shown), img,
+                        QRectF(source.x() * ratio, source.y() * ratio, source.width() * ratio,
+                               source.height() * ratio));
+        }
     }
     if (border_ && !region.subtracted(inner).isEmpty())
         qDrawWinPanel(&p, rect(), palette(), true);
@@ -245,7 +276,7 @@ void PictureBox::changeEvent(QEvent* event)
 
 void PictureBox::resizeEvent(QResizeEvent* event)
 {
-    syncSize();
+    followSize();
     QWidget::resizeEvent(event);
 }
 

@@ -7,6 +7,12 @@
 // the next paint (refresh() or the return to the event loop) copies just that. Without
 // it the box raises paint() whenever the window system needs it repainted, and the
 // owner draws again; the drawing between such paints still shows.
+//
+// The backing image follows the inner area where the size changes: resize events, the
+// geometry setters below and the border. Qt tells a hidden widget nothing of its new
+// size until it is shown, so a box that is drawn on or read while hidden (a symbol
+// picture, a form not yet shown) must be sized through these setters, or through
+// platform::place(), which tells hidden widgets at once.
 
 #include <memory>
 #include <QImage>
@@ -27,10 +33,26 @@ public:
     PictureBox(QWidget* parent, const QString& name);
     ~PictureBox() override;
 
+    // Geometry in widget pixels, as QWidget's; the backing image follows at once even
+    // while the box is hidden. (They hide QWidget's setters of the same names: a call
+    // through a QWidget pointer on a hidden box is caught up at its next resize event.)
+    void resize(int width, int height);
+    void resize(const QSize& size);
+    void setGeometry(int left, int top, int width, int height);
+    void setGeometry(const QRect& rect);
+
     DrawingSurface& surface();
     const DrawingSurface& surface() const;
-    // The backing image, in device pixels of the inner area.
+    // The backing image of the inner area, at the pixel ratio (see ImageSurface): on a
+    // high-DPI screen it holds the screen's pixels, while the surface, the mouse and
+    // Point() measure in logical pixels.
     const QImage& image() const;
+    // Image pixels to a logical pixel. The box takes its screen's ratio when made, when
+    // shown and when it moves to another screen; setting it directly serves tests and
+    // exports. The drawing is kept at the old resolution until it is drawn again: an
+    // AutoRedraw owner redraws on pixelRatioChanged().
+    double pixelRatio() const;
+    void setPixelRatio(double ratio);
 
     void setAutoRedraw(bool on);
     bool autoRedraw() const;
@@ -69,18 +91,21 @@ signals:
     void mouseUp(int button, int shift, double x, double y);
     // Without AutoRedraw: the box needs its drawing again.
     void paint();
+    void pixelRatioChanged(double ratio);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     QRect innerRect() const;
-    void syncSize() const;
+    void followSize();
     void drawingChanged(const QRect& device);
     void fitToPicture();
 

@@ -8,12 +8,14 @@ PrinterPage::PrinterPage(QPrinter& printer) : printer_(printer) {}
 
 PrinterPage::~PrinterPage()
 {
+    flush();
     if (painter_.isActive())
         painter_.end();
 }
 
 bool PrinterPage::endDoc()
 {
+    flush();
     if (!painter_.isActive())
         return true;
     const bool sent = painter_.end();
@@ -23,6 +25,7 @@ bool PrinterPage::endDoc()
 
 bool PrinterPage::newPage()
 {
+    flush();
     if (!painter_.isActive() && !painter_.begin(&printer_))
         return false;
     return printer_.newPage();
@@ -44,8 +47,8 @@ QPainter* PrinterPage::beginPaint()
     return &painter_;
 }
 
-// The painter stays open for the whole document.
-void PrinterPage::endPaint(QPainter*) {}
+// The painter stays open for the whole document; the surface only lets go of it.
+void PrinterPage::endPaint(QPainter*) const {}
 
 // Paper is not cleared: each document starts on a fresh page.
 void PrinterPage::clearDevice(Color) {}

@@ -16,6 +16,7 @@ public:
 
     bool endDoc() override
     {
+        flush();
         if (documentOpen())
             pageEnded_ = true;
         return true;

@@ -41,6 +41,7 @@ bool SvgSurface::finish()
 {
     if (finished_)
         return written_;
+    flush();
     // A drawing with nothing on it is still a picture of its size.
     QPainter* p = beginPaint();
     const bool ended = p && painter_->end();
@@ -76,15 +77,22 @@ QPainter* SvgSurface::beginPaint()
     return painter_.get();
 }
 
-void SvgSurface::endPaint(QPainter*) {}
+// The generator's painter lives until finish(); the surface only lets go of it.
+void SvgSurface::endPaint(QPainter*) const {}
 
 // The file has no pixels to clear: the background is a rectangle over everything before it.
 void SvgSurface::clearDevice(Color background)
 {
     if (width_ == 0 || height_ == 0)
         return;
-    if (QPainter* p = beginPaint())
+    // Drawn past the surface's cached settings, which then no longer hold.
+    flush();
+    if (QPainter* p = beginPaint()) {
+        p->save();
+        p->setCompositionMode(QPainter::CompositionMode_SourceOver);
         p->fillRect(QRect(0, 0, width_, height_), toQColor(background));
+        p->restore();
+    }
 }
 
 QPaintDevice* SvgSurface::metricsDevice() const { return generator_.get(); }

@@ -38,7 +38,7 @@ protected:
     double deviceWidthPx() const override;
     double deviceHeightPx() const override;
     QPainter* beginPaint() override;
-    void endPaint(QPainter* painter) override;
+    void endPaint(QPainter* painter) const override;
     void clearDevice(Color background) override;
     QPaintDevice* metricsDevice() const override;
 

@@ -1,6 +1,8 @@
 #include "platform/twips.h"
 
 #include <cmath>
+#include <QCoreApplication>
+#include <QResizeEvent>
 #include <QWidget>
 
 namespace platform {
@@ -36,7 +38,14 @@ void place(QWidget* w, double leftTw, double topTw, double widthTw, double heigh
     const int top = twipsToPixels(topTw);
     const int right = twipsToPixels(leftTw + widthTw);
     const int bottom = twipsToPixels(topTw + heightTw);
+    const QSize old = w->size();
     w->setGeometry(left, top, std::max(0, right - left), std::max(0, bottom - top));
+    // Qt holds back a hidden widget's resize event until it is shown; a control that is
+    // drawn on before then (a picture box on a form not yet shown) hears of it now.
+    if (!w->isVisible() && w->size() != old) {
+        QResizeEvent resized(w->size(), old);
+        QCoreApplication::sendEvent(w, &resized);
+    }
 }
 
 QPointF TwipsUnits::unitsToPixels(double x, double y) const

@@ -15,7 +15,8 @@ constexpr double twipsPerPixel = 15.0;
 int twipsToPixels(double twips);
 double pixelsToTwips(int px);
 
-// Geometry in twips, relative to the parent widget's top-left corner.
+// Geometry in twips, relative to the parent widget's top-left corner. A hidden widget
+// gets its resize event at once, not only when it is shown.
 void place(QWidget* w, double leftTw, double topTw, double widthTw, double heightTw);
 
 // How forms and frames measure the line and shape controls placed in them.

@@ -2,6 +2,8 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QCheckBox>
+#include <QGroupBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPalette>
@@ -23,6 +25,15 @@ bool isTextBoxKind(const QWidget* w)
 bool isButtonKind(const QWidget* w)
 {
     return qobject_cast<const QAbstractButton*>(w) != nullptr;
+}
+
+// Labels and check boxes standing in a frame: by default they show the frame's own
+// background through them, whatever colour the frame is given, rather than a
+// button-face rectangle of their own.
+bool showsFrameThrough(const QWidget* w)
+{
+    const bool kind = qobject_cast<const Label*>(w) || qobject_cast<const QCheckBox*>(w);
+    return kind && qobject_cast<const QGroupBox*>(w->parentWidget());
 }
 
 } // namespace
@@ -64,6 +75,12 @@ void applyDefaultColors(QWidget* w)
 {
     if (!w)
         return;
+    if (showsFrameThrough(w)) {
+        // No colour of its own: the palette's background comes from the frame.
+        w->setAutoFillBackground(false);
+        setForeColor(w, systemColor(8));
+        return;
+    }
     setBackColor(w, isTextBoxKind(w) ? systemColor(5) : systemColor(15));
     setForeColor(w, systemColor(8));
 }

@@ -2,7 +2,8 @@
 // Back and fore colours of controls and forms, as the forms give them (0x00BBGGRR, or a
 // system colour). Each control kind starts with its classic colours: buttons, labels,
 // check boxes and frames the button face, text, combo and list boxes the window
-// background, all with window text; forms the button face.
+// background, all with window text; forms the button face. Labels and check boxes in a
+// frame take no colour of their own until given one: they show the frame's background.
 
 #include "platform/color.h"
 

@@ -1,13 +1,20 @@
-// Stands in for the program until its forms exist: an empty window under its title.
+#include <memory>
 #include <QApplication>
-#include <QWidget>
+#include "tallowin/form4.h"
+#include "tallowin/quizprogram.h"
+#include "tallowin/randomsource.h"
+#include "tallowin/soundoutput.h"
+#include "platform/fonts.h"
+#include "platform/programenv.h"
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("Tallowin"));
-    window.resize(640, 480);
-    window.show();
+    platform::installDesignFonts();
+
+    tallowin::QuizProgram program(platform::programFolder(), std::make_unique<tallowin::WaveSoundOutput>(),
+                                  std::make_unique<tallowin::ProgramRandom>());
+    tallowin::Form4 menu(program);
+    menu.show();
     return app.exec();
 }

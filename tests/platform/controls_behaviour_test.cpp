@@ -182,6 +182,50 @@ TEST(ScrollBarValue, VerticalBarGrowsDownwards)
     EXPECT_GT(bar.value(), 0);
 }
 
+TEST(ScrollBarKeys, ATabStopThatAnswersTheKeysThroughChange)
+{
+    struct Case {
+        Qt::Key key;
+        int after;   // the value after the key, from 50
+    };
+    // Right, Down and Page Down towards Max on either bar (vertical bars grow downwards).
+    const Case cases[] = {
+        {Qt::Key_Right, 51},    {Qt::Key_Left, 49},   {Qt::Key_Down, 51}, {Qt::Key_Up, 49},
+        {Qt::Key_PageDown, 51}, {Qt::Key_PageUp, 49}, {Qt::Key_Home, 0},  {Qt::Key_End, 180},
+    };
+    for (const Qt::Orientation o : {Qt::Horizontal, Qt::Vertical}) {
+        QWidget form;
+        ScrollBar bar(&form, "latScroll", o, 0, 180);
+        EXPECT_TRUE(bar.focusPolicy() & Qt::TabFocus);
+        for (const Case& c : cases) {
+            ASSERT_TRUE(bar.setValue(50));
+            QSignalSpy changes(&bar, &ScrollBar::change);
+            QTest::keyClick(&bar, c.key);
+            EXPECT_EQ(bar.value(), c.after) << "key " << c.key << (o == Qt::Horizontal ? " horizontal" : " vertical");
+            EXPECT_EQ(changes.count(), 1) << "key " << c.key;
+        }
+        ASSERT_TRUE(bar.setValue(180));
+        QSignalSpy changes(&bar, &ScrollBar::change);
+        QTest::keyClick(&bar, Qt::Key_End);
+        QTest::keyClick(&bar, o == Qt::Horizontal ? Qt::Key_Right : Qt::Key_Down);
+        EXPECT_EQ(bar.value(), 180);
+        EXPECT_EQ(changes.count(), 0) << "at Max the keys change nothing";
+    }
+
+    // Tab reaches the bar from the text box before it.
+    QWidget form;
+    TextBox text(&form, "Lat");
+    ScrollBar bar(&form, "latScroll", Qt::Vertical, 0, 180);
+    text.setGeometry(0, 0, 80, 20);
+    bar.setGeometry(90, 0, 17, 100);
+    form.show();
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    text.setFocus();
+    QTest::keyClick(&text, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), &bar);
+}
+
 TEST(TextBoxSelection, SelectAllAndHeldToTheText)
 {
     struct Case {

@@ -8,6 +8,7 @@
 #include <QTest>
 #include "platform/color.h"
 #include "platform/picturebox.h"
+#include "platform/twips.h"
 #include "surface_pixels.h"
 
 using namespace platform;
@@ -64,6 +65,28 @@ TEST(PictureBox, InnerAreaExcludesTheBorder)
     big.setPointSizeF(20);
     box.setFont(big);
     EXPECT_NEAR(box.surface().fontSize(), 20, 1e-9) << "text is printed in the box's font";
+}
+
+TEST(PictureBox, SizeFollowsTheSettersNotTheGetters)
+{
+    QWidget form;   // never shown: Qt sends its children no resize events
+    PictureBox box(&form, QStringLiteral("pic"));
+    box.resize(104, 54);
+    EXPECT_EQ(box.image().size(), QSize(100, 50)) << "sized while hidden";
+    place(&box, 0, 0, 1500, 900);
+    EXPECT_EQ(box.image().size(), QSize(96, 56)) << "placed in twips while hidden";
+    EXPECT_NEAR(box.surface().scaleWidth(), 96 * 15.0, 1e-9);
+
+    // Through QWidget the box hears of the size only at its resize event; reading the
+    // image, the surface or the units in between changes nothing.
+    static_cast<QWidget&>(box).resize(50, 40);
+    const PictureBox& reader = box;
+    EXPECT_EQ(reader.image().size(), QSize(96, 56));
+    EXPECT_NEAR(reader.surface().scaleWidth(), 96 * 15.0, 1e-9);
+    EXPECT_NEAR(reader.unitsToPixelsX(150), 10, 1e-9);
+    EXPECT_EQ(reader.image().size(), QSize(96, 56));
+    form.show();
+    EXPECT_EQ(box.image().size(), QSize(46, 36)) << "caught up when shown";
 }
 
 TEST(PictureBox, MouseEventsArriveInTheBoxScale)

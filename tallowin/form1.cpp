@@ -1,0 +1,147 @@
+#include "tallowin/form1.h"
+
+#include <QLineEdit>
+#include "tallowin/questionfiles.h"
+#include "tallowin/quizprogram.h"
+#include "tallowin/randomsource.h"
+#include "tallowin/threshold.h"
+#include "platform/button.h"
+#include "platform/combobox.h"
+#include "platform/frame.h"
+#include "platform/label.h"
+#include "platform/numberformat.h"
+#include "platform/textbox.h"
+
+namespace tallowin {
+
+Form1::Form1(QuizProgram& program, QWidget* parent)
+    : QuizWindow(program, parent)
+{
+    buildControls();
+    bindDrill(ui.coordinate, ui.tally);
+    connectEvents();
+}
+
+void Form1::connectEvents()
+{
+    connect(ui.txtThreshold, &platform::TextBox::change, this, &Form1::txtThresholdChange);
+    connect(ui.coordinate, &platform::ComboBox::click, this, &Form1::showQuestion);
+    connect(ui.Command1, &platform::Button::click, this, &Form1::command1Click);
+    ui.Command2.connectEach(&platform::Button::click, this, [this](int index) { command2Click(index); });
+    ui.Text1.connectEach(&platform::TextBox::gotFocus, this, [this](int index) { text1GotFocus(index); });
+    connect(ui.Command5, &platform::Button::click, this, &Form1::quitWindow);
+}
+
+bool Form1::load()
+{
+    program().random().seedFromClock();
+    if (!loadItemFile(program().dataFile(QStringLiteral("q.txt"))))
+        return false;
+    drill().threshold = 1;
+    // Differs from the design text "1", so the change handler starts the drill and puts
+    // the first question.
+    ui.txtThreshold->setText(platform::signedText(int(drill().threshold)));
+    return !isClosed();
+}
+
+bool Form1::loadItemFile(const QString& path)
+{
+    auto read = readItemTable(path);
+    if (auto* error = std::get_if<FileError>(&read))
+        return failLoad(error->message);
+    const ItemTable& t = std::get<ItemTable>(read);
+    for (platform::ComboBox* list : {ui.coordinate, ui.measurefrom, ui.measureTo, ui.measureAlong})
+        list->clear();
+    ui.coordinate->addItems(t.coordinate);
+    ui.measurefrom->addItems(t.measurefrom);
+    ui.measureAlong->addItems(t.measureAlong);
+    ui.measureTo->addItems(t.measureTo);
+    QuizWindow::resetDrill();
+    return true;
+}
+
+void Form1::txtThresholdChange()
+{
+    const std::optional<std::int16_t> v = thresholdOfText(ui.txtThreshold->text());
+    if (!v)
+        return;
+    drill().threshold = *v;
+    QuizWindow::resetDrill();
+    nextQuestion();
+}
+
+void Form1::clearDisplays()
+{
+    for (platform::ComboBox* d : {ui.measurefrom, ui.measureAlong, ui.measureTo}) {
+        d->setListIndex(-1);
+        d->setText(QString());
+    }
+}
+
+void Form1::showQuestion()
+{
+    const int r = ui.coordinate->listIndex();
+    if (!ui.measureTo->list(r).isEmpty()) {
+        ui.lblQuestion[0]->setCaption(QStringLiteral("Measure From"));
+        ui.lblQuestion[1]->setCaption(ui.measureAlong->list(r).isEmpty() ? QString() : QStringLiteral("Measure Along"));
+        ui.lblQuestion[2]->setCaption(QStringLiteral("Measure To"));
+    } else {
+        ui.lblQuestion[0]->setCaption(QStringLiteral("Definition"));
+        ui.lblQuestion[1]->setCaption(QString());
+        ui.lblQuestion[2]->setCaption(QString());
+    }
+    clearDisplays();
+}
+
+void Form1::nextQuestion()
+{
+    ui.lblQA->setTitle(QStringLiteral("Questions"));
+    switch (drawNextQuestion()) {
+    case Drawn::Failed:
+        return;
+    case Drawn::SameRow:
+        // The list raises no click for an unchanged row; the question is put again all the same.
+        showQuestion();
+        break;
+    case Drawn::NewRow:
+        break;
+    }
+    for (int k = 0; k < 3; ++k)
+        ui.Text1[k]->setText(QString());
+}
+
+void Form1::command1Click()
+{
+    ui.lblQA->setTitle(QStringLiteral("Correct Answers"));
+    const int r = ui.coordinate->listIndex();
+    for (platform::ComboBox* d : {ui.measurefrom, ui.measureAlong, ui.measureTo}) {
+        d->setListIndex(r);
+        // A long answer shows its start.
+        if (QLineEdit* edit = d->lineEdit())
+            edit->setCursorPosition(0);
+    }
+}
+
+void Form1::command2Click(int index)
+{
+    if (!recordAnswer(index == 0))
+        return;
+    if (drill().openCount != 0)
+        nextQuestion();
+}
+
+void Form1::text1GotFocus(int index)
+{
+    platform::TextBox* box = ui.Text1[index];
+    box->setSelStart(0);
+    box->setSelLength(int(box->text().size()));
+}
+
+void Form1::allDoneAction()
+{
+    program().showMessage(this, QStringLiteral("Congratulations, you've answered them all correctly!"));
+    if (!isClosed())
+        program().openQuiz(Quiz::Horizons, this);
+}
+
+} // namespace tallowin

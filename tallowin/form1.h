@@ -1,0 +1,72 @@
+#pragma once
+// The navigational coordinates quiz: a navigational item from "q.txt" is asked either
+// for its definition or for what it is measured from, along and to. The user writes
+// the answers, asks for the correct ones, compares, and grades the answer with Right
+// or Wrong; the program checks nothing and plays no sound. An item is retired after
+// `threshold` right answers; when all are, the quiz congratulates and opens the
+// horizons and altitudes quiz.
+
+#include "tallowin/quizwindow.h"
+#include "platform/controlarray.h"
+
+namespace platform {
+class Button;
+class ComboBox;
+class Frame;
+class Label;
+class TextBox;
+}
+
+namespace tallowin {
+
+struct Form1Controls {
+    platform::Frame* Frame2 = nullptr;
+    platform::ComboBox* coordinate = nullptr;
+    platform::Label* Label1 = nullptr;
+    platform::TextBox* txtThreshold = nullptr;
+    platform::Frame* lblQA = nullptr;
+    platform::ControlArray<platform::Label> lblQuestion{QStringLiteral("lblQuestion")};
+    platform::ComboBox* measurefrom = nullptr;
+    platform::ComboBox* measureAlong = nullptr;
+    platform::ComboBox* measureTo = nullptr;
+    platform::Frame* Frame1 = nullptr;
+    platform::ControlArray<platform::TextBox> Text1{QStringLiteral("Text1")};
+    platform::Button* Command1 = nullptr;
+    platform::ControlArray<platform::Button> Command2{QStringLiteral("Command2")};   // 0 Right, 1 Wrong
+    platform::Label* tally = nullptr;
+    platform::Button* Command5 = nullptr;
+};
+
+class Form1 : public QuizWindow {
+public:
+    Form1(QuizProgram& program, QWidget* parent = nullptr);
+
+    const Form1Controls& controls() const { return ui; }
+
+    bool load() override;
+
+    // ---- routines -------------------------------------------------------------
+    // The item file into the four lists, then a new drill. False when the file cannot
+    // be used (the window has closed with a message).
+    bool loadItemFile(const QString& path);
+    void showQuestion();
+    void nextQuestion();
+
+    // ---- event handlers -------------------------------------------------------------
+    void txtThresholdChange();
+    void command1Click();              // Show Answer
+    void command2Click(int index);     // 0 Right, 1 Wrong
+    void text1GotFocus(int index);
+
+protected:
+    void allDoneAction() override;
+
+private:
+    void buildControls();
+    void connectEvents();
+    void clearDisplays();
+
+    Form1Controls ui;
+};
+
+} // namespace tallowin

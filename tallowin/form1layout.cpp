@@ -1,0 +1,98 @@
+// The controls of the coordinates quiz at their designed places, sizes (twips,
+// relative to their container), captions, colours and fonts.
+#include "tallowin/form1.h"
+
+#include "tallowin/formparts.h"
+#include "tallowin/windowplace.h"
+#include "platform/button.h"
+#include "platform/combobox.h"
+#include "platform/frame.h"
+#include "platform/label.h"
+#include "platform/textbox.h"
+#include "platform/widgetcolors.h"
+
+namespace tallowin {
+
+namespace {
+
+constexpr platform::Color lightCyan = platform::rgb(192, 255, 255);
+constexpr platform::Color silver = platform::rgb(192, 192, 192);
+constexpr platform::Color windowBack = platform::systemColor(5);
+
+platform::Button* button(QWidget* parent, const QString& name, double l, double t, double w, double h,
+                         const char* caption)
+{
+    auto* b = make<platform::Button>(parent, l, t, w, h, name, QString::fromLatin1(caption));
+    platform::setBackColor(b, windowBack);
+    return b;
+}
+
+platform::ComboBox* display(QWidget* parent, const char* name, double l, double t, double w, double h, int style)
+{
+    auto* c = make<platform::ComboBox>(parent, l, t, w, h, QString::fromLatin1(name), style);
+    platform::setBackColor(c, silver);
+    c->setFont(sansBold(8.25));
+    return c;
+}
+
+} // namespace
+
+void Form1::buildControls()
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Navigational Coordinates"));
+    setFont(sansBold(8.25));
+    platform::setBackColor(this, lightCyan);
+    placeWindow(this, 1590, 5565, 9480, 5295);
+
+    ui.Frame2 = make<platform::Frame>(this, 120, 120, 3660, 870, QStringLiteral("Frame2"),
+                                      QStringLiteral("Navigational Item"));
+    ui.Frame2->setFont(sansBold(9.75));
+    ui.coordinate = display(ui.Frame2, "coordinate", 150, 390, 3330, 300, 2);
+
+    ui.Label1 = make<platform::Label>(this, 3915, 90, 1860, 495, QStringLiteral("Label1"),
+                                      QStringLiteral("Correct Answer Threshold"));
+    platform::setBackColor(ui.Label1, lightCyan);
+    ui.txtThreshold = make<platform::TextBox>(this, 5880, 135, 345, 285, QStringLiteral("txtThreshold"),
+                                              QStringLiteral("1"));
+    platform::setBackColor(ui.txtThreshold, lightCyan);
+
+    ui.lblQA = make<platform::Frame>(this, 105, 1050, 4690, 2265, QStringLiteral("lblQA"), QStringLiteral("Questions"));
+    ui.lblQA->setFont(sansBold(9.75));
+    const double questionTops[] = {405, 1005, 1545};
+    const double questionLefts[] = {150, 120, 120};
+    for (int k = 0; k < 3; ++k) {
+        platform::Label* l = ui.lblQuestion.create(k, ui.lblQA);
+        platform::place(l, questionLefts[k], questionTops[k], 4605, 285);
+        l->setTransparent(true);
+        l->setFont(sansBold(9.75));
+    }
+    ui.measurefrom = display(ui.lblQA, "measurefrom", 105, 705, 4500, 315, 1);
+    ui.measureAlong = display(ui.lblQA, "measureAlong", 120, 1260, 4500, 315, 1);
+    ui.measureTo = display(ui.lblQA, "measureTo", 120, 1815, 4500, 315, 1);
+
+    ui.Frame1 = make<platform::Frame>(this, 5000, 1050, 4365, 2265, QStringLiteral("Frame1"), QStringLiteral("Your Answers"));
+    ui.Frame1->setFont(sansBold(9.75));
+    const struct {
+        double left, top;
+    } answerBoxes[] = {{225, 705}, {225, 1260}, {240, 1815}};
+    for (int k = 0; k < 3; ++k) {
+        platform::TextBox* box = ui.Text1.create(k, ui.Frame1);
+        platform::place(box, answerBoxes[k].left, answerBoxes[k].top, 4000, 315);
+        box->setFont(sansBold(8.25));
+        platform::setBackColor(box, silver);
+    }
+
+    ui.Command1 = button(this, QStringLiteral("Command1"), 3000, 3420, 1770, 450, "Show Answer");
+    ui.Command2.add(1, button(this, ui.Command2.elementName(1), 3000, 3870, 885, 450, "Wrong"));
+    ui.Command2.add(0, button(this, ui.Command2.elementName(0), 3885, 3870, 885, 450, "Right"));
+
+    ui.tally = make<platform::Label>(this, 5160, 3540, 3345, 645, QStringLiteral("tally"));
+    ui.tally->setAlignmentCentred(true);
+    ui.tally->setFont(sansBold(9.75));
+    platform::setBackColor(ui.tally, lightCyan);
+
+    ui.Command5 = button(this, QStringLiteral("Command5"), 255, 4740, 1620, 435, "Quit");
+}
+
+} // namespace tallowin

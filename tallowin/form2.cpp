@@ -1,0 +1,108 @@
+#include "tallowin/form2.h"
+
+#include "tallowin/quizprogram.h"
+#include "platform/button.h"
+#include "platform/checkbox.h"
+#include "platform/combobox.h"
+#include "platform/label.h"
+#include "platform/linecontrol.h"
+#include "platform/togglebutton.h"
+
+namespace tallowin {
+
+namespace {
+constexpr platform::Color darkRed = platform::rgb(128, 0, 0);
+constexpr platform::Color black = platform::rgb(0, 0, 0);
+}
+
+Form2::Form2(QuizProgram& program, QWidget* parent)
+    : QuizWindow(program, parent)
+{
+    buildControls();
+    bindDrill(ui.component, ui.tally);
+    bindSoundOff(ui.soundOff);
+    connectEvents();
+}
+
+void Form2::connectEvents()
+{
+    connect(ui.Command1, &platform::Button::click, this, &Form2::command1Click);
+    connect(ui.Command2, &platform::Button::click, this, &Form2::command2Click);
+    connect(ui.Command4, &platform::Button::click, this, &Form2::command4Click);
+    connect(ui.Command3, &platform::Button::click, this, &Form2::quitWindow);
+}
+
+bool Form2::load()
+{
+    showSoundSetting();
+    drill().threshold = 1;
+    fillElementTable();
+    QuizWindow::resetDrill();
+    // The tally stays empty until the first answer.
+    ui.tally->setCaption(QString());
+    command2Click();
+    return !isClosed();
+}
+
+void Form2::fillElementTable()
+{
+    ui.component->clear();
+    ui.parts->clear();
+    for (const HorizonElement& e : elementTable()) {
+        ui.component->addItem(QString::fromLatin1(e.name));
+        ui.parts->addItem(QString::fromLatin1(e.code));
+    }
+}
+
+void Form2::clearHighlight()
+{
+    for (platform::LineControl* l : ui.lines)
+        l->setBorderColor(black);
+}
+
+void Form2::highlightElement(int row)
+{
+    const auto& table = elementTable();
+    if (row < 0 || row >= int(table.size()))
+        return;
+    for (HorizonLine l : table[std::size_t(row)].lines)
+        line(l)->setBorderColor(darkRed);
+}
+
+void Form2::releaseAll()
+{
+    ui.pick.forEach([](int, platform::ToggleButton* b) { b->setValue(false); });
+}
+
+void Form2::command2Click()
+{
+    clearHighlight();
+    if (drawNextQuestion() == Drawn::Failed)
+        return;
+    releaseAll();
+}
+
+void Form2::command1Click()
+{
+    const int r = ui.component->listIndex();
+    std::array<bool, pickCount> pressed{};
+    ui.pick.forEach([&](int k, platform::ToggleButton* b) { pressed[std::size_t(k)] = b->value(); });
+    // A wrong answer leaves the buttons for correction.
+    if (answerChecked(pressedMatchCode(pressed, ui.parts->list(r)))) {
+        highlightElement(r);
+        releaseAll();
+    }
+}
+
+void Form2::command4Click()
+{
+    const QString code = ui.parts->list(ui.component->listIndex());
+    ui.pick.forEach([&](int k, platform::ToggleButton* b) { b->setValue(code.contains(pickToken(k))); });
+}
+
+void Form2::allDoneAction()
+{
+    wellDoneAndClose();
+}
+
+} // namespace tallowin

@@ -1,0 +1,139 @@
+// The horizons and altitudes window: its controls and the drawing made of line and
+// shape controls, at their designed places (twips on the window).
+#include "tallowin/form2.h"
+
+#include "tallowin/formparts.h"
+#include "tallowin/windowplace.h"
+#include "platform/button.h"
+#include "platform/checkbox.h"
+#include "platform/combobox.h"
+#include "platform/label.h"
+#include "platform/linecontrol.h"
+#include "platform/shapecontrol.h"
+#include "platform/togglebutton.h"
+#include "platform/widgetcolors.h"
+
+namespace tallowin {
+
+namespace {
+
+constexpr platform::Color lightYellow = platform::rgb(255, 255, 128);
+constexpr platform::Color windowBack = platform::systemColor(5);
+constexpr platform::Color windowText = platform::systemColor(8);
+
+enum class Stroke { Solid = 1, Dash = 2 };
+
+struct LineRow {
+    HorizonLine line;
+    const char* name;
+    double x1, y1, x2, y2;
+    Stroke stroke;
+    bool windowTextColour;
+};
+
+const LineRow lineRows[] = {
+    {HorizonLine::sensibleHorizon, "sensibleHorizon", 495, 3075, 6570, 3075, Stroke::Solid, false},
+    {HorizonLine::GeoidalHorizon, "GeoidalHorizon", 510, 3780, 6585, 3780, Stroke::Solid, false},
+    {HorizonLine::celestialHorizon, "celestialHorizon", 465, 5145, 6540, 5145, Stroke::Solid, false},
+    {HorizonLine::GeometricHorizon, "GeometricHorizon", 1920, 3075, 4860, 6420, Stroke::Solid, false},
+    {HorizonLine::visibleHorizon, "visibleHorizon", 1920, 3090, 5745, 4950, Stroke::Solid, false},
+    {HorizonLine::heightOfEye, "heightOfEye", 1320, 3075, 1320, 3780, Stroke::Solid, true},
+    {HorizonLine::lineOfSight, "lineOfSight", 1890, 3075, 8055, 975, Stroke::Solid, false},
+    {HorizonLine::trueLineOfSight, "trueLineOfSight", 1935, 3090, 8970, 2220, Stroke::Solid, false},
+    {HorizonLine::eyeToCenter, "eyeToCenter", 1935, 3090, 8445, 1725, Stroke::Dash, false},
+    {HorizonLine::centerToCenter, "centerToCenter", 1905, 5145, 8325, 1740, Stroke::Dash, false},
+};
+
+struct ShapeRow {
+    const char* name;
+    double left, top, width, height;
+};
+
+const ShapeRow shapeRows[] = {
+    {"Shape1", 465, 3765, 2865, 2835},   // the earth
+    {"Shape2", 6705, 90, 1125, 1140},    // the sun where it is seen
+    {"Shape3", 7830, 1170, 1125, 1140},  // the sun where it truly is
+    {"Shape4", 1800, 2955, 270, 225},    // the observer's eye
+};
+
+struct PickRow {
+    double left, top;
+    bool visible;
+};
+
+const PickRow pickRows[pickCount] = {
+    {1230, 3315, true}, {6570, 2985, true}, {6585, 3660, true}, {6525, 5025, true},
+    {4830, 6270, true}, {5685, 4830, true}, {8040, 780, true},  {8955, 2085, true},
+    {2325, 4770, false}, {5445, 2220, false}, {7170, 525, true}, {8355, 1605, true},
+    {1830, 2940, true}, {1845, 5025, true},
+};
+
+platform::Button* button(QWidget* parent, const char* name, double l, double t, double w, double h,
+                         const char* caption)
+{
+    auto* b = make<platform::Button>(parent, l, t, w, h, QString::fromLatin1(name), QString::fromLatin1(caption));
+    platform::setBackColor(b, windowBack);
+    return b;
+}
+
+} // namespace
+
+void Form2::buildDrawing()
+{
+    // Made first, so that the controls made after them stand in front.
+    for (const ShapeRow& s : shapeRows) {
+        auto* shape = new platform::ShapeControl(this, QString::fromLatin1(s.name), platform::ShapeControl::Circle);   // owned by the window
+        shape->setBounds(s.left, s.top, s.width, s.height);
+        ui.shapes[std::size_t(&s - shapeRows)] = shape;
+    }
+    for (const LineRow& row : lineRows) {
+        auto* l = new platform::LineControl(this, QString::fromLatin1(row.name));   // owned by the window
+        l->setPoints(row.x1, row.y1, row.x2, row.y2);
+        l->setBorderStyle(int(row.stroke));
+        if (row.windowTextColour)
+            l->setBorderColor(windowText);
+        ui.lines[std::size_t(row.line)] = l;
+    }
+    ui.Line1 = new platform::LineControl(this, QStringLiteral("Line1"));
+    ui.Line1->setPoints(1920, 5145, 1920, 3165);
+    ui.Line1->setBorderColor(windowText);
+}
+
+void Form2::buildControls()
+{
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("Horizons and Altitudes"));
+    setFont(sansBold(8.25));
+    platform::setBackColor(this, lightYellow);
+    placeWindow(this, 1470, 4875, 9180, 6780);
+
+    buildDrawing();
+
+    ui.component = make<platform::ComboBox>(this, 315, 405, 3495, 300, QStringLiteral("component"), 2);
+    platform::setBackColor(ui.component, lightYellow);
+    platform::setForeColor(ui.component, platform::rgb(0, 0, 0));
+    ui.parts = make<platform::ComboBox>(this, 255, 2460, 3495, 300, QStringLiteral("parts"), 2);
+    ui.parts->hide();
+    ui.soundOff = make<platform::CheckBox>(this, 4200, 375, 1410, 330, QStringLiteral("soundOff"),
+                                           QStringLiteral("Sound Off"));
+    platform::setBackColor(ui.soundOff, lightYellow);
+    ui.tally = make<platform::Label>(this, 360, 990, 3450, 480, QStringLiteral("tally"), QStringLiteral("tally"));
+    platform::setBackColor(ui.tally, lightYellow);
+    ui.Command1 = button(this, "Command1", 225, 1725, 1740, 435, "Check My Answer");
+    ui.Command2 = button(this, "Command2", 2115, 1725, 735, 435, "Next");
+    ui.Command4 = button(this, "Command4", 3000, 1725, 915, 435, "Show Me");
+    ui.Command3 = button(this, "Command3", 7380, 4980, 735, 510, "Quit");
+    ui.Label1 = make<platform::Label>(
+        this, 5385, 5655, 3525, 990, QStringLiteral("Label1"),
+        QStringLiteral("Click on the buttons which make up the asked for element.  Next click on \"Check My "
+                       "Answer\" to see if you got it right.  Having trouble?  Click on \"Show Me\"."));
+    platform::setBackColor(ui.Label1, lightYellow);
+
+    for (int k = 0; k < pickCount; ++k) {
+        platform::ToggleButton* b = ui.pick.create(k, this);
+        platform::place(b, pickRows[k].left, pickRows[k].top, 195, 270);
+        b->setVisible(pickRows[k].visible);
+    }
+}
+
+} // namespace tallowin

@@ -1,0 +1,113 @@
+#include "tallowin/form3.h"
+
+#include "tallowin/diagramanswer.h"
+#include "tallowin/questionfiles.h"
+#include "tallowin/quizprogram.h"
+#include "platform/button.h"
+#include "platform/checkbox.h"
+#include "platform/combobox.h"
+#include "platform/label.h"
+#include "platform/picturebox.h"
+#include "platform/textbox.h"
+#include "platform/togglebutton.h"
+
+namespace tallowin {
+
+Form3::Form3(QuizProgram& program, QWidget* parent)
+    : QuizWindow(program, parent)
+{
+    buildControls();
+    bindDrill(ui.question, ui.tally);
+    bindSoundOff(ui.soundOff);
+    connectEvents();
+    drawPicture();
+}
+
+void Form3::connectEvents()
+{
+    ui.pick.connectEach(&platform::ToggleButton::click, this, [this](int index, bool pressed) {
+        updateAnswerText(ui.pick[index]->tag(), pressed);
+    });
+    connect(ui.Command1, &platform::Button::click, this, &Form3::command1Click);
+    connect(ui.Command2, &platform::Button::click, this, &Form3::command2Click);
+    connect(ui.Command4, &platform::Button::click, this, &Form3::command4Click);
+    connect(ui.Command3, &platform::Button::click, this, &Form3::quitWindow);
+}
+
+void Form3::drawPicture()
+{
+    drawMeridianPicture(ui.Picture1->surface(), pic);
+    ui.Picture1->refresh();
+}
+
+bool Form3::load()
+{
+    drill().threshold = 1;
+    showSoundSetting();
+    if (!loadDiagramFile(program().dataFile(QStringLiteral("q2.txt"))))
+        return false;
+    ui.tally->setCaption(QString());
+    command2Click();
+    return !isClosed();
+}
+
+bool Form3::loadDiagramFile(const QString& path)
+{
+    auto read = readDiagramTable(path);
+    if (auto* error = std::get_if<FileError>(&read))
+        return failLoad(error->message);
+    const DiagramTable& t = std::get<DiagramTable>(read);
+    ui.question->clear();
+    ui.answer->clear();
+    ui.question->addItems(t.question);
+    ui.answer->addItems(t.answer);
+    QuizWindow::resetDrill();
+    return true;
+}
+
+void Form3::updateAnswerText(const QString& tag, bool pressed)
+{
+    const QString text = ui.myAnswer->text();
+    ui.myAnswer->setText(pressed ? withPointAdded(text, tag) : withPointRemoved(text, tag));
+}
+
+void Form3::releaseAll()
+{
+    ui.pick.forEach([](int, platform::ToggleButton* b) { b->setValue(false); });
+}
+
+void Form3::command2Click()
+{
+    if (drawNextQuestion() == Drawn::Failed)
+        return;
+    ui.myAnswer->setText(QString());
+    releaseAll();
+}
+
+void Form3::command1Click()
+{
+    const QStringList answer = answerPoints(ui.answer->list(ui.question->listIndex()));
+    // A right answer takes the pressed buttons' letters out of the field; a wrong one
+    // leaves buttons and text for correction.
+    if (answerChecked(answerMatches(answer, ui.myAnswer->text())))
+        releaseAll();
+}
+
+void Form3::command4Click()
+{
+    const QStringList answer = answerPoints(ui.answer->list(ui.question->listIndex()));
+    releaseAll();
+    for (const QString& point : answer) {
+        ui.pick.forEach([&](int, platform::ToggleButton* b) {
+            if (b->tag() == point)
+                b->setValue(true);
+        });
+    }
+}
+
+void Form3::allDoneAction()
+{
+    wellDoneAndClose();
+}
+
+} // namespace tallowin

@@ -1,0 +1,73 @@
+#pragma once
+// The meridian diagram quiz: a picture of the diagram on the plane of the observer's
+// meridian with toggle buttons on its lettered points. The questions come from
+// "q2.txt"; each answer is one to three points, which the user presses or types into
+// `myAnswer`, separated by commas, and asks for a check.
+
+#include "tallowin/meridianpicture.h"
+#include "tallowin/quizwindow.h"
+#include "platform/controlarray.h"
+
+namespace platform {
+class Button;
+class CheckBox;
+class ComboBox;
+class Label;
+class PictureBox;
+class TextBox;
+class ToggleButton;
+}
+
+namespace tallowin {
+
+struct Form3Controls {
+    platform::PictureBox* Picture1 = nullptr;
+    platform::ControlArray<platform::ToggleButton> pick{QStringLiteral("pick")};   // 0 .. 11, in Picture1
+    platform::ComboBox* question = nullptr;
+    platform::ComboBox* answer = nullptr;    // hidden: the answers, row for row
+    platform::TextBox* myAnswer = nullptr;
+    platform::Button* Command1 = nullptr;    // Check My Answer
+    platform::Button* Command2 = nullptr;    // Next
+    platform::Button* Command4 = nullptr;    // Show Me
+    platform::Button* Command3 = nullptr;    // Quit
+    platform::CheckBox* soundOff = nullptr;
+    platform::Label* tally = nullptr;
+};
+
+constexpr int diagramPickCount = 12;
+
+class Form3 : public QuizWindow {
+public:
+    Form3(QuizProgram& program, QWidget* parent = nullptr);
+
+    const Form3Controls& controls() const { return ui; }
+    const MeridianPicture& picture() const { return pic; }
+
+    bool load() override;
+
+    // ---- routines -------------------------------------------------------------
+    bool loadDiagramFile(const QString& path);
+    void updateAnswerText(const QString& tag, bool pressed);
+    void drawPicture();
+
+    // ---- event handlers -------------------------------------------------------------
+    void command1Click();   // Check My Answer
+    void command2Click();   // Next
+    void command4Click();   // Show Me
+
+protected:
+    void allDoneAction() override;
+
+private:
+    void buildControls();
+    void connectEvents();
+    void releaseAll();
+
+    Form3Controls ui;
+    MeridianPicture pic;
+};
+
+// The Tag of each pick button, by index.
+QString diagramPickTag(int index);
+
+} // namespace tallowin

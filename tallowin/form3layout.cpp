@@ -1,0 +1,90 @@
+// The meridian diagram window's controls at their designed places (twips; the pick
+// buttons relative to Picture1).
+#include "tallowin/form3.h"
+
+#include "tallowin/formparts.h"
+#include "tallowin/windowplace.h"
+#include "platform/button.h"
+#include "platform/checkbox.h"
+#include "platform/combobox.h"
+#include "platform/label.h"
+#include "platform/picturebox.h"
+#include "platform/textbox.h"
+#include "platform/togglebutton.h"
+#include "platform/widgetcolors.h"
+
+namespace tallowin {
+
+namespace {
+
+constexpr platform::Color lightYellow = platform::rgb(255, 255, 128);
+constexpr platform::Color windowBack = platform::systemColor(5);
+
+struct PickRow {
+    const char* tag;
+    double left, top;
+    bool visible;
+};
+
+const PickRow pickRows[diagramPickCount] = {
+    {"Q", 3030, 405, true},   {"Q'", 855, 3990, true},  {"Z", 1755, 255, true},  {"Na", 2205, 4050, true},
+    {"N", 30, 2355, true},    {"S", 3930, 2415, true},  {"Pn", 315, 915, true},  {"Ps", 3795, 3045, true},
+    {"M", 2820, 1380, true},  {"O", 0, 0, false},       {"A", 3390, 750, true},  {"B", 3840, 1335, true},
+};
+
+platform::Button* button(QWidget* parent, const char* name, double l, double t, double w, double h,
+                         const char* caption)
+{
+    auto* b = make<platform::Button>(parent, l, t, w, h, QString::fromLatin1(name), QString::fromLatin1(caption));
+    platform::setBackColor(b, windowBack);
+    return b;
+}
+
+} // namespace
+
+QString diagramPickTag(int index)
+{
+    if (index < 0 || index >= diagramPickCount)
+        return QString();
+    return QString::fromLatin1(pickRows[index].tag);
+}
+
+void Form3::buildControls()
+{
+    setObjectName(QStringLiteral("Form3"));
+    setWindowTitle(QStringLiteral("Meridian Diagram"));
+    setFont(sansBold(8.25));
+    platform::setBackColor(this, lightYellow);
+    placeWindow(this, 4410, 6195, 8520, 4710);
+
+    ui.Picture1 = make<platform::PictureBox>(this, 270, 255, 4425, 4335, QStringLiteral("Picture1"));
+    ui.Picture1->setBorder(false);
+    ui.Picture1->setAutoRedraw(true);
+    ui.Picture1->setBackColor(windowBack);
+    ui.Picture1->surface().setFont(sansBold(8.25));
+    for (int k = 0; k < diagramPickCount; ++k) {
+        platform::ToggleButton* b = ui.pick.create(k, ui.Picture1);
+        platform::place(b, pickRows[k].left, pickRows[k].top, 210, 240);
+        b->setTag(QString::fromLatin1(pickRows[k].tag));
+        b->setVisible(pickRows[k].visible);
+    }
+
+    ui.question = make<platform::ComboBox>(this, 4935, 990, 3075, 300, QStringLiteral("question"), 2);
+    ui.answer = make<platform::ComboBox>(this, 4950, 1530, 3060, 300, QStringLiteral("answer"), 2);
+    ui.answer->hide();
+    ui.myAnswer = make<platform::TextBox>(this, 4935, 2190, 3135, 345, QStringLiteral("myAnswer"),
+                                          QStringLiteral("myAnswer"));
+    ui.Command1 = button(this, "Command1", 5040, 2850, 1740, 435, "Check My Answer");
+    ui.Command2 = button(this, "Command2", 7095, 2850, 735, 435, "Next");
+    ui.Command4 = button(this, "Command4", 5040, 3405, 1755, 435, "Show Me");
+    ui.Command3 = button(this, "Command3", 7095, 3405, 765, 435, "Quit");
+    ui.soundOff = make<platform::CheckBox>(this, 6600, 150, 1305, 330, QStringLiteral("soundOff"),
+                                           QStringLiteral("Sound Off"));
+    platform::setBackColor(ui.soundOff, lightYellow);
+    ui.tally = make<platform::Label>(this, 4860, 3900, 3345, 645, QStringLiteral("tally"));
+    ui.tally->setAlignmentCentred(true);
+    ui.tally->setFont(sansBold(9.75));
+    platform::setBackColor(ui.tally, lightYellow);
+}
+
+} // namespace tallowin

@@ -1,0 +1,86 @@
+#include "tallowin/form4.h"
+
+#include <QCloseEvent>
+#include "tallowin/formparts.h"
+#include "tallowin/quizprogram.h"
+#include "tallowin/windowplace.h"
+#include "platform/button.h"
+#include "platform/label.h"
+#include "platform/widgetcolors.h"
+
+namespace tallowin {
+
+namespace {
+constexpr platform::Color windowBack = platform::systemColor(5);
+}
+
+Form4::Form4(QuizProgram& program, QWidget* parent)
+    : QWidget(parent), program(program)
+{
+    buildControls();
+    placeWindow(this, 75, 870, 3255, 2535);
+    ui.Command1.connectEach(&platform::Button::click, this, [this](int index) { command1Click(index); });
+    connect(ui.Command4, &platform::Button::click, this, &Form4::command4Click);
+}
+
+void Form4::buildControls()
+{
+    setObjectName(QStringLiteral("Form4"));
+    setWindowTitle(QStringLiteral("Tallowin"));
+    setFont(sansBold(8.25));
+    platform::setBackColor(this, platform::rgb(0, 0, 255));
+
+    const struct {
+        int index;
+        double top;
+        const char* caption;
+    } quizButtons[] = {
+        {1, 210, "Navigational Items"},
+        {2, 750, "Horizons and Angles"},
+        {3, 1320, "Meridian Diagram"},
+    };
+    for (const auto& b : quizButtons) {
+        platform::Button* button = ui.Command1.create(b.index, this, QString::fromLatin1(b.caption));
+        platform::place(button, 195, b.top, 2805, 405);
+        platform::setBackColor(button, windowBack);
+    }
+    ui.Command4 = make<platform::Button>(this, 1170, 1905, 870, 420, QStringLiteral("Command4"), QStringLiteral("Quit"));
+    platform::setBackColor(ui.Command4, windowBack);
+
+    ui.Label1 = make<platform::Label>(this, -30, 1950, 1125, 525, QStringLiteral("Label1"),
+                                      QStringLiteral(" Version 1.4  8 Apr 97"));
+    ui.Label1->setTransparent(true);
+    ui.Label1->setAlignmentCentred(true);
+    platform::setForeColor(ui.Label1, platform::rgb(255, 255, 255));
+}
+
+void Form4::command1Click(int index)
+{
+    switch (index) {
+    case 1:
+        program.openQuiz(Quiz::Coordinates, this);
+        break;
+    case 2:
+        program.openQuiz(Quiz::Horizons, this);
+        break;
+    case 3:
+        program.openQuiz(Quiz::MeridianDiagram, this);
+        break;
+    default:
+        break;
+    }
+}
+
+void Form4::command4Click()
+{
+    program.endProgram();
+}
+
+void Form4::closeEvent(QCloseEvent* e)
+{
+    QWidget::closeEvent(e);
+    if (e->isAccepted() && !program.ended())
+        program.endProgram();
+}
+
+} // namespace tallowin

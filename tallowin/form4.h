@@ -1,0 +1,43 @@
+#pragma once
+// The menu window: opens the three quizzes, one at a time and modally, and ends the
+// program. Closing it ends the program too.
+
+#include <QWidget>
+#include "platform/controlarray.h"
+
+namespace platform {
+class Button;
+class Label;
+}
+
+namespace tallowin {
+
+class QuizProgram;
+
+struct Form4Controls {
+    platform::ControlArray<platform::Button> Command1{QStringLiteral("Command1")};   // 1 to 3
+    platform::Button* Command4 = nullptr;
+    platform::Label* Label1 = nullptr;
+};
+
+class Form4 : public QWidget {
+public:
+    Form4(QuizProgram& program, QWidget* parent = nullptr);
+
+    const Form4Controls& controls() const { return ui; }
+
+    // Index 1 opens the coordinates quiz, 2 horizons and altitudes, 3 the meridian
+    // diagram; each returns when that window has closed.
+    void command1Click(int index);
+    void command4Click();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void buildControls();
+    QuizProgram& program;
+    Form4Controls ui;
+};
+
+} // namespace tallowin

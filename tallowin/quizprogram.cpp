@@ -1,0 +1,86 @@
+#include "tallowin/quizprogram.h"
+
+#include <QApplication>
+#include "tallowin/form1.h"
+#include "tallowin/form2.h"
+#include "tallowin/form3.h"
+#include "tallowin/randomsource.h"
+#include "tallowin/soundoutput.h"
+#include "platform/messages.h"
+#include "platform/programenv.h"
+
+namespace tallowin {
+
+namespace {
+
+// Each opening builds the window from scratch, as a form loads again after it was
+// unloaded; it lives until its modal run has returned.
+template <class Form>
+void runModal(QuizProgram& program, QWidget* parent)
+{
+    Form form(program, parent);
+    if (form.load())
+        form.exec();
+}
+
+} // namespace
+
+QuizProgram::QuizProgram(QString folder, std::unique_ptr<SoundOutput> sound, std::unique_ptr<RandomSource> random)
+    : folder_(std::move(folder)), sound_(std::move(sound)), random_(std::move(random))
+{
+}
+
+QuizProgram::~QuizProgram() = default;
+
+QString QuizProgram::dataFile(const QString& name) const
+{
+    return platform::dataFilePathFrom(folder_, QStringLiteral("tallowin"), name);
+}
+
+void QuizProgram::playSound(const QString& name)
+{
+    if (soundOffFlag != 0 || !sound_)
+        return;
+    sound_->play(dataFile(name + QStringLiteral(".wav")));
+}
+
+void QuizProgram::showMessage(QWidget* parent, const QString& text) const
+{
+    platform::showMessage(parent, text, title());
+}
+
+void QuizProgram::openQuiz(Quiz quiz, QWidget* parent)
+{
+    if (ended_)
+        return;
+    switch (quiz) {
+    case Quiz::Coordinates:
+        runModal<Form1>(*this, parent);
+        break;
+    case Quiz::Horizons:
+        runModal<Form2>(*this, parent);
+        break;
+    case Quiz::MeridianDiagram:
+        runModal<Form3>(*this, parent);
+        break;
+    }
+}
+
+void QuizProgram::endWithMessage(QWidget* parent, const QString& text)
+{
+    showMessage(parent, text);
+    endProgram();
+}
+
+void QuizProgram::endProgram()
+{
+    ended_ = true;
+    if (endAction_) {
+        endAction_();
+        return;
+    }
+    QApplication::closeAllWindows();
+    QApplication::exit(0);
+}
+
+} // namespace tallowin

@@ -1,0 +1,175 @@
+// At a pixel ratio of 2 the image surface draws at twice the resolution, while its
+// scale, DrawWidth, dots and Point() stay in logical pixels: every figure covers the
+// logical pixels it covers at ratio 1.
+#include <gtest/gtest.h>
+#include <QSignalSpy>
+#include <QTest>
+#include "platform/color.h"
+#include "platform/imagesurface.h"
+#include "platform/picturebox.h"
+#include "surface_pixels.h"
+
+using namespace platform;
+using namespace surfacetest;
+
+namespace {
+
+// The logical pixel (x, y) of an image at ratio 2: its four image pixels.
+int inkedOfFour(const QImage& img, int x, int y)
+{
+    int n = 0;
+    for (int dy = 0; dy < 2; ++dy)
+        for (int dx = 0; dx < 2; ++dx)
+            n += isInk(img, 2 * x + dx, 2 * y + dy, kWhite);
+    return n;
+}
+
+// Logical pixels of which some but not all four image pixels are inked: none in a
+// picture drawn at ratio 1 and doubled.
+int partlyInked(const QImage& img)
+{
+    int n = 0;
+    for (int y = 0; y < img.height() / 2; ++y)
+        for (int x = 0; x < img.width() / 2; ++x) {
+            const int k = inkedOfFour(img, x, y);
+            n += k > 0 && k < 4;
+        }
+    return n;
+}
+
+// 80 x 60 logical pixels, measured in pixels.
+struct Surface : ImageSurface {
+    explicit Surface(double ratio) : ImageSurface(80, 60)
+    {
+        setPixelRatio(ratio);
+        setScaleMode(ScaleMode::Pixels);
+    }
+};
+
+} // namespace
+
+TEST(SurfaceHighDpi, DiagonalIsDrawnAtTheImageResolution)
+{
+    Surface s(2.0);
+    EXPECT_EQ(s.image().size(), QSize(160, 120));
+    EXPECT_EQ(s.image().devicePixelRatio(), 2.0);
+    EXPECT_NEAR(s.scaleWidth(), 80, 1e-9) << "the scale stays logical";
+    ASSERT_TRUE(s.setScaleMode(ScaleMode::Twips));
+    EXPECT_NEAR(s.scaleWidth(), 80 * 15.0, 1e-9) << "15 twips a logical pixel";
+    ASSERT_TRUE(s.line(150, 150, 150 + 15 * 60, 150 + 15 * 30));   // (10, 10) to (70, 40)
+
+    const QImage& img = s.image();
+    const QRect ink = inkBounds(img, kWhite);
+    EXPECT_NEAR(ink.left(), 20, 1);
+    EXPECT_NEAR(ink.right(), 141, 1);
+    EXPECT_NEAR(ink.top(), 20, 1);
+    EXPECT_NEAR(ink.bottom(), 81, 1);
+    // Half-steps of the staircase fall inside logical pixels.
+    EXPECT_GT(partlyInked(img), 20);
+    // Point() reads logical pixels along the line.
+    for (int x = 10; x <= 70; x += 10)
+        EXPECT_EQ(s.point(15.0 * x, 15.0 * (10 + (x - 10) / 2)), 0) << "x " << x;
+}
+
+TEST(SurfaceHighDpi, PixelSizedRulesStayLogical)
+{
+    // Only at the rounded caps and the ends of dashes may the two differ or a logical
+    // pixel be part-covered; the body of every figure covers whole logical pixels, the
+    // same ones as at ratio 1.
+    struct Case {
+        const char* name;
+        std::function<void(DrawingSurface&)> draw;
+        int ends;   // logical pixels allowed to differ or be part-covered at the ends
+    };
+    const Case cases[] = {
+        {"width-1 horizontal line", [](DrawingSurface& s) { s.line(5, 10, 60, 10); }, 0},
+        {"width-1 vertical line", [](DrawingSurface& s) { s.line(30, 5, 30, 55); }, 0},
+        {"width-2 vertical line", [](DrawingSurface& s) { s.setDrawWidth(2); s.line(20, 5, 20, 50); }, 4},
+        {"width-3 horizontal line", [](DrawingSurface& s) { s.setDrawWidth(3); s.line(5, 30, 60, 30); }, 8},
+        {"width-1 dot", [](DrawingSurface& s) { s.pset(40, 40); }, 0},
+        {"width-3 dot", [](DrawingSurface& s) { s.setDrawWidth(3); s.pset(40, 40); }, 0},
+        {"dashed line", [](DrawingSurface& s) { s.setDrawStyle(DrawStyle::Dash); s.line(2, 50, 78, 50); }, 18},
+        {"outlined box", [](DrawingSurface& s) { s.line(10, 10, 50, 40, std::nullopt, BoxStyle::Outline); }, 0},
+        {"filled box", [](DrawingSurface& s) { s.line(10, 10, 50, 40, std::nullopt, BoxStyle::Filled); }, 0},
+    };
+    for (const Case& c : cases) {
+        Surface one(1.0);
+        Surface two(2.0);
+        c.draw(one);
+        c.draw(two);
+        const QImage& a = one.image();
+        const QImage& b = two.image();
+        int misplaced = 0, partial = 0, whole = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                const bool atOne = isInk(a, x, y, kWhite);
+                const int k = inkedOfFour(b, x, y);
+                misplaced += (atOne && k == 0) || (!atOne && k == 4);
+                partial += k > 0 && k < 4;
+                if (atOne && k == 4) {
+                    ++whole;
+                    EXPECT_EQ(two.point(x, y), 0) << c.name << " at " << x << ", " << y;
+                }
+            }
+        EXPECT_LE(misplaced + partial, c.ends) << c.name << ": " << misplaced << " misplaced, "
+                                                << partial << " part-covered";
+        EXPECT_GT(whole, 0) << c.name;
+    }
+}
+
+TEST(SurfaceHighDpi, TextIsSharperNotLarger)
+{
+    Surface one(1.0);
+    Surface two(2.0);
+    for (Surface* s : {&one, &two}) {
+        s->setCurrentX(4);
+        s->setCurrentY(4);
+        ASSERT_TRUE(s->print(QStringLiteral("Pn 38N")));
+    }
+    EXPECT_NEAR(two.textWidth("Pn 38N"), one.textWidth("Pn 38N"), 1e-9);
+    EXPECT_NEAR(two.currentY(), one.currentY(), 1e-9);
+    const QRect a = inkBounds(one.image(), kWhite);
+    const QRect b = inkBounds(two.image(), kWhite);
+    ASSERT_FALSE(a.isNull());
+    EXPECT_NEAR(b.width(), 2 * a.width(), 4) << "the same extent in logical pixels";
+    EXPECT_NEAR(b.height(), 2 * a.height(), 4);
+    EXPECT_GT(partlyInked(two.image()), 10) << "letters at the image resolution";
+}
+
+TEST(SurfaceHighDpi, ChangingTheRatioKeepsTheDrawingAndResizeFollowsIt)
+{
+    Surface s(1.0);
+    ASSERT_TRUE(s.line(0, 20, 79, 20, rgb(255, 0, 0)));
+    s.setPixelRatio(2.0);
+    EXPECT_EQ(s.image().size(), QSize(160, 120));
+    EXPECT_EQ(s.point(40, 20), std::int64_t(rgb(255, 0, 0)));
+    s.resize(100, 70);
+    EXPECT_EQ(s.image().size(), QSize(200, 140));
+    EXPECT_EQ(s.point(40, 20), std::int64_t(rgb(255, 0, 0)));
+    EXPECT_EQ(s.point(99, 69), std::int64_t(rgb(255, 255, 255)));
+    EXPECT_EQ(s.point(100, 10), -1);
+    s.setPixelRatio(1e9);
+    EXPECT_EQ(s.pixelRatio(), ImageSurface::kMaxPixelRatio);
+    s.setPixelRatio(std::nan(""));
+    EXPECT_EQ(s.pixelRatio(), 1.0);
+}
+
+TEST(SurfaceHighDpi, PictureBoxAtRatioTwoMeasuresInLogicalPixels)
+{
+    PictureBox box(nullptr, QStringLiteral("pic"));
+    box.resize(104, 84);
+    box.setPixelRatio(2.0);
+    box.setBackColor(rgb(255, 255, 255));
+    EXPECT_EQ(box.image().size(), QSize(200, 160));
+    EXPECT_NEAR(box.surface().scaleWidth(), 1500, 1e-9);
+    DrawingSurface& s = box.surface();
+    ASSERT_TRUE(s.line(0, 0, 1500, 1200, rgb(0, 0, 255)));
+    EXPECT_GT(partlyInked(box.image()), 20);
+    EXPECT_EQ(s.point(750, 600), std::int64_t(rgb(0, 0, 255)));
+
+    QSignalSpy downs(&box, &PictureBox::mouseDown);
+    QTest::mousePress(&box, Qt::LeftButton, Qt::NoModifier, QPoint(52, 42));
+    ASSERT_EQ(downs.size(), 1);
+    EXPECT_NEAR(downs.last().at(2).toDouble(), 50 * 15.0, 1e-9);
+    EXPECT_NEAR(downs.last().at(3).toDouble(), 40 * 15.0, 1e-9);
+}

@@ -1,0 +1,237 @@
+// The coordinates quiz in-process: start-up, the threshold field, the kinds of item,
+// Show Answer, Right and Wrong, and a whole drill to its end actions.
+#include <gtest/gtest.h>
+#include "quiztest.h"
+#include "tallowin/form1.h"
+#include "tallowin/form2.h"
+#include "platform/button.h"
+#include "platform/combobox.h"
+#include "platform/frame.h"
+#include "platform/label.h"
+#include "platform/textbox.h"
+
+using namespace quiztest;
+using tallowin::Form1;
+
+namespace {
+
+// Row 0 a coordinate, row 1 a definition, row 2 a coordinate without "Measure Along".
+const char* const threeItems =
+    "\"Latitude\",\"The equator\",\"The meridian\",\"The parallel of the place\"\r\n"
+    "\"Zenith\",\"The point overhead\",\"\",\"\"\r\n"
+    "\"Dip\",\"The sensible horizon\",\"\",\"The visible horizon\"\r\n";
+
+struct Quiz {
+    explicit Quiz(const char* items = threeItems, std::deque<float> draws = {0.0f})
+    {
+        dir.write("q.txt", items);
+        t = std::make_unique<TestProgram>(dir.path());
+        t->random->script = std::move(draws);
+        form = std::make_unique<Form1>(*t->program);
+        loaded = form->load();
+    }
+    const tallowin::Form1Controls& ui() const { return form->controls(); }
+    QString label(int k) const { return ui().lblQuestion[k]->caption(); }
+    QStringList labels() const { return {label(0), label(1), label(2)}; }
+    QStringList displays() const
+    {
+        return {ui().measurefrom->text(), ui().measureAlong->text(), ui().measureTo->text()};
+    }
+    QStringList answers() const { return {ui().Text1[0]->text(), ui().Text1[1]->text(), ui().Text1[2]->text()}; }
+    int row() const { return ui().coordinate->listIndex(); }
+
+    Folder dir;
+    std::unique_ptr<TestProgram> t;
+    std::unique_ptr<Form1> form;
+    bool loaded = false;
+};
+
+const QStringList empty3{QString(), QString(), QString()};
+
+TEST(Form1, JustAfterOpening)
+{
+    Quiz q;
+    ASSERT_TRUE(q.loaded);
+    EXPECT_EQ(q.form->objectName(), QStringLiteral("Form1"));
+    EXPECT_EQ(q.form->windowTitle(), QStringLiteral("Navigational Coordinates"));
+    EXPECT_EQ(q.ui().txtThreshold->text(), QStringLiteral(" 1"));
+    EXPECT_EQ(q.ui().tally->caption(), QStringLiteral("Ready"));
+    EXPECT_EQ(q.ui().lblQA->title(), QStringLiteral("Questions"));
+    EXPECT_EQ(q.ui().coordinate->listCount(), 3);
+    EXPECT_EQ(q.row(), 0);   // the scripted draw 0
+    EXPECT_EQ(q.labels(), (QStringList{"Measure From", "Measure Along", "Measure To"}));
+    EXPECT_EQ(q.displays(), empty3);
+    EXPECT_EQ(q.answers(), empty3);
+    EXPECT_EQ(q.form->drill().threshold, 1);
+    EXPECT_EQ(q.t->random->seeds, 1);
+    EXPECT_TRUE(q.t->log.events.isEmpty());
+}
+
+TEST(Form1, ThresholdEntries)
+{
+    const struct {
+        const char* text;
+        std::optional<int> threshold;   // none: nothing changes
+    } rows[] = {
+        {"3", 3},     {"2.5", 2},  {"3.5", 4},    {"0.6", 1},      {"1e1", 10}, {" 32767", 32767},
+        {"", {}},     {"abc", {}}, {"0", {}},     {"-2", {}},      {"32768", {}}, {"0.4", {}},
+    };
+    for (const auto& r : rows) {
+        Quiz q;
+        q.form->command2Click(0);   // one right answer, so a new drill shows as "Ready"
+        const QString tallyBefore = q.ui().tally->caption();
+        q.ui().txtThreshold->setText(QString::fromLatin1(r.text));
+        if (r.threshold) {
+            EXPECT_EQ(q.form->drill().threshold, *r.threshold) << r.text;
+            EXPECT_EQ(q.ui().tally->caption(), QStringLiteral("Ready")) << r.text;
+            EXPECT_EQ(q.form->drill().openCount, 3) << r.text;
+        } else {
+            EXPECT_EQ(q.form->drill().threshold, 1) << r.text;
+            EXPECT_EQ(q.ui().tally->caption(), tallyBefore) << r.text;
+            EXPECT_EQ(q.form->drill().openCount, 2) << r.text;
+        }
+    }
+}
+
+TEST(Form1, TypingTwelveStartsTwoDrills)
+{
+    // Each new drill puts a new question, one draw among the two other rows.
+    Quiz q;
+    const int drawsBefore = q.t->random->draws;
+    q.ui().txtThreshold->setText(QString());
+    EXPECT_EQ(q.t->random->draws, drawsBefore);
+    q.ui().txtThreshold->setText(QStringLiteral("1"));
+    EXPECT_EQ(q.t->random->draws, drawsBefore + 1);
+    q.ui().txtThreshold->setText(QStringLiteral("12"));
+    EXPECT_EQ(q.t->random->draws, drawsBefore + 2);
+    EXPECT_EQ(q.form->drill().threshold, 12);
+}
+
+TEST(Form1, KindsOfItemAndShowAnswer)
+{
+    const struct {
+        int row;
+        QStringList labels;
+        QStringList shown;
+    } rows[] = {
+        {0, {"Measure From", "Measure Along", "Measure To"}, {"The equator", "The meridian", "The parallel of the place"}},
+        {1, {"Definition", "", ""}, {"The point overhead", "", ""}},
+        {2, {"Measure From", "", "Measure To"}, {"The sensible horizon", "", "The visible horizon"}},
+    };
+    for (const auto& r : rows) {
+        Quiz q;
+        q.ui().coordinate->setListIndex(r.row);
+        EXPECT_EQ(q.labels(), r.labels) << r.row;
+        EXPECT_EQ(q.displays(), empty3) << r.row;
+        q.ui().Command1->press();
+        EXPECT_EQ(q.ui().lblQA->title(), QStringLiteral("Correct Answers")) << r.row;
+        EXPECT_EQ(q.displays(), r.shown) << r.row;
+    }
+}
+
+TEST(Form1, ChoosingByHandKeepsTheCaptionAndTheAnswers)
+{
+    Quiz q;
+    q.ui().Text1[0]->setText(QStringLiteral("the equator"));
+    q.ui().Command1->press();
+    q.ui().coordinate->setListIndex(1);
+    EXPECT_EQ(q.labels(), (QStringList{"Definition", "", ""}));
+    EXPECT_EQ(q.displays(), empty3);
+    EXPECT_EQ(q.ui().lblQA->title(), QStringLiteral("Correct Answers"));
+    EXPECT_EQ(q.ui().Text1[0]->text(), QStringLiteral("the equator"));
+    // Right counts for the row chosen by hand.
+    q.ui().Command2[0]->press();
+    EXPECT_EQ(q.form->drill().rightCounts, (std::vector<std::int16_t>{0, 1, 0}));
+    EXPECT_EQ(q.ui().tally->caption(), QStringLiteral("Correct =  1  Incorrect =  0"));
+    EXPECT_EQ(q.ui().lblQA->title(), QStringLiteral("Questions"));
+}
+
+TEST(Form1, TheLastOpenItemIsPutAgainAfterWrong)
+{
+    Quiz q(threeItems, {0.0f, 0.0f, 0.0f});
+    q.ui().Command2[0]->press();   // row 0 retired; next from rows 1, 2: row 1
+    ASSERT_EQ(q.row(), 1);
+    q.ui().Command2[0]->press();   // row 1 retired; row 2 is the only one open
+    ASSERT_EQ(q.row(), 2);
+    q.ui().Text1[2]->setText(QStringLiteral("horizon"));
+    q.ui().Command1->press();
+    q.ui().Command2[1]->press();   // Wrong: the same item again, freshly put
+    EXPECT_EQ(q.row(), 2);
+    EXPECT_EQ(q.ui().lblQA->title(), QStringLiteral("Questions"));
+    EXPECT_EQ(q.displays(), empty3);
+    EXPECT_EQ(q.answers(), empty3);
+    EXPECT_EQ(q.labels(), (QStringList{"Measure From", "", "Measure To"}));
+    EXPECT_EQ(q.ui().tally->caption(), QStringLiteral("Correct =  2  Incorrect =  1"));
+}
+
+TEST(Form1, AnAnswerBoxSelectsItsTextOnFocus)
+{
+    Quiz q;
+    q.ui().Text1[1]->setText(QStringLiteral("meridian"));
+    q.form->text1GotFocus(1);
+    EXPECT_EQ(q.ui().Text1[1]->selStart(), 0);
+    EXPECT_EQ(q.ui().Text1[1]->selLength(), 8);
+}
+
+TEST(Form1, WholeDrillEndsInTheHorizonsQuiz)
+{
+    Quiz q;
+    q.t->random->after = 0.5f;
+    int horizonSteps = 0;
+    std::vector<int> horizonsTally;
+    ModalDriver driver(q.t->log, [&](QWidget* w) {
+        auto* f2 = dynamic_cast<tallowin::Form2*>(w);
+        ASSERT_NE(f2, nullptr) << "only the horizons quiz opens";
+        ++horizonSteps;
+        f2->controls().Command2->press();   // Next
+        f2->controls().Command4->press();   // Show Me
+        f2->controls().Command1->press();   // Check
+    });
+    for (int i = 0; i < 3; ++i)
+        q.ui().Command2[0]->press();
+    EXPECT_FALSE(driver.timedOut());
+    EXPECT_EQ(q.t->log.messages(), (QStringList{"message Congratulations, you've answered them all correctly!",
+                                              "message Well done, you got all of them!"}));
+    EXPECT_EQ(q.t->log.captions, (QStringList{"Tallowin", "Tallowin"}));
+    EXPECT_EQ(horizonSteps, 14);
+    EXPECT_EQ(q.t->log.sounds().count(QStringLiteral("sound applaus.wav")), 14);
+    EXPECT_EQ(q.t->log.sounds().last(), QStringLiteral("sound welldone.wav"));
+    // Back in the coordinates quiz: the final totals, the last item kept, nothing more drawn.
+    EXPECT_FALSE(q.form->isClosed());
+    EXPECT_EQ(q.ui().tally->caption(), QStringLiteral("Correct =  3  Incorrect =  0"));
+    const int last = q.row();
+    q.ui().Command2[0]->press();
+    q.ui().Command2[1]->press();
+    EXPECT_EQ(q.row(), last);
+    EXPECT_EQ(q.ui().tally->caption(), QStringLiteral("Correct =  4  Incorrect =  1"));
+    EXPECT_EQ(q.t->log.messages().size(), 2);
+}
+
+TEST(Form1, AFileThatCannotBeUsedClosesTheWindowWithAMessage)
+{
+    const struct {
+        const char* what;
+        const char* items;   // nullptr: no file
+        const char* says;
+    } rows[] = {
+        {"missing", nullptr, "q.txt cannot be opened"},
+        {"empty", "", "q.txt holds no questions"},
+        {"ends inside record 2", "a,b,c,d\r\ne,f\r\n", "q.txt ends inside record 2"},
+    };
+    for (const auto& r : rows) {
+        Folder dir;
+        if (r.items)
+            dir.write("q.txt", r.items);
+        TestProgram t(dir.path());
+        Form1 form(*t.program);
+        ModalDriver driver(t.log);
+        EXPECT_FALSE(form.load()) << r.what;
+        EXPECT_TRUE(form.isClosed()) << r.what;
+        ASSERT_EQ(t.log.messages().size(), 1) << r.what;
+        EXPECT_TRUE(t.log.messages()[0].contains(QString::fromLatin1(r.says))) << t.log.messages()[0].toStdString();
+        EXPECT_EQ(form.controls().coordinate->listIndex(), -1) << r.what;
+        EXPECT_EQ(t.ends, 0) << r.what;
+    }
+}
+
+} // namespace

@@ -1,0 +1,125 @@
+// The item syntax of the question files, as a table of small texts and the records
+// each gives, and the two files' own rules on disk.
+#include <gtest/gtest.h>
+#include "quiztest.h"
+#include "tallowin/itemreader.h"
+#include "tallowin/questionfiles.h"
+
+using namespace tallowin;
+
+namespace {
+
+using Records = std::vector<QStringList>;
+
+TEST(ItemReader, RulesOfTheItemSyntax)
+{
+    struct Case {
+        const char* what;
+        const char* text;
+        int perRecord;
+        Records records;
+        std::optional<int> unfinished;
+    };
+    const Case cases[] = {
+        {"one record a line, quoted", "\"a\",\"b\"\r\n\"c\",\"d\"\r\n", 2, {{"a", "b"}, {"c", "d"}}, {}},
+        {"one item a line", "a\r\nb\r\nc\r\nd\r\n", 2, {{"a", "b"}, {"c", "d"}}, {}},
+        {"a record over lines and commas", "a,b\r\nc\r\nd\r\n", 4, {{"a", "b", "c", "d"}}, {}},
+        {"a quoted comma stays in the item", "\"Z, M\",x\r\n", 2, {{"Z, M", "x"}}, {}},
+        {"blanks before an item are dropped", "   a,\t b\r\n", 2, {{"a", "b"}}, {}},
+        {"blanks inside quotes are kept", "\" a \",\"  \"\r\n", 2, {{" a ", "  "}}, {}},
+        {"blanks after an unquoted item are dropped", "a  ,b \r\n", 2, {{"a", "b"}}, {}},
+        {"text after a closing quote is ignored", "\"a\"junk,\"b\" x\r\n", 2, {{"a", "b"}}, {}},
+        {"empty items between commas", "a,,,\r\n", 4, {{"a", "", "", ""}}, {}},
+        {"definition written unquoted with two commas", "Zenith,Overhead,,\r\n", 4, {{"Zenith", "Overhead", "", ""}}, {}},
+        {"an empty line is an empty item", "a\r\n\r\nb\r\nc\r\n", 2, {{"a", ""}, {"b", "c"}}, {}},
+        {"LF line ends", "a,b\nc,d\n", 2, {{"a", "b"}, {"c", "d"}}, {}},
+        {"lone CR line ends", "a,b\rc,d\r", 2, {{"a", "b"}, {"c", "d"}}, {}},
+        {"no line end after the last line", "a,b\r\nc,d", 2, {{"a", "b"}, {"c", "d"}}, {}},
+        {"a trailing comma promises an empty item", "a,b\r\nc,", 2, {{"a", "b"}, {"c", ""}}, {}},
+        {"blank lines after the last record are ignored", "a,b\r\n\r\n\r\n", 2, {{"a", "b"}}, {}},
+        {"blank items at the end are ignored", "a,b,c\r\n , \r\n", 3, {{"a", "b", "c"}}, {}},
+        {"an item alone at the end: unfinished record 2", "a,b\r\nc\r\n", 2, {{"a", "b"}}, 2},
+        {"ends inside the first record", "a,b,c\r\n", 4, {}, 1},
+        {"an unclosed quote runs to the end", "a,b\r\n\"c,d\r\ne,f\r\n", 2, {{"a", "b"}}, 2},
+        {"an unclosed quote in the last item", "a,\"b", 2, {}, 1},
+        {"empty text", "", 2, {}, {}},
+        {"a quote between quotes ends the item", "\"a\"b\",c\r\n", 2, {{"a", "c"}}, {}},
+    };
+    for (const Case& c : cases) {
+        const ItemRecords got = readItemRecords(QString::fromLatin1(c.text), c.perRecord);
+        EXPECT_EQ(got.records, c.records) << c.what;
+        EXPECT_EQ(got.unfinishedRecord, c.unfinished) << c.what;
+    }
+}
+
+TEST(QuestionFiles, ItemFileGivesFourListsRowForRow)
+{
+    quiztest::Folder dir;
+    dir.write("one.txt", "\"Latitude\",\"The equator\",\"The meridian\",\"The parallel\"\r\n"
+                         "\"Zenith\",\"Overhead\",\"\",\"\"\r\n");
+    dir.write("many.txt", "Latitude\r\nThe equator\r\nThe meridian\r\nThe parallel\r\nZenith\r\nOverhead\r\n\r\n\r\n");
+    for (const char* name : {"one.txt", "many.txt"}) {
+        auto read = readItemTable(dir.dir.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(std::holds_alternative<ItemTable>(read)) << name;
+        const ItemTable& t = std::get<ItemTable>(read);
+        EXPECT_EQ(t.coordinate, (QStringList{"Latitude", "Zenith"})) << name;
+        EXPECT_EQ(t.measurefrom, (QStringList{"The equator", "Overhead"})) << name;
+        EXPECT_EQ(t.measureAlong, (QStringList{"The meridian", ""})) << name;
+        EXPECT_EQ(t.measureTo, (QStringList{"The parallel", ""})) << name;
+    }
+}
+
+TEST(QuestionFiles, DiagramFileDropsRecordsWithoutAQuestion)
+{
+    quiztest::Folder dir;
+    dir.write("q2.txt", "\"Point: zenith\",\"Z\"\r\n,\r\n\"Arc: latitude\",\"Q, Z\"\r\n");
+    auto read = readDiagramTable(dir.dir.filePath("q2.txt"));
+    ASSERT_TRUE(std::holds_alternative<DiagramTable>(read));
+    const DiagramTable& t = std::get<DiagramTable>(read);
+    EXPECT_EQ(t.question, (QStringList{"Point: zenith", "Arc: latitude"}));
+    EXPECT_EQ(t.answer, (QStringList{"Z", "Q, Z"}));
+}
+
+TEST(QuestionFiles, UnusableFilesComeBackAsMessagesNamingThem)
+{
+    quiztest::Folder dir;
+    dir.write("empty.txt", "");
+    dir.write("blank.txt", "\r\n\r\n");
+    dir.write("onlycommas.txt", ",\r\n,\r\n");
+    dir.write("short.txt", "a,b,c,d\r\ne,f\r\n");
+    dir.write("quote.txt", "a,\"b\r\n");
+    struct Case {
+        const char* file;
+        bool itemFile;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"missing.txt", true, "cannot be opened"},
+        {"empty.txt", true, "holds no questions"},
+        {"blank.txt", true, "holds no questions"},
+        {"onlycommas.txt", false, "holds no questions"},
+        {"short.txt", true, "ends inside record 2"},
+        {"quote.txt", false, "ends inside record 1"},
+        {"", false, "cannot be opened"},
+    };
+    for (const Case& c : cases) {
+        const QString path = dir.dir.filePath(QString::fromLatin1(c.file));
+        const QString message = c.itemFile ? std::get<FileError>(readItemTable(path)).message
+                                           : std::get<FileError>(readDiagramTable(path)).message;
+        EXPECT_TRUE(message.contains(QString::fromLatin1(c.says))) << c.file << ": " << message.toStdString();
+        EXPECT_TRUE(message.contains(QDir::toNativeSeparators(path))) << c.file << ": " << message.toStdString();
+    }
+    // A folder in place of the file.
+    EXPECT_TRUE(std::holds_alternative<FileError>(readItemTable(dir.path())));
+}
+
+TEST(QuestionFiles, AnsiTextIsReadAsLatin1)
+{
+    quiztest::Folder dir;
+    dir.write("q2.txt", "\"Angle \xB0\",\"Z\"\r\n");
+    auto read = readDiagramTable(dir.dir.filePath("q2.txt"));
+    ASSERT_TRUE(std::holds_alternative<DiagramTable>(read));
+    EXPECT_EQ(std::get<DiagramTable>(read).question.front(), QString::fromUtf8("Angle \u00B0"));
+}
+
+} // namespace

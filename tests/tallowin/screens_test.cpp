@@ -1,0 +1,51 @@
+// Pictures of the windows for a person to look at: with TALLOWIN_SCREENSHOT_DIR set,
+// each window is saved there as a PNG (run under a real X server to see real widgets).
+#include <QDir>
+#include <gtest/gtest.h>
+#include "quiztest.h"
+#include "tallowin/form1.h"
+#include "tallowin/form2.h"
+#include "tallowin/form3.h"
+#include "tallowin/form4.h"
+#include "platform/combobox.h"
+#include "platform/picturebox.h"
+
+using namespace quiztest;
+
+namespace {
+
+TEST(Screens, SavesEachWindow)
+{
+    const QString dir = qEnvironmentVariable("TALLOWIN_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        GTEST_SKIP() << "TALLOWIN_SCREENSHOT_DIR not set";
+    QDir().mkpath(dir);
+    TestProgram t;
+    const auto save = [&](QWidget& w, const char* name) {
+        w.show();
+        QApplication::processEvents();
+        EXPECT_TRUE(w.grab().save(QDir(dir).filePath(QString::fromLatin1(name)))) << name;
+        w.hide();
+    };
+    tallowin::Form4 menu(*t.program);
+    save(menu, "form4.png");
+    tallowin::Form1 f1(*t.program);
+    ASSERT_TRUE(f1.load());
+    save(f1, "form1.png");
+    f1.controls().coordinate->setText(QStringLiteral("Geometrical horizon"));
+    f1.command1Click();   // Show Answer on one of the longest definitions
+    save(f1, "form1-answer.png");
+    tallowin::Form2 f2(*t.program);
+    ASSERT_TRUE(f2.load());
+    f2.command4Click();
+    save(f2, "form2.png");
+    f2.command1Click();   // right: the element's lines dark red
+    save(f2, "form2-right.png");
+    tallowin::Form3 f3(*t.program);
+    ASSERT_TRUE(f3.load());
+    f3.command4Click();
+    save(f3, "form3.png");
+    f3.controls().Picture1->image().save(QDir(dir).filePath(QStringLiteral("picture.png")));
+}
+
+} // namespace
