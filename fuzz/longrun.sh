@@ -8,7 +8,10 @@
 # coverage (cov: edges, ft: features).
 #
 # ASan's quarantine of freed memory is kept at 64 MB (256 by default): with millions of
-# short inputs the default keeps the process near libFuzzer's 2 GB memory limit.
+# short inputs the default keeps the process near libFuzzer's 2 GB memory limit. Without
+# the stacks of allocations (malloc_context_size=0) the readers that make many small
+# strings run half as fast again; to see where a reported block came from, run its
+# input once more with the defaults: fuzz_<target> <input>.
 set -eu
 build="$1" work="$2" target="$3" runs="${4:-10000000}" core="${5:-}"
 root="$(cd "$(dirname "$0")" && pwd)"
@@ -17,14 +20,20 @@ rm -rf "$dir"
 mkdir -p "$dir/corpus"
 cp "$root/corpus/$target/"* "$dir/corpus/"
 cp "$build/fuzz/fuzz_$target" "$dir/"
+# Room for the largest seed (the shipped question files), and at least 4 kB.
+maxlen=4096
+for f in "$dir/corpus/"*; do
+    n=$(wc -c <"$f")
+    [ "$n" -le "$maxlen" ] || maxlen="$n"
+done
 pin=""
 if [ -n "$core" ]; then
     pin="taskset -c $core"
 fi
 start=$(date +%s)
 status=0
-ASAN_OPTIONS="quarantine_size_mb=64:${ASAN_OPTIONS:-}" \
-    $pin "$dir/fuzz_$target" -runs="$runs" -max_len=4096 -timeout=10 -rss_limit_mb=2048 \
+ASAN_OPTIONS="quarantine_size_mb=64:malloc_context_size=0:${ASAN_OPTIONS:-}" \
+    $pin "$dir/fuzz_$target" -runs="$runs" -max_len="$maxlen" -timeout=10 -rss_limit_mb=2048 \
     -max_total_time=7200 -print_final_stats=1 -artifact_prefix="$dir/" "$dir/corpus" \
     >"$dir/log" 2>&1 || status=$?
 end=$(date +%s)
