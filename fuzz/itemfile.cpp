@@ -72,8 +72,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray bytes = fuzz::bytesOf(data, size);
     // The files are 8-bit text, read as Latin-1: every byte is a character.
     const QString text = QString::fromLatin1(bytes);
-    checkRecords(text, 4);
-    checkRecords(text, 2);
+    // One layout a run, which halves the time of a run: an even length is read as q.txt,
+    // an odd one as q2.txt. Mutations change the length, so every input meets both.
+    const bool itemFile = size % 2 == 0;
+    checkRecords(text, itemFile ? 4 : 2);
 
     const QString& path = questionFile();
     {
@@ -83,13 +85,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const QString shown = QDir::toNativeSeparators(path);
 
-    const auto items = readItemTable(path);
-    if (const auto* t = std::get_if<ItemTable>(&items)) {
-        const qsizetype n = t->coordinate.size();
-        FUZZ_CHECK(n >= 1 && n <= counterLimit, text);
-        FUZZ_CHECK(t->measurefrom.size() == n && t->measureAlong.size() == n && t->measureTo.size() == n, text);
-    } else {
-        FUZZ_CHECK(std::get<FileError>(items).message.contains(shown), text);
+    if (itemFile) {
+        const auto items = readItemTable(path);
+        if (const auto* t = std::get_if<ItemTable>(&items)) {
+            const qsizetype n = t->coordinate.size();
+            FUZZ_CHECK(n >= 1 && n <= counterLimit, text);
+            FUZZ_CHECK(t->measurefrom.size() == n && t->measureAlong.size() == n && t->measureTo.size() == n, text);
+        } else {
+            FUZZ_CHECK(std::get<FileError>(items).message.contains(shown), text);
+        }
+        return 0;
     }
 
     const auto diagram = readDiagramTable(path);

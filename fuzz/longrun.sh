@@ -20,12 +20,13 @@ rm -rf "$dir"
 mkdir -p "$dir/corpus"
 cp "$root/corpus/$target/"* "$dir/corpus/"
 cp "$build/fuzz/fuzz_$target" "$dir/"
-# Room for the largest seed (the shipped question files), and at least 4 kB.
+# Inputs up to 4 kB, or the largest seed, unless FUZZ_MAX_LEN says otherwise.
 maxlen=4096
 for f in "$dir/corpus/"*; do
     n=$(wc -c <"$f")
     [ "$n" -le "$maxlen" ] || maxlen="$n"
 done
+maxlen="${FUZZ_MAX_LEN:-$maxlen}"
 pin=""
 if [ -n "$core" ]; then
     pin="taskset -c $core"
