@@ -7,11 +7,14 @@
 # <work folder>/<target>/; the last lines of the log give the runs, the time and the
 # coverage (cov: edges, ft: features).
 #
-# ASan's quarantine of freed memory is kept at 64 MB (256 by default): with millions of
-# short inputs the default keeps the process near libFuzzer's 2 GB memory limit. Without
-# the stacks of allocations (malloc_context_size=0) the readers that make many small
-# strings run half as fast again; to see where a reported block came from, run its
-# input once more with the defaults: fuzz_<target> <input>.
+# ASan's quarantine of freed memory is kept at 8 MB (256 by default): with millions of
+# short inputs a full quarantine costs more than the reader itself (the question files
+# ran at a third of the speed with 64 MB) and keeps the process near libFuzzer's 2 GB
+# memory limit; 8 MB still holds the last several thousand freed blocks, so a use after
+# free within a run is caught. Without the stacks of allocations
+# (malloc_context_size=0) the readers that make many small strings run faster again;
+# to see where a reported block came from, run its input once more with the defaults:
+# fuzz_<target> <input>.
 set -eu
 build="$1" work="$2" target="$3" runs="${4:-10000000}" core="${5:-}"
 root="$(cd "$(dirname "$0")" && pwd)"
@@ -33,7 +36,7 @@ if [ -n "$core" ]; then
 fi
 start=$(date +%s)
 status=0
-ASAN_OPTIONS="quarantine_size_mb=64:malloc_context_size=0:${ASAN_OPTIONS:-}" \
+ASAN_OPTIONS="quarantine_size_mb=8:malloc_context_size=0:${ASAN_OPTIONS:-}" \
     $pin "$dir/fuzz_$target" -runs="$runs" -max_len="$maxlen" -timeout=10 -rss_limit_mb=2048 \
     -max_total_time=7200 -print_final_stats=1 -artifact_prefix="$dir/" "$dir/corpus" \
     >"$dir/log" 2>&1 || status=$?
