@@ -1,9 +1,12 @@
 #!/bin/sh
-# Usage: fuzz/longrun.sh <build folder> <work folder> <target> [runs] [core]
+# Usage: fuzz/longrun.sh <build folder> <work folder> <target> [runs] [cores]
 # The long run of one fuzz target: a copy of the program (so that a rebuild meanwhile
 # changes nothing) run from a copy of its seeds, <runs> inputs (10 million
-# unless told), pinned to one core when a core is named, stopped by a time guard of
-# two hours. The log, the grown corpus and any crash, hang or leak input stay in
+# unless told), pinned to the cores named (a list for taskset: "3" or "3,5"), stopped
+# by a time guard of two hours. FUZZ_FORK=N shares the runs among N worker processes
+# (libFuzzer's -fork), for a slow target; its status lines then count the crashes,
+# hangs and memory faults of the workers ("oom/timeout/crash: 0/0/0"), and the run
+# stops at the first crash. The log, the grown corpus and any crash, hang or leak input stay in
 # <work folder>/<target>/; the last lines of the log give the runs, the time and the
 # coverage (cov: edges, ft: features).
 #
@@ -37,7 +40,7 @@ fi
 start=$(date +%s)
 status=0
 ASAN_OPTIONS="quarantine_size_mb=8:malloc_context_size=0:${ASAN_OPTIONS:-}" \
-    $pin "$dir/fuzz_$target" -runs="$runs" -max_len="$maxlen" -timeout=10 -rss_limit_mb=2048 \
+    $pin "$dir/fuzz_$target" ${FUZZ_FORK:+-fork="$FUZZ_FORK"} -runs="$runs" -max_len="$maxlen" -timeout=10 -rss_limit_mb=2048 \
     -max_total_time=7200 -print_final_stats=1 -artifact_prefix="$dir/" "$dir/corpus" \
     >"$dir/log" 2>&1 || status=$?
 end=$(date +%s)
