@@ -25,8 +25,9 @@ struct Scan {
     double value = 0.0;
 };
 
-// Exponents are clamped far beyond any double so that absurd digit runs cannot overflow.
-constexpr long exponentClamp = 100000;
+// Exponents are clamped far beyond any double so that absurd digit runs cannot overflow,
+// and beyond any text's length, since digits after the point shift the exponent back.
+constexpr long long exponentClamp = 100'000'000'000'000'000LL;
 
 // Reads the number that starts at `from` (blanks already skipped).
 Scan scanNumber(const QString& text, qsizetype from)
@@ -63,7 +64,7 @@ Scan scanNumber(const QString& text, qsizetype from)
     scan.end = i;
     scan.complete = true;
 
-    long exponent = 0;
+    long long exponent = 0;
     if (i < n) {
         const char16_t c = text[i].unicode();
         if (c == u'E' || c == u'e' || c == u'D' || c == u'd') {

@@ -1,5 +1,6 @@
 #include "platform/textfile.h"
 
+#include <algorithm>
 #include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
@@ -11,9 +12,14 @@ std::optional<QStringList> readTextLines(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    QByteArray bytes = file.readAll();
+    const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return std::nullopt;
+    return textLines(bytes);
+}
+
+QStringList textLines(QByteArray bytes)
+{
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes.remove(0, 3);
 
@@ -36,8 +42,17 @@ std::optional<QStringList> readTextLines(const QString& path)
     return lines;
 }
 
+namespace {
+std::optional<WriteFault> writeFault;
+}
+
+ScopedWriteFault::ScopedWriteFault(WriteFault fault) { writeFault = fault; }
+ScopedWriteFault::~ScopedWriteFault() { writeFault.reset(); }
+
 bool writeTextLines(const QString& path, const QStringList& lines)
 {
+    if (writeFault && writeFault->cannotCreate)
+        return false;
     // Written beside the old file and put in its place only when complete, so a failure
     // leaves the old contents.
     QSaveFile file(path);
@@ -48,7 +63,11 @@ bool writeTextLines(const QString& path, const QStringList& lines)
         bytes += line.toUtf8();
         bytes += "\r\n";
     }
-    if (file.write(bytes) != bytes.size())
+    qint64 fits = bytes.size();
+    if (writeFault && writeFault->roomBytes >= 0)
+        fits = std::min(fits, writeFault->roomBytes);
+    // A short write is a full file system; the unfinished new file is dropped unseen.
+    if (file.write(bytes.constData(), fits) != bytes.size())
         return false;
     return file.commit();
 }

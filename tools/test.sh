@@ -3,8 +3,9 @@
 # Installs what is missing, then builds and runs every test twice: a normal build in
 # build/ (RelWithDebInfo, with the benchmarks, each given a short smoke run) and a
 # sanitizer build in build-asan/ (AddressSanitizer, LeakSanitizer and
-# UndefinedBehaviorSanitizer, stopping at the first report). Exits non-zero on any
-# failure or sanitizer report.
+# UndefinedBehaviorSanitizer, stopping at the first report). Between the two, the fuzz
+# build in build-fuzz/ (clang, libFuzzer) gives each fuzz target a short fixed run from
+# its seeds. Exits non-zero on any failure or sanitizer report.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
@@ -42,6 +43,11 @@ for src in "$SUITE_ROOT"/bench/*.cpp; do
     timeout 120 "$SUITE_ROOT/build/bench/$name" --benchmark_min_time=0.01 >/dev/null
 done
 shopt -u nullglob
+
+suite_log "fuzz build: smoke runs of the fuzz targets"
+suite_configure "$SUITE_ROOT/build-fuzz" RelWithDebInfo -DSUITE_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++
+suite_build "$SUITE_ROOT/build-fuzz" fuzz_targets
+run_ctest "$SUITE_ROOT/build-fuzz"
 
 suite_log "sanitizer build"
 suite_configure "$SUITE_ROOT/build-asan" Debug -DSUITE_SANITIZE=ON -DSUITE_BENCHMARKS=OFF

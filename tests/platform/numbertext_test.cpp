@@ -92,6 +92,9 @@ TEST(NumberOfText, LongDigitRunsStayExact)
     EXPECT_DOUBLE_EQ(numberOfText(longFraction), 1.0);
     const QString longInteger = QStringLiteral("1") + QString(300, u'0');
     EXPECT_DOUBLE_EQ(numberOfText(longInteger), 1e300);
+    // A million zeros after the point, made up for by an exponent of seven digits.
+    const QString shiftedBack = QStringLiteral("0.") + QString(1000000, u'0') + QStringLiteral("1e1000005");
+    EXPECT_DOUBLE_EQ(numberOfText(shiftedBack), 1e4);
 }
 
 TEST(IsNumber, CompleteNumbersOnly)

@@ -10,6 +10,7 @@
 #include "support/modalanswer.h"
 #include "platform/label.h"
 #include "platform/shapecontrol.h"
+#include "platform/textfile.h"
 
 using namespace varnabytest;
 using testsupport::ModalAnswer;
@@ -138,6 +139,36 @@ TEST(Form1File, AFailedSaveSaysSoAndLeavesTheOldFile)
     ASSERT_EQ(w.messages.size(), 1);
     EXPECT_TRUE(w.messages[0].contains(path)) << w.messages[0].toStdString();
     EXPECT_EQ(contents(path), "old plot\r\n");
+}
+
+TEST(Form1File, AReadOnlyFolderOrAFullDiskIsReportedAndTheOldFileKept)
+{
+    const struct {
+        const char* what;
+        platform::WriteFault fault;
+    } rows[] = {
+        {"read-only folder", {true, -1}},
+        {"disk full before the first line", {false, 0}},
+        {"disk full in the middle of the items", {false, 90}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("plot.txt");
+        writeFile(path, "old plot\r\n");
+        Window w;
+        fillPlot(w);
+        const platform::ScopedWriteFault fault(row.fault);
+        ModalAnswer answer(choose(path));
+        w.ui().cSave->click();
+        EXPECT_TRUE(answer.answered());
+        ASSERT_EQ(w.messages.size(), 1);
+        EXPECT_EQ(w.messages[0], "The plot could not be saved to " + path + ".");
+        EXPECT_EQ(contents(path), "old plot\r\n");
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"plot.txt"});
+        // The plot on the sheet is untouched, ready for a save elsewhere.
+        EXPECT_EQ(w.f().items().size(), 4);
+    }
 }
 
 TEST(Form1File, ForeignFilesAreRefusedAndChangeNothing)

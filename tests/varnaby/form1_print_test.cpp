@@ -154,6 +154,25 @@ TEST(Form1Print, FailuresAreReportedAndStopTheCopies)
         varnaby::PrintTarget never{page, [] { return false; }};
         EXPECT_EQ(w.f().printCopies(never, 3), 0);
         EXPECT_EQ(w.messages.size(), 1) << "the other copies are not attempted";
+        EXPECT_EQ(page.documentsEnded(), 0);
+    }
+    {
+        // A page whose document cannot be sent.
+        struct UnsentPage : platform::RecordingPage {
+            UnsentPage() : RecordingPage(8, 10.5, 300, 200) {}
+            bool endDoc() override
+            {
+                ++tries;
+                return false;
+            }
+            int tries = 0;
+        } page;
+        Window w;
+        varnaby::PrintTarget unsent{page, [&page] { return page.documentOpen(); }};
+        EXPECT_EQ(w.f().printCopies(unsent, 3), 0);
+        ASSERT_EQ(w.messages.size(), 1);
+        EXPECT_EQ(w.messages[0], "The document could not be sent to the printer.");
+        EXPECT_EQ(page.tries, 1) << "the other copies are not attempted";
     }
 }
 
