@@ -5,8 +5,7 @@
 # share/celestial-navigation-suite/<target>/ (platform::dataFilePath looks there when they
 # are not beside the executable) unless NO_INSTALL is given. Relative names are taken
 # from the calling folder. The files are also remembered per target (global property
-# SUITE_SHIPPED_<target>), so that the test executable of a program's area gets them
-# beside it too.
+# SUITE_SHIPPED_<target>), so that tests/ can copy them beside the test executables.
 function(suite_ship_files target)
   cmake_parse_arguments(PARSE_ARGV 1 SHIP "NO_INSTALL" "" "")
   if(NOT SHIP_UNPARSED_ARGUMENTS)
