@@ -34,19 +34,13 @@ TEST(Guide, GlossaryIsTheQuizs)
 {
     const QString itemFile = platform::dataFilePath("orlinde", "q.txt");
     const platform::HelpPage page = orlinde::guidePage(itemFile);
-    QTextBrowser view;
-    view.setHtml(page.html);
-    testsupport::expectGlossaryFromQuiz(view.toPlainText(), orlinde::glossaryTerms(), itemFile);
+    testsupport::expectGlossaryFromQuiz(testsupport::guidePlainText(page.html), orlinde::glossaryTerms(), itemFile);
 }
 
 TEST(Guide, WithoutTheItemFileTheGuideSaysSo)
 {
     QTemporaryDir dir;
-    QTextBrowser view;
-    view.setHtml(orlinde::guidePage(dir.filePath("q.txt")).html);
-    const QString text = view.toPlainText();
-    EXPECT_TRUE(text.contains("Mouse and keys"));
-    EXPECT_TRUE(text.contains("The glossary could not be read. The question file")) << text.toStdString();
+    testsupport::expectGuideWithoutGlossary(orlinde::guidePage(dir.filePath("q.txt")).html);
 }
 
 } // namespace

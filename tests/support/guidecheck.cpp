@@ -3,6 +3,7 @@
 #include <variant>
 #include <QApplication>
 #include <QTest>
+#include <QTextBrowser>
 #include <QWidget>
 #include <gtest/gtest.h>
 #include "tallowin/questionfiles.h"
@@ -52,6 +53,20 @@ void expectGlossaryFromQuiz(const QString& guideText, const QStringList& terms, 
             at = found;
         }
     }
+}
+
+QString guidePlainText(const QString& html)
+{
+    QTextBrowser view;
+    view.setHtml(html);
+    return view.toPlainText();
+}
+
+void expectGuideWithoutGlossary(const QString& html)
+{
+    const QString text = guidePlainText(html);
+    EXPECT_TRUE(text.contains("Mouse and keys"));
+    EXPECT_TRUE(text.contains("The glossary could not be read. The question file")) << text.toStdString();
 }
 
 } // namespace testsupport

@@ -21,4 +21,11 @@ platform::HelpWindow* pressHelpKey(QWidget& window, QWidget* focus = nullptr);
 // of it: its definition, or its measure-from, measure-along and measure-to answers.
 void expectGlossaryFromQuiz(const QString& guideText, const QStringList& terms, const QString& itemFile);
 
+// The guide's rich text as the guide window shows it, in plain text.
+QString guidePlainText(const QString& html);
+
+// A guide built without its item file still tells the mouse and keys, and says that
+// the glossary could not be read.
+void expectGuideWithoutGlossary(const QString& html);
+
 } // namespace testsupport

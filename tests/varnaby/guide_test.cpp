@@ -32,19 +32,14 @@ TEST(Guide, F1OpensItFromAnyControl)
 TEST(Guide, GlossaryIsTheQuizs)
 {
     const QString itemFile = platform::dataFilePath("varnaby", "q.txt");
-    QTextBrowser view;
-    view.setHtml(varnaby::guidePage(itemFile).html);
-    testsupport::expectGlossaryFromQuiz(view.toPlainText(), varnaby::glossaryTerms(), itemFile);
+    testsupport::expectGlossaryFromQuiz(testsupport::guidePlainText(varnaby::guidePage(itemFile).html),
+                                        varnaby::glossaryTerms(), itemFile);
 }
 
 TEST(Guide, WithoutTheItemFileTheGuideSaysSo)
 {
     QTemporaryDir dir;
-    QTextBrowser view;
-    view.setHtml(varnaby::guidePage(dir.filePath("q.txt")).html);
-    const QString text = view.toPlainText();
-    EXPECT_TRUE(text.contains("Mouse and keys"));
-    EXPECT_TRUE(text.contains("The glossary could not be read. The question file")) << text.toStdString();
+    testsupport::expectGuideWithoutGlossary(varnaby::guidePage(dir.filePath("q.txt")).html);
 }
 
 } // namespace
