@@ -1,7 +1,9 @@
 #include "baseline.h"
 
+#include <string>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QTest>
@@ -50,6 +52,12 @@ QImage diffPicture(const QImage& expected, const QImage& actual)
             }
         }
     return diff;
+}
+
+// What went wrong in writing a mismatch's pictures, for the failure message.
+std::string note(const QString& why)
+{
+    return why.isEmpty() ? std::string() : " (" + why.toStdString() + ")";
 }
 
 bool oneColour(const QImage& image)
@@ -132,7 +140,7 @@ QImage grabWindow(QWidget& window)
         return ::testing::AssertionFailure()
                << name.toStdString() << ": no baseline picture " << basePath.toStdString()
                << " (the picture drawn is " << actualPath.toStdString()
-               << "; SUITE_BASELINE_UPDATE=1 writes the baselines)";
+               << "; SUITE_BASELINE_UPDATE=1 writes the baselines)" << note(why);
     }
     expected = normalised(expected);
     if (expected.size() != actual.size()) {
@@ -140,7 +148,7 @@ QImage grabWindow(QWidget& window)
         return ::testing::AssertionFailure()
                << name.toStdString() << ": drawn " << actual.width() << " x " << actual.height()
                << " pixels, the baseline is " << expected.width() << " x " << expected.height()
-               << "; the picture drawn: " << actualPath.toStdString() << ' ' << why.toStdString();
+               << "; the picture drawn: " << actualPath.toStdString() << note(why);
     }
 
     qint64 differing = 0;
@@ -152,8 +160,12 @@ QImage grabWindow(QWidget& window)
             if (e[x] != a[x] && differing++ == 0)
                 first = {x, y};
     }
-    if (differing == 0)
+    if (differing == 0) {
+        // The folder shows only the pictures that differ now.
+        QFile::remove(actualPath);
+        QFile::remove(diffPath);
         return ::testing::AssertionSuccess();
+    }
 
     writePng(actual, actualPath, why);
     writePng(diffPicture(expected, actual), diffPath, why);
@@ -162,7 +174,7 @@ QImage grabWindow(QWidget& window)
            << " pixels differ from " << basePath.toStdString() << ", the first at (" << first.x() << ", "
            << first.y() << "): baseline " << hex(expected.pixel(first)).toStdString() << ", drawn "
            << hex(actual.pixel(first)).toStdString() << "; the picture drawn: " << actualPath.toStdString()
-           << ", the differences: " << diffPath.toStdString() << ' ' << why.toStdString();
+           << ", the differences: " << diffPath.toStdString() << note(why);
 }
 
 } // namespace baseline
