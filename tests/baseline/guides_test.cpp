@@ -1,20 +1,16 @@
 // The guide windows that F1 opens: from each program's main window, and from each quiz
 // window at that quiz's section.
 #include <memory>
-#include <random>
 #include <gtest/gtest.h>
 #include "baseline.h"
+#include "fixedquiz.h"
 #include "orlinde/form1.h"
 #include "platform/helpwindow.h"
-#include "platform/programenv.h"
 #include "support/guidecheck.h"
 #include "tallowin/form1.h"
 #include "tallowin/form2.h"
 #include "tallowin/form3.h"
 #include "tallowin/form4.h"
-#include "tallowin/quizprogram.h"
-#include "tallowin/randomsource.h"
-#include "tallowin/soundoutput.h"
 #include "varnaby/form1.h"
 
 namespace {
@@ -28,19 +24,6 @@ void expectGuide(QWidget& window, const char* name)
     help->close();
     window.hide();
 }
-
-class FirstDraws : public tallowin::RandomSource {
-public:
-    float draw() override { return float(engine_() >> 8) * 0x1p-24f; }
-
-private:
-    std::mt19937 engine_{20261220u};
-};
-
-class Silence : public tallowin::SoundOutput {
-public:
-    void play(const QString&) override {}
-};
 
 TEST(Guide, Orlinde)
 {
@@ -57,8 +40,8 @@ TEST(Guide, Varnaby)
 
 TEST(Guide, TallowinFromTheMenuAndEachQuiz)
 {
-    tallowin::QuizProgram program(platform::programFolder(), std::make_unique<Silence>(), std::make_unique<FirstDraws>());
-    program.setEndAction([] {});
+    baseline::FixedQuiz quiz;
+    tallowin::QuizProgram& program = quiz.program;
     tallowin::Form4 menu(program);
     expectGuide(menu, "tallowin-guide");
     tallowin::Form1 coordinates(program);

@@ -1,45 +1,18 @@
 // The quiz's three windows as they come up, and with the answer shown, on a random
 // generator with a fixed seed so that the question is always the same one.
 #include <algorithm>
-#include <cstdint>
 #include <ostream>
 #include <functional>
 #include <memory>
-#include <random>
+#include <vector>
 #include <gtest/gtest.h>
 #include "baseline.h"
-#include "platform/programenv.h"
+#include "fixedquiz.h"
 #include "tallowin/form1.h"
 #include "tallowin/form2.h"
 #include "tallowin/form3.h"
-#include "tallowin/quizprogram.h"
-#include "tallowin/randomsource.h"
-#include "tallowin/soundoutput.h"
 
 namespace {
-
-// The same draws in every run: the clock's seed is ignored.
-class FixedSeedRandom : public tallowin::RandomSource {
-public:
-    float draw() override { return float(engine_() >> 8) * 0x1p-24f; }
-
-private:
-    std::mt19937 engine_{20261220u};
-};
-
-class Silence : public tallowin::SoundOutput {
-public:
-    void play(const QString&) override {}
-};
-
-struct Quiz {
-    Quiz()
-        : program(platform::programFolder(), std::make_unique<Silence>(), std::make_unique<FixedSeedRandom>())
-    {
-        program.setEndAction([] {});
-    }
-    tallowin::QuizProgram program;
-};
 
 struct QuizShot {
     const char* name;
@@ -72,7 +45,7 @@ class QuizScreen : public ::testing::TestWithParam<QuizShot> {};
 
 TEST_P(QuizScreen, QuestionAndAnswerMatchTheirBaselines)
 {
-    Quiz quiz;
+    baseline::FixedQuiz quiz;
     const std::unique_ptr<tallowin::QuizWindow> window = GetParam().make(quiz.program);
     ASSERT_TRUE(window->load());
     const QString name = QString::fromLatin1(GetParam().name);
