@@ -21,11 +21,25 @@ QImage normalised(const QImage& image)
     return out;
 }
 
+bool opaque(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(line[x]) != 255)
+                return false;
+    }
+    return true;
+}
+
 bool writePng(const QImage& image, const QString& path, QString& why)
 {
+    // The pictures are kept in the repository: no alpha channel where every pixel is
+    // opaque (it reads back the same), and PNG's strongest compression (quality 0).
+    const QImage out = opaque(image) ? image.convertToFormat(QImage::Format_RGB32) : image;
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || !out.save(&file, "PNG", 0) || !file.commit()) {
         why = QStringLiteral("could not write %1: %2").arg(path, file.errorString());
         return false;
     }
