@@ -4,12 +4,12 @@
 // every hand (a star with its SHA, and the Sun from UT) and their symbols.
 #include <benchmark/benchmark.h>
 #include <QApplication>
-#include "bench/support/benchapp.h"
+#include "support/benchapp.h"
 #include "orlinde/form1.h"
-#include "platform/button.h"
-#include "platform/checkbox.h"
-#include "platform/combobox.h"
-#include "platform/textbox.h"
+#include "platform/controls/button.h"
+#include "platform/controls/checkbox.h"
+#include "platform/controls/combobox.h"
+#include "platform/controls/textbox.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QTemporaryDir>
-#include "bench/support/benchapp.h"
-#include "platform/imagesurface.h"
-#include "platform/printerpage.h"
-#include "platform/recordingpage.h"
+#include "support/benchapp.h"
+#include "platform/surface/imagesurface.h"
+#include "platform/surface/printerpage.h"
+#include "platform/surface/recordingpage.h"
 
 namespace {
 

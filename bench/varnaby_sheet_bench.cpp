@@ -4,12 +4,12 @@
 #include <benchmark/benchmark.h>
 #include <QPrinter>
 #include <QTemporaryDir>
-#include "bench/support/benchapp.h"
+#include "support/benchapp.h"
 #include "varnaby/form1.h"
-#include "platform/drawingsurface.h"
-#include "platform/imagesurface.h"
-#include "platform/listbox.h"
-#include "platform/printerpage.h"
+#include "platform/surface/drawingsurface.h"
+#include "platform/surface/imagesurface.h"
+#include "platform/controls/listbox.h"
+#include "platform/surface/printerpage.h"
 
 namespace {
 

@@ -3,19 +3,19 @@
 #include "orlinde/form1.h"
 
 #include "sphere/bodysymbols.h"
-#include "platform/button.h"
-#include "platform/checkbox.h"
-#include "platform/color.h"
-#include "platform/combobox.h"
-#include "platform/fonts.h"
-#include "platform/frame.h"
-#include "platform/label.h"
-#include "platform/linecontrol.h"
+#include "platform/controls/button.h"
+#include "platform/controls/checkbox.h"
+#include "platform/surface/color.h"
+#include "platform/controls/combobox.h"
+#include "suite/fonts.h"
+#include "platform/controls/frame.h"
+#include "platform/controls/label.h"
+#include "platform/controls/linecontrol.h"
 #include "platform/picturebox.h"
-#include "platform/scrollbar.h"
-#include "platform/textbox.h"
-#include "platform/twips.h"
-#include "platform/widgetcolors.h"
+#include "platform/controls/scrollbar.h"
+#include "platform/controls/textbox.h"
+#include "platform/controls/twips.h"
+#include "platform/controls/widgetcolors.h"
 
 namespace orlinde {
 
@@ -27,7 +27,7 @@ constexpr platform::Color buttonFace = platform::systemColor(15);
 
 QFont formFont()
 {
-    return platform::designFont(QStringLiteral("MS Sans Serif"), 8.25, true);
+    return suite::designFont(QStringLiteral("MS Sans Serif"), 8.25, true);
 }
 
 template <class Control, class... Args>
@@ -100,7 +100,7 @@ void Form1::buildControls()
     ui.Command6 = button(this, "Command6", 8280, 5160, 1095, 375, "Form");
     ui.Command4 = button(this, "Command4", 8280, 5640, 1095, 375, "Print");
     ui.display = button(this, "display", 375, 4710, 4215, 375, "Meridian");
-    ui.display->setFont(platform::designFont(QStringLiteral("MS Sans Serif"), 12, true));
+    ui.display->setFont(suite::designFont(QStringLiteral("MS Sans Serif"), 12, true));
 
     ui.Frame3D3 = frame(this, "Frame3D3", 4800, 0, 4695, 2175, "");
     QWidget* f3 = ui.Frame3D3;
@@ -169,7 +169,7 @@ void Form1::buildControls()
     }
 
     ui.lblTheta = label(pic, "lblTheta", 30, 15, 1920, 330, "theta", true);
-    ui.lblTheta->setFont(platform::designFont(QStringLiteral("MS Sans Serif"), 9.75, true));
+    ui.lblTheta->setFont(suite::designFont(QStringLiteral("MS Sans Serif"), 9.75, true));
     platform::setForeColor(ui.lblTheta, platform::rgb(255, 0, 0));
     ui.lblTheta->hide();
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include "orlinde/commandline.h"
 #include "orlinde/form1.h"
-#include "platform/fonts.h"
+#include "suite/fonts.h"
 
 int main(int argc, char** argv)
 {
@@ -14,7 +14,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     // No application display name: Qt would append it to every window title that
     // differs from it ("Time Diagram — Meridian Diagram"), and the title must be the mode's.
-    platform::installDesignFonts();
+    suite::installDesignFonts();
 
     QTextStream out(stdout);
     QTextStream err(stderr);

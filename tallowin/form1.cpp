@@ -1,16 +1,16 @@
 #include "tallowin/form1.h"
 
 #include <QLineEdit>
-#include "tallowin/questionfiles.h"
+#include "terms/questionfiles.h"
 #include "tallowin/quizprogram.h"
 #include "tallowin/randomsource.h"
 #include "tallowin/threshold.h"
-#include "platform/button.h"
-#include "platform/combobox.h"
-#include "platform/frame.h"
-#include "platform/label.h"
-#include "platform/numberformat.h"
-#include "platform/textbox.h"
+#include "platform/controls/button.h"
+#include "platform/controls/combobox.h"
+#include "platform/controls/frame.h"
+#include "platform/controls/label.h"
+#include "numbers/numberformat.h"
+#include "platform/controls/textbox.h"
 
 namespace tallowin {
 
@@ -40,16 +40,16 @@ bool Form1::load()
     drill().threshold = 1;
     // Differs from the design text "1", so the change handler starts the drill and puts
     // the first question.
-    ui.txtThreshold->setText(platform::signedText(int(drill().threshold)));
+    ui.txtThreshold->setText(numbers::signedText(int(drill().threshold)));
     return !isClosed();
 }
 
 bool Form1::loadItemFile(const QString& path)
 {
-    auto read = readItemTable(path);
-    if (auto* error = std::get_if<FileError>(&read))
+    auto read = terms::readItemTable(path);
+    if (auto* error = std::get_if<terms::FileError>(&read))
         return failLoad(error->message);
-    const ItemTable& t = std::get<ItemTable>(read);
+    const terms::ItemTable& t = std::get<terms::ItemTable>(read);
     for (platform::ComboBox* list : {ui.coordinate, ui.measurefrom, ui.measureTo, ui.measureAlong})
         list->clear();
     ui.coordinate->addItems(t.coordinate);

@@ -4,12 +4,12 @@
 
 #include "tallowin/formparts.h"
 #include "tallowin/windowplace.h"
-#include "platform/button.h"
-#include "platform/combobox.h"
-#include "platform/frame.h"
-#include "platform/label.h"
-#include "platform/textbox.h"
-#include "platform/widgetcolors.h"
+#include "platform/controls/button.h"
+#include "platform/controls/combobox.h"
+#include "platform/controls/frame.h"
+#include "platform/controls/label.h"
+#include "platform/controls/textbox.h"
+#include "platform/controls/widgetcolors.h"
 
 namespace tallowin {
 

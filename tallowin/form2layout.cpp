@@ -4,14 +4,14 @@
 
 #include "tallowin/formparts.h"
 #include "tallowin/windowplace.h"
-#include "platform/button.h"
-#include "platform/checkbox.h"
-#include "platform/combobox.h"
-#include "platform/label.h"
-#include "platform/linecontrol.h"
-#include "platform/shapecontrol.h"
-#include "platform/togglebutton.h"
-#include "platform/widgetcolors.h"
+#include "platform/controls/button.h"
+#include "platform/controls/checkbox.h"
+#include "platform/controls/combobox.h"
+#include "platform/controls/label.h"
+#include "platform/controls/linecontrol.h"
+#include "platform/controls/shapecontrol.h"
+#include "platform/controls/togglebutton.h"
+#include "platform/controls/widgetcolors.h"
 
 namespace tallowin {
 

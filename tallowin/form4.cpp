@@ -5,9 +5,9 @@
 #include "tallowin/guide.h"
 #include "tallowin/quizprogram.h"
 #include "tallowin/windowplace.h"
-#include "platform/button.h"
-#include "platform/label.h"
-#include "platform/widgetcolors.h"
+#include "platform/controls/button.h"
+#include "platform/controls/label.h"
+#include "platform/controls/widgetcolors.h"
 
 namespace tallowin {
 

@@ -1,7 +1,7 @@
 #include "tallowin/formparts.h"
 
-#include "platform/button.h"
-#include "platform/widgetcolors.h"
+#include "platform/controls/button.h"
+#include "platform/controls/widgetcolors.h"
 
 namespace tallowin {
 

@@ -5,9 +5,9 @@
 #include <utility>
 #include <QFont>
 #include <QString>
-#include "platform/color.h"
-#include "platform/fonts.h"
-#include "platform/twips.h"
+#include "platform/surface/color.h"
+#include "suite/fonts.h"
+#include "platform/controls/twips.h"
 
 namespace platform {
 class Button;
@@ -20,7 +20,7 @@ constexpr platform::Color windowBack = platform::systemColor(5);
 
 inline QFont sansBold(double points)
 {
-    return platform::designFont(QStringLiteral("MS Sans Serif"), points, true);
+    return suite::designFont(QStringLiteral("MS Sans Serif"), points, true);
 }
 
 // Control(parent, args...) placed at left, top with width, height; owned by parent.

@@ -7,24 +7,24 @@
 #include "tallowin/quizprogram.h"
 #include "tallowin/randomsource.h"
 #include "tallowin/soundoutput.h"
-#include "platform/commandline.h"
-#include "platform/fonts.h"
-#include "platform/programenv.h"
+#include "suite/commandline.h"
+#include "suite/fonts.h"
+#include "suite/datafiles.h"
 
 int main(int argc, char** argv)
 {
-    platform::CommandLine commandLine({"tallowin", "A quiz on the navigational coordinates, the horizons and\n"
+    suite::CommandLine commandLine({"tallowin", "A quiz on the navigational coordinates, the horizons and\n"
                                                    "altitudes, and the meridian diagram."});
     commandLine.chooseDisplay(argc, argv);
     QApplication app(argc, argv);
-    platform::installDesignFonts();
+    suite::installDesignFonts();
 
     QTextStream out(stdout);
     QTextStream err(stderr);
-    const platform::StartOutcome parsed = commandLine.parse(QApplication::arguments(), out, err);
+    const suite::StartOutcome parsed = commandLine.parse(QApplication::arguments(), out, err);
     if (parsed.exitNow)
         return parsed.exitCode;
-    tallowin::QuizProgram program(platform::programFolder(), std::make_unique<tallowin::WaveSoundOutput>(),
+    tallowin::QuizProgram program(suite::programFolder(), std::make_unique<tallowin::WaveSoundOutput>(),
                                   std::make_unique<tallowin::ProgramRandom>());
     tallowin::Form4 menu(program);
     menu.show();

@@ -4,7 +4,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
-#include "platform/twips.h"
+#include "platform/controls/twips.h"
 
 namespace tallowin {
 

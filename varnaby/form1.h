@@ -14,7 +14,7 @@
 #include "varnaby/form1state.h"
 #include "varnaby/plotitem.h"
 #include "varnaby/sheetfigures.h"
-#include "platform/controlarray.h"
+#include "platform/controls/controlarray.h"
 
 class QPrinter;
 

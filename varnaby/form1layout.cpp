@@ -2,22 +2,22 @@
 // to their container), captions, colours and fonts, and the Tab order.
 #include "varnaby/form1.h"
 
-#include "platform/button.h"
-#include "platform/checkbox.h"
-#include "platform/color.h"
-#include "platform/fonts.h"
-#include "platform/frame.h"
-#include "platform/imagecontrol.h"
-#include "platform/imagesurface.h"
-#include "platform/label.h"
-#include "platform/linecontrol.h"
-#include "platform/listbox.h"
+#include "platform/controls/button.h"
+#include "platform/controls/checkbox.h"
+#include "platform/surface/color.h"
+#include "suite/fonts.h"
+#include "platform/controls/frame.h"
+#include "platform/controls/imagecontrol.h"
+#include "platform/surface/imagesurface.h"
+#include "platform/controls/label.h"
+#include "platform/controls/linecontrol.h"
+#include "platform/controls/listbox.h"
 #include "platform/picturebox.h"
-#include "platform/popupmenu.h"
-#include "platform/shapecontrol.h"
-#include "platform/textbox.h"
-#include "platform/twips.h"
-#include "platform/widgetcolors.h"
+#include "platform/controls/popupmenu.h"
+#include "platform/controls/shapecontrol.h"
+#include "platform/controls/textbox.h"
+#include "platform/controls/twips.h"
+#include "platform/controls/widgetcolors.h"
 
 namespace varnaby {
 
@@ -77,14 +77,14 @@ void Form1::buildControls()
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Varnaby"));
-    setFont(platform::designFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+    setFont(suite::designFont(QStringLiteral("MS Sans Serif"), 8.25, true));
     platform::setBackColor(this, formBack);
 
     ui.pic = make<platform::PictureBox>(this, -45, 0, 5895, 6855, QStringLiteral("pic"));
     platform::PictureBox* pic = ui.pic;
     pic->setAutoRedraw(true);
     pic->setBackColor(platform::rgb(255, 255, 255));
-    const QFont modern = platform::designFont(QStringLiteral("Modern"), 8.25, false);
+    const QFont modern = suite::designFont(QStringLiteral("Modern"), 8.25, false);
     pic->setFont(modern);
     pic->surface().setFont(modern);
     pic->setPointer(platform::PictureBox::Pointer::Crosshair);
@@ -98,7 +98,7 @@ void Form1::buildControls()
 
     ui.lblRefPoint = label(pic, "lblRefPoint", 2115, 30, 3600, 345, "Ref Pt:");
     ui.lblRefPoint->setTransparent(true);
-    ui.lblRefPoint->setFont(platform::designFont(QStringLiteral("MS Serif"), 9.75, true));
+    ui.lblRefPoint->setFont(suite::designFont(QStringLiteral("MS Serif"), 9.75, true));
     platform::setForeColor(ui.lblRefPoint, red);
 
     ui.Line1 = new platform::LineControl(pic, QStringLiteral("Line1"), pic);   // owned by pic

@@ -2,7 +2,7 @@
 // show the self-test button, or draw the printed page to a file without a window.
 #include <QApplication>
 #include <QTextStream>
-#include "platform/fonts.h"
+#include "suite/fonts.h"
 #include "varnaby/commandline.h"
 #include "varnaby/form1.h"
 
@@ -13,7 +13,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     // No application display name: Qt would append it to every window title that
     // differs from it ("Varnaby Guide — Varnaby"); message boxes name the program themselves.
-    platform::installDesignFonts();
+    suite::installDesignFonts();
 
     QTextStream out(stdout);
     QTextStream err(stderr);

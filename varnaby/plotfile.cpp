@@ -1,6 +1,6 @@
 #include "varnaby/plotfile.h"
 
-#include "platform/numbertext.h"
+#include "numbers/numbertext.h"
 
 namespace varnaby {
 
@@ -32,7 +32,7 @@ std::optional<MidValue> readMid(const QString& line, double limit, const QString
         reason = QStringLiteral("expected degrees, minutes and ") + pair;
         return std::nullopt;
     }
-    if (!platform::isNumber(parts[0]) || !platform::isNumber(parts[1])) {
+    if (!numbers::isNumber(parts[0]) || !numbers::isNumber(parts[1])) {
         reason = QStringLiteral("degrees and minutes must be numbers");
         return std::nullopt;
     }
@@ -40,8 +40,8 @@ std::optional<MidValue> readMid(const QString& line, double limit, const QString
         reason = QStringLiteral("the hemisphere must be ") + pair;
         return std::nullopt;
     }
-    const double deg = platform::numberOfText(parts[0]);
-    const double min = platform::numberOfText(parts[1]);
+    const double deg = numbers::numberOfText(parts[0]);
+    const double min = numbers::numberOfText(parts[1]);
     if (!(min >= 0 && min < 60)) {
         reason = QStringLiteral("minutes must be 0 to under 60");
         return std::nullopt;

@@ -1,8 +1,8 @@
-#include "bench/support/benchapp.h"
+#include "support/benchapp.h"
 
 #include <benchmark/benchmark.h>
 #include <QApplication>
-#include "platform/fonts.h"
+#include "suite/fonts.h"
 
 namespace bench {
 
@@ -12,7 +12,7 @@ int runBenchmarks(int argc, char** argv, Fonts fonts)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     if (fonts == Fonts::Design)
-        platform::installDesignFonts();
+        suite::installDesignFonts();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -10,21 +10,22 @@
 #include "tallowin/diagramanswer.h"
 #include "tallowin/form1.h"
 #include "tallowin/form3.h"
-#include "tallowin/questionfiles.h"
-#include "platform/button.h"
-#include "platform/combobox.h"
-#include "platform/programenv.h"
-#include "platform/textbox.h"
+#include "terms/questionfiles.h"
+#include "platform/controls/button.h"
+#include "platform/controls/combobox.h"
+#include "suite/datafiles.h"
+#include "platform/controls/textbox.h"
 #include "platform/waveplayer.h"
 
 using namespace quiztest;
 using namespace tallowin;
+using namespace terms;
 
 namespace {
 
 QString shipped(const char* name)
 {
-    return platform::programFolder() + QLatin1Char('/') + QString::fromLatin1(name);
+    return suite::programFolder() + QLatin1Char('/') + QString::fromLatin1(name);
 }
 
 QByteArray bytesOf(const char* name)

@@ -4,11 +4,11 @@
 #include "quiztest.h"
 #include "tallowin/form1.h"
 #include "tallowin/form2.h"
-#include "platform/button.h"
-#include "platform/combobox.h"
-#include "platform/frame.h"
-#include "platform/label.h"
-#include "platform/textbox.h"
+#include "platform/controls/button.h"
+#include "platform/controls/combobox.h"
+#include "platform/controls/frame.h"
+#include "platform/controls/label.h"
+#include "platform/controls/textbox.h"
 
 using namespace quiztest;
 using tallowin::Form1;

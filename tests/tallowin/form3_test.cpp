@@ -5,13 +5,13 @@
 #include "support/pixels.h"
 #include "tallowin/diagramanswer.h"
 #include "tallowin/form3.h"
-#include "platform/button.h"
-#include "platform/checkbox.h"
-#include "platform/combobox.h"
-#include "platform/label.h"
+#include "platform/controls/button.h"
+#include "platform/controls/checkbox.h"
+#include "platform/controls/combobox.h"
+#include "platform/controls/label.h"
 #include "platform/picturebox.h"
-#include "platform/textbox.h"
-#include "platform/togglebutton.h"
+#include "platform/controls/textbox.h"
+#include "platform/controls/togglebutton.h"
 
 using namespace quiztest;
 using namespace tallowin;

@@ -2,10 +2,11 @@
 // each gives, and the two files' own rules on disk.
 #include <gtest/gtest.h>
 #include "quiztest.h"
-#include "tallowin/itemreader.h"
-#include "tallowin/questionfiles.h"
+#include "terms/itemreader.h"
+#include "terms/questionfiles.h"
 
 using namespace tallowin;
+using namespace terms;
 
 namespace {
 
