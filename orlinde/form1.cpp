@@ -1,4 +1,5 @@
 #include "orlinde/form1.h"
+#include "suite/formbuild.h"
 
 #include <algorithm>
 #include <QCoreApplication>
@@ -40,16 +41,7 @@ Form1::Form1(QWidget* parent)
     : QWidget(parent)
 {
     buildControls();
-    resize(platform::twipsToPixels(clientWidthTw), platform::twipsToPixels(clientHeightTw));
-
-    // The designed place assumed a wide screen; keep the window on the one we have.
-    QPoint at(platform::twipsToPixels(designLeftTw), platform::twipsToPixels(designTopTw));
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect avail = screen->availableGeometry();
-        at.setX(std::max(avail.left(), std::min(at.x(), avail.right() - width())));
-        at.setY(std::max(avail.top(), std::min(at.y(), avail.bottom() - height())));
-    }
-    move(at);
+    suite::placeWindow(this, designLeftTw, designTopTw, clientWidthTw, clientHeightTw, false);
 
     connectEvents();
     load();

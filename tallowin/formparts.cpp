@@ -1,3 +1,4 @@
+#include "suite/formbuild.h"
 #include "tallowin/formparts.h"
 
 #include "platform/controls/button.h"
@@ -8,7 +9,7 @@ namespace tallowin {
 platform::Button* makeButton(QWidget* parent, const QString& name, double left, double top, double width,
                              double height, const QString& caption)
 {
-    auto* b = make<platform::Button>(parent, left, top, width, height, name, caption);
+    auto* b = suite::makeControl<platform::Button>(parent, left, top, width, height, name, caption);
     platform::setBackColor(b, windowBack);
     return b;
 }

@@ -36,7 +36,7 @@ namespace {
 // each side and is tall enough for the sheet and the panel (6855 twips) whole.
 constexpr double clientWidthTw = 9465 - 2 * 45;
 constexpr double clientHeightTw = 6855;
-constexpr double twipsPerInch = 1440.0;
+using platform::twipsPerInch;
 constexpr double refHiliteWidth = 630 / twipsPerInch;    // inches of pic
 constexpr double refHiliteHeight = 540 / twipsPerInch;
 

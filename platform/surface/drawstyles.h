@@ -5,6 +5,9 @@
 
 namespace platform {
 
+// Twips, the unit of the designed forms and of ScaleMode::Twips.
+constexpr double twipsPerInch = 1440.0;
+
 enum class ScaleMode {
     User = 0,     // the surface's own origin and extent (setUserScale)
     Twips = 1,    // 1/1440 inch, the default

@@ -18,7 +18,7 @@ double DrawingSurface::pixelsPerUnitX() const
     case ScaleMode::Points: return dpiX() / 72.0;
     case ScaleMode::Pixels: return 1.0;
     case ScaleMode::Inches: return dpiX();
-    default: return dpiX() / 1440.0;
+    default: return dpiX() / twipsPerInch;
     }
 }
 
@@ -29,7 +29,7 @@ double DrawingSurface::pixelsPerUnitY() const
     case ScaleMode::Points: return dpiY() / 72.0;
     case ScaleMode::Pixels: return 1.0;
     case ScaleMode::Inches: return dpiY();
-    default: return dpiY() / 1440.0;
+    default: return dpiY() / twipsPerInch;
     }
 }
 

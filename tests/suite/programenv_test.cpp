@@ -12,6 +12,7 @@
 #include "suite/fonts.h"
 #include "platform/programenv.h"
 #include "suite/datafiles.h"
+#include "terms/itemfile.h"
 
 using namespace platform;
 using namespace suite;
@@ -77,6 +78,40 @@ TEST(ProgramEnvironment, DataFileIsBesideTheProgramFirstThenInTheInstalledFolder
             ? bin + "/q.txt"
             : root.filePath("share/celestial-navigation-suite/tallowin/q.txt");
         EXPECT_EQ(dataFilePathFrom(bin, "tallowin", "q.txt"), expected) << c.what;
+    }
+}
+
+// The guides of orlinde and varnaby read the quiz's one q.txt: in a build tree the
+// quiz's folder is a sibling of theirs, installed it is the quiz's data folder.
+TEST(ProgramEnvironment, TheItemFileIsTheQuizsWhereverTheProgramRuns)
+{
+    struct Case {
+        const char* what;
+        const char* files;     // files under the root, separated by ';'
+        const char* expected;  // relative to the root
+    };
+    const Case cases[] = {
+        {"a copy beside the program wins", "orlinde/q.txt;tallowin/q.txt", "orlinde/q.txt"},
+        {"build tree: beside the quiz", "tallowin/q.txt", "tallowin/q.txt"},
+        {"installed: the quiz's data folder", "share/celestial-navigation-suite/tallowin/q.txt",
+         "share/celestial-navigation-suite/tallowin/q.txt"},
+        {"another program's data folder is not the quiz's", "share/celestial-navigation-suite/varnaby/q.txt",
+         "orlinde/q.txt"},
+        {"nowhere: the place beside the program", "", "orlinde/q.txt"},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir root;
+        ASSERT_TRUE(root.isValid());
+        ASSERT_TRUE(QDir().mkpath(root.filePath("orlinde")));
+        for (const QString& f : QString(c.files).split(';', Qt::SkipEmptyParts))
+            touchFile(root.filePath(f));
+        // Installed, the programs lie in bin/; in a build tree each in its own folder.
+        const bool installed = QString(c.files).startsWith("share/");
+        const QString folder = root.filePath(installed ? "bin" : "orlinde");
+        const QString expected = installed && QString(c.expected).startsWith("share/")
+            ? root.filePath(c.expected)
+            : (installed ? folder + "/q.txt" : root.filePath(c.expected));
+        EXPECT_EQ(terms::itemFilePathFrom(folder), expected) << c.what;
     }
 }
 
