@@ -1,7 +1,8 @@
 // Loading a 10,000-record q.txt into the coordinates quiz, as the window's load does
-// (the item file read, then its four lists filled), against its floor: the same file
-// read by the same reader, then each of the window's four lists filled by one call of
-// Qt's own QComboBox::addItems. QuizLoad over QuizLoad_Floor is the fill's overhead.
+// (the item file read, its four lists filled, the first question drawn), against its
+// floor: the same file read by the same reader, then each of the window's four empty
+// lists filled by one call of Qt's own QComboBox::addItems. QuizLoad over
+// QuizLoad_Floor is the load's overhead.
 // Run pinned and repeated:
 //   taskset -c 2 build/bench/tallowin_load_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 #include <memory>
@@ -71,40 +72,55 @@ struct Quiz {
     tallowin::Form1 form;
 };
 
+// Each iteration loads a window made afresh, as the menu opens one, so its lists start
+// empty; making and closing the window are not timed.
+template <class Load>
+void freshWindows(benchmark::State& state, const ItemFile& items, Load&& load)
+{
+    int rows = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto quiz = std::make_unique<Quiz>(items);
+        state.ResumeTiming();
+        if (!load(*quiz)) {
+            bench::fail(state, QStringLiteral("the item file could not be loaded"));
+            return;
+        }
+        state.PauseTiming();
+        rows = quiz->form.controls().coordinate->count();
+        quiz.reset();
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = rows;
+}
+
+// The window's load: the item file into its four lists, then the drill and its first question.
 void QuizLoad(benchmark::State& state)
 {
     const ItemFile items;
-    Quiz quiz(items);
-    if (!items.ok || !quiz.form.loadItemFile(items.path())) {
-        bench::fail(state, QStringLiteral("the item file could not be written or loaded"));
+    if (!items.ok) {
+        bench::fail(state, QStringLiteral("the item file could not be written"));
         return;
     }
-    for (auto _ : state)
-        quiz.form.loadItemFile(items.path());
-    state.counters["rows"] = quiz.form.controls().coordinate->count();
+    freshWindows(state, items, [](Quiz& quiz) { return quiz.form.load(); });
 }
 
+// The same file read by the same reader, and the window's own four lists filled by Qt.
 void QuizLoad_Floor(benchmark::State& state)
 {
     const ItemFile items;
-    Quiz quiz(items);
-    const auto& ui = quiz.form.controls();
-    // The window's own four lists, filled by Qt directly.
-    QComboBox* const lists[] = {ui.coordinate, ui.measurefrom, ui.measureAlong, ui.measureTo};
-    for (auto _ : state) {
+    freshWindows(state, items, [&items](Quiz& quiz) {
         auto read = tallowin::readItemTable(items.path());
         const auto* t = std::get_if<tallowin::ItemTable>(&read);
-        if (!t) {
-            bench::fail(state, std::get<tallowin::FileError>(read).message);
-            return;
-        }
-        const QStringList* columns[] = {&t->coordinate, &t->measurefrom, &t->measureAlong, &t->measureTo};
-        for (int k = 0; k < 4; ++k) {
-            lists[k]->QComboBox::clear();
-            lists[k]->QComboBox::addItems(*columns[k]);
-        }
-    }
-    state.counters["rows"] = ui.coordinate->count();
+        if (!t)
+            return false;
+        const auto& ui = quiz.form.controls();
+        ui.coordinate->QComboBox::addItems(t->coordinate);
+        ui.measurefrom->QComboBox::addItems(t->measurefrom);
+        ui.measureAlong->QComboBox::addItems(t->measureAlong);
+        ui.measureTo->QComboBox::addItems(t->measureTo);
+        return true;
+    });
 }
 
 BENCHMARK(QuizLoad)->Unit(benchmark::kMillisecond);

@@ -72,6 +72,8 @@ void DrawSheet(benchmark::State& state)
     varnaby::Form1 form;
     form.setMessageSink([](const QString&) {});
     fillItems(form, int(state.range(0)));
+    // The first drawing reads every new item line; the timed ones are the redraws after it.
+    form.drawSheet();
     for (auto _ : state)
         form.drawSheet();
     state.SetComplexityN(state.range(0));
