@@ -77,8 +77,6 @@ QBrush fillOf(FillStyle style, platform::Color c, DrawMode mode)
     return Qt::NoBrush;
 }
 
-int sixteenths(double radians) { return int(std::lround(radians * 180.0 / std::numbers::pi * 16.0)); }
-
 } // namespace
 
 Floor::Floor(const std::vector<RecordedStep>& steps, const QImage& device)
@@ -187,29 +185,35 @@ void Floor::addEllipseFigure(const PagePrimitive& f, int pen, int brush, QPainte
     const QPointF c = toPixels(f.points[0]);
     const double rx = f.radiusX * kPixelsPerInch;
     const double ry = f.radiusY * kPixelsPerInch;
-    if (f.kind == PrimitiveKind::Circle) {
-        ops_.push_back({Ellipse{c, rx, ry}, pen, brush, mode});
-        return;
-    }
-    const double a0 = std::fmod(std::abs(f.startAngle), kTwoPi);
-    const double a1 = std::fmod(std::abs(f.endAngle), kTwoPi);
+    const bool full = f.kind == PrimitiveKind::Circle;
+    const double a0 = full ? 0.0 : std::fmod(std::abs(f.startAngle), kTwoPi);
+    const double a1 = full ? 0.0 : std::fmod(std::abs(f.endAngle), kTwoPi);
     double sweep = a1 - a0;
     if (sweep <= 0.0)
         sweep += kTwoPi;
-    const QRectF box(c.x() - rx, c.y() - ry, 2 * rx, 2 * ry);
-    if (f.kind == PrimitiveKind::Pie) {
-        ops_.push_back({Pie{box, sixteenths(a0), sixteenths(sweep)}, pen, brush, mode});
+    // Chords within a fifth of a pixel of the curve.
+    const double rmax = std::max(rx, ry);
+    const double step = rmax > 0.2 ? 2.0 * std::acos(1.0 - 0.2 / rmax) : kTwoPi;
+    const int n = int(std::clamp(std::ceil(sweep / std::max(step, 1e-9)), 8.0, 32768.0));
+    const auto at = [&](double a) { return QPointF(c.x() + rx * std::cos(a), c.y() - ry * std::sin(a)); };
+    const int first = int(points_.size());
+    if (f.kind == PrimitiveKind::Pie)
+        points_.push_back(c);
+    for (int k = 0; k < (full ? n : n + 1); ++k)
+        points_.push_back(at(a0 + sweep * k / n));
+    const int count = int(points_.size()) - first;
+    if (f.kind != PrimitiveKind::Arc) {
+        ops_.push_back({Curve{first, count, true}, pen, brush, mode});
         return;
     }
     if (pen < 0)
         return;
-    ops_.push_back({Arc{box, sixteenths(a0), sixteenths(sweep)}, pen, -1, mode});
+    ops_.push_back({Curve{first, count, false}, pen, -1, mode});
     // A negative end also drew its radius.
-    const auto radius = [&](double a) { return QLineF(c, QPointF(c.x() + rx * std::cos(a), c.y() - ry * std::sin(a))); };
     if (f.startAngle < 0.0)
-        addLine(radius(a0), pen, mode);
+        addLine(QLineF(c, at(a0)), pen, mode);
     if (f.endAngle < 0.0)
-        addLine(radius(a0 + sweep), pen, mode);
+        addLine(QLineF(c, at(a0 + sweep)), pen, mode);
 }
 
 void Floor::addText(const PagePrimitive& f, const QImage& device)
@@ -267,10 +271,11 @@ void Floor::draw(QImage& image) const
                     p.drawLines(lines_.data() + call.first, call.count);
                 } else if constexpr (std::is_same_v<T, Ellipse>) {
                     p.drawEllipse(call.centre, call.rx, call.ry);
-                } else if constexpr (std::is_same_v<T, Arc>) {
-                    p.drawArc(call.box, call.start16, call.span16);
-                } else if constexpr (std::is_same_v<T, Pie>) {
-                    p.drawPie(call.box, call.start16, call.span16);
+                } else if constexpr (std::is_same_v<T, Curve>) {
+                    if (call.closed)
+                        p.drawPolygon(points_.data() + call.first, call.count);
+                    else
+                        p.drawPolyline(points_.data() + call.first, call.count);
                 } else if constexpr (std::is_same_v<T, Rect>) {
                     p.drawRect(call.box);
                 } else if constexpr (std::is_same_v<T, Text>) {

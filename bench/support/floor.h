@@ -1,9 +1,10 @@
 #pragma once
 // The floor of a drawing benchmark: the figures a program drew (recordingsurface.h)
 // drawn again through one bare QPainter with a clip, on an image of the same size.
-// Everything Qt does not need at drawing time (device coordinates, pens, brushes, text
-// positions) is worked out once, in the constructor; runs of lines with one pen go to
-// Qt in one drawLines call. What is left is what the pixels themselves cost, so the
+// Everything Qt does not need at drawing time (device coordinates, the chords of curves,
+// pens, brushes, text positions) is worked out once, in the constructor; runs of lines
+// with one pen go to Qt in one drawLines call, and each curve in one polyline or polygon
+// (Qt's own arcs and ellipses cost more than their chords for these thin pens). What is left is what the pixels themselves cost, so the
 // program's time over the floor's is the program's overhead.
 
 #include <variant>
@@ -32,12 +33,11 @@ private:
     struct Fill { QColor color; };
     struct Lines { int first; int count; };
     struct Ellipse { QPointF centre; double rx; double ry; };
-    struct Arc { QRectF box; int start16; int span16; };
-    struct Pie { QRectF box; int start16; int span16; };
+    struct Curve { int first; int count; bool closed; };   // into points_
     struct Rect { QRectF box; };
     struct FillRect { QRect cells; QBrush brush; };
     struct Text { QPointF at; QString line; int font; };
-    using Call = std::variant<Fill, Lines, Ellipse, Arc, Pie, Rect, FillRect, Text>;
+    using Call = std::variant<Fill, Lines, Ellipse, Curve, Rect, FillRect, Text>;
     struct Op {
         Call call;
         int pen = -1;     // index into pens_, -1 none
@@ -54,6 +54,7 @@ private:
 
     std::vector<Op> ops_;
     std::vector<QLineF> lines_;
+    std::vector<QPointF> points_;
     std::vector<QPen> pens_;
     std::vector<QBrush> brushes_;
     std::vector<QFont> fonts_;
