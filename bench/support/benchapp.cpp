@@ -6,6 +6,17 @@
 
 namespace bench {
 
+namespace {
+bool failed = false;
+}
+
+void fail(benchmark::State& state, const QString& why)
+{
+    failed = true;
+    const QByteArray text = why.toUtf8();
+    state.SkipWithError(text.constData());
+}
+
 int runBenchmarks(int argc, char** argv, Fonts fonts)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -16,7 +27,7 @@ int runBenchmarks(int argc, char** argv, Fonts fonts)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    return 0;
+    return failed ? 1 : 0;
 }
 
 } // namespace bench
