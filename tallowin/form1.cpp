@@ -1,6 +1,7 @@
 #include "tallowin/form1.h"
 
 #include <QLineEdit>
+#include <QTimer>
 #include "terms/questionfiles.h"
 #include "tallowin/quizprogram.h"
 #include "tallowin/randomsource.h"
@@ -133,8 +134,17 @@ void Form1::command2Click(int index)
 void Form1::text1GotFocus(int index)
 {
     platform::TextBox* box = ui.Text1[index];
-    box->setSelStart(0);
-    box->setSelLength(int(box->text().size()));
+    const auto selectAll = [box] {
+        box->setSelStart(0);
+        box->setSelLength(int(box->text().size()));
+    };
+    selectAll();
+    // A click gives the focus before the box sees the press, which then puts the caret
+    // where it fell: select again once the press has been handled.
+    QTimer::singleShot(0, box, [box, selectAll] {
+        if (box->hasFocus())
+            selectAll();
+    });
 }
 
 void Form1::allDoneAction()
