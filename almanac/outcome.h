@@ -16,7 +16,9 @@ struct Outcome {
     static Outcome ok(T v) { return Outcome{std::move(v), {}}; }
     static Outcome refused(std::string message) { return Outcome{std::nullopt, std::move(message)}; }
     explicit operator bool() const { return value.has_value(); }
-    const T& operator*() const { return *value; }
+    const T& operator*() const& { return *value; }
+    // From a temporary, a copy: a reference into it would dangle (as in a range-for).
+    T operator*() && { return std::move(*value); }
     const T* operator->() const { return &*value; }
 };
 
