@@ -59,7 +59,22 @@ void placeAtLightTime(BodyKind kind, const SkyFrame& f, double tau, double out[3
 void astrometricGeocentric(BodyKind kind, const SkyFrame& frame, double place[3])
 {
     double tau = 0.0;
-    // Two rounds bring the light time within microseconds for every body here.
+    if (kind == BodyKind::Venus || kind == BodyKind::Mars || kind == BodyKind::Jupiter || kind == BodyKind::Saturn) {
+        // VSOP87 is the slow part of a sight: the light time comes from ERFA's quick
+        // eraPlan94 (its distance is good to a few thousand km, a hundredth of a second
+        // of light), and VSOP87 is evaluated once, at the time the light left.
+        const int number = kind == BodyKind::Venus ? 2 : kind == BodyKind::Mars ? 4 : kind == BodyKind::Jupiter ? 5 : 6;
+        double pv[2][3], geometric[3];
+        eraPlan94(frame.tt[0], frame.tt[1], number, pv);
+        for (int round = 0; round < 2; ++round) {
+            for (int i = 0; i < 3; ++i)
+                geometric[i] = pv[0][i] - pv[1][i] * tau - frame.earthHelio[0][i];
+            tau = eraPm(geometric) * ERFA_AULT / ERFA_DAYSEC;
+        }
+        placeAtLightTime(kind, frame, tau, place);
+        return;
+    }
+    // The Sun and Moon are quick: three rounds bring the light time within microseconds.
     for (int round = 0; round < 3; ++round) {
         placeAtLightTime(kind, frame, tau, place);
         tau = eraPm(place) * ERFA_AULT / ERFA_DAYSEC;
