@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -100,8 +101,11 @@ TEST(AlmanacReference, EveryRowWithinTheAlmanacsTolerance)
             const double error = f.angle ? angleDifferenceMinutes(*f.computed, expected) : *f.computed - expected;
             EXPECT_LE(std::fabs(error), f.tolerance)
                 << f.name << ": expected " << expected << ", computed " << *f.computed << ", error " << error << "'";
-            double& w = worst[r.body + " " + f.name];
-            w = std::max(w, std::fabs(error));
+            // The record of largest errors is PyEphem's alone: the rows are rounded to 0.1′.
+            if (r.source.rfind("PyEphem", 0) == 0) {
+                double& w = worst[r.body + " " + f.name];
+                w = std::max(w, std::fabs(error));
+            }
         }
     }
     for (const auto& [what, error] : worst)
