@@ -9,6 +9,7 @@
 #include <QTextStream>
 #include <QTimer>
 #include <QWidget>
+#include "platform/desktopidentity.h"
 
 // The build sets the version from the project's; a file compiled outside it still says something.
 #ifndef SUITE_VERSION
@@ -179,6 +180,7 @@ QString CommandLine::helpText() const
 
 StartOutcome CommandLine::parse(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
+    platform::announceToDesktop(name_);
     if (!parser_.parse(arguments))
         return refuse(parser_.errorText(), err);
     if (parser_.isSet(help_)) {

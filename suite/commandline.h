@@ -69,6 +69,7 @@ public:
     // for a screenshot when there is no display to show it on.
     void chooseDisplay(int argc, char** argv);
 
+    // With the QApplication up: names the program to the desktop (announceToDesktop).
     // Help and version go to `out`, a refusal to `err`. Refuses plain words unless the
     // program takes them, a screenshot file whose name is not of a picture type, and
     // what the value check refuses.
