@@ -108,6 +108,13 @@ CommandLineOutcome CommandLine::apply(Form1& form, QTextStream& err)
         ui.body->setText(parser.value(bodyOption));
     if (parser.isSet(utOption))
         ui.UT->setText(parser.value(utOption).trimmed());
+    // The mode first: entering the great-circle view rewrites co-D from its bar, which
+    // would round away a co-D typed before it.
+    if (modeIndex_ >= 0) {
+        const QString caption = QString::fromLatin1(displayModes[std::size_t(modeIndex_)].caption);
+        for (int k = 0; k < 3 && ui.display->caption() != caption; ++k)
+            ui.display->press();
+    }
     for (const FieldOption& o : fieldOptions) {
         const QString name = QString::fromLatin1(o.name);
         if (parser.isSet(name))
@@ -115,11 +122,6 @@ CommandLineOutcome CommandLine::apply(Form1& form, QTextStream& err)
     }
     if (parser.isSet(ellipseOption))
         ui.drawEllipse->setValue(platform::CheckValue::Checked);
-    if (modeIndex_ >= 0) {
-        const QString caption = QString::fromLatin1(displayModes[std::size_t(modeIndex_)].caption);
-        for (int k = 0; k < 3 && ui.display->caption() != caption; ++k)
-            ui.display->press();
-    }
 
     if (!parser.isSet(exportOption))
         return {};

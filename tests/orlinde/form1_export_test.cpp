@@ -12,6 +12,7 @@
 #include <QTextStream>
 #include "form1_fixture.h"
 #include "orlinde/commandline.h"
+#include "orlinde/print/diagramprinter.h"
 #include "support/modalanswer.h"
 
 using namespace form1test;
@@ -58,6 +59,41 @@ TEST(Form1Export, PdfHoldsTheValueBlock)
     // pdftotext joins runs of blanks; the exact blanks are checked on the recorded page.
     for (const char* line : {"Time Diagram Body: Vega UT: 18:00:00 SHA: 80 Lat: 40n Lon: 122W t: 300 Dec: 20S Zn: 030 Ho: 20"})
         EXPECT_TRUE(text.contains(QString::fromLatin1(line))) << text.toStdString();
+}
+
+QString pdfText(const QString& file)
+{
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        return {};
+    QProcess p;
+    p.start(pdftotext, {file, QStringLiteral("-")});
+    if (!p.waitForFinished(30000))
+        return {};
+    return simplified(QString::fromUtf8(p.readAllStandardOutput()));
+}
+
+TEST(Form1Export, GreatCircleKeepsATypedCoD)
+{
+    // Entering the great-circle view rewrites co-D from its bar: the view must be set
+    // before the fields, or a typed 48.6 prints as 49 with the distance of 49.
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("gc.pdf"));
+    Window w;
+    const Outcome r = run(w, {"--export", file, "--mode", "great-circle", "--lat", "60N", "--dec", "60N", "--t", "090W",
+                          "--z", "310.9", "--ho", "48.6"});
+    EXPECT_EQ(r.outcome.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(w.ui().Ho->text(), QStringLiteral("48.6"));
+    // (90 - 48.6) x 60 = 41.4 x 60 = 2484 nautical miles.
+    EXPECT_EQ(w.ui().distance->caption(), QStringLiteral("Dist: 2484 nm"));
+    const QStringList lines = orlinde::DiagramPrinter::valueLines(w.f().printInputs());
+    EXPECT_TRUE(lines.contains(QStringLiteral("Cn:  310.9  co-D:  48.6"))) << lines.join('|').toStdString();
+
+    const QString text = pdfText(file);
+    if (text.isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed; the value block is checked above";
+    EXPECT_TRUE(text.contains(QStringLiteral("Great Circle Diagram L1: 60N Lon: 122W DLo: 090W L2: 60N Cn: 310.9 co-D: 48.6")))
+        << text.toStdString();
 }
 
 TEST(Form1Export, PngAndSvgAreTheDiagramAsShown)
