@@ -174,6 +174,42 @@ TEST(Form1Export, BadOptionsExitNonZeroWithAMessage)
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty()) << "no file written";
 }
 
+TEST(Form1Export, ValuesBeyondWhatTheFieldsHoldAreRefused)
+{
+    // The bars: latitude and declination 90S to 90N, longitude 180E to 180W, meridian
+    // angle 0 to 360 either way, azimuth 0 to 360, altitude -90 to 90.
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("x.pdf"));
+    const struct {
+        const char* option;
+        const char* value;
+        bool taken;
+    } rows[] = {
+        {"lat", "95N", false}, {"dec", "95S", false}, {"t", "400E", false}, {"z", "400", false},
+        {"ho", "95", false},   {"ho", "-95", false},  {"lon", "181W", false}, {"z", "-10", false},
+        {"t", "-10W", false},  {"lat", "90.6S", false},
+        {"lat", "90N", true},  {"dec", "90S", true},  {"t", "360E", true},  {"t", "360W", true},
+        {"z", "360", true},    {"z", "0", true},      {"ho", "90", true},   {"ho", "-90", true},
+        {"lon", "180E", true}, {"lat", "90.4N", true}, {"sha", "400", true},
+    };
+    for (const auto& row : rows) {
+        const QString option = QStringLiteral("--") + QString::fromLatin1(row.option);
+        const QString value = QString::fromLatin1(row.value);
+        SCOPED_TRACE((option + ' ' + value).toStdString());
+        Window w;
+        const Outcome r = run(w, {option, value, "--export", file});
+        EXPECT_TRUE(r.outcome.exitNow);
+        if (row.taken) {
+            EXPECT_EQ(r.outcome.exitCode, 0) << r.err.toStdString();
+            continue;
+        }
+        EXPECT_EQ(r.outcome.exitCode, 2);
+        EXPECT_TRUE(r.err.startsWith(QStringLiteral("orlinde: %1: \"%2\" is beyond what the field holds").arg(option, value)))
+            << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(QStringLiteral("Try 'orlinde --help'."))) << r.err.toStdString();
+    }
+}
+
 TEST(Form1Export, FromTheWindowThroughTheFileDialog)
 {
     QTemporaryDir dir;
