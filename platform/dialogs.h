@@ -26,9 +26,12 @@ PrintChoice showPrinterDialog(QWidget* parent, QPrinter& printer, const QString&
 struct SaveChoice {
     bool cancelled;
     QString fileName;
+    int fileType = 0;   // the file type chosen: its place in the classic filter, from 0
 };
-// classicFilter: "Text Files|*.txt|All Files|*.*"; defaultExtension ".txt" (or "txt") is
-// added to a chosen name that has none. Replacing an existing file is confirmed.
+// classicFilter: "Text Files|*.txt|All Files|*.*". A chosen name without an extension
+// takes the one of the file type chosen in the dialog (its first pattern's); for a type
+// such as "All Files" that names none, defaultExtension ".txt" (or "txt"), which also
+// picks the type shown first. Replacing an existing file is confirmed.
 SaveChoice showSaveDialog(QWidget* parent, const QString& title, const QString& classicFilter,
                           const QString& defaultExtension);
 
