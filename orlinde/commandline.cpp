@@ -74,6 +74,8 @@ const QCommandLineOption exportOption(
     QStringLiteral("export"),
     QStringLiteral("Write FILE without showing the window: .pdf the printed page, .png or .svg the diagram."),
     QStringLiteral("FILE"));
+const QCommandLineOption formOption(QStringLiteral("form"),
+                                    QStringLiteral("With --export: the blank work sheet (the Form button's page) as .pdf."));
 
 } // namespace
 
@@ -85,7 +87,7 @@ CommandLine::CommandLine()
     QCommandLineParser& parser = suite_.parser();
     for (const FieldOption& o : fieldOptions)
         parser.addOption({QString::fromLatin1(o.name), QString::fromLatin1(o.help), QString::fromLatin1(o.valueName)});
-    parser.addOptions({bodyOption, utOption, modeOption, ellipseOption});
+    parser.addOptions({bodyOption, utOption, modeOption, ellipseOption, formOption});
     suite_.addWindowlessOption(exportOption);
     suite_.setValueCheck([this] { return checkValues(); });
 }
@@ -111,6 +113,8 @@ QString CommandLine::checkValues()
     }
     if (parser.isSet(utOption) && !sphere::utHours(parser.value(utOption)))
         return QStringLiteral("--ut: \"%1\" is not a time such as 18:00:00").arg(parser.value(utOption));
+    if (parser.isSet(formOption) && !parser.isSet(exportOption))
+        return QStringLiteral("--form: the blank form is only written with --export FILE.pdf");
     modeIndex_ = -1;
     if (parser.isSet(modeOption)) {
         for (int k = 0; k < 3; ++k)
@@ -147,7 +151,8 @@ CommandLineOutcome CommandLine::apply(Form1& form, QTextStream& err)
 
     if (!parser.isSet(exportOption))
         return {};
-    if (const std::optional<QString> error = form.exportDiagram(parser.value(exportOption)))
+    const ExportContent content = parser.isSet(formOption) ? ExportContent::BlankForm : ExportContent::Diagram;
+    if (const std::optional<QString> error = form.exportDiagram(parser.value(exportOption), content))
         return suite_.fail(*error, err);
     return {true, 0};
 }

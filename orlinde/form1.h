@@ -14,6 +14,7 @@
 #include <QString>
 #include <QWidget>
 #include "orlinde/anglepairs.h"
+#include "orlinde/exportformat.h"
 #include "orlinde/form1state.h"
 #include "orlinde/print/printinputs.h"
 #include "orlinde/print/printoutput.h"
@@ -131,8 +132,9 @@ public:
     // The diagram page in Qt's print preview, from which it can also be printed.
     void printPreview();
     // Writes the printed page (.pdf) or the diagram as shown (.png, .svg), the format
-    // by the name's extension; the message of what failed, or none.
-    std::optional<QString> exportDiagram(const QString& fileName);
+    // by the name's extension, or the blank work sheet (.pdf only); the message of what
+    // failed, or none.
+    std::optional<QString> exportDiagram(const QString& fileName, ExportContent content = ExportContent::Diagram);
     // The file dialog, then the export (Ctrl+E).
     void exportWithDialog();
     // The inputs of a printed page as the controls hold them now.

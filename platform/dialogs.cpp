@@ -9,15 +9,16 @@
 
 namespace platform {
 
-PrintChoice showPrinterDialog(QWidget* parent, QPrinter& printer, const QString& title, bool pagesOneToOne)
+PrintChoice showPrinterDialog(QWidget* parent, QPrinter& printer, const QString& title, bool pagesOneToOne,
+                              PrintToFile toFile)
 {
     QPrintDialog dialog(&printer, parent);
     if (!title.isEmpty())
         dialog.setWindowTitle(title);
     if (pagesOneToOne) {
-        // One page: the range is fixed, and neither a file nor a selection is offered.
+        // One page: the range is fixed, no selection is offered, a file only when asked.
         dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
-        dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+        dialog.setOption(QAbstractPrintDialog::PrintToFile, toFile == PrintToFile::Offered);
         dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
         dialog.setMinMax(1, 1);
         dialog.setFromTo(1, 1);

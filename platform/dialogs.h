@@ -18,10 +18,12 @@ struct PrintChoice {
 };
 // The copies are the caller's to make, one document each: the printer is left at one
 // copy, or the print system would print every document that many times again.
-// The printer dialog on printer; pagesOneToOne offers the page range 1 to 1 only and
-// neither printing to a file nor printing a selection.
+// Whether the printer dialog offers "Print to File (PDF)" beside the printers.
+enum class PrintToFile { Refused, Offered };
+// The printer dialog on printer; pagesOneToOne offers the page range 1 to 1 only and no
+// selection, and printing to a file only when toFile says so.
 PrintChoice showPrinterDialog(QWidget* parent, QPrinter& printer, const QString& title = {},
-                              bool pagesOneToOne = false);
+                              bool pagesOneToOne = false, PrintToFile toFile = PrintToFile::Refused);
 
 struct SaveChoice {
     bool cancelled;

@@ -2,6 +2,9 @@
 // and the refusals, each run in-process on a window that is never shown.
 #include <gtest/gtest.h>
 #include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
 #include <QShortcut>
 #include <QImage>
 #include <QPainter>
@@ -230,6 +233,99 @@ TEST(Form1Export, FromTheWindowThroughTheFileDialog)
     for (const QShortcut* s : w.form->findChildren<QShortcut*>())
         bound |= s->key() == QKeySequence(Qt::CTRL | Qt::Key_E);
     EXPECT_TRUE(bound);
+}
+
+TEST(Form1Export, TheChosenFileTypeDecidesWhatIsWritten)
+{
+    QTemporaryDir dir;
+    const struct {
+        int type;   // in the dialog's list: printed page, PNG, SVG, blank form
+        const char* typed;
+        const char* written;
+        bool blankForm;
+    } rows[] = {
+        {1, "picture", "picture.png", false},
+        {2, "drawing", "drawing.svg", false},
+        {0, "page", "page.pdf", false},
+        {3, "form", "form.pdf", true},
+        {3, "form.png", "", true},   // the blank form is a page: PDF only, and said so
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.typed);
+        Window w;
+        QStringList types;
+        std::unique_ptr<testsupport::ModalAnswer> message;
+        QString said;
+        testsupport::ModalAnswer answer([&](QWidget* d) {
+            auto* dialog = qobject_cast<QFileDialog*>(d);
+            ASSERT_NE(dialog, nullptr);
+            types = dialog->nameFilters();
+            dialog->selectNameFilter(types.value(row.type));
+            message = std::make_unique<testsupport::ModalAnswer>([&](QWidget* box) {
+                if (auto* mb = qobject_cast<QMessageBox*>(box))
+                    said = mb->text();
+                testsupport::pressMessageButton(QMessageBox::Ok)(box);
+            });
+            testsupport::typeFileName(dir.path(), QString::fromLatin1(row.typed))(d);
+        });
+        w.f().exportWithDialog();
+        EXPECT_TRUE(answer.answered());
+        ASSERT_EQ(types.size(), 4) << types.join('|').toStdString();
+        EXPECT_EQ(types.value(3), QStringLiteral("PDF Document (the blank form) (*.pdf)"));
+        if (!*row.written) {
+            EXPECT_TRUE(said.contains(QStringLiteral("The blank form is a printed page"))) << said.toStdString();
+            EXPECT_FALSE(QFile::exists(dir.filePath(QString::fromLatin1(row.typed))));
+            continue;
+        }
+        const QString file = dir.filePath(QString::fromLatin1(row.written));
+        ASSERT_TRUE(QFile::exists(file));
+        if (QFileInfo(file).suffix() != QLatin1String("pdf"))
+            continue;
+        const QString text = pdfText(file);
+        if (text.isEmpty())
+            continue;   // without pdftotext the pages are told apart on the command line below
+        EXPECT_EQ(text.contains(QStringLiteral("Lat: 38N")), !row.blankForm) << text.toStdString();
+    }
+}
+
+TEST(Form1Export, TheBlankFormFromTheCommandLine)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("form.pdf"));
+    Window w;
+    const Outcome r = run(w, {"--export", file, "--form", "--mode", "great-circle"});
+    EXPECT_TRUE(r.outcome.exitNow);
+    EXPECT_EQ(r.outcome.exitCode, 0) << r.err.toStdString();
+    ASSERT_TRUE(QFile::exists(file));
+    // The sheet's y after the blank page: the dial at 8 inches, as the Form button leaves it.
+    EXPECT_EQ(w.f().state().prnCenterY, 8.0f);
+    EXPECT_EQ(w.f().state().prnRadius, 2.0f);
+    const QString text = pdfText(file);
+    if (!text.isEmpty()) {
+        EXPECT_FALSE(text.contains(QStringLiteral("Great Circle Diagram"))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("L1:"))) << text.toStdString();
+    }
+
+    const struct {
+        QStringList args;
+        int status;
+        const char* says;
+    } refused[] = {
+        {{"--form"}, 2, "orlinde: --form: the blank form is only written with --export FILE.pdf"},
+        {{"--form", "--export", dir.filePath("form.png")}, 1, "The blank form is a printed page"},
+    };
+    for (const auto& row : refused) {
+        SCOPED_TRACE(row.args.join(' ').toStdString());
+        Window other;
+        const Outcome o = run(other, row.args);
+        EXPECT_TRUE(o.outcome.exitNow);
+        EXPECT_EQ(o.outcome.exitCode, row.status);
+        EXPECT_TRUE(o.err.contains(QString::fromLatin1(row.says))) << o.err.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(dir.filePath("form.png")));
+
+    const Outcome help = run(w, {"--help"});
+    EXPECT_TRUE(help.out.contains(QStringLiteral("--form"))) << help.out.toStdString();
 }
 
 TEST(Form1Export, HelpVersionAndPlainStart)

@@ -306,6 +306,24 @@ TEST(Form1Print, AFailingPrinterIsReportedOnceAndStopsTheJob)
 
 } // namespace
 
+// Without a printer installed, printing to a PDF file is the one way to print: the
+// dialog offers it (one page, no selection), unlike varnaby's.
+TEST(Form1Print, ThePrinterDialogOffersPrintingToAFile)
+{
+    const std::unique_ptr<orlinde::PrintOutput> out = orlinde::systemPrinter();
+    QAbstractPrintDialog::PrintDialogOptions options;
+    testsupport::ModalAnswer answer([&](QWidget* w) {
+        auto* dialog = qobject_cast<QPrintDialog*>(w);
+        ASSERT_NE(dialog, nullptr);
+        options = dialog->options();
+        dialog->reject();
+    });
+    EXPECT_FALSE(out->askCopies(nullptr).has_value());
+    EXPECT_TRUE(answer.answered());
+    EXPECT_TRUE(options.testFlag(QAbstractPrintDialog::PrintToFile));
+    EXPECT_FALSE(options.testFlag(QAbstractPrintDialog::PrintSelection));
+}
+
 // A document that could not begin (a PDF printer without a file, as Qt sets one up on a
 // machine without printers) leaves Qt's printer active for good; the printer of the
 // next job must still print.

@@ -245,22 +245,26 @@ TEST(PrinterDialog, AcceptReadsTheChosenCopiesBack)
     EXPECT_EQ(printer.copyCount(), 1) << "three documents must not become nine copies";
 }
 
-TEST(PrinterDialog, OnePageOffersNoFileAndNoSelection)
+TEST(PrinterDialog, OnePageOffersNoSelectionAndAFileOnlyWhenAsked)
 {
-    QPrinter printer;
-    QAbstractPrintDialog::PrintDialogOptions options;
-    int from = 0, to = 0;
-    ModalAnswer cancel([&](QWidget* w) {
-        auto* d = qobject_cast<QPrintDialog*>(w);
-        ASSERT_NE(d, nullptr);
-        options = d->options();
-        from = d->fromPage();
-        to = d->toPage();
-        d->reject();
-    });
-    EXPECT_TRUE(showPrinterDialog(nullptr, printer, "Print Plot", true).cancelled);
-    EXPECT_FALSE(options.testFlag(QAbstractPrintDialog::PrintToFile));
-    EXPECT_FALSE(options.testFlag(QAbstractPrintDialog::PrintSelection));
-    EXPECT_EQ(from, 1);
-    EXPECT_EQ(to, 1);
+    for (const PrintToFile toFile : {PrintToFile::Refused, PrintToFile::Offered}) {
+        const bool offered = toFile == PrintToFile::Offered;
+        SCOPED_TRACE(offered ? "file offered" : "file refused");
+        QPrinter printer;
+        QAbstractPrintDialog::PrintDialogOptions options;
+        int from = 0, to = 0;
+        ModalAnswer cancel([&](QWidget* w) {
+            auto* d = qobject_cast<QPrintDialog*>(w);
+            ASSERT_NE(d, nullptr);
+            options = d->options();
+            from = d->fromPage();
+            to = d->toPage();
+            d->reject();
+        });
+        EXPECT_TRUE(showPrinterDialog(nullptr, printer, "Print Plot", true, toFile).cancelled);
+        EXPECT_EQ(options.testFlag(QAbstractPrintDialog::PrintToFile), offered);
+        EXPECT_FALSE(options.testFlag(QAbstractPrintDialog::PrintSelection));
+        EXPECT_EQ(from, 1);
+        EXPECT_EQ(to, 1);
+    }
 }
