@@ -99,9 +99,6 @@ public:
     // The whole diagram again from the current texts and check boxes.
     void redrawDiagram();
     void drawTimeDiagram();
-    void drawDialTicks(float len);
-    void drawRadiusLabel(float p, const QString& text1, const QString& text2, float q);
-    void drawBodySymbol(const QString& name);
     void drawFrame();
     void drawEquatorAndPoles(float lat);
     void drawParallel(float p, float q);
