@@ -3,6 +3,7 @@
 // must reach the window's export.
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QShortcut>
 #include <QTest>
@@ -54,9 +55,9 @@ TEST_F(TextBoxKeys, WindowCommandsWinOverAFocusedBox)
         Qt::KeyboardModifiers mods;
         const char* shortcut;
     } rows[] = {
-        {Qt::Key_E, Qt::ControlModifier, "Ctrl+E"},
-        {Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier, "Ctrl+Shift+P"},
         {Qt::Key_F1, Qt::NoModifier, "F1"},
+        {Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier, "Ctrl+Shift+P"},
+        {Qt::Key_E, Qt::ControlModifier, "Ctrl+E"},
     };
     for (QWidget* focused : {static_cast<QWidget*>(w.box), static_cast<QWidget*>(w.combo)}) {
         for (const auto& row : rows) {
@@ -71,6 +72,43 @@ TEST_F(TextBoxKeys, WindowCommandsWinOverAFocusedBox)
     }
     EXPECT_EQ(w.box->text(), QStringLiteral("38N")) << "the keys typed nothing";
     EXPECT_EQ(w.combo->text(), QStringLiteral("Vega"));
+}
+
+// On an X11 desktop a line edit takes Ctrl+E as end of line and Ctrl+K as delete to
+// the end, at the step where Qt asks the focused widget before trying the shortcuts;
+// the offscreen platform binds neither. This box claims them there as a line edit on
+// X11 does, so the rule is seen on every platform.
+class X11StyleBox : public TextBox {
+public:
+    using TextBox::TextBox;
+
+protected:
+    bool event(QEvent* e) override
+    {
+        if (e->type() == QEvent::ShortcutOverride) {
+            const auto* key = static_cast<QKeyEvent*>(e);
+            if (key->modifiers() == Qt::ControlModifier && (key->key() == Qt::Key_E || key->key() == Qt::Key_K)) {
+                e->accept();
+                return true;
+            }
+        }
+        return TextBox::event(e);
+    }
+};
+
+TEST_F(TextBoxKeys, ABoxThatClaimsCtrlELeavesItToTheWindow)
+{
+    auto* box = new X11StyleBox(&w, QStringLiteral("x11"), QStringLiteral("38N"));   // owned by the window
+    box->move(0, 70);
+    box->show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    box->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    QTest::keyClick(box, Qt::Key_E, Qt::ControlModifier);
+    EXPECT_EQ(w.fired, QStringList{QStringLiteral("Ctrl+E")});
+    EXPECT_EQ(box->text(), QStringLiteral("38N"));
 }
 
 TEST_F(TextBoxKeys, EditingKeysStayWithTheBox)
