@@ -74,8 +74,8 @@ const QCommandLineOption exportOption(
     QStringLiteral("export"),
     QStringLiteral("Write FILE without showing the window: .pdf the printed page, .png or .svg the diagram."),
     QStringLiteral("FILE"));
-const QCommandLineOption formOption(QStringLiteral("form"),
-                                    QStringLiteral("With --export: the blank work sheet (the Form button's page) as .pdf."));
+const QCommandLineOption formOption(
+    QStringLiteral("form"), QStringLiteral("With --export: the blank work sheet (the Form button's page) as .pdf."));
 
 } // namespace
 

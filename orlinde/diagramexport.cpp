@@ -121,7 +121,8 @@ void Form1::exportWithDialog()
         platform::showSaveDialog(this, QStringLiteral("Export"), filter.join(QLatin1Char('|')), QStringLiteral("pdf"));
     if (choice.cancelled)
         return;
-    const ExportContent content = exportTypes[std::size_t(std::clamp(choice.fileType, 0, int(std::size(exportTypes)) - 1))].content;
+    const int type = std::clamp(choice.fileType, 0, int(std::size(exportTypes)) - 1);
+    const ExportContent content = exportTypes[std::size_t(type)].content;
     if (const std::optional<QString> error = exportDiagram(choice.fileName, content))
         platform::showMessage(this, *error, programTitle);
 }

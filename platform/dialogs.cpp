@@ -73,7 +73,8 @@ QString filterSuffix(const QString& filter)
     if (!first.startsWith(QLatin1String("*.")))
         return {};
     const QString ext = first.mid(2);
-    const bool plain = !ext.isEmpty() && std::all_of(ext.cbegin(), ext.cend(), [](QChar c) { return c.isLetterOrNumber(); });
+    const auto letterOrDigit = [](QChar c) { return c.isLetterOrNumber(); };
+    const bool plain = !ext.isEmpty() && std::all_of(ext.cbegin(), ext.cend(), letterOrDigit);
     return plain ? ext : QString();
 }
 
