@@ -1,10 +1,13 @@
 // Exporting the diagram window's pictures to files.
 #include "orlinde/form1.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <QFile>
 #include <QImageWriter>
 #include <QPrinter>
+#include <QStringList>
 #include "orlinde/displaymodes.h"
 #include "orlinde/exportformat.h"
 #include "orlinde/print/diagramprinter.h"
@@ -27,11 +30,28 @@ QString cannotWrite(const QString& fileName, const QString& why = {})
     return text + QLatin1Char('.');
 }
 
+// The file types the export dialog offers, in its order.
+struct ExportType {
+    const char* label;
+    const char* pattern;
+    ExportContent content;
+};
+
+constexpr ExportType exportTypes[] = {
+    {"PDF Document (the printed page)", "*.pdf", ExportContent::Diagram},
+    {"PNG Picture (the diagram)", "*.png", ExportContent::Diagram},
+    {"SVG Drawing (the diagram)", "*.svg", ExportContent::Diagram},
+    {"PDF Document (the blank form)", "*.pdf", ExportContent::BlankForm},
+};
+
 } // namespace
 
-std::optional<QString> Form1::exportDiagram(const QString& fileName)
+std::optional<QString> Form1::exportDiagram(const QString& fileName, ExportContent content)
 {
     const std::optional<ExportFormat> format = exportFormatOf(fileName);
+    const bool blankForm = content == ExportContent::BlankForm;
+    if (blankForm && format != ExportFormat::Pdf)
+        return QStringLiteral("The blank form is a printed page: use a name ending in .pdf for \"%1\".").arg(fileName);
     if (!format)
         return QStringLiteral("Cannot tell the format of \"%1\": use a name ending in .pdf, .png or .svg.")
             .arg(fileName);
@@ -52,7 +72,10 @@ std::optional<QString> Form1::exportDiagram(const QString& fileName)
         printer.setDocName(windowTitle());
         platform::PrinterPage page(printer);
         const PrintInputs in = printInputs();
-        DiagramPrinter(page, st, in).printPage();
+        if (blankForm)
+            DiagramPrinter(page, st, in).printBlankPage();
+        else
+            DiagramPrinter(page, st, in).printPage();
         if (!page.documentOpen())
             return cannotWrite(fileName);
         if (!page.endDoc())
@@ -91,14 +114,16 @@ std::optional<QString> Form1::exportDiagram(const QString& fileName)
 
 void Form1::exportWithDialog()
 {
-    const platform::SaveChoice choice = platform::showSaveDialog(
-        this, QStringLiteral("Export"),
-        QStringLiteral("PDF Document (the printed page)|*.pdf|PNG Picture (the diagram)|*.png|"
-                       "SVG Drawing (the diagram)|*.svg"),
-        QStringLiteral("pdf"));
+    QStringList filter;
+    for (const ExportType& type : exportTypes)
+        filter << QString::fromLatin1(type.label) << QString::fromLatin1(type.pattern);
+    const platform::SaveChoice choice =
+        platform::showSaveDialog(this, QStringLiteral("Export"), filter.join(QLatin1Char('|')), QStringLiteral("pdf"));
     if (choice.cancelled)
         return;
-    if (const std::optional<QString> error = exportDiagram(choice.fileName))
+    const int type = std::clamp(choice.fileType, 0, int(std::size(exportTypes)) - 1);
+    const ExportContent content = exportTypes[std::size_t(type)].content;
+    if (const std::optional<QString> error = exportDiagram(choice.fileName, content))
         platform::showMessage(this, *error, programTitle);
 }
 

@@ -178,12 +178,17 @@ void Form1::printPreview()
         if (!reported.contains(text))
             reported << text;
     });
-    platform::showPrintPreview(this, QStringLiteral("Print Preview"), [this](platform::PrinterPage& page) {
-        printCopies({page, [&page] { return page.documentOpen(); }}, 1, false);
-    });
+    bool printChosen = false;
+    platform::showPrintPreview(
+        this, QStringLiteral("Print Preview"),
+        [this](platform::PrinterPage& page) { printCopies({page, [&page] { return page.documentOpen(); }}, 1, false); },
+        [&printChosen] { printChosen = true; });
     messageSink = std::move(shown);
     for (const QString& text : reported)
         message(text);
+    // The preview's Print is the Print button's job: its dialog, its copies, its messages.
+    if (printChosen)
+        printPlot();
 }
 
 } // namespace varnaby

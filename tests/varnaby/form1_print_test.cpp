@@ -235,6 +235,48 @@ TEST(Form1Print, PreviewShowsThePrintedPage)
     EXPECT_TRUE(w.messages.isEmpty());
 }
 
+// Print in the preview is the Print button's job: its own printer dialog ("Print Plot",
+// one page, no file), and a printer that cannot begin gives its one message; Cancel
+// prints nothing.
+TEST(Form1Print, PrintFromThePreviewIsThePrintButtonsJob)
+{
+    for (const bool cancel : {false, true}) {
+        SCOPED_TRACE(cancel ? "cancel" : "print");
+        Window w;
+        plotSome(w);
+        w.f().setAskAction([](const QString&) { return true; });
+        QString dialogTitle;
+        bool fileOffered = true;
+        std::unique_ptr<testsupport::ModalAnswer> printer;
+        testsupport::ModalAnswer preview([&](QWidget* d) {
+            printer = std::make_unique<testsupport::ModalAnswer>([&](QWidget* p) {
+                auto* dialog = qobject_cast<QPrintDialog*>(p);
+                ASSERT_NE(dialog, nullptr);
+                dialogTitle = dialog->windowTitle();
+                fileOffered = dialog->testOption(QAbstractPrintDialog::PrintToFile);
+                if (cancel)
+                    dialog->reject();
+                else
+                    testsupport::printToPdf(QString())(p);   // a PDF printer without a file cannot begin
+            });
+            for (QAction* a : d->findChildren<QAction*>())
+                if (a->text() == QLatin1String("Print")) {
+                    a->trigger();
+                    return;
+                }
+            qobject_cast<QDialog*>(d)->reject();
+        });
+        w.f().printPreview();
+        ASSERT_NE(printer, nullptr);
+        EXPECT_TRUE(printer->answered());
+        EXPECT_EQ(dialogTitle, "Print Plot");
+        EXPECT_FALSE(fileOffered);
+        EXPECT_EQ(w.messages, cancel ? QStringList{}
+                                     : QStringList{"The printer could not begin the document; nothing was printed."});
+        EXPECT_FLOAT_EQ(w.st().sheet.sheetScale, 2.3f);
+    }
+}
+
 // A document that could not begin (a PDF printer without a file, as Qt sets one up on a
 // machine without printers) leaves Qt's printer active for good; Print must still work
 // the next time.
