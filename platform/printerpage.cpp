@@ -1,10 +1,11 @@
 #include "platform/printerpage.h"
 
+#include <QPagedPaintDevice>
 #include <QPrinter>
 
 namespace platform {
 
-PrinterPage::PrinterPage(QPrinter& printer) : printer_(printer) {}
+PrinterPage::PrinterPage(QPagedPaintDevice& printer) : printer_(printer) {}
 
 PrinterPage::~PrinterPage()
 {
@@ -33,7 +34,6 @@ bool PrinterPage::newPage()
 
 bool PrinterPage::documentOpen() const { return painter_.isActive(); }
 int PrinterPage::documentsEnded() const { return ended_; }
-QPrinter& PrinterPage::printer() { return printer_; }
 
 double PrinterPage::dpiX() const { return printer_.logicalDpiX(); }
 double PrinterPage::dpiY() const { return printer_.logicalDpiY(); }

@@ -8,14 +8,15 @@
 #include <QPainter>
 #include "platform/drawingsurface.h"
 
+class QPagedPaintDevice;
 class QPrinter;
 
 namespace platform {
 
 class PrinterPage : public DrawingSurface {
 public:
-    // The printer must outlive the page.
-    explicit PrinterPage(QPrinter& printer);
+    // The printer (or a PDF writer) must outlive the page.
+    explicit PrinterPage(QPagedPaintDevice& printer);
     // A document still open is ended and sent.
     ~PrinterPage() override;
 
@@ -24,7 +25,6 @@ public:
     bool newPage();
     bool documentOpen() const;
     int documentsEnded() const;
-    QPrinter& printer();
 
 protected:
     double dpiX() const override;
@@ -37,7 +37,7 @@ protected:
     QPaintDevice* metricsDevice() const override;
 
 private:
-    QPrinter& printer_;
+    QPagedPaintDevice& printer_;
     QPainter painter_;
     int ended_ = 0;
 };

@@ -1,8 +1,6 @@
 #include "platform/textfile.h"
 
-#include <algorithm>
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 namespace platform {
@@ -42,34 +40,14 @@ QStringList textLines(QByteArray bytes)
     return lines;
 }
 
-namespace {
-std::optional<WriteFault> writeFault;
-}
-
-ScopedWriteFault::ScopedWriteFault(WriteFault fault) { writeFault = fault; }
-ScopedWriteFault::~ScopedWriteFault() { writeFault.reset(); }
-
-bool writeTextLines(const QString& path, const QStringList& lines)
+WriteResult writeTextLines(const QString& path, const QStringList& lines)
 {
-    if (writeFault && writeFault->cannotCreate)
-        return false;
-    // Written beside the old file and put in its place only when complete, so a failure
-    // leaves the old contents.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
     QByteArray bytes;
     for (const QString& line : lines) {
         bytes += line.toUtf8();
         bytes += "\r\n";
     }
-    qint64 fits = bytes.size();
-    if (writeFault && writeFault->roomBytes >= 0)
-        fits = std::min(fits, writeFault->roomBytes);
-    // A short write is a full file system; the unfinished new file is dropped unseen.
-    if (file.write(bytes.constData(), fits) != bytes.size())
-        return false;
-    return file.commit();
+    return writeFileWhole(path, bytes);
 }
 
 } // namespace platform

@@ -26,8 +26,9 @@ void Form1::savePlot()
     const PlotFile plot{ui.Lat[0]->text(), ui.Lat[1]->text(), ui.latNam->caption(),
                         ui.Lon[0]->text(), ui.Lon[1]->text(), ui.lonNam->caption(), items()};
     // Written whole or not at all: a failure leaves any old file as it was.
-    if (!platform::writeTextLines(choice.fileName, plotFileLines(plot)))
-        message(QStringLiteral("The plot could not be saved to ") + choice.fileName + QLatin1Char('.'));
+    if (const platform::WriteResult wrote = platform::writeTextLines(choice.fileName, plotFileLines(plot)); !wrote)
+        message(QStringLiteral("The plot could not be saved to ") + choice.fileName + QStringLiteral(": ")
+                + wrote.error + QLatin1Char('.'));
 }
 
 void Form1::loadPlot()

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include "form1_fixture.h"
 #include "support/modalanswer.h"
 #include "platform/label.h"
@@ -150,6 +151,8 @@ TEST(Form1File, AReadOnlyFolderOrAFullDiskIsReportedAndTheOldFileKept)
         {"read-only folder", {true, -1}},
         {"disk full before the first line", {false, 0}},
         {"disk full in the middle of the items", {false, 90}},
+        {"the flush fails", {false, -1, true, false}},
+        {"the commit fails", {false, -1, false, true}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
@@ -163,7 +166,7 @@ TEST(Form1File, AReadOnlyFolderOrAFullDiskIsReportedAndTheOldFileKept)
         w.ui().cSave->click();
         EXPECT_TRUE(answer.answered());
         ASSERT_EQ(w.messages.size(), 1);
-        EXPECT_EQ(w.messages[0], "The plot could not be saved to " + path + ".");
+        EXPECT_TRUE(w.messages[0].startsWith("The plot could not be saved to " + path + ": ")) << w.messages[0].toStdString();
         EXPECT_EQ(contents(path), "old plot\r\n");
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"plot.txt"});
         // The plot on the sheet is untouched, ready for a save elsewhere.
@@ -220,4 +223,23 @@ TEST(Form1File, ABadItemInALoadedFileIsReportedOnce)
     EXPECT_EQ(w.ui().List1->listCount(), 2) << "the empty line is skipped";
     EXPECT_FALSE(w.ui().RefHilite->isVisibleTo(&w.f()));
     EXPECT_EQ(w.ui().lblRefPoint->caption(), "");
+}
+
+TEST(Form1File, SaveReplacesOnlyARegularFile)
+{
+    QTemporaryDir dir;
+    const QString fifo = QDir(dir.path()).filePath("pipe.txt");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    Window w;
+    fillPlot(w);
+    ModalAnswer answer(choose(fifo));
+    w.ui().cSave->click();
+    EXPECT_TRUE(answer.answered());
+    ASSERT_EQ(w.messages.size(), 1);
+    EXPECT_EQ(w.messages[0], "The plot could not be saved to " + fifo + ": it is not a regular file and is not replaced.");
+    struct stat st;
+    ASSERT_EQ(stat(QFile::encodeName(fifo).constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"pipe.txt"});
 }

@@ -1,0 +1,103 @@
+#include "platform/checkedfile.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <optional>
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageWriter>
+#include <QSaveFile>
+
+namespace platform {
+
+namespace {
+
+std::optional<WriteFault> writeFault;
+
+// The texts the system gives for the faults a test injects.
+const QString kDiskFull = QStringLiteral("No space left on device");
+
+// Qt's text for a failed write is often only "Unknown error"; the system's own reason
+// (a full disk, a file too large) is then taken from errno, set just before the call.
+QString reasonOf(const QFileDevice& file, int systemError)
+{
+    const QString qt = file.errorString();
+    if (systemError != 0 && (qt.isEmpty() || qt == QLatin1String("Unknown error")))
+        return qt_error_string(systemError);
+    return qt;
+}
+
+} // namespace
+
+ScopedWriteFault::ScopedWriteFault(WriteFault fault) { writeFault = fault; }
+ScopedWriteFault::~ScopedWriteFault() { writeFault.reset(); }
+
+QString writeObstacle(const QString& path)
+{
+    const QFileInfo target(path);
+    if (path.isEmpty())
+        return QStringLiteral("no file name was given");
+    if (target.exists() && !target.isFile())
+        return QStringLiteral("it is not a regular file and is not replaced");
+    if (!QFileInfo(target.absolutePath()).isDir())
+        return QStringLiteral("its folder does not exist");
+    return {};
+}
+
+WriteResult writeFileWhole(const QString& path, const QByteArray& bytes)
+{
+    if (const QString obstacle = writeObstacle(path); !obstacle.isEmpty())
+        return {obstacle};
+    if (writeFault && writeFault->cannotCreate)
+        return {QStringLiteral("Permission denied")};
+    // The temporary file lies beside the target, so that the rename stays on one file
+    // system; a folder that takes no new file fails here, not by writing the target.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return {file.errorString()};
+    qint64 fits = bytes.size();
+    if (writeFault && writeFault->roomBytes >= 0)
+        fits = std::min(fits, writeFault->roomBytes);
+    errno = 0;
+    const qint64 written = file.write(bytes.constData(), fits);
+    if (written != bytes.size()) {
+        const QString why = written >= 0 && written == fits && fits < bytes.size() ? kDiskFull : reasonOf(file, errno);
+        file.cancelWriting();
+        return {why};
+    }
+    // Bytes in Qt's buffer reach the file system only here: a full disk often shows first
+    // at the flush, and commit() would rename a file whose flush failed.
+    errno = 0;
+    const bool flushed = !(writeFault && writeFault->flushFails) && file.flush() && file.error() == QFileDevice::NoError;
+    if (!flushed) {
+        const QString why = writeFault && writeFault->flushFails ? kDiskFull : reasonOf(file, errno);
+        file.cancelWriting();
+        return {why};
+    }
+    if (writeFault && writeFault->commitFails) {
+        file.cancelWriting();
+        return {QStringLiteral("Input/output error")};
+    }
+    errno = 0;
+    if (!file.commit())
+        return {reasonOf(file, errno)};
+    return {};
+}
+
+WriteResult writeImageFile(const QString& path, const QImage& image, const char* format)
+{
+    if (const QString obstacle = writeObstacle(path); !obstacle.isEmpty())
+        return {obstacle};
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    if (!writer.write(image))
+        return {writer.errorString()};
+    buffer.close();
+    return writeFileWhole(path, bytes);
+}
+
+} // namespace platform
