@@ -1,5 +1,6 @@
 #include "platform/printerpage.h"
 
+#include <utility>
 #include <QPagedPaintDevice>
 #include <QPrinter>
 
@@ -17,6 +18,8 @@ PrinterPage::~PrinterPage()
 bool PrinterPage::endDoc()
 {
     flush();
+    if (std::exchange(beginFailed_, false))
+        return false;
     if (!painter_.isActive())
         return true;
     const bool sent = painter_.end();
@@ -27,7 +30,7 @@ bool PrinterPage::endDoc()
 bool PrinterPage::newPage()
 {
     flush();
-    if (!painter_.isActive() && !painter_.begin(&printer_))
+    if (!beginPaint())
         return false;
     return printer_.newPage();
 }
@@ -42,8 +45,13 @@ double PrinterPage::deviceHeightPx() const { return printer_.height(); }
 
 QPainter* PrinterPage::beginPaint()
 {
-    if (!painter_.isActive() && !painter_.begin(&printer_))
+    if (painter_.isActive())
+        return &painter_;
+    // Every further try would fail as well, each with Qt's warning on stderr.
+    if (beginFailed_ || !painter_.begin(&printer_)) {
+        beginFailed_ = true;
         return nullptr;
+    }
     return &painter_;
 }
 

@@ -4,6 +4,8 @@
 // printer page does: black, width 1, solid, transparent fill, default font, twips.
 // The first drawing opens a document; endDoc() ends it and sends it to the printer,
 // and the next drawing opens a new one. Point() has no pixels to read: −1.
+// A document that cannot be begun (no printer, an unwritable file) is tried once: the
+// drawing after it draws nothing, and endDoc() reports the failure.
 
 #include <QPainter>
 #include "platform/drawingsurface.h"
@@ -40,6 +42,7 @@ private:
     QPagedPaintDevice& printer_;
     QPainter painter_;
     int ended_ = 0;
+    bool beginFailed_ = false;   // this document could not be begun; not tried again
 };
 
 // Whether a printer can begin another job. Qt leaves a printer whose document could not

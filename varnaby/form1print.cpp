@@ -133,6 +133,9 @@ QString Form1::exportSheet(const QString& path)
     const bool isPdf = suffix == QLatin1String("pdf");
     const QString cannot = (isPdf ? QStringLiteral("The PDF file could not be written: ")
                                   : QStringLiteral("The PNG file could not be written: ")) + path;
+    // A place the file cannot go is said once, before any page is drawn for it.
+    if (const QString obstacle = platform::writeObstacle(path); !obstacle.isEmpty())
+        return cannot + QStringLiteral(": ") + obstacle;
     const float saved = st.sheet.sheetScale;
     QString problem;
     platform::WriteResult wrote;

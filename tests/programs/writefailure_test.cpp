@@ -104,3 +104,25 @@ TEST(WriteFailures, AFullFileSystemFailsTheWriteAndKeepsTheOldFile)
         EXPECT_EQ(filesIn(dir.path()), QStringList{QString::fromLatin1(row.file)});
     }
 }
+
+TEST(WriteFailures, AnExportThatCannotGoWhereAskedSaysOneLine)
+{
+    QTemporaryDir dir;
+    const QString plain = dir.filePath("plain.txt");
+    {
+        QFile f(plain);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("x\n");
+    }
+    // No such folder, and a "folder" that is a file.
+    const QString places[] = {dir.filePath("no/such/folder/sheet.pdf"), dir.filePath("no/such/folder/sheet.png"),
+                              plain + "/sheet.pdf", plain + "/sheet.png"};
+    for (const QString& place : places) {
+        SCOPED_TRACE(place.toStdString());
+        const Ended e = run(SUITE_VARNABY_PATH, {"--export", place}, false);
+        EXPECT_EQ(e.code, 1);
+        EXPECT_EQ(e.err.count('\n'), 1) << e.err.toStdString();
+        EXPECT_TRUE(e.err.startsWith("varnaby: ") && e.err.contains(place)) << e.err.toStdString();
+    }
+    EXPECT_EQ(bytesOf(plain), "x\n");
+}
