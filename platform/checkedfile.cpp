@@ -5,6 +5,7 @@
 #include <optional>
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
@@ -98,6 +99,38 @@ WriteResult writeImageFile(const QString& path, const QImage& image, const char*
         return {writer.errorString()};
     buffer.close();
     return writeFileWhole(path, bytes);
+}
+
+std::variant<QByteArray, QString> readFileBytes(const QString& path, qint64 maxBytes)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return QStringLiteral("cannot be opened: No such file or directory");
+    // A device or a FIFO is never opened: /dev/zero has no end, a FIFO waits for a writer.
+    if (!info.isFile())
+        return QStringLiteral("cannot be opened: it is not a regular file");
+    const QString tooLarge = maxBytes % kMiB == 0 ? QStringLiteral("is larger than %1 MiB").arg(maxBytes / kMiB)
+                                                  : QStringLiteral("is larger than %1 bytes").arg(maxBytes);
+    if (info.size() > maxBytes)
+        return tooLarge;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("cannot be opened: ") + file.errorString();
+    // Read in pieces up to one byte past the limit: some files (under /proc) say they are
+    // empty and hold more, and a file may grow after it was measured.
+    constexpr qint64 kPiece = 64 * 1024;
+    QByteArray bytes;
+    while (bytes.size() <= maxBytes) {
+        const QByteArray piece = file.read(std::min(kPiece, maxBytes + 1 - bytes.size()));
+        if (piece.isEmpty())
+            break;
+        bytes += piece;
+    }
+    if (file.error() != QFileDevice::NoError)
+        return QStringLiteral("cannot be read: ") + file.errorString();
+    if (bytes.size() > maxBytes)
+        return tooLarge;
+    return bytes;
 }
 
 } // namespace platform

@@ -1,22 +1,18 @@
 #include "platform/textfile.h"
 
-#include <QFile>
 #include <QStringDecoder>
 
 namespace platform {
 
-std::optional<QStringList> readTextLines(const QString& path)
+std::variant<QStringList, QString> readTextLines(const QString& path, const TextReadLimits& limits)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return textLines(bytes);
+    auto read = readFileBytes(path, limits.maxBytes);
+    if (auto* why = std::get_if<QString>(&read))
+        return *why;
+    return textLines(std::move(std::get<QByteArray>(read)), limits.headLines);
 }
 
-QStringList textLines(QByteArray bytes)
+QStringList textLines(QByteArray bytes, qsizetype headLines)
 {
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes.remove(0, 3);
@@ -25,17 +21,23 @@ QStringList textLines(QByteArray bytes)
     QString text = utf8.decode(bytes);
     if (utf8.hasError())
         text = QString::fromLatin1(bytes);
+    bytes = QByteArray();
 
     QStringList lines;
-    if (text.isEmpty())
-        return lines;
-    lines = text.split(QLatin1Char('\n'));
+    qsizetype number = 0;
+    qsizetype from = 0;
     // The end of the last line does not start another one.
-    if (text.endsWith(QLatin1Char('\n')))
-        lines.removeLast();
-    for (QString& line : lines) {
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
+    while (from < text.size()) {
+        qsizetype end = text.indexOf(QLatin1Char('\n'), from);
+        if (end < 0)
+            end = text.size();
+        qsizetype cut = end;
+        if (cut > from && text[cut - 1] == QLatin1Char('\r'))
+            --cut;
+        if (cut > from || headLines < 0 || number < headLines)
+            lines << text.mid(from, cut - from);
+        ++number;
+        from = end + 1;
     }
     return lines;
 }

@@ -8,8 +8,10 @@
 // by commas; a record whose question is empty is dropped whole.
 //
 // The files are 8-bit text in the Windows ANSI code page, read here as Latin-1.
-// A file that cannot be read, holds no records, ends inside a record or holds more
-// rows than the 16-bit row index reaches comes back as an error text naming the file.
+// Only a regular file of at most kMaxQuestionFileBytes is read (never a device or a
+// FIFO). A file that cannot be read, is not UTF-8, holds no records, ends inside a
+// record or holds more rows than the 16-bit row index reaches comes back as an error
+// text naming the file.
 
 #include <variant>
 #include <QString>
@@ -32,6 +34,9 @@ struct DiagramTable {
 struct FileError {
     QString message;   // shown to the user as it is
 };
+
+// Far beyond any question file an instructor writes.
+constexpr qint64 kMaxQuestionFileBytes = 16 * 1024 * 1024;
 
 std::variant<ItemTable, FileError> readItemTable(const QString& path);
 std::variant<DiagramTable, FileError> readDiagramTable(const QString& path);

@@ -1,5 +1,5 @@
-// The checked file path: writes that fail on a real full file system, and targets that
-// are no regular file.
+// The checked file path: writes that fail on a real full file system, targets that are no
+// regular file, and readers that meet a device, a FIFO, a huge file or one of blank lines.
 #include <csignal>
 #include <QDir>
 #include <QFile>
@@ -106,7 +106,7 @@ TEST(CheckedFile, AFullFileSystemLeavesTheOldFileAndNoOther)
     }
 }
 
-TEST(CheckedFile, WhatIsNoRegularFileIsNotReplaced)
+TEST(CheckedFile, WhatIsNoRegularFileIsNeitherReplacedNorRead)
 {
     QTemporaryDir dir;
     const QString fifo = dir.filePath("pipe");
@@ -119,6 +119,10 @@ TEST(CheckedFile, WhatIsNoRegularFileIsNotReplaced)
         const WriteResult wrote = writeTextLines(target, {"Varnaby"});
         EXPECT_FALSE(wrote.ok());
         EXPECT_EQ(wrote.error, "it is not a regular file and is not replaced");
+        // A FIFO is read by nobody here: opening it would wait for a writer for ever.
+        const auto read = readFileBytes(target, kMiB);
+        ASSERT_TRUE(std::holds_alternative<QString>(read));
+        EXPECT_EQ(std::get<QString>(read), "cannot be opened: it is not a regular file");
     }
     struct stat st;
     ASSERT_EQ(stat(QFile::encodeName(fifo).constData(), &st), 0);
@@ -126,5 +130,49 @@ TEST(CheckedFile, WhatIsNoRegularFileIsNotReplaced)
     EXPECT_TRUE(QFileInfo(link).isSymLink());
     EXPECT_EQ(filesIn(dir.path()), (QStringList{"folder", "link.txt", "pipe"}));
 
+    const auto zero = readFileBytes("/dev/zero", kMiB);
+    ASSERT_TRUE(std::holds_alternative<QString>(zero));
+    EXPECT_EQ(std::get<QString>(zero), "cannot be opened: it is not a regular file");
     EXPECT_FALSE(writeFileWhole(dir.filePath("no/such/folder/x.txt"), "x").ok());
+}
+
+TEST(CheckedFile, ReadersTakeAStatedSizeAtMost)
+{
+    QTemporaryDir dir;
+    const struct {
+        const char* what;
+        qint64 size;
+        bool read;
+    } rows[] = {
+        {"empty", 0, true},
+        {"exactly the limit", kMiB, true},
+        {"one byte over", kMiB + 1, false},
+        {"far over", 5 * kMiB, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        const QString path = dir.filePath("f");
+        writeBytes(path, QByteArray(row.size, 'a'));
+        const auto got = readFileBytes(path, kMiB);
+        EXPECT_EQ(std::holds_alternative<QByteArray>(got), row.read);
+        if (row.read)
+            EXPECT_EQ(std::get<QByteArray>(got).size(), row.size);
+        else
+            EXPECT_EQ(std::get<QString>(got), "is larger than 1 MiB");
+    }
+    // A file that says it is empty but is not: read to the limit and no further.
+    const auto proc = readFileBytes("/proc/self/maps", 100);
+    ASSERT_TRUE(std::holds_alternative<QString>(proc));
+    EXPECT_EQ(std::get<QString>(proc), "is larger than 100 bytes");
+}
+
+TEST(CheckedFile, BlankLinesPastTheHeadAreNotKept)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("blank.txt");
+    // Eight million line ends: kept as lines they would take some 200 MB.
+    writeBytes(path, "Varnaby\r\n\r\n38 0 N\r\n" + QByteArray(8'000'000, '\n') + "P 1\r\n\n");
+    const auto read = readTextLines(path, {16 * kMiB, 3});
+    ASSERT_TRUE(std::holds_alternative<QStringList>(read));
+    EXPECT_EQ(std::get<QStringList>(read), (QStringList{"Varnaby", "", "38 0 N", "P 1"}));
 }
