@@ -1,11 +1,23 @@
 #include "tallowin/questionfiles.h"
 
 #include <QDir>
+#include <QStringDecoder>
 #include "platform/checkedfile.h"
 #include "tallowin/itemreader.h"
 #include "tallowin/quizdrill.h"
 
 namespace tallowin {
+
+std::optional<QString> questionText(QByteArray bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes.remove(0, 3);
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString text = utf8.decode(bytes);
+    if (utf8.hasError())
+        return std::nullopt;
+    return text;
+}
 
 namespace {
 
@@ -44,8 +56,12 @@ std::variant<std::vector<QStringList>, FileError> readRecords(const QString& pat
     if (const auto* why = std::get_if<QString>(&bytes))
         return FileError{QStringLiteral("The question file %1 %2.").arg(shown, *why)};
     dropTrailingBlankLines(std::get<QByteArray>(bytes), itemsPerRecord);
+    const std::optional<QString> text = questionText(std::move(std::get<QByteArray>(bytes)));
+    if (!text)
+        return FileError{QStringLiteral("The question file %1 is not UTF-8 text: save it as UTF-8 (or plain ASCII).")
+                             .arg(shown)};
 
-    ItemRecords read = readItemRecords(QString::fromLatin1(std::get<QByteArray>(bytes)), itemsPerRecord);
+    ItemRecords read = readItemRecords(*text, itemsPerRecord);
     if (read.unfinishedRecord) {
         return FileError{QStringLiteral("The question file %1 ends inside record %2: each record needs %3 items.")
                              .arg(shown)

@@ -115,13 +115,37 @@ TEST(QuestionFiles, UnusableFilesComeBackAsMessagesNamingThem)
     EXPECT_TRUE(std::holds_alternative<FileError>(readItemTable(dir.path())));
 }
 
-TEST(QuestionFiles, AnsiTextIsReadAsLatin1)
+TEST(QuestionFiles, Utf8WithOrWithoutAMarkIsReadAndOtherBytesRefused)
 {
-    quiztest::Folder dir;
-    dir.write("q2.txt", "\"Angle \xB0\",\"Z\"\r\n");
-    auto read = readDiagramTable(dir.dir.filePath("q2.txt"));
-    ASSERT_TRUE(std::holds_alternative<DiagramTable>(read));
-    EXPECT_EQ(std::get<DiagramTable>(read).question.front(), QString::fromUtf8("Angle \u00B0"));
+    const QByteArray record = "\"Angle \xC2\xB0\",\"Z\"\r\n";
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        const char* question;   // nullptr: refused
+    } rows[] = {
+        {"UTF-8", record, "Angle \u00B0"},
+        {"UTF-8 behind a byte-order mark", "\xEF\xBB\xBF" + record, "Angle \u00B0"},
+        {"plain ASCII behind a byte-order mark", "\xEF\xBB\xBF\"Zenith\",\"Z\"\r\n", "Zenith"},
+        {"Latin-1", "\"Angle \xB0\",\"Z\"\r\n", nullptr},
+        {"a mark and then Latin-1", "\xEF\xBB\xBF\"Angle \xB0\",\"Z\"\r\n", nullptr},
+        {"binary", QByteArray("\"\x00\xff\xfe\",\"Z\"\r\n", 10), nullptr},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        quiztest::Folder dir;
+        dir.write("q2.txt", row.bytes);
+        const QString path = dir.dir.filePath("q2.txt");
+        auto read = readDiagramTable(path);
+        if (!row.question) {
+            ASSERT_TRUE(std::holds_alternative<FileError>(read));
+            const QString message = std::get<FileError>(read).message;
+            EXPECT_EQ(message, "The question file " + QDir::toNativeSeparators(path)
+                                   + " is not UTF-8 text: save it as UTF-8 (or plain ASCII).");
+            continue;
+        }
+        ASSERT_TRUE(std::holds_alternative<DiagramTable>(read));
+        EXPECT_EQ(std::get<DiagramTable>(read).question, QStringList{QString::fromUtf8(row.question)});
+    }
 }
 
 namespace {
