@@ -30,7 +30,7 @@ bool PrinterPage::endDoc()
 bool PrinterPage::newPage()
 {
     flush();
-    if (!beginPaint())
+    if (!openDocument())
         return false;
     return printer_.newPage();
 }
@@ -44,6 +44,11 @@ double PrinterPage::deviceWidthPx() const { return printer_.width(); }
 double PrinterPage::deviceHeightPx() const { return printer_.height(); }
 
 QPainter* PrinterPage::beginPaint()
+{
+    return openDocument();
+}
+
+QPainter* PrinterPage::openDocument()
 {
     if (painter_.isActive())
         return &painter_;

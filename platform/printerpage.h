@@ -39,6 +39,10 @@ protected:
     QPaintDevice* metricsDevice() const override;
 
 private:
+    // The open document's painter, beginning the document if none is open; null when it
+    // cannot be begun.
+    QPainter* openDocument();
+
     QPagedPaintDevice& printer_;
     QPainter painter_;
     int ended_ = 0;
