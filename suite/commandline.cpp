@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QWidget>
 #include "platform/desktopidentity.h"
+#include "platform/files/checkedfile.h"
 
 // The build sets the version from the project's; a file compiled outside it still says something.
 #ifndef SUITE_VERSION
@@ -58,8 +59,9 @@ private:
 
     void save()
     {
-        QImageWriter writer(file_);
-        const QString error = writer.write(window_->grab().toImage()) ? QString() : writer.errorString();
+        // Through the checked path: a full disk gives a message and status 1, not a torn picture.
+        const QByteArray format = QFileInfo(file_).suffix().toLower().toLatin1();
+        const QString error = platform::writeImageFile(file_, window_->grab().toImage(), format.constData()).error;
         const auto finished = std::move(finished_);
         deleteLater();
         finished(error);

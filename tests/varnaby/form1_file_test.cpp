@@ -6,11 +6,12 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include "form1_fixture.h"
 #include "support/modalanswer.h"
 #include "platform/controls/label.h"
 #include "platform/controls/shapecontrol.h"
-#include "platform/textfile.h"
+#include "platform/files/textfile.h"
 
 using namespace varnabytest;
 using testsupport::ModalAnswer;
@@ -150,6 +151,8 @@ TEST(Form1File, AReadOnlyFolderOrAFullDiskIsReportedAndTheOldFileKept)
         {"read-only folder", {true, -1}},
         {"disk full before the first line", {false, 0}},
         {"disk full in the middle of the items", {false, 90}},
+        {"the flush fails", {false, -1, true, false}},
+        {"the commit fails", {false, -1, false, true}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
@@ -163,7 +166,7 @@ TEST(Form1File, AReadOnlyFolderOrAFullDiskIsReportedAndTheOldFileKept)
         w.ui().cSave->click();
         EXPECT_TRUE(answer.answered());
         ASSERT_EQ(w.messages.size(), 1);
-        EXPECT_EQ(w.messages[0], "The plot could not be saved to " + path + ".");
+        EXPECT_TRUE(w.messages[0].startsWith("The plot could not be saved to " + path + ": ")) << w.messages[0].toStdString();
         EXPECT_EQ(contents(path), "old plot\r\n");
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"plot.txt"});
         // The plot on the sheet is untouched, ready for a save elsewhere.
@@ -220,4 +223,73 @@ TEST(Form1File, ABadItemInALoadedFileIsReportedOnce)
     EXPECT_EQ(w.ui().List1->listCount(), 2) << "the empty line is skipped";
     EXPECT_FALSE(w.ui().RefHilite->isVisibleTo(&w.f()));
     EXPECT_EQ(w.ui().lblRefPoint->caption(), "");
+}
+
+TEST(Form1File, SaveReplacesOnlyARegularFile)
+{
+    QTemporaryDir dir;
+    const QString fifo = QDir(dir.path()).filePath("pipe.txt");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    Window w;
+    fillPlot(w);
+    ModalAnswer answer(choose(fifo));
+    w.ui().cSave->click();
+    EXPECT_TRUE(answer.answered());
+    ASSERT_EQ(w.messages.size(), 1);
+    EXPECT_EQ(w.messages[0], "The plot could not be saved to " + fifo + ": it is not a regular file and is not replaced.");
+    struct stat st;
+    ASSERT_EQ(stat(QFile::encodeName(fifo).constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"pipe.txt"});
+}
+
+TEST(Form1File, LoadReadsOnlyARegularFileOfAtMost64MiB)
+{
+    QTemporaryDir dir;
+    const QString fifo = QDir(dir.path()).filePath("pipe.txt");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString zero = QDir(dir.path()).filePath("zero.txt");
+    ASSERT_TRUE(QFile::link("/dev/zero", zero));
+    const QString big = QDir(dir.path()).filePath("big.txt");
+    {
+        QFile f(big);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("Varnaby\r\n38 0 N\r\n122 0 W\r\n");
+        ASSERT_TRUE(f.resize(64 * 1024 * 1024 + 1));
+    }
+    const struct {
+        const QString path;
+        const char* says;
+    } rows[] = {
+        {fifo, "cannot be opened: it is not a regular file"},
+        {zero, "cannot be opened: it is not a regular file"},
+        {big, "is larger than 64 MiB"},
+    };
+    for (const auto& row : rows) {
+        Window w;
+        fillPlot(w);
+        const QStringList before = w.f().items();
+        EXPECT_FALSE(w.f().loadPlotFile(row.path));
+        EXPECT_EQ(w.messages, QStringList{"The file " + row.path + " " + row.says + "."});
+        EXPECT_EQ(w.f().items(), before);
+    }
+}
+
+TEST(Form1File, APlotPaddedWithBlankLinesLoadsItsItems)
+{
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath("padded.txt");
+    // Forty million blank lines: held as lines they would take about a gigabyte.
+    writeFile(path, "Varnaby\r\n38 0 N\r\n122 0 W\r\nL 38 5 N, Lo 122 5 W ,  1\r\n" + QByteArray(40'000'000, '\n')
+                        + "L 38 10 N, Lo 122 10 W ,  1\r\n");
+    Window w;
+    EXPECT_TRUE(w.f().loadPlotFile(path));
+    EXPECT_EQ(w.ui().List1->listCount(), 2);
+    EXPECT_TRUE(w.messages.isEmpty()) << w.messages.join("|").toStdString();
+    // The head lines keep their places: an empty latitude line is named as line 2.
+    writeFile(path, "Varnaby\r\n\r\n38 0 N\r\n122 0 W\r\n");
+    EXPECT_FALSE(w.f().loadPlotFile(path));
+    ASSERT_EQ(w.messages.size(), 1);
+    EXPECT_TRUE(w.messages[0].contains("line 2")) << w.messages[0].toStdString();
 }
