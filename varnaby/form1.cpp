@@ -271,8 +271,8 @@ void Form1::handlePointer(int button, int shift, double x, double y)
     ui.readout->setCaption(text + QStringLiteral("\nRng = ") + platform::formatPattern(st.refRange, QStringLiteral("0.0"))
                            + QStringLiteral(" Brg = ") + platform::formatPattern(int(st.refBearing), QStringLiteral("000")));
     if (setPoint && pos.valid) {
-        st.refX = toFloat(x);
-        st.refY = toFloat(y);
+        st.refX = x;
+        st.refY = y;
         st.refLat = pos.lat;
         st.refLon = pos.lon;
         placeRefHilite();
@@ -291,8 +291,8 @@ void Form1::referenceAtCentre()
 {
     st.refText.clear();
     const QPointF c = sheetCentre(st.sheet);
-    st.refX = toFloat(c.x());
-    st.refY = toFloat(c.y());
+    st.refX = c.x();
+    st.refY = c.y();
     st.refLat = st.mid.midLat * latSign(st.mid.midLatHem);
     st.refLon = st.mid.midLon * lonSign(st.mid.midLonHem);
     placeRefHilite();
@@ -307,8 +307,8 @@ void Form1::replaceReference()
         return;
     }
     const QPointF p = latLonToSheet(st.sheet, st.mid, st.refLat, st.refLon);
-    st.refX = toFloat(p.x());
-    st.refY = toFloat(p.y());
+    st.refX = p.x();
+    st.refY = p.y();
     placeRefHilite();
 }
 

@@ -135,8 +135,8 @@ void Form1::setReferenceFromItem(const QString& text)
     st.refLat = parseCoordinate(item.latField);
     st.refLon = parseCoordinate(item.lonField);
     const QPointF p = latLonToSheet(st.sheet, st.mid, st.refLat, st.refLon);
-    st.refX = toFloat(p.x());
-    st.refY = toFloat(p.y());
+    st.refX = p.x();
+    st.refY = p.y();
     placeRefHilite();
     ui.RefHilite->setVisible(ui.ShowRef->isTicked());
     ui.lblRefPoint->setCaption(QStringLiteral("Ref Pt: ") + st.refText);

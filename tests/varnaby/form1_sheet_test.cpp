@@ -3,6 +3,7 @@
 #include <cmath>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QMouseEvent>
 #include <gtest/gtest.h>
 #include "form1_fixture.h"
 #include "platform/checkbox.h"
@@ -26,6 +27,20 @@ void leave(platform::TextBox* box)
 {
     box->gotFocus();
     box->lostFocus();
+}
+
+// A mouse event on the widget at a pixel of it, as the window system sends one.
+void mouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held)
+{
+    QMouseEvent e(type, QPointF(at), w->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &e);
+}
+
+// The " Brg = ..." end of the read-out.
+QString rangeAndBearingShown(const Window& w)
+{
+    const QString text = w.ui().readout->caption();
+    return text.mid(text.indexOf(QLatin1String("Rng = ")));
 }
 
 } // namespace
@@ -115,6 +130,45 @@ TEST(Form1Pointer, ReadOutReferencePointRangeAndBearing)
     EXPECT_FALSE(w.ui().RefHilite->isVisibleTo(&w.f()));
     w.f().handlePointer(1, 0, ref.x(), ref.y());
     EXPECT_FALSE(w.ui().RefHilite->isVisibleTo(&w.f()));
+}
+
+// A click makes its pixel the reference point; a pointer on the same pixel row or
+// column is due north, south, east or west of it, wherever the click was.
+TEST(Form1Pointer, StraightFromAClickedReferencePointAtEveryPixel)
+{
+    Window w;
+    QWidget* pic = w.ui().pic;
+    const struct {
+        const char* name;
+        QPoint step;
+        const char* bearing;
+    } ways[] = {
+        {"below", {0, 1}, "Brg = 180"}, {"above", {0, -1}, "Brg = 000"},
+        {"right", {1, 0}, "Brg = 090"}, {"left", {-1, 0}, "Brg = 270"},
+    };
+    int clicks = 0;
+    QStringList wrong;
+    for (int px = 30; px <= 300; px += 7) {
+        for (int py = 40; py <= 420; py += 53) {
+            const QPoint ref(px, py);
+            const QString at = QStringLiteral(" (reference at pixel %1, %2)").arg(px).arg(py);
+            mouse(pic, QEvent::MouseButtonPress, ref, Qt::LeftButton, Qt::LeftButton);
+            mouse(pic, QEvent::MouseButtonRelease, ref, Qt::LeftButton, Qt::NoButton);
+            ++clicks;
+            if (rangeAndBearingShown(w) != QLatin1String("Rng = 0.0 Brg = 000"))
+                wrong << "the click reads " + rangeAndBearingShown(w) + at;
+            for (const auto& way : ways) {
+                for (int k : {1, 2, 5, 17}) {
+                    mouse(pic, QEvent::MouseMove, ref + k * way.step, Qt::NoButton, Qt::NoButton);
+                    if (!rangeAndBearingShown(w).endsWith(QLatin1String(way.bearing)))
+                        wrong << QStringLiteral("%1 px %2 reads ").arg(k).arg(way.name) + rangeAndBearingShown(w) + at;
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.size() << " wrong, among them:\n"
+                                 << wrong.mid(0, 8).join('\n').toStdString();
+    EXPECT_EQ(w.ui().List1->listCount(), clicks) << "each release plotted the entry";
 }
 
 TEST(Form1Pointer, ShiftDragLeavesAFanUntilTheNextDrawing)

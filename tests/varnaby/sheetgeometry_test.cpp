@@ -76,6 +76,10 @@ TEST(SheetProjection, ReadingBackGivesTheEntryTexts)
         {"across the date line", mid(0, "N", 180, "W"), -10, 10, "L  000 10.0'  N Lo 179 50.0' E"},
         {"east of the date line", mid(0, "N", 180, "W"), 10, 10, "L  000 10.0'  N Lo 179 50.0' W"},
         {"southern mid", mid(38, "S", 122, "E"), 10, -10, "L  038 10.0'  S Lo 122 10.0' E"},
+        // The exact centre is the mid point itself, which keeps the mid values' letters.
+        {"centre at 0 N 0 W", mid(0, "N", 0, "W"), 0, 0, "L  000 00.0'  N Lo 000 00.0' W"},
+        {"centre at 0 S 0 E", mid(0, "S", 0, "E"), 0, 0, "L  000 00.0'  S Lo 000 00.0' E"},
+        {"centre at 0 N 180 W", mid(0, "N", 180, "W"), 0, 0, "L  000 00.0'  N Lo 180 00.0' W"},
     };
     for (const Case& c : cases) {
         const QPointF centre = sheetCentre(g);
@@ -114,6 +118,10 @@ TEST(RangeAndBearing, FromTheReferencePoint)
         {"below", 0, 5, 5, 180}, {"above", 0, -5, 5, 0},   {"right", 5, 0, 5, 90},
         {"left", -5, 0, 5, 270}, {"same point", 0, 0, 0, 0}, {"north-east", 3, -3, 4.2426, 45},
         {"38 10 N 122 10 W to 37 50 N 121 50 W", 20 * std::cos(38 * M_PI / 180), 20, 25.46, 142},
+        // Differences a single-precision sheet coordinate rounds to are no distance.
+        {"south, a float's rounding to the west", -3e-6, 5, 5, 180},
+        {"north, a float's rounding to the west", -3e-6, -5, 5, 0},
+        {"the reference point, a float's rounding away", 2e-6, -3e-6, 0, 0},
     };
     for (const Case& c : cases) {
         const RangeBearing rb = rangeAndBearing(g, 1, 1, 1 + c.dx * L, 1 + c.dy * L);
