@@ -86,7 +86,8 @@ void constructLongitude(DrawingSurface& s, const SheetGeometry& g, const SheetMi
             s.circle(cx, bottom, r, std::nullopt, 0.0, degToRad(55));
             s.circle(cx, bottom, r, std::nullopt, degToRad(125), degToRad(180));
             s.setDrawStyle(DrawStyle::Solid);
-            s.setDrawWidth(medium.widthAfterArcs);
+            if (medium.widthAfterArcs)
+                s.setDrawWidth(*medium.widthAfterArcs);
         }
         if (h > 0) {
             s.line(cx + d, bottom, cx + d, bottom - h);

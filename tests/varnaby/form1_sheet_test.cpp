@@ -3,6 +3,7 @@
 #include <cmath>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QMap>
 #include <QMouseEvent>
 #include <gtest/gtest.h>
 #include "form1_fixture.h"
@@ -102,6 +103,43 @@ TEST(Form1Mid, NoDrawingWhileAMidBoxHasTheFocusAndOnlyOnChange)
     EXPECT_EQ(w.ui().intDirection->caption(), "T");
     w.ui().intDirection->click();
     EXPECT_EQ(w.ui().intDirection->caption(), "A");
+}
+
+// The meridians every 10 minutes of the longitude construction are 2 pixels wide on
+// the screen: across each, half way up to the slanted line, two dark pixels side by side.
+TEST(Form1Sheet, TheTenMinuteMeridiansAreTwoPixelsWide)
+{
+    Window w;
+    const varnaby::Form1State& st = w.st();
+    const QImage& img = w.image();
+    for (int minutes : {-30, -20, -10, 10, 20, 30}) {
+        // Half way up to where the meridian meets the slanted line (tan 38 = 0.7813).
+        const double x = st.sheet.sheetCenterX + minutes * st.sheet.latMinuteLen * 0.7880108;
+        const double rise = std::fabs(x - st.sheet.sheetCenterX) * 0.7812856;
+        // Rows between the arcs of the construction, which also cross the meridian: the
+        // width seen on most rows of the lower half of its rise.
+        QMap<int, int> widths;
+        for (double up = 0.1 * rise; up <= 0.5 * rise; up += 0.02 * rise) {
+            const QPointF at = w.pixel({x, st.sheet.sheetBottom - up});
+            const int row = int(std::floor(at.y()));
+            int left = int(std::floor(at.x())), right = left;
+            if (!isBlack(pixelAt(img, left, row)))
+                continue;
+            while (isBlack(pixelAt(img, left - 1, row)))
+                --left;
+            while (isBlack(pixelAt(img, right + 1, row)))
+                ++right;
+            ++widths[right - left + 1];
+        }
+        int usual = 0;
+        for (auto it = widths.cbegin(); it != widths.cend(); ++it)
+            if (usual == 0 || it.value() > widths.value(usual))
+                usual = it.key();
+        QStringList seen;
+        for (auto it = widths.cbegin(); it != widths.cend(); ++it)
+            seen << QStringLiteral("%1 px on %2 rows").arg(it.key()).arg(it.value());
+        EXPECT_EQ(usual, 2) << minutes << " minutes: " << seen.join(", ").toStdString();
+    }
 }
 
 TEST(Form1Pointer, ReadOutReferencePointRangeAndBearing)
