@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QWidget>
 #include "varnaby/form1state.h"
+#include "varnaby/plotfile.h"
 #include "varnaby/plotitem.h"
 #include "varnaby/sheetfigures.h"
 #include "platform/controlarray.h"
@@ -126,6 +127,8 @@ public:
 
     // ---- file, printing, self-test, export -----------------------------------------
     void savePlot();
+    // The plot as Save writes it.
+    PlotFile currentPlot() const;
     void loadPlot();
     // Reads a plot file; refused (with its message) it changes nothing.
     bool loadPlotFile(const QString& path);

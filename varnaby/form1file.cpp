@@ -23,11 +23,19 @@ void Form1::savePlot()
                                                                  QStringLiteral(".txt"));
     if (choice.cancelled)
         return;
-    const PlotFile plot{ui.Lat[0]->text(), ui.Lat[1]->text(), ui.latNam->caption(),
-                        ui.Lon[0]->text(), ui.Lon[1]->text(), ui.lonNam->caption(), items()};
+    const PlotFile plot = currentPlot();
     // Written whole or not at all: a failure leaves any old file as it was.
     if (!platform::writeTextLines(choice.fileName, plotFileLines(plot)))
         message(QStringLiteral("The plot could not be saved to ") + choice.fileName + QLatin1Char('.'));
+}
+
+// The mid values as the sheet is drawn for them, not the boxes' texts: an emptied
+// degrees box draws 0 and is saved as 0.
+PlotFile Form1::currentPlot() const
+{
+    const MidTexts lat = midValueTexts(st.mid.midLat);
+    const MidTexts lon = midValueTexts(st.mid.midLon);
+    return {lat.deg, lat.min, st.mid.midLatHem, lon.deg, lon.min, st.mid.midLonHem, items()};
 }
 
 void Form1::loadPlot()

@@ -107,6 +107,42 @@ TEST(Form1File, SaveWritesTheLinesAndLoadGivesBackTheSameSheet)
     EXPECT_TRUE(b.messages.isEmpty());
 }
 
+// Emptying a mid degrees box draws the sheet at 0 degrees; Save writes that 0, and the
+// file loads again onto the same sheet.
+TEST(Form1File, AnEmptiedMidDegreesBoxSavesTheDrawnValue)
+{
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath("plot.txt");
+    Window a;
+    a.setMid("38", "20", "N", "122", "0", "W");
+    for (platform::TextBox* box : {a.ui().Lat[0], a.ui().Lon[0]}) {
+        box->gotFocus();
+        box->setText("");
+        box->lostFocus();
+    }
+    ASSERT_FLOAT_EQ(a.st().mid.midLat, 20 / 60.0f);
+    ASSERT_FLOAT_EQ(a.st().mid.midLon, 0);
+    a.setEntry("0", "10", "N", "0", "10", "W");
+    a.ui().plotPosition[0]->click();
+    {
+        ModalAnswer answer(choose(path));
+        a.ui().cSave->click();
+        EXPECT_TRUE(answer.answered());
+    }
+    EXPECT_TRUE(contents(path).startsWith("Varnaby\r\n0             20            N\r\n0             0             W\r\n"))
+        << contents(path).toStdString();
+
+    Window b;
+    EXPECT_TRUE(b.f().loadPlotFile(path));
+    EXPECT_TRUE(b.messages.isEmpty()) << b.messages.join(' ').toStdString();
+    EXPECT_FLOAT_EQ(b.st().mid.midLat, 20 / 60.0f);
+    EXPECT_FLOAT_EQ(b.st().mid.midLon, 0);
+    EXPECT_EQ(b.ui().Lat[0]->text(), "0");
+    EXPECT_EQ(b.f().items(), a.f().items());
+    a.f().drawSheet();
+    EXPECT_EQ(b.image(), a.image()) << "the same sheet";
+}
+
 TEST(Form1File, CancelWritesAndReadsNothing)
 {
     Window w;
