@@ -1,5 +1,6 @@
 #include "varnaby/form1.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
@@ -379,12 +380,47 @@ void Form1::chooseSymbol(int index)
 
 void Form1::quitClick()
 {
+    if (!mayQuit())
+        return;
     if (quitAction) {
         quitAction();
         return;
     }
+    quitting_ = true;
     close();
     QCoreApplication::quit();
+}
+
+void Form1::closeEvent(QCloseEvent* event)
+{
+    if (!quitting_ && !mayQuit()) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
+
+bool Form1::hasUnsavedWork() const
+{
+    return ui.List1->listCount() > 0 && plotFileLines(currentPlot()) != keptPlot_;
+}
+
+void Form1::keepPlot() { keptPlot_ = plotFileLines(currentPlot()); }
+
+bool Form1::mayQuit()
+{
+    if (!hasUnsavedWork())
+        return true;
+    switch (platform::askSaveDiscardCancel(this, QStringLiteral("Save the plot before quitting?"),
+                                           QStringLiteral("Varnaby"))) {
+    case platform::SaveAnswer::Save:
+        return savePlot();
+    case platform::SaveAnswer::Discard:
+        return true;
+    case platform::SaveAnswer::Cancel:
+        break;
+    }
+    return false;
 }
 
 // ---- messages -------------------------------------------------------------------------

@@ -17,16 +17,20 @@ namespace {
 const QString kFilter = QStringLiteral("Text Files|*.txt|All Files|*.*");
 }
 
-void Form1::savePlot()
+bool Form1::savePlot()
 {
     const platform::SaveChoice choice = platform::showSaveDialog(this, QStringLiteral("Save Plot"), kFilter,
                                                                  QStringLiteral(".txt"));
     if (choice.cancelled)
-        return;
-    const PlotFile plot = currentPlot();
+        return false;
+    const QStringList lines = plotFileLines(currentPlot());
     // Written whole or not at all: a failure leaves any old file as it was.
-    if (!platform::writeTextLines(choice.fileName, plotFileLines(plot)))
+    if (!platform::writeTextLines(choice.fileName, lines)) {
         message(QStringLiteral("The plot could not be saved to ") + choice.fileName + QLatin1Char('.'));
+        return false;
+    }
+    keptPlot_ = lines;
+    return true;
 }
 
 // The mid values as the sheet is drawn for them, not the boxes' texts: an emptied
@@ -81,6 +85,7 @@ bool Form1::loadPlotFile(const QString& path)
     referenceAtCentre();
     st.midEditing = 0;
     drawSheet();
+    keepPlot();
     return true;
 }
 
