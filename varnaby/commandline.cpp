@@ -42,7 +42,9 @@ CommandLineOutcome CommandLine::apply(Form1& form, QTextStream& err)
 {
     const QCommandLineParser& parser = suite_.parser();
     const bool exporting = parser.isSet(exportOption);
-    if (exporting) {
+    // With an export or a screenshot no one is there to answer a message box.
+    const bool unattended = exporting || !suite_.screenshotFile().isEmpty();
+    if (unattended) {
         // Items that cannot be drawn are reported, once each, and the rest of the page is written.
         auto said = std::make_shared<QSet<QString>>();
         form.setMessageSink([said, &err, name = suite_.name()](const QString& text) {
@@ -54,7 +56,7 @@ CommandLineOutcome CommandLine::apply(Form1& form, QTextStream& err)
         });
         form.setBeepAction([] {});
     }
-    if (parser.isSet(loadOption) && !form.loadPlotFile(parser.value(loadOption)) && exporting)
+    if (parser.isSet(loadOption) && !form.loadPlotFile(parser.value(loadOption)) && unattended)
         return {true, 1};   // the message has been said
     if (!exporting)
         return {};

@@ -28,8 +28,9 @@ public:
     CommandLineOutcome parse(const QStringList& arguments, QTextStream& out, QTextStream& err);
     // After parse: the plain words, joined by blanks, as the window takes its command line.
     QString words() const;
-    // After parse: loads the plot into the form; with --export writes the page and ends
-    // (messages about the plot then go to `err`, each once).
+    // After parse: loads the plot into the form; with --export writes the page and ends.
+    // With --export or --screenshot messages about the plot go to `err`, each once, and
+    // a plot that cannot be loaded ends the run with 1. `err` must outlive the form then.
     CommandLineOutcome apply(Form1& form, QTextStream& err);
 
 private:

@@ -124,4 +124,46 @@ TEST(CommandLine, ExportWritesThePageOrSaysWhyNot)
     }
 }
 
+// With --screenshot or --export no one is there to answer a message box: a plot that
+// cannot be loaded is said on stderr and the run ends with 1, the box never shown.
+TEST(CommandLine, WithoutAWindowToAnswerALoadFailureEndsTheRun)
+{
+    QTemporaryDir dir;
+    const QString foreign = dir.filePath(QStringLiteral("notes.txt"));
+    QFile f(foreign);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("Shopping\r\nmilk\r\n");
+    f.close();
+    const QString missing = dir.filePath(QStringLiteral("none.txt"));
+    const struct {
+        const char* what;
+        QStringList args;
+        const char* err;
+    } rows[] = {
+        {"missing, screenshot", {"--load", missing, "--screenshot", dir.filePath("a.png")}, "varnaby: The file "},
+        {"foreign, screenshot", {"--screenshot", dir.filePath("b.png"), "--load", foreign}, "varnaby: "},
+        {"missing, export", {"--load", missing, "--export", dir.filePath("c.pdf")}, "varnaby: The file "},
+        {"foreign, export", {"--load", foreign, "--export", dir.filePath("d.pdf")}, "varnaby: "},
+    };
+    for (const auto& row : rows) {
+        const Started s = start(row.args);
+        ASSERT_FALSE(s.parsed.exitNow) << row.what << ": " << s.err.toStdString();
+        EXPECT_TRUE(s.applied.exitNow) << row.what;
+        EXPECT_EQ(s.applied.exitCode, 1) << row.what;
+        EXPECT_TRUE(s.err.startsWith(row.err)) << row.what << ": " << s.err.toStdString();
+        EXPECT_EQ(s.err.count('\n'), 1) << row.what << ": " << s.err.toStdString();
+        EXPECT_TRUE(s.window->messages.isEmpty()) << row.what << ": no message box";
+    }
+    // A plot that loads goes on to its screenshot; an item it cannot draw is said on stderr.
+    const QString bad = dir.filePath(QStringLiteral("bad.txt"));
+    QFile b(bad);
+    ASSERT_TRUE(b.open(QIODevice::WriteOnly));
+    b.write("Varnaby\r\n38 0 N\r\n122 0 W\r\na 5 T, z 45, L 70 0 N, Lo 122 0 W\r\n");
+    b.close();
+    const Started s = start({"--load", bad, "--screenshot", dir.filePath("e.png")});
+    EXPECT_FALSE(s.applied.exitNow);
+    EXPECT_TRUE(s.window->messages.isEmpty());
+    EXPECT_EQ(s.err, "varnaby: Invalid Lat:  70\n");
+}
+
 } // namespace
