@@ -16,6 +16,46 @@ const QCommandLineOption exportOption(
     QStringLiteral("Write the printed page to FILE (.pdf or .png) without showing the window, then quit."),
     QStringLiteral("FILE"));
 
+// The options an argument may name, by whether a value follows them.
+const QStringList optionsWithValue = {QStringLiteral("load"), QStringLiteral("export"), QStringLiteral("screenshot")};
+const QStringList optionsWithoutValue = {QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("v"),
+                                         QStringLiteral("version")};
+
+// "--test", "-test", "--SelfTest": the TEST word written like an option, which the
+// parser would refuse as unknown, is moved behind "--", where every argument is a word.
+// Options keep their meaning, and their values (the argument after an option that
+// takes one, or what follows its "=") are never taken for the word.
+QStringList testWordsAsWords(const QStringList& arguments)
+{
+    QStringList kept, words;
+    bool valueNext = false;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& a = arguments[i];
+        if (i == 0 || valueNext) {
+            kept << a;
+            valueNext = false;
+            continue;
+        }
+        if (a == QLatin1String("--")) {
+            words += arguments.mid(i + 1);
+            break;
+        }
+        if (a.startsWith(QLatin1Char('-'))) {
+            const QString name = a.mid(a.startsWith(QLatin1String("--")) ? 2 : 1).section(QLatin1Char('='), 0, 0);
+            if (optionsWithValue.contains(name)) {
+                valueNext = !a.contains(QLatin1Char('='));
+            } else if (!optionsWithoutValue.contains(name) && name.contains(QLatin1String("TEST"), Qt::CaseInsensitive)) {
+                words << a;
+                continue;
+            }
+        }
+        kept << a;
+    }
+    if (!words.isEmpty())
+        kept << QStringLiteral("--") << words;
+    return kept;
+}
+
 } // namespace
 
 CommandLine::CommandLine()
@@ -26,6 +66,7 @@ CommandLine::CommandLine()
     suite_.addWindowlessOption(exportOption);
     suite_.acceptWords(QStringLiteral("TEST"), QStringLiteral("Show the self-test button (any word holding \"test\")."),
                        QStringLiteral("[TEST]"));
+    suite_.setArgumentRewrite(testWordsAsWords);
 }
 
 CommandLineOutcome CommandLine::parse(const QStringList& arguments, QTextStream& out, QTextStream& err)

@@ -3,8 +3,8 @@
 //
 //   varnaby [TEST] [--load PLOT] [--export FILE] [--screenshot FILE]
 //
-// A plain word holding "TEST" in any letter case ("test", "selftest") shows the
-// self-test button. --load opens a plot file saved by Save; with --export the printed
+// A word holding "TEST" in any letter case ("test", "selftest", and written like an
+// option "--test", "-test", "/test") shows the self-test button. --load opens a plot file saved by Save; with --export the printed
 // page is written to a PDF or PNG file and the program ends without showing the window.
 
 #include <QString>

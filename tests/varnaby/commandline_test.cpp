@@ -1,5 +1,6 @@
 // The program's command line, run in-process: the TEST word in any letter case among
 // the suite's options, a plot opened into the window, and the page exported.
+#include <vector>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -60,6 +61,18 @@ TEST(CommandLine, TheTestWordInAnyCaseAmongTheOptions)
         {{"--load", plot, "TeSt"}, true},
         {{"tEsT", "--load", plot}, true},
         {{"other"}, false},
+        // Written as options, still the word: TEST anywhere in the command line.
+        {{"--test"}, true},
+        {{"-test"}, true},
+        {{"/test"}, true},
+        {{"-TEST"}, true},
+        {{"--SelfTest", "--load", plot}, true},
+        {{"--load", plot, "--test"}, true},
+        {{"--test", "--", "other"}, true},
+        // An option's value is no word, however it is written.
+        {{"--load", dir.filePath("mytest.txt")}, false},
+        {{"--load=" + dir.filePath("mytest.txt")}, false},
+        {{"--screenshot", "-test.png"}, false},
     };
     for (const auto& row : rows) {
         const Started s = start(row.args);
@@ -68,6 +81,57 @@ TEST(CommandLine, TheTestWordInAnyCaseAmongTheOptions)
         EXPECT_FALSE(s.applied.exitNow) << what;
         EXPECT_EQ(s.window->ui().cTest->isVisibleTo(&s.window->f()), row.testShown) << what;
     }
+}
+
+// Only a word that holds TEST is taken for it: other options keep their meaning, and
+// unknown ones are still refused.
+TEST(CommandLine, OtherOptionsKeepTheirMeaning)
+{
+    const struct {
+        QStringList args;
+        int code;
+        const char* out;   // in what is printed on stdout or stderr
+    } rows[] = {
+        {{"--help"}, 0, "[TEST]"},
+        {{"--version"}, 0, "varnaby "},
+        {{"--tset"}, 2, "varnaby: Unknown option 'tset'."},
+        {{"-t"}, 2, "varnaby: Unknown option 't'."},
+        {{"--export"}, 2, "varnaby: Missing value after '--export'."},
+        {{"--test", "--bogus"}, 2, "varnaby: Unknown option 'bogus'."},
+    };
+    for (const auto& row : rows) {
+        const Started s = start(row.args);
+        const std::string what = row.args.join(' ').toStdString();
+        EXPECT_TRUE(s.parsed.exitNow) << what;
+        EXPECT_EQ(s.parsed.exitCode, row.code) << what;
+        EXPECT_TRUE((s.out + s.err).contains(row.out)) << what << ": " << (s.out + s.err).toStdString();
+    }
+}
+
+// The display is chosen before the window exists, from the same rule: "--test" shows
+// the window on the screen, where a refused command line needs no display.
+TEST(CommandLine, TheTestWordWrittenAsAnOptionKeepsTheScreen)
+{
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    const struct {
+        std::vector<const char*> argv;
+        const char* chosen;   // the platform chosen; "" none, the screen's own
+    } rows[] = {
+        {{"varnaby", "--test"}, ""},
+        {{"varnaby", "-TEST", "--load", "plot.txt"}, ""},
+        {{"varnaby", "--tset"}, "offscreen"},
+        {{"varnaby", "--test", "--export", "page.pdf"}, "offscreen"},
+    };
+    for (const auto& row : rows) {
+        qunsetenv("QT_QPA_PLATFORM");
+        varnaby::CommandLine commandLine;
+        std::vector<char*> argv;
+        for (const char* a : row.argv)
+            argv.push_back(const_cast<char*>(a));
+        commandLine.suite().chooseDisplay(int(argv.size()), argv.data());
+        EXPECT_EQ(qgetenv("QT_QPA_PLATFORM"), QByteArray(row.chosen)) << row.argv[1];
+    }
+    qputenv("QT_QPA_PLATFORM", platform);
 }
 
 TEST(CommandLine, LoadOpensThePlotInTheWindow)
