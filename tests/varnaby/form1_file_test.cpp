@@ -344,8 +344,9 @@ TEST(Form1Quit, UnsavedWorkIsAskedForBeforeQuitting)
             plotOne(w);
             break;
         }
-        if (row.before != Before::Nothing)
+        if (row.before != Before::Nothing) {
             ASSERT_GT(w.ui().List1->listCount(), 0);
+        }
         const QStringList items = w.f().items();
 
         QString question;
