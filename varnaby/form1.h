@@ -112,7 +112,8 @@ public:
     void rangeAndBearing(double x0, double y0, double x1, double y1);
 
     // ---- plot items --------------------------------------------------------------
-    void addPlotItem(const QString& text);
+    // False when the sheet could not draw the item (a line too long for it).
+    bool addPlotItem(const QString& text);
     void plotPositionEntry();
     void plotLineItem(const QString& kindLetter);   // "a" intercept, "V" vector
     void moveToPoint(const QString& lengthText, const QString& dirText, const QString& azText, double lat,

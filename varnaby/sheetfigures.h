@@ -81,8 +81,9 @@ private:
     std::vector<Line> byLine_;   // as drawn last time
 };
 
-// Parses one item line and draws it.
-void drawPlotItem(platform::DrawingSurface& s, const SheetGeometry& g, const SheetMid& m,
+// Parses one item line and draws it. False when the surface refused a stroke (a line
+// too long for it); an item refused with its message is no such failure.
+bool drawPlotItem(platform::DrawingSurface& s, const SheetGeometry& g, const SheetMid& m,
                   const SheetMedium& medium, const QString& text, const MessageSink& sink);
 // Every line, first to last; with readings, lines read before are not parsed again.
 void drawPlotItems(platform::DrawingSurface& s, const SheetGeometry& g, const SheetMid& m,
