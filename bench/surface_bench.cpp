@@ -1,19 +1,23 @@
 // Speed of the drawing surfaces on one test page: a 1,000-segment polyline, 100
 // circles and 100 lines of text, on a 300 x 300 pixel image, on the recording page
-// and on a printer page written to PDF. The direct/ runs draw the same figures
-// straight through one QPainter on the same kind of image: the floor the image
-// surface is measured against (image/x over direct/x is the surface's overhead).
+// and on a printer page written to PDF. Each <Name>_Floor draws the same figures
+// straight through one QPainter with a clip on the same kind of image: the floor the
+// image surface is measured against (<Name> over <Name>_Floor is its overhead).
+// Run pinned and repeated:
+//   taskset -c 2 build/bench/surface_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
 #include <cmath>
 #include <numbers>
+#include <vector>
 #include <benchmark/benchmark.h>
+#include <QLineF>
 #include <QPainter>
 #include <QPrinter>
 #include <QTemporaryDir>
-#include "bench/support/benchapp.h"
-#include "platform/imagesurface.h"
-#include "platform/printerpage.h"
-#include "platform/recordingpage.h"
+#include "support/benchapp.h"
+#include "platform/surface/imagesurface.h"
+#include "platform/surface/printerpage.h"
+#include "platform/surface/recordingpage.h"
 
 namespace {
 
@@ -75,18 +79,22 @@ void onImage(benchmark::State& state)
     }
 }
 
-// The same figures as a program would draw them on a QPainter of its own: one painter,
-// a pen set once, a line per segment, Qt's own ellipses and arcs.
+// The same figures as a program would draw them on a QPainter of its own: one painter
+// clipped to the image, a pen set once, the segments in one drawLines call, Qt's own
+// ellipses and arcs.
 void directPolyline(QPainter& p)
 {
+    static thread_local std::vector<QLineF> segments;
+    segments.clear();
     QPointF pen(150, 150);
     for (int k = 1; k <= 1000; ++k) {
         const double a = k * 0.05;
         const double r = 10 + 130.0 * k / 1000;
         const QPointF next(150 + r * std::cos(a), 150 - r * std::sin(a));
-        p.drawLine(pen, next);
+        segments.emplace_back(pen, next);
         pen = next;
     }
+    p.drawLines(segments.data(), int(segments.size()));
 }
 
 void directCircles(QPainter& p)
@@ -124,6 +132,7 @@ void direct(benchmark::State& state)
     image.setDotsPerMeterY(3780);
     for (auto _ : state) {
         QPainter p(&image);
+        p.setClipRect(image.rect());
         p.fillRect(image.rect(), Qt::white);
         QPen pen(Qt::black);
         pen.setWidth(1);
@@ -163,16 +172,17 @@ void printerPage(benchmark::State& state)
     }
 }
 
-BENCHMARK(onImage<polyline>)->Name("image/polyline_1000_segments")->Unit(benchmark::kMicrosecond);
-BENCHMARK(onImage<circles>)->Name("image/circles_100")->Unit(benchmark::kMicrosecond);
-BENCHMARK(onImage<texts>)->Name("image/texts_100")->Unit(benchmark::kMicrosecond);
-BENCHMARK(onImage<wholePage>)->Name("image/whole_page")->Unit(benchmark::kMicrosecond);
-BENCHMARK(direct<directPolyline>)->Name("direct/polyline_1000_segments")->Unit(benchmark::kMicrosecond);
-BENCHMARK(direct<directCircles>)->Name("direct/circles_100")->Unit(benchmark::kMicrosecond);
-BENCHMARK(direct<directTexts>)->Name("direct/texts_100")->Unit(benchmark::kMicrosecond);
-BENCHMARK(direct<directWholePage>)->Name("direct/whole_page")->Unit(benchmark::kMicrosecond);
-BENCHMARK(recordingPage)->Name("recording/whole_page")->Unit(benchmark::kMicrosecond);
-BENCHMARK(printerPage)->Name("printer_pdf/whole_page")->Unit(benchmark::kMicrosecond);
+BENCHMARK(onImage<polyline>)->Name("Polyline1000")->Unit(benchmark::kMicrosecond);
+BENCHMARK(direct<directPolyline>)->Name("Polyline1000_Floor")->Unit(benchmark::kMicrosecond);
+BENCHMARK(onImage<circles>)->Name("Circles100")->Unit(benchmark::kMicrosecond);
+BENCHMARK(direct<directCircles>)->Name("Circles100_Floor")->Unit(benchmark::kMicrosecond);
+BENCHMARK(onImage<texts>)->Name("Texts100")->Unit(benchmark::kMicrosecond);
+BENCHMARK(direct<directTexts>)->Name("Texts100_Floor")->Unit(benchmark::kMicrosecond);
+BENCHMARK(onImage<wholePage>)->Name("WholePage")->Unit(benchmark::kMicrosecond);
+BENCHMARK(direct<directWholePage>)->Name("WholePage_Floor")->Unit(benchmark::kMicrosecond);
+// The page realisations, against the image surface's WholePage.
+BENCHMARK(recordingPage)->Name("RecordingPage/WholePage")->Unit(benchmark::kMicrosecond);
+BENCHMARK(printerPage)->Name("PrinterPdf/WholePage")->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

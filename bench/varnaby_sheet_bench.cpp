@@ -1,15 +1,25 @@
-// drawSheet of the plotting window with 0 to 10,000 plot items of mixed kinds, and one
-// printed page to PDF against the same page drawn on an image. Run pinned and repeated:
-//   taskset -c 2 build/bench/varnaby_sheet_bench --benchmark_repetitions=5
+// drawSheet of the plotting window with 0 to 100,000 plot items of mixed kinds, each
+// against its floor, and one printed page to PDF against the same page drawn on an image.
+//
+// DrawSheet_Floor draws the same figures, recorded from the sheet's own figure routines,
+// through one bare QPainter with a clip on an image of the picture box's size
+// (bench/support/floor.h): DrawSheet/n over DrawSheet_Floor/n is the redraw's overhead.
+// Run pinned and repeated:
+//   taskset -c 2 build/bench/varnaby_sheet_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 #include <QPrinter>
 #include <QTemporaryDir>
-#include "bench/support/benchapp.h"
+#include "support/benchapp.h"
+#include "support/floor.h"
+#include "support/recordingsurface.h"
 #include "varnaby/form1.h"
-#include "platform/drawingsurface.h"
-#include "platform/imagesurface.h"
-#include "platform/listbox.h"
-#include "platform/printerpage.h"
+#include "varnaby/sheetfigures.h"
+#include "platform/surface/color.h"
+#include "platform/surface/drawingsurface.h"
+#include "platform/surface/imagesurface.h"
+#include "platform/controls/listbox.h"
+#include "platform/picturebox.h"
+#include "platform/surface/printerpage.h"
 
 namespace {
 
@@ -41,15 +51,68 @@ void fillItems(varnaby::Form1& form, int n)
     }
 }
 
-void BM_DrawSheet(benchmark::State& state)
+// The figures of one drawSheet, drawn by the sheet's figure routines in the order the
+// window draws them (Form1::drawSheet). The window offers no way to draw the sheet on
+// another surface, so the order is repeated here; the floor checks it against the
+// window's own pixels before it is timed.
+void drawSheetFigures(const varnaby::Form1& form, platform::DrawingSurface& s)
+{
+    const varnaby::Form1State& st = form.state();
+    s.cls();
+    s.setForeColor(platform::qbColor(0));
+    s.setDrawStyle(platform::DrawStyle::Solid);
+    s.setDrawMode(platform::DrawMode::CopyPen);
+    const varnaby::SheetMedium screen = varnaby::SheetMedium::screen();
+    varnaby::drawSheetFigure(s, st.sheet, st.mid, screen, QStringLiteral("Version: ") + varnaby::programVersion());
+    varnaby::drawPlotItems(s, st.sheet, st.mid, screen, form.items(), [](const QString&) {});
+}
+
+void DrawSheet(benchmark::State& state)
 {
     varnaby::Form1 form;
     form.setMessageSink([](const QString&) {});
     fillItems(form, int(state.range(0)));
+    // The first drawing reads every new item line; the timed ones are the redraws after it.
+    form.drawSheet();
     for (auto _ : state)
         form.drawSheet();
+    state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_DrawSheet)->Arg(0)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void DrawSheet_Floor(benchmark::State& state)
+{
+    varnaby::Form1 form;
+    form.setMessageSink([](const QString&) {});
+    fillItems(form, int(state.range(0)));
+    // The window drew its sheet at start-up; the next drawing starts from what it left.
+    platform::PictureBox& pic = *form.controls().pic;
+    bench::RecordingSurface recording(pic.image().width(), pic.image().height());
+    recording.copySettings(pic.surface());
+    form.drawSheet();
+    QImage image = pic.image().copy();
+    drawSheetFigures(form, recording);
+    if (const long long diff = bench::differingPixels(recording.image(), image)) {
+        bench::fail(state, QStringLiteral("the recorded figures differ from the window's sheet in %1 pixels").arg(diff));
+        return;
+    }
+    const bench::Floor figures(recording.steps(), image);
+    recording.forget();
+    const QImage program = image.copy();
+    for (auto _ : state) {
+        figures.draw(image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.SetComplexityN(state.range(0));
+    state.counters["figures"] = figures.figures();
+    state.counters["pixels_unlike_program"] = double(bench::differingPixels(image, program));
+}
+
+// 0 to 10,000 items for the ratio at 10,000; 100,000 on its own, to show the growth is
+// linear, with few iterations so that a short run stays short.
+BENCHMARK(DrawSheet)->Arg(0)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawSheet_Floor)->Arg(0)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawSheet)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawSheet_Floor)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The printed page with 100 items: on an image of a Letter page, and to a PDF file.
 constexpr int kPageItems = 100;
@@ -61,7 +124,7 @@ void preparePage(varnaby::Form1& form, platform::DrawingSurface& page)
     page.setFontSize(8);
 }
 
-void BM_PrintedPageOnImage(benchmark::State& state)
+void PrintedPageOnImage(benchmark::State& state)
 {
     varnaby::Form1 form;
     fillItems(form, kPageItems);
@@ -72,9 +135,9 @@ void BM_PrintedPageOnImage(benchmark::State& state)
         form.printSheet(image);
     }
 }
-BENCHMARK(BM_PrintedPageOnImage)->Unit(benchmark::kMillisecond);
+BENCHMARK(PrintedPageOnImage)->Unit(benchmark::kMillisecond);
 
-void BM_PrintedPageToPdf(benchmark::State& state)
+void PrintedPageToPdf(benchmark::State& state)
 {
     varnaby::Form1 form;
     fillItems(form, kPageItems);
@@ -89,7 +152,7 @@ void BM_PrintedPageToPdf(benchmark::State& state)
         page.endDoc();
     }
 }
-BENCHMARK(BM_PrintedPageToPdf)->Unit(benchmark::kMillisecond);
+BENCHMARK(PrintedPageToPdf)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -3,7 +3,7 @@
 // conversions of the t field.
 #include <cmath>
 #include <optional>
-#include "fuzz/fuzzcheck.h"
+#include "fuzzcheck.h"
 #include "sphere/angletext.h"
 
 namespace {

@@ -6,13 +6,14 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <variant>
-#include "fuzz/fuzzcheck.h"
+#include "fuzzcheck.h"
 #include "tallowin/diagramanswer.h"
-#include "tallowin/itemreader.h"
-#include "tallowin/questionfiles.h"
+#include "terms/itemreader.h"
+#include "terms/questionfiles.h"
 #include "tallowin/quizdrill.h"
 
 using namespace tallowin;
+using namespace terms;
 
 namespace {
 

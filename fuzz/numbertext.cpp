@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
-#include "fuzz/fuzzcheck.h"
-#include "platform/numbertext.h"
+#include "fuzzcheck.h"
+#include "numbers/numbertext.h"
 
 namespace {
 
@@ -25,18 +25,18 @@ double libraryReading(const QString& number)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const QString text = fuzz::typedText(data, size);
-    const double v = platform::numberOfText(text);
+    const double v = numbers::numberOfText(text);
     FUZZ_CHECK(!std::isnan(v), text);
     // Blanks in front are skipped, and a letter behind cannot continue any number.
-    FUZZ_CHECK(platform::numberOfText(QStringLiteral(" \t") + text) == v, text);
-    FUZZ_CHECK(platform::numberOfText(text + QLatin1Char('N')) == v, text);
+    FUZZ_CHECK(numbers::numberOfText(QStringLiteral(" \t") + text) == v, text);
+    FUZZ_CHECK(numbers::numberOfText(text + QLatin1Char('N')) == v, text);
 
-    if (platform::isNumber(text)) {
+    if (numbers::isNumber(text)) {
         const QString number = text.trimmed();
         FUZZ_CHECK(!number.isEmpty(), text);
         FUZZ_CHECK(libraryReading(number) == v, text);
-        FUZZ_CHECK(platform::isNumber(QLatin1Char(' ') + text + QLatin1Char('\t')), text);
-        FUZZ_CHECK(!platform::isNumber(text + QLatin1Char('N')), text);
+        FUZZ_CHECK(numbers::isNumber(QLatin1Char(' ') + text + QLatin1Char('\t')), text);
+        FUZZ_CHECK(!numbers::isNumber(text + QLatin1Char('N')), text);
     }
     return 0;
 }

@@ -3,10 +3,10 @@
 // file that loads writes back as a file that loads the same.
 #include <cmath>
 #include <variant>
-#include "fuzz/fuzzcheck.h"
-#include "fuzz/offscreengui.h"
-#include "platform/imagesurface.h"
-#include "platform/numbertext.h"
+#include "fuzzcheck.h"
+#include "offscreengui.h"
+#include "platform/surface/imagesurface.h"
+#include "numbers/numbertext.h"
 #include "platform/textfile.h"
 #include "varnaby/plotfile.h"
 #include "varnaby/sheetfigures.h"
@@ -32,7 +32,7 @@ QByteArray savedBytes(const QStringList& lines)
 
 double midValue(const QString& deg, const QString& min)
 {
-    return platform::numberOfText(deg) + platform::numberOfText(min) / 60;
+    return numbers::numberOfText(deg) + numbers::numberOfText(min) / 60;
 }
 
 } // namespace

@@ -3,10 +3,10 @@
 // take-back into the entry, REF, and the drawing of the item on a sheet. The entry-box
 // checks read the same kind of typed text.
 #include <cmath>
-#include "fuzz/fuzzcheck.h"
-#include "fuzz/offscreengui.h"
-#include "platform/imagesurface.h"
-#include "platform/numbertext.h"
+#include "fuzzcheck.h"
+#include "offscreengui.h"
+#include "platform/surface/imagesurface.h"
+#include "numbers/numbertext.h"
 #include "varnaby/entrychecks.h"
 #include "varnaby/moveto.h"
 #include "varnaby/plotitem.h"
@@ -27,12 +27,12 @@ void checkEntryChecks(const QString& text)
 {
     for (const int limit : {90, 180}) {
         const CheckedText d = checkEntryDegrees(text, limit);
-        const double v = platform::numberOfText(d.text);
+        const double v = numbers::numberOfText(d.text);
         FUZZ_CHECK(v >= 0 && v <= limit, text);
     }
-    const double minutes = platform::numberOfText(checkEntryMinutes(text).text);
+    const double minutes = numbers::numberOfText(checkEntryMinutes(text).text);
     FUZZ_CHECK(minutes >= 0 && minutes < 60, text);
-    const double mid = platform::numberOfText(checkMidMinutes(text).text);
+    const double mid = numbers::numberOfText(checkMidMinutes(text).text);
     FUZZ_CHECK(mid >= 0 && mid < 60, text);
 }
 

@@ -2,7 +2,7 @@
 // angle that the diagram works out from them.
 #include <cmath>
 #include <QStringList>
-#include "fuzz/fuzzcheck.h"
+#include "fuzzcheck.h"
 #include "sphere/geometry.h"
 #include "sphere/timetext.h"
 

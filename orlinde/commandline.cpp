@@ -5,10 +5,10 @@
 #include "orlinde/displaymodes.h"
 #include "orlinde/form1.h"
 #include "sphere/timetext.h"
-#include "platform/button.h"
-#include "platform/checkbox.h"
-#include "platform/combobox.h"
-#include "platform/textbox.h"
+#include "platform/controls/button.h"
+#include "platform/controls/checkbox.h"
+#include "platform/controls/combobox.h"
+#include "platform/controls/textbox.h"
 
 namespace orlinde {
 

@@ -11,7 +11,7 @@
 // --version print and end.
 
 #include <QStringList>
-#include "platform/commandline.h"
+#include "suite/commandline.h"
 
 class QTextStream;
 
@@ -19,13 +19,13 @@ namespace orlinde {
 
 class Form1;
 
-using CommandLineOutcome = platform::StartOutcome;
+using CommandLineOutcome = suite::StartOutcome;
 
 class CommandLine {
 public:
     CommandLine();
 
-    platform::CommandLine& suite() { return suite_; }
+    suite::CommandLine& suite() { return suite_; }
     // Parses `arguments` (as QCoreApplication::arguments() gives them, the program's
     // name first) and checks every value. Help and version go
     // to `out`, a refusal (one clear line) to `err`.
@@ -38,7 +38,7 @@ private:
     // Every value is checked before anything changes; also finds the mode asked for.
     QString checkValues();
 
-    platform::CommandLine suite_;
+    suite::CommandLine suite_;
     int modeIndex_ = -1;
 };
 

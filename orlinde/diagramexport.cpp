@@ -11,9 +11,9 @@
 #include "platform/dialogs.h"
 #include "platform/messages.h"
 #include "platform/picturebox.h"
-#include "platform/printerpage.h"
-#include "platform/svgsurface.h"
-#include "platform/twips.h"
+#include "platform/surface/printerpage.h"
+#include "platform/surface/svgsurface.h"
+#include "platform/controls/twips.h"
 
 namespace orlinde {
 

@@ -1,4 +1,5 @@
 #include "orlinde/form1.h"
+#include "suite/formbuild.h"
 
 #include <algorithm>
 #include <QCoreApplication>
@@ -12,16 +13,16 @@
 #include "sphere/bodynames.h"
 #include "sphere/geometry.h"
 #include "sphere/timetext.h"
-#include "platform/button.h"
-#include "platform/checkbox.h"
-#include "platform/combobox.h"
-#include "platform/label.h"
-#include "platform/linecontrol.h"
+#include "platform/controls/button.h"
+#include "platform/controls/checkbox.h"
+#include "platform/controls/combobox.h"
+#include "platform/controls/label.h"
+#include "platform/controls/linecontrol.h"
 #include "platform/picturebox.h"
-#include "platform/rounding.h"
-#include "platform/scrollbar.h"
-#include "platform/textbox.h"
-#include "platform/twips.h"
+#include "numbers/rounding.h"
+#include "platform/controls/scrollbar.h"
+#include "platform/controls/textbox.h"
+#include "platform/controls/twips.h"
 
 namespace orlinde {
 
@@ -40,16 +41,7 @@ Form1::Form1(QWidget* parent)
     : QWidget(parent)
 {
     buildControls();
-    resize(platform::twipsToPixels(clientWidthTw), platform::twipsToPixels(clientHeightTw));
-
-    // The designed place assumed a wide screen; keep the window on the one we have.
-    QPoint at(platform::twipsToPixels(designLeftTw), platform::twipsToPixels(designTopTw));
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect avail = screen->availableGeometry();
-        at.setX(std::max(avail.left(), std::min(at.x(), avail.right() - width())));
-        at.setY(std::max(avail.top(), std::min(at.y(), avail.bottom() - height())));
-    }
-    move(at);
+    suite::placeWindow(this, designLeftTw, designTopTw, clientWidthTw, clientHeightTw, false);
 
     connectEvents();
     load();
@@ -110,7 +102,7 @@ void Form1::load()
     ui.body->setText(QString());
 
     platform::DrawingSurface& s = ui.pic->surface();
-    const std::int16_t margin = platform::toInt16(2.0 * s.textWidth(QStringLiteral("Ps"))).value_or(0);
+    const std::int16_t margin = numbers::toInt16(2.0 * s.textWidth(QStringLiteral("Ps"))).value_or(0);
 
     // Each bar writes its text and redraws; the circle is still (0, 0) with radius 0,
     // which the figures take without harm, and the frame below clears what they drew.
@@ -125,7 +117,7 @@ void Form1::load()
     // Outer size of the box, border included, as the layout of the diagram expects.
     st.diagCenterX = float(platform::pixelsToTwips(ui.pic->width()) / 2.0);
     st.diagCenterY = float(platform::pixelsToTwips(ui.pic->height()) / 2.0);
-    st.diagRadius = platform::toInt16(double(st.diagCenterX) - margin).value_or(0);
+    st.diagRadius = numbers::toInt16(double(st.diagCenterX) - margin).value_or(0);
 
     // The guide line measures from the centre from the start, so a reading taken with a
     // modifier key before the first press is measured from where it should be.

@@ -19,7 +19,7 @@
 #include "orlinde/print/printoutput.h"
 #include "sphere/meridianfigures.h"
 #include "sphere/timefigures.h"
-#include "platform/controlarray.h"
+#include "platform/controls/controlarray.h"
 
 namespace platform {
 class Button;

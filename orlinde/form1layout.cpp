@@ -3,19 +3,20 @@
 #include "orlinde/form1.h"
 
 #include "sphere/bodysymbols.h"
-#include "platform/button.h"
-#include "platform/checkbox.h"
-#include "platform/color.h"
-#include "platform/combobox.h"
-#include "platform/fonts.h"
-#include "platform/frame.h"
-#include "platform/label.h"
-#include "platform/linecontrol.h"
+#include "platform/controls/button.h"
+#include "platform/controls/checkbox.h"
+#include "platform/surface/color.h"
+#include "platform/controls/combobox.h"
+#include "suite/fonts.h"
+#include "suite/formbuild.h"
+#include "platform/controls/frame.h"
+#include "platform/controls/label.h"
+#include "platform/controls/linecontrol.h"
 #include "platform/picturebox.h"
-#include "platform/scrollbar.h"
-#include "platform/textbox.h"
-#include "platform/twips.h"
-#include "platform/widgetcolors.h"
+#include "platform/controls/scrollbar.h"
+#include "platform/controls/textbox.h"
+#include "platform/controls/twips.h"
+#include "platform/controls/widgetcolors.h"
 
 namespace orlinde {
 
@@ -27,21 +28,14 @@ constexpr platform::Color buttonFace = platform::systemColor(15);
 
 QFont formFont()
 {
-    return platform::designFont(QStringLiteral("MS Sans Serif"), 8.25, true);
+    return suite::designFont(QStringLiteral("MS Sans Serif"), 8.25, true);
 }
 
-template <class Control, class... Args>
-Control* make(QWidget* parent, double left, double top, double width, double height, Args&&... args)
-{
-    auto* c = new Control(parent, std::forward<Args>(args)...);   // owned by parent
-    platform::place(c, left, top, width, height);
-    return c;
-}
 
 platform::TextBox* textBox(QWidget* parent, const char* name, double l, double t, double w, double h,
                            const QString& text = {})
 {
-    auto* box = make<platform::TextBox>(parent, l, t, w, h, QString::fromLatin1(name), text);
+    auto* box = suite::makeControl<platform::TextBox>(parent, l, t, w, h, QString::fromLatin1(name), text);
     platform::setBackColor(box, buttonFace);
     return box;
 }
@@ -49,7 +43,7 @@ platform::TextBox* textBox(QWidget* parent, const char* name, double l, double t
 platform::Label* label(QWidget* parent, const char* name, double l, double t, double w, double h,
                        const char* caption, bool transparent = false)
 {
-    auto* lbl = make<platform::Label>(parent, l, t, w, h, QString::fromLatin1(name),
+    auto* lbl = suite::makeControl<platform::Label>(parent, l, t, w, h, QString::fromLatin1(name),
                                       QString::fromLatin1(caption));
     if (transparent)
         lbl->setTransparent(true);
@@ -59,27 +53,27 @@ platform::Label* label(QWidget* parent, const char* name, double l, double t, do
 platform::CheckBox* checkBox(QWidget* parent, const char* name, double l, double t, double w,
                              double h, const char* caption)
 {
-    return make<platform::CheckBox>(parent, l, t, w, h, QString::fromLatin1(name),
+    return suite::makeControl<platform::CheckBox>(parent, l, t, w, h, QString::fromLatin1(name),
                                     QString::fromLatin1(caption));
 }
 
 platform::ScrollBar* scrollBar(QWidget* parent, const char* name, double l, double t, double w,
                                double h, Qt::Orientation o, int max)
 {
-    return make<platform::ScrollBar>(parent, l, t, w, h, QString::fromLatin1(name), o, 0, max);
+    return suite::makeControl<platform::ScrollBar>(parent, l, t, w, h, QString::fromLatin1(name), o, 0, max);
 }
 
 platform::Button* button(QWidget* parent, const char* name, double l, double t, double w, double h,
                          const char* caption)
 {
-    return make<platform::Button>(parent, l, t, w, h, QString::fromLatin1(name),
+    return suite::makeControl<platform::Button>(parent, l, t, w, h, QString::fromLatin1(name),
                                   QString::fromLatin1(caption));
 }
 
 platform::Frame* frame(QWidget* parent, const char* name, double l, double t, double w, double h,
                        const char* caption)
 {
-    return make<platform::Frame>(parent, l, t, w, h, QString::fromLatin1(name),
+    return suite::makeControl<platform::Frame>(parent, l, t, w, h, QString::fromLatin1(name),
                                  QString::fromLatin1(caption));
 }
 
@@ -100,11 +94,11 @@ void Form1::buildControls()
     ui.Command6 = button(this, "Command6", 8280, 5160, 1095, 375, "Form");
     ui.Command4 = button(this, "Command4", 8280, 5640, 1095, 375, "Print");
     ui.display = button(this, "display", 375, 4710, 4215, 375, "Meridian");
-    ui.display->setFont(platform::designFont(QStringLiteral("MS Sans Serif"), 12, true));
+    ui.display->setFont(suite::designFont(QStringLiteral("MS Sans Serif"), 12, true));
 
     ui.Frame3D3 = frame(this, "Frame3D3", 4800, 0, 4695, 2175, "");
     QWidget* f3 = ui.Frame3D3;
-    ui.body = make<platform::ComboBox>(f3, 720, 360, 1935, 315, QStringLiteral("body"), 0);
+    ui.body = suite::makeControl<platform::ComboBox>(f3, 720, 360, 1935, 315, QStringLiteral("body"), 0);
     platform::setBackColor(ui.body, buttonFace);
     ui.body->setText(QStringLiteral("Combo1"));
     ui.Label7 = label(f3, "Label7", 120, 360, 615, 375, "Body");
@@ -149,7 +143,7 @@ void Form1::buildControls()
     // caption whole.
     ui.Frame3D2->raise();
 
-    ui.pic = make<platform::PictureBox>(this, 255, 210, 4455, 4455, QStringLiteral("pic"));
+    ui.pic = suite::makeControl<platform::PictureBox>(this, 255, 210, 4455, 4455, QStringLiteral("pic"));
     platform::PictureBox* pic = ui.pic;
     pic->setAutoRedraw(true);
     pic->setBackColor(picBack);
@@ -169,7 +163,7 @@ void Form1::buildControls()
     }
 
     ui.lblTheta = label(pic, "lblTheta", 30, 15, 1920, 330, "theta", true);
-    ui.lblTheta->setFont(platform::designFont(QStringLiteral("MS Sans Serif"), 9.75, true));
+    ui.lblTheta->setFont(suite::designFont(QStringLiteral("MS Sans Serif"), 9.75, true));
     platform::setForeColor(ui.lblTheta, platform::rgb(255, 0, 0));
     ui.lblTheta->hide();
 

@@ -5,11 +5,11 @@
 #include "orlinde/displaymodes.h"
 #include "sphere/angletext.h"
 #include "sphere/pointerreading.h"
-#include "platform/button.h"
-#include "platform/label.h"
-#include "platform/linecontrol.h"
+#include "platform/controls/button.h"
+#include "platform/controls/label.h"
+#include "platform/controls/linecontrol.h"
 #include "platform/picturebox.h"
-#include "platform/textbox.h"
+#include "platform/controls/textbox.h"
 
 namespace orlinde {
 

@@ -5,15 +5,15 @@
 #include "orlinde/displaymodes.h"
 #include "orlinde/print/diagramprinter.h"
 #include "sphere/angletext.h"
-#include "platform/button.h"
-#include "platform/checkbox.h"
-#include "platform/combobox.h"
-#include "platform/label.h"
+#include "platform/controls/button.h"
+#include "platform/controls/checkbox.h"
+#include "platform/controls/combobox.h"
+#include "platform/controls/label.h"
 #include "platform/messages.h"
-#include "platform/printerpage.h"
+#include "platform/surface/printerpage.h"
 #include "platform/printpreview.h"
-#include "platform/rounding.h"
-#include "platform/textbox.h"
+#include "numbers/rounding.h"
+#include "platform/controls/textbox.h"
 
 namespace orlinde {
 
@@ -80,7 +80,7 @@ void Form1::printDiagram()
     const std::optional<int> copies = printOutput().askCopies(this);
     if (!copies)
         return;
-    st.printCopies = platform::toInt16(*copies).value_or(1);
+    st.printCopies = numbers::toInt16(*copies).value_or(1);
     const PrintInputs in = printInputs();
     for (int copy = 1; copy <= st.printCopies; ++copy) {
         if (!printDocument([&](platform::DrawingSurface& page) { DiagramPrinter(page, st, in).printPage(); }))

@@ -5,8 +5,8 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <qdrawutil.h>
-#include "platform/color.h"
-#include "platform/imagesurface.h"
+#include "platform/surface/color.h"
+#include "platform/surface/imagesurface.h"
 
 namespace platform {
 

@@ -18,8 +18,8 @@
 #include <QImage>
 #include <QRegion>
 #include <QWidget>
-#include "platform/containerunits.h"
-#include "platform/drawingsurface.h"
+#include "platform/controls/containerunits.h"
+#include "platform/surface/drawingsurface.h"
 
 namespace platform {
 

@@ -2,7 +2,7 @@
 
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include "platform/printerpage.h"
+#include "platform/surface/printerpage.h"
 
 namespace platform {
 

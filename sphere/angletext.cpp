@@ -1,9 +1,9 @@
 #include "sphere/angletext.h"
 
 #include "sphere/geometry.h"
-#include "platform/numberformat.h"
-#include "platform/numbertext.h"
-#include "platform/rounding.h"
+#include "numbers/numberformat.h"
+#include "numbers/numbertext.h"
+#include "numbers/rounding.h"
 
 namespace sphere {
 
@@ -11,7 +11,7 @@ namespace {
 
 std::optional<int> barValue(double v, int max)
 {
-    const std::optional<std::int16_t> rounded = platform::toInt16(v);
+    const std::optional<std::int16_t> rounded = numbers::toInt16(v);
     if (!rounded || *rounded < 0 || *rounded > max)
         return std::nullopt;
     return int(*rounded);
@@ -19,7 +19,7 @@ std::optional<int> barValue(double v, int max)
 
 QString withLetter(double v, char letter)
 {
-    return platform::plainText(toFloatAngle(v)) + QLatin1Char(letter);
+    return numbers::plainText(toFloatAngle(v)) + QLatin1Char(letter);
 }
 
 bool isMeridianAngle(const QString& t)
@@ -47,7 +47,7 @@ bool isWest(const QString& text)
 
 double angleNumber(const QString& text)
 {
-    return platform::numberOfText(text);
+    return numbers::numberOfText(text);
 }
 
 float angleValue(const QString& text)
@@ -144,12 +144,12 @@ QString altitudeText(int v)
 QString distanceCaption(const QString& hoText)
 {
     const double d = (90.0 - angleNumber(hoText)) * 60.0;
-    return QStringLiteral("Dist: ") + platform::plainText(toFloatAngle(d)) + QStringLiteral(" nm");
+    return QStringLiteral("Dist: ") + numbers::plainText(toFloatAngle(d)) + QStringLiteral(" nm");
 }
 
 QString toLocalHourAngleText(const QString& t)
 {
-    return platform::plainText(toFloatAngle(westwardHourAngle(t, false)));
+    return numbers::plainText(toFloatAngle(westwardHourAngle(t, false)));
 }
 
 QString toMeridianAngleText(const QString& t)

@@ -5,7 +5,7 @@
 #include <vector>
 #include "sphere/geometry.h"
 #include "sphere/polyline.h"
-#include "platform/surfacestateguard.h"
+#include "platform/surface/surfacestateguard.h"
 
 namespace sphere {
 

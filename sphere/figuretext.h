@@ -2,7 +2,7 @@
 // Text placement shared by the diagram figures.
 
 #include <QString>
-#include "platform/drawingsurface.h"
+#include "platform/surface/drawingsurface.h"
 
 namespace sphere {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include "sphere/figuretext.h"
 #include "sphere/geometry.h"
-#include "platform/surfacestateguard.h"
+#include "platform/surface/surfacestateguard.h"
 
 namespace sphere {
 

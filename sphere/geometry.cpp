@@ -1,7 +1,7 @@
 #include "sphere/geometry.h"
 
 #include <cmath>
-#include "platform/rounding.h"
+#include "numbers/rounding.h"
 
 namespace sphere {
 
@@ -15,7 +15,7 @@ double radiansPerDegree()
 } // namespace
 
 // The library's trigonometry works in double; results are kept in 32-bit floats.
-float toFloatAngle(double v) { return platform::toFloat(v); }
+float toFloatAngle(double v) { return numbers::toFloat(v); }
 
 float degToRad(float degrees)
 {

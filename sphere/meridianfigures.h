@@ -15,7 +15,7 @@
 // A surface call that fails is simply skipped: no figure reports an error.
 
 #include <optional>
-#include "platform/drawingsurface.h"
+#include "platform/surface/drawingsurface.h"
 
 namespace sphere {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 #include "sphere/geometry.h"
-#include "platform/numberformat.h"
+#include "numbers/numberformat.h"
 
 namespace sphere {
 
@@ -53,13 +53,13 @@ double wrapSigned(double p)
 
 QString azimuthReading(double a)
 {
-    return platform::formatPattern(a, QStringLiteral("000"));
+    return numbers::formatPattern(a, QStringLiteral("000"));
 }
 
 QString meridianAngleReading(double p)
 {
     const double w = wrapSigned(p);
-    return platform::formatPattern(std::abs(w), QStringLiteral("000")) + QLatin1Char(w < 0 ? 'E' : 'W');
+    return numbers::formatPattern(std::abs(w), QStringLiteral("000")) + QLatin1Char(w < 0 ? 'E' : 'W');
 }
 
 } // namespace sphere

@@ -4,7 +4,7 @@
 
 #include <optional>
 #include <span>
-#include "platform/drawingsurface.h"
+#include "platform/surface/drawingsurface.h"
 
 namespace sphere {
 

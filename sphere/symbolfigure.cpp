@@ -3,7 +3,7 @@
 #include <vector>
 #include "sphere/bodysymbols.h"
 #include "sphere/timefigures.h"
-#include "platform/rounding.h"
+#include "numbers/rounding.h"
 
 namespace sphere {
 
@@ -38,7 +38,7 @@ private:
 // The device can place a figure at this point of the current scale.
 bool onDevice(const platform::DrawingSurface& s, double x, double y)
 {
-    return platform::toInt32(s.toDeviceX(x)).has_value() && platform::toInt32(s.toDeviceY(y)).has_value();
+    return numbers::toInt32(s.toDeviceX(x)).has_value() && numbers::toInt32(s.toDeviceY(y)).has_value();
 }
 
 } // namespace
@@ -51,8 +51,8 @@ void drawBodySymbol(platform::DrawingSurface& s, const QString& name, const Symb
         return;
     ScaleKeeper keepSymbol(*symbol);
     symbol->setScaleMode(platform::ScaleMode::Pixels);
-    const std::optional<std::int32_t> w = platform::toInt32(symbol->scaleWidth());
-    const std::optional<std::int32_t> h = platform::toInt32(symbol->scaleHeight());
+    const std::optional<std::int32_t> w = numbers::toInt32(symbol->scaleWidth());
+    const std::optional<std::int32_t> h = numbers::toInt32(symbol->scaleHeight());
     if (!w || !h)
         return;
 
@@ -64,8 +64,8 @@ void drawBodySymbol(platform::DrawingSurface& s, const QString& name, const Symb
     double x0 = s.currentX() - *w / 2.0;
     double y0 = s.currentY() - *h / 2.0;
     if (!boxes) {
-        const std::optional<std::int32_t> ix = platform::toInt32(x0);
-        const std::optional<std::int32_t> iy = platform::toInt32(y0);
+        const std::optional<std::int32_t> ix = numbers::toInt32(x0);
+        const std::optional<std::int32_t> iy = numbers::toInt32(y0);
         if (!ix || !iy)
             return;
         x0 = *ix;

@@ -5,7 +5,7 @@
 #include "sphere/bodysymbols.h"
 #include "sphere/figuretext.h"
 #include "sphere/geometry.h"
-#include "platform/surfacestateguard.h"
+#include "platform/surface/surfacestateguard.h"
 
 namespace sphere {
 

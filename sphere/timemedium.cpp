@@ -2,7 +2,7 @@
 #include <memory>
 #include "sphere/bodysymbols.h"
 #include "sphere/timefigures.h"
-#include "platform/imagesurface.h"
+#include "platform/surface/imagesurface.h"
 
 namespace sphere {
 

@@ -1,16 +1,17 @@
 #include "tallowin/form1.h"
 
 #include <QLineEdit>
-#include "tallowin/questionfiles.h"
+#include <QTimer>
+#include "terms/questionfiles.h"
 #include "tallowin/quizprogram.h"
 #include "tallowin/randomsource.h"
 #include "tallowin/threshold.h"
-#include "platform/button.h"
-#include "platform/combobox.h"
-#include "platform/frame.h"
-#include "platform/label.h"
-#include "platform/numberformat.h"
-#include "platform/textbox.h"
+#include "platform/controls/button.h"
+#include "platform/controls/combobox.h"
+#include "platform/controls/frame.h"
+#include "platform/controls/label.h"
+#include "numbers/numberformat.h"
+#include "platform/controls/textbox.h"
 
 namespace tallowin {
 
@@ -40,16 +41,16 @@ bool Form1::load()
     drill().threshold = 1;
     // Differs from the design text "1", so the change handler starts the drill and puts
     // the first question.
-    ui.txtThreshold->setText(platform::signedText(int(drill().threshold)));
+    ui.txtThreshold->setText(numbers::signedText(int(drill().threshold)));
     return !isClosed();
 }
 
 bool Form1::loadItemFile(const QString& path)
 {
-    auto read = readItemTable(path);
-    if (auto* error = std::get_if<FileError>(&read))
+    auto read = terms::readItemTable(path);
+    if (auto* error = std::get_if<terms::FileError>(&read))
         return failLoad(error->message);
-    const ItemTable& t = std::get<ItemTable>(read);
+    const terms::ItemTable& t = std::get<terms::ItemTable>(read);
     for (platform::ComboBox* list : {ui.coordinate, ui.measurefrom, ui.measureTo, ui.measureAlong})
         list->clear();
     ui.coordinate->addItems(t.coordinate);
@@ -133,8 +134,17 @@ void Form1::command2Click(int index)
 void Form1::text1GotFocus(int index)
 {
     platform::TextBox* box = ui.Text1[index];
-    box->setSelStart(0);
-    box->setSelLength(int(box->text().size()));
+    const auto selectAll = [box] {
+        box->setSelStart(0);
+        box->setSelLength(int(box->text().size()));
+    };
+    selectAll();
+    // A click gives the focus before the box sees the press, which then puts the caret
+    // where it fell: select again once the press has been handled.
+    QTimer::singleShot(0, box, [box, selectAll] {
+        if (box->hasFocus())
+            selectAll();
+    });
 }
 
 void Form1::allDoneAction()

@@ -7,7 +7,7 @@
 // horizons and altitudes quiz.
 
 #include "tallowin/quizwindow.h"
-#include "platform/controlarray.h"
+#include "platform/controls/controlarray.h"
 
 namespace platform {
 class Button;

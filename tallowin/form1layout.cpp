@@ -3,13 +3,13 @@
 #include "tallowin/form1.h"
 
 #include "tallowin/formparts.h"
-#include "tallowin/windowplace.h"
-#include "platform/button.h"
-#include "platform/combobox.h"
-#include "platform/frame.h"
-#include "platform/label.h"
-#include "platform/textbox.h"
-#include "platform/widgetcolors.h"
+#include "suite/formbuild.h"
+#include "platform/controls/button.h"
+#include "platform/controls/combobox.h"
+#include "platform/controls/frame.h"
+#include "platform/controls/label.h"
+#include "platform/controls/textbox.h"
+#include "platform/controls/widgetcolors.h"
 
 namespace tallowin {
 
@@ -20,9 +20,9 @@ constexpr platform::Color silver = platform::rgb(192, 192, 192);
 
 platform::ComboBox* display(QWidget* parent, const char* name, double l, double t, double w, double h, int style)
 {
-    auto* c = make<platform::ComboBox>(parent, l, t, w, h, QString::fromLatin1(name), style);
+    auto* c = suite::makeControl<platform::ComboBox>(parent, l, t, w, h, QString::fromLatin1(name), style);
     platform::setBackColor(c, silver);
-    c->setFont(sansBold(8.25));
+    c->setFont(suite::sansSerif(8.25, true));
     return c;
 }
 
@@ -32,45 +32,45 @@ void Form1::buildControls()
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Navigational Coordinates"));
-    setFont(sansBold(8.25));
+    setFont(suite::sansSerif(8.25, true));
     platform::setBackColor(this, lightCyan);
-    placeWindow(this, 1590, 5565, 9480, 5295);
+    suite::placeWindow(this, 1590, 5565, 9480, 5295, true);
 
-    ui.Frame2 = make<platform::Frame>(this, 120, 120, 3660, 870, QStringLiteral("Frame2"),
+    ui.Frame2 = suite::makeControl<platform::Frame>(this, 120, 120, 3660, 870, QStringLiteral("Frame2"),
                                       QStringLiteral("Navigational Item"));
-    ui.Frame2->setFont(sansBold(9.75));
+    ui.Frame2->setFont(suite::sansSerif(9.75, true));
     ui.coordinate = display(ui.Frame2, "coordinate", 150, 390, 3330, 300, 2);
 
-    ui.Label1 = make<platform::Label>(this, 3915, 90, 1860, 495, QStringLiteral("Label1"),
+    ui.Label1 = suite::makeControl<platform::Label>(this, 3915, 90, 1860, 495, QStringLiteral("Label1"),
                                       QStringLiteral("Correct Answer Threshold"));
     platform::setBackColor(ui.Label1, lightCyan);
-    ui.txtThreshold = make<platform::TextBox>(this, 5880, 135, 345, 285, QStringLiteral("txtThreshold"),
+    ui.txtThreshold = suite::makeControl<platform::TextBox>(this, 5880, 135, 345, 285, QStringLiteral("txtThreshold"),
                                               QStringLiteral("1"));
     platform::setBackColor(ui.txtThreshold, lightCyan);
 
-    ui.lblQA = make<platform::Frame>(this, 105, 1050, 4690, 2265, QStringLiteral("lblQA"), QStringLiteral("Questions"));
-    ui.lblQA->setFont(sansBold(9.75));
+    ui.lblQA = suite::makeControl<platform::Frame>(this, 105, 1050, 4690, 2265, QStringLiteral("lblQA"), QStringLiteral("Questions"));
+    ui.lblQA->setFont(suite::sansSerif(9.75, true));
     const double questionTops[] = {405, 1005, 1545};
     const double questionLefts[] = {150, 120, 120};
     for (int k = 0; k < 3; ++k) {
         platform::Label* l = ui.lblQuestion.create(k, ui.lblQA);
         platform::place(l, questionLefts[k], questionTops[k], 4605, 285);
         l->setTransparent(true);
-        l->setFont(sansBold(9.75));
+        l->setFont(suite::sansSerif(9.75, true));
     }
     ui.measurefrom = display(ui.lblQA, "measurefrom", 105, 705, 4500, 315, 1);
     ui.measureAlong = display(ui.lblQA, "measureAlong", 120, 1260, 4500, 315, 1);
     ui.measureTo = display(ui.lblQA, "measureTo", 120, 1815, 4500, 315, 1);
 
-    ui.Frame1 = make<platform::Frame>(this, 5000, 1050, 4365, 2265, QStringLiteral("Frame1"), QStringLiteral("Your Answers"));
-    ui.Frame1->setFont(sansBold(9.75));
+    ui.Frame1 = suite::makeControl<platform::Frame>(this, 5000, 1050, 4365, 2265, QStringLiteral("Frame1"), QStringLiteral("Your Answers"));
+    ui.Frame1->setFont(suite::sansSerif(9.75, true));
     const struct {
         double left, top;
     } answerBoxes[] = {{225, 705}, {225, 1260}, {240, 1815}};
     for (int k = 0; k < 3; ++k) {
         platform::TextBox* box = ui.Text1.create(k, ui.Frame1);
         platform::place(box, answerBoxes[k].left, answerBoxes[k].top, 4000, 315);
-        box->setFont(sansBold(8.25));
+        box->setFont(suite::sansSerif(8.25, true));
         platform::setBackColor(box, silver);
     }
 
@@ -78,9 +78,9 @@ void Form1::buildControls()
     ui.Command2.add(1, makeButton(this, ui.Command2.elementName(1), 3000, 3870, 885, 450, QStringLiteral("Wrong")));
     ui.Command2.add(0, makeButton(this, ui.Command2.elementName(0), 3885, 3870, 885, 450, QStringLiteral("Right")));
 
-    ui.tally = make<platform::Label>(this, 5160, 3540, 3345, 645, QStringLiteral("tally"));
+    ui.tally = suite::makeControl<platform::Label>(this, 5160, 3540, 3345, 645, QStringLiteral("tally"));
     ui.tally->setAlignmentCentred(true);
-    ui.tally->setFont(sansBold(9.75));
+    ui.tally->setFont(suite::sansSerif(9.75, true));
     platform::setBackColor(ui.tally, lightCyan);
 
     ui.Command5 = makeButton(this, QStringLiteral("Command5"), 255, 4740, 1620, 435, QStringLiteral("Quit"));

@@ -1,12 +1,12 @@
 #include "tallowin/form2.h"
 
 #include "tallowin/quizprogram.h"
-#include "platform/button.h"
-#include "platform/checkbox.h"
-#include "platform/combobox.h"
-#include "platform/label.h"
-#include "platform/linecontrol.h"
-#include "platform/togglebutton.h"
+#include "platform/controls/button.h"
+#include "platform/controls/checkbox.h"
+#include "platform/controls/combobox.h"
+#include "platform/controls/label.h"
+#include "platform/controls/linecontrol.h"
+#include "platform/controls/togglebutton.h"
 
 namespace tallowin {
 

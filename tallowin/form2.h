@@ -7,7 +7,7 @@
 #include <array>
 #include "tallowin/elementtable.h"
 #include "tallowin/quizwindow.h"
-#include "platform/controlarray.h"
+#include "platform/controls/controlarray.h"
 
 namespace platform {
 class Button;

@@ -3,15 +3,15 @@
 #include "tallowin/form2.h"
 
 #include "tallowin/formparts.h"
-#include "tallowin/windowplace.h"
-#include "platform/button.h"
-#include "platform/checkbox.h"
-#include "platform/combobox.h"
-#include "platform/label.h"
-#include "platform/linecontrol.h"
-#include "platform/shapecontrol.h"
-#include "platform/togglebutton.h"
-#include "platform/widgetcolors.h"
+#include "suite/formbuild.h"
+#include "platform/controls/button.h"
+#include "platform/controls/checkbox.h"
+#include "platform/controls/combobox.h"
+#include "platform/controls/label.h"
+#include "platform/controls/linecontrol.h"
+#include "platform/controls/shapecontrol.h"
+#include "platform/controls/togglebutton.h"
+#include "platform/controls/widgetcolors.h"
 
 namespace tallowin {
 
@@ -94,27 +94,27 @@ void Form2::buildControls()
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Horizons and Altitudes"));
-    setFont(sansBold(8.25));
+    setFont(suite::sansSerif(8.25, true));
     platform::setBackColor(this, lightYellow);
-    placeWindow(this, 1470, 4875, 9180, 6780);
+    suite::placeWindow(this, 1470, 4875, 9180, 6780, true);
 
     buildDrawing();
 
-    ui.component = make<platform::ComboBox>(this, 315, 405, 3495, 300, QStringLiteral("component"), 2);
+    ui.component = suite::makeControl<platform::ComboBox>(this, 315, 405, 3495, 300, QStringLiteral("component"), 2);
     platform::setBackColor(ui.component, lightYellow);
     platform::setForeColor(ui.component, platform::rgb(0, 0, 0));
-    ui.parts = make<platform::ComboBox>(this, 255, 2460, 3495, 300, QStringLiteral("parts"), 2);
+    ui.parts = suite::makeControl<platform::ComboBox>(this, 255, 2460, 3495, 300, QStringLiteral("parts"), 2);
     ui.parts->hide();
-    ui.soundOff = make<platform::CheckBox>(this, 4200, 375, 1410, 330, QStringLiteral("soundOff"),
+    ui.soundOff = suite::makeControl<platform::CheckBox>(this, 4200, 375, 1410, 330, QStringLiteral("soundOff"),
                                            QStringLiteral("Sound Off"));
     platform::setBackColor(ui.soundOff, lightYellow);
-    ui.tally = make<platform::Label>(this, 360, 990, 3450, 480, QStringLiteral("tally"), QStringLiteral("tally"));
+    ui.tally = suite::makeControl<platform::Label>(this, 360, 990, 3450, 480, QStringLiteral("tally"), QStringLiteral("tally"));
     platform::setBackColor(ui.tally, lightYellow);
     ui.Command1 = makeButton(this, QStringLiteral("Command1"), 225, 1725, 1740, 435, QStringLiteral("Check My Answer"));
     ui.Command2 = makeButton(this, QStringLiteral("Command2"), 2115, 1725, 735, 435, QStringLiteral("Next"));
     ui.Command4 = makeButton(this, QStringLiteral("Command4"), 3000, 1725, 915, 435, QStringLiteral("Show Me"));
     ui.Command3 = makeButton(this, QStringLiteral("Command3"), 7380, 4980, 735, 510, QStringLiteral("Quit"));
-    ui.Label1 = make<platform::Label>(
+    ui.Label1 = suite::makeControl<platform::Label>(
         this, 5385, 5655, 3525, 990, QStringLiteral("Label1"),
         QStringLiteral("Click on the buttons which make up the asked for element.  Next click on \"Check My "
                        "Answer\" to see if you got it right.  Having trouble?  Click on \"Show Me\"."));

@@ -1,15 +1,15 @@
 #include "tallowin/form3.h"
 
 #include "tallowin/diagramanswer.h"
-#include "tallowin/questionfiles.h"
+#include "terms/questionfiles.h"
 #include "tallowin/quizprogram.h"
-#include "platform/button.h"
-#include "platform/checkbox.h"
-#include "platform/combobox.h"
-#include "platform/label.h"
+#include "platform/controls/button.h"
+#include "platform/controls/checkbox.h"
+#include "platform/controls/combobox.h"
+#include "platform/controls/label.h"
 #include "platform/picturebox.h"
-#include "platform/textbox.h"
-#include "platform/togglebutton.h"
+#include "platform/controls/textbox.h"
+#include "platform/controls/togglebutton.h"
 
 namespace tallowin {
 
@@ -53,10 +53,10 @@ bool Form3::load()
 
 bool Form3::loadDiagramFile(const QString& path)
 {
-    auto read = readDiagramTable(path);
-    if (auto* error = std::get_if<FileError>(&read))
+    auto read = terms::readDiagramTable(path);
+    if (auto* error = std::get_if<terms::FileError>(&read))
         return failLoad(error->message);
-    const DiagramTable& t = std::get<DiagramTable>(read);
+    const terms::DiagramTable& t = std::get<terms::DiagramTable>(read);
     ui.question->clear();
     ui.answer->clear();
     ui.question->addItems(t.question);

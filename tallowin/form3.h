@@ -6,7 +6,7 @@
 
 #include "tallowin/meridianpicture.h"
 #include "tallowin/quizwindow.h"
-#include "platform/controlarray.h"
+#include "platform/controls/controlarray.h"
 
 namespace platform {
 class Button;

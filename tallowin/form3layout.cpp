@@ -3,15 +3,15 @@
 #include "tallowin/form3.h"
 
 #include "tallowin/formparts.h"
-#include "tallowin/windowplace.h"
-#include "platform/button.h"
-#include "platform/checkbox.h"
-#include "platform/combobox.h"
-#include "platform/label.h"
+#include "suite/formbuild.h"
+#include "platform/controls/button.h"
+#include "platform/controls/checkbox.h"
+#include "platform/controls/combobox.h"
+#include "platform/controls/label.h"
 #include "platform/picturebox.h"
-#include "platform/textbox.h"
-#include "platform/togglebutton.h"
-#include "platform/widgetcolors.h"
+#include "platform/controls/textbox.h"
+#include "platform/controls/togglebutton.h"
+#include "platform/controls/widgetcolors.h"
 
 namespace tallowin {
 
@@ -44,15 +44,15 @@ void Form3::buildControls()
 {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Meridian Diagram"));
-    setFont(sansBold(8.25));
+    setFont(suite::sansSerif(8.25, true));
     platform::setBackColor(this, lightYellow);
-    placeWindow(this, 4410, 6195, 8520, 4710);
+    suite::placeWindow(this, 4410, 6195, 8520, 4710, true);
 
-    ui.Picture1 = make<platform::PictureBox>(this, 270, 255, 4425, 4335, QStringLiteral("Picture1"));
+    ui.Picture1 = suite::makeControl<platform::PictureBox>(this, 270, 255, 4425, 4335, QStringLiteral("Picture1"));
     ui.Picture1->setBorder(false);
     ui.Picture1->setAutoRedraw(true);
     ui.Picture1->setBackColor(windowBack);
-    ui.Picture1->surface().setFont(sansBold(8.25));
+    ui.Picture1->surface().setFont(suite::sansSerif(8.25, true));
     for (int k = 0; k < diagramPickCount; ++k) {
         platform::ToggleButton* b = ui.pick.create(k, ui.Picture1);
         platform::place(b, pickRows[k].left, pickRows[k].top, 210, 240);
@@ -60,21 +60,21 @@ void Form3::buildControls()
         b->setVisible(pickRows[k].visible);
     }
 
-    ui.question = make<platform::ComboBox>(this, 4935, 990, 3075, 300, QStringLiteral("question"), 2);
-    ui.answer = make<platform::ComboBox>(this, 4950, 1530, 3060, 300, QStringLiteral("answer"), 2);
+    ui.question = suite::makeControl<platform::ComboBox>(this, 4935, 990, 3075, 300, QStringLiteral("question"), 2);
+    ui.answer = suite::makeControl<platform::ComboBox>(this, 4950, 1530, 3060, 300, QStringLiteral("answer"), 2);
     ui.answer->hide();
-    ui.myAnswer = make<platform::TextBox>(this, 4935, 2190, 3135, 345, QStringLiteral("myAnswer"),
+    ui.myAnswer = suite::makeControl<platform::TextBox>(this, 4935, 2190, 3135, 345, QStringLiteral("myAnswer"),
                                           QStringLiteral("myAnswer"));
     ui.Command1 = makeButton(this, QStringLiteral("Command1"), 5040, 2850, 1740, 435, QStringLiteral("Check My Answer"));
     ui.Command2 = makeButton(this, QStringLiteral("Command2"), 7095, 2850, 735, 435, QStringLiteral("Next"));
     ui.Command4 = makeButton(this, QStringLiteral("Command4"), 5040, 3405, 1755, 435, QStringLiteral("Show Me"));
     ui.Command3 = makeButton(this, QStringLiteral("Command3"), 7095, 3405, 765, 435, QStringLiteral("Quit"));
-    ui.soundOff = make<platform::CheckBox>(this, 6600, 150, 1305, 330, QStringLiteral("soundOff"),
+    ui.soundOff = suite::makeControl<platform::CheckBox>(this, 6600, 150, 1305, 330, QStringLiteral("soundOff"),
                                            QStringLiteral("Sound Off"));
     platform::setBackColor(ui.soundOff, lightYellow);
-    ui.tally = make<platform::Label>(this, 4860, 3900, 3345, 645, QStringLiteral("tally"));
+    ui.tally = suite::makeControl<platform::Label>(this, 4860, 3900, 3345, 645, QStringLiteral("tally"));
     ui.tally->setAlignmentCentred(true);
-    ui.tally->setFont(sansBold(9.75));
+    ui.tally->setFont(suite::sansSerif(9.75, true));
     platform::setBackColor(ui.tally, lightYellow);
 }
 

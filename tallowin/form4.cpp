@@ -4,10 +4,10 @@
 #include "tallowin/formparts.h"
 #include "tallowin/guide.h"
 #include "tallowin/quizprogram.h"
-#include "tallowin/windowplace.h"
-#include "platform/button.h"
-#include "platform/label.h"
-#include "platform/widgetcolors.h"
+#include "suite/formbuild.h"
+#include "platform/controls/button.h"
+#include "platform/controls/label.h"
+#include "platform/controls/widgetcolors.h"
 
 namespace tallowin {
 
@@ -15,7 +15,7 @@ Form4::Form4(QuizProgram& program, QWidget* parent)
     : QWidget(parent), program(program)
 {
     buildControls();
-    placeWindow(this, 75, 870, 3255, 2535);
+    suite::placeWindow(this, 75, 870, 3255, 2535, true);
     ui.Command1.connectEach(&platform::Button::click, this, [this](int index) { command1Click(index); });
     connect(ui.Command4, &platform::Button::click, this, &Form4::command4Click);
     bindGuideKey(*this);
@@ -25,7 +25,7 @@ void Form4::buildControls()
 {
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(QStringLiteral("Tallowin"));
-    setFont(sansBold(8.25));
+    setFont(suite::sansSerif(8.25, true));
     platform::setBackColor(this, platform::rgb(0, 0, 255));
 
     const struct {
@@ -42,10 +42,10 @@ void Form4::buildControls()
         platform::place(button, 195, b.top, 2805, 405);
         platform::setBackColor(button, windowBack);
     }
-    ui.Command4 = make<platform::Button>(this, 1170, 1905, 870, 420, QStringLiteral("Command4"), QStringLiteral("Quit"));
+    ui.Command4 = suite::makeControl<platform::Button>(this, 1170, 1905, 870, 420, QStringLiteral("Command4"), QStringLiteral("Quit"));
     platform::setBackColor(ui.Command4, windowBack);
 
-    ui.Label1 = make<platform::Label>(this, -30, 1950, 1125, 525, QStringLiteral("Label1"),
+    ui.Label1 = suite::makeControl<platform::Label>(this, -30, 1950, 1125, 525, QStringLiteral("Label1"),
                                       QStringLiteral(" Version 1.4  8 Apr 97"));
     ui.Label1->setTransparent(true);
     ui.Label1->setAlignmentCentred(true);

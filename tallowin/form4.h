@@ -3,7 +3,7 @@
 // program. Closing it ends the program too.
 
 #include <QWidget>
-#include "platform/controlarray.h"
+#include "platform/controls/controlarray.h"
 
 namespace platform {
 class Button;

@@ -1,14 +1,15 @@
+#include "suite/formbuild.h"
 #include "tallowin/formparts.h"
 
-#include "platform/button.h"
-#include "platform/widgetcolors.h"
+#include "platform/controls/button.h"
+#include "platform/controls/widgetcolors.h"
 
 namespace tallowin {
 
 platform::Button* makeButton(QWidget* parent, const QString& name, double left, double top, double width,
                              double height, const QString& caption)
 {
-    auto* b = make<platform::Button>(parent, left, top, width, height, name, caption);
+    auto* b = suite::makeControl<platform::Button>(parent, left, top, width, height, name, caption);
     platform::setBackColor(b, windowBack);
     return b;
 }

@@ -80,14 +80,14 @@ has the focus.</li>
 
 } // namespace
 
-platform::HelpPage guidePage(const QString& anchor)
+suite::HelpPage guidePage(const QString& anchor)
 {
     return {QStringLiteral("Tallowin Guide"), QString::fromUtf8(guideHtml), anchor};
 }
 
 void bindGuideKey(QWidget& window)
 {
-    platform::bindHelpKey(window, [&window] { return guidePage(window.objectName()); });
+    suite::bindHelpKey(window, [&window] { return guidePage(window.objectName()); });
 }
 
 } // namespace tallowin

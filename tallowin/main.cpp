@@ -2,33 +2,30 @@
 // --version, --screenshot).
 #include <memory>
 #include <QApplication>
-#include <QTextStream>
+#include "suite/commandline.h"
+#include "suite/datafiles.h"
+#include "suite/runprogram.h"
 #include "tallowin/form4.h"
 #include "tallowin/quizprogram.h"
 #include "tallowin/randomsource.h"
 #include "tallowin/soundoutput.h"
-#include "platform/commandline.h"
-#include "platform/fonts.h"
-#include "platform/programenv.h"
 
 int main(int argc, char** argv)
 {
-    platform::CommandLine commandLine({"tallowin", "A quiz on the navigational coordinates, the horizons and\n"
+    suite::CommandLine commandLine({"tallowin", "A quiz on the navigational coordinates, the horizons and\n"
                                                    "altitudes, and the meridian diagram."});
-    commandLine.chooseDisplay(argc, argv);
-    QApplication app(argc, argv);
-    platform::installDesignFonts();
-
-    QTextStream out(stdout);
-    QTextStream err(stderr);
-    const platform::StartOutcome parsed = commandLine.parse(QApplication::arguments(), out, err);
-    if (parsed.exitNow)
-        return parsed.exitCode;
-    tallowin::QuizProgram program(platform::programFolder(), std::make_unique<tallowin::WaveSoundOutput>(),
-                                  std::make_unique<tallowin::ProgramRandom>());
-    tallowin::Form4 menu(program);
-    menu.show();
-    if (!commandLine.screenshotFile().isEmpty())
-        commandLine.screenshotAndQuit(menu);
-    return app.exec();
+    return suite::runProgram(argc, argv, commandLine, [&](QTextStream& out, QTextStream& err) {
+        suite::Started started;
+        const suite::StartOutcome parsed = commandLine.parse(QApplication::arguments(), out, err);
+        if (parsed.exitNow) {
+            started.exitCode = parsed.exitCode;
+            return started;
+        }
+        auto program = std::make_shared<tallowin::QuizProgram>(suite::programFolder(),
+                                                               std::make_unique<tallowin::WaveSoundOutput>(),
+                                                               std::make_unique<tallowin::ProgramRandom>());
+        started.window = std::make_unique<tallowin::Form4>(*program);
+        started.context = program;
+        return started;
+    });
 }

@@ -20,17 +20,18 @@ float arcCosDeg(float x)
     return float(std::acos(std::clamp(double(x), -1.0, 1.0)) * 180.0 / 3.14159265358979323846);
 }
 
-// Each letter stands beside its button, clear of it and of the circle's rim.
+// Each letter stands beside its button, clear of it and of every line of the figure:
+// the rim and its ticks, the diameters, the parallels and the two arcs.
 const PointLetter letters[] = {
     {"Z", 2115, 75},
-    {"Na", 2450, 4080},
+    {"Na", 2115, 3840},
     {"N", 150, 2040},
     {"S", 3860, 2070},
-    {"Pn", 560, 820},
-    {"Ps", 3420, 3120},
-    {"Q", 2820, 420},
-    {"Q'", 1110, 3990},
-    {"M", 3060, 1620},
+    {"Pn", 540, 1110},
+    {"Ps", 3810, 3345},
+    {"Q", 2880, 555},
+    {"Q'", 1170, 3840},
+    {"M", 2655, 1575},
 };
 
 // Black, and no disc fill beyond the surface's own white: the screen medium's look
@@ -95,7 +96,7 @@ std::span<const PointLetter> pointLetters()
     return letters;
 }
 
-void drawMeridianPicture(platform::DrawingSurface& s, const MeridianPicture& p)
+void drawMeridianFigure(platform::DrawingSurface& s, const MeridianPicture& p)
 {
     const sphere::FigureMedium medium = blackOnWhite();
     s.setBackColor(white);
@@ -126,7 +127,11 @@ void drawMeridianPicture(platform::DrawingSurface& s, const MeridianPicture& p)
     sphere::drawVerticalCircle(s, p.circle, bodyAzimuth(p), options, medium);
     s.setForeColor(black);
     sphere::drawHourCircle(s, p.circle, bodyHourAngle(p), p.latitude, options, medium);
+}
 
+void drawMeridianPicture(platform::DrawingSurface& s, const MeridianPicture& p)
+{
+    drawMeridianFigure(s, p);
     s.setForeColor(black);
     for (const PointLetter& l : letters) {
         s.setCurrentX(l.left);

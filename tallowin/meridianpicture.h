@@ -35,7 +35,10 @@ struct PointLetter {
 };
 std::span<const PointLetter> pointLetters();
 
-// Clears the surface to white and draws the picture in black.
+// Clears the surface to white and draws the picture in black: the figure, then the
+// letters, each clear of the figure's lines.
 void drawMeridianPicture(platform::DrawingSurface& s, const MeridianPicture& p);
+// The figure alone (rim, ticks, lines and arcs), without the letters.
+void drawMeridianFigure(platform::DrawingSurface& s, const MeridianPicture& p);
 
 } // namespace tallowin

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include "tallowin/randomsource.h"
-#include "platform/numberformat.h"
+#include "numbers/numberformat.h"
 
 namespace tallowin {
 
@@ -90,8 +90,8 @@ AnswerCount countAnswer(QuizDrill& d, int row, bool right)
 
 QString tallyText(const QuizDrill& d)
 {
-    return QStringLiteral("Correct = ") + platform::signedText(int(d.correctTotal))
-           + QStringLiteral("  Incorrect = ") + platform::signedText(int(d.incorrectTotal));
+    return QStringLiteral("Correct = ") + numbers::signedText(int(d.correctTotal))
+           + QStringLiteral("  Incorrect = ") + numbers::signedText(int(d.incorrectTotal));
 }
 
 int coinFlip(RandomSource& random)

@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 #include <QString>
+#include "terms/counterlimit.h"
 
 namespace tallowin {
 
@@ -24,7 +25,7 @@ struct QuizDrill {
     std::int16_t threshold = 1;              // at least 1
 };
 
-constexpr std::int16_t counterLimit = 32767;
+using terms::counterLimit;
 
 // A new drill over `rows` questions (held to 0 .. 32767): all open, totals 0.
 void resetDrill(QuizDrill& d, int rows);

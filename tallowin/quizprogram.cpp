@@ -7,7 +7,7 @@
 #include "tallowin/randomsource.h"
 #include "tallowin/soundoutput.h"
 #include "platform/messages.h"
-#include "platform/programenv.h"
+#include "suite/datafiles.h"
 
 namespace tallowin {
 
@@ -34,7 +34,7 @@ QuizProgram::~QuizProgram() = default;
 
 QString QuizProgram::dataFile(const QString& name) const
 {
-    return platform::dataFilePathFrom(folder_, QStringLiteral("tallowin"), name);
+    return suite::dataFilePathFrom(folder_, QStringLiteral("tallowin"), name);
 }
 
 void QuizProgram::playSound(const QString& name)

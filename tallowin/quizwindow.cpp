@@ -4,9 +4,9 @@
 #include "tallowin/guide.h"
 #include "tallowin/quizprogram.h"
 #include "tallowin/randomsource.h"
-#include "platform/checkbox.h"
-#include "platform/combobox.h"
-#include "platform/label.h"
+#include "platform/controls/checkbox.h"
+#include "platform/controls/combobox.h"
+#include "platform/controls/label.h"
 
 namespace tallowin {
 

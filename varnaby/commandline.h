@@ -9,7 +9,7 @@
 
 #include <QString>
 #include <QStringList>
-#include "platform/commandline.h"
+#include "suite/commandline.h"
 
 class QTextStream;
 
@@ -17,13 +17,13 @@ namespace varnaby {
 
 class Form1;
 
-using CommandLineOutcome = platform::StartOutcome;
+using CommandLineOutcome = suite::StartOutcome;
 
 class CommandLine {
 public:
     CommandLine();
 
-    platform::CommandLine& suite() { return suite_; }
+    suite::CommandLine& suite() { return suite_; }
     // `arguments` as QCoreApplication::arguments() gives them, the program's name first.
     CommandLineOutcome parse(const QStringList& arguments, QTextStream& out, QTextStream& err);
     // After parse: the plain words, joined by blanks, as the window takes its command line.
@@ -34,7 +34,7 @@ public:
     CommandLineOutcome apply(Form1& form, QTextStream& err);
 
 private:
-    platform::CommandLine suite_;
+    suite::CommandLine suite_;
 };
 
 } // namespace varnaby

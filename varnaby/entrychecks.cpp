@@ -1,12 +1,12 @@
 #include "varnaby/entrychecks.h"
 
-#include "platform/numbertext.h"
+#include "numbers/numbertext.h"
 
 namespace varnaby {
 
 CheckedText checkDegrees(const QString& text, int limit)
 {
-    const double v = platform::numberOfText(text);
+    const double v = numbers::numberOfText(text);
     if (v < 0)
         return {QStringLiteral("0"), true};
     if (v > limit)
@@ -17,7 +17,7 @@ CheckedText checkDegrees(const QString& text, int limit)
 namespace {
 CheckedText checkMinutesRange(const QString& text)
 {
-    const double v = platform::numberOfText(text);
+    const double v = numbers::numberOfText(text);
     if (v < 0 || v >= 60)
         return {QStringLiteral("0"), true};
     return {text, false};
@@ -27,10 +27,10 @@ CheckedText checkMinutesRange(const QString& text)
 CheckedText checkMidMinutes(const QString& text)
 {
     CheckedText c = checkMinutesRange(text);
-    if (platform::numberOfText(c.text) > 0 && c.text.mid(1) != QLatin1String("0"))
+    if (numbers::numberOfText(c.text) > 0 && c.text.mid(1) != QLatin1String("0"))
         c.beep = true;
     c.text = c.text.left(1) + QLatin1Char('0');
-    if (platform::numberOfText(c.text) >= 60) {
+    if (numbers::numberOfText(c.text) >= 60) {
         c.text = QStringLiteral("0");
         c.beep = true;
     }
@@ -39,12 +39,12 @@ CheckedText checkMidMinutes(const QString& text)
 
 CheckedText checkEntryDegrees(const QString& text, int limit)
 {
-    return checkDegrees(platform::isNumber(text) ? text : QStringLiteral("0"), limit);
+    return checkDegrees(numbers::isNumber(text) ? text : QStringLiteral("0"), limit);
 }
 
 CheckedText checkEntryMinutes(const QString& text)
 {
-    return checkMinutesRange(platform::isNumber(text) ? text : QStringLiteral("0"));
+    return checkMinutesRange(numbers::isNumber(text) ? text : QStringLiteral("0"));
 }
 
 } // namespace varnaby

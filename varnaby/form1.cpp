@@ -9,24 +9,24 @@
 #include <QScreen>
 #include <QShortcut>
 #include "varnaby/guide.h"
-#include "platform/button.h"
-#include "platform/checkbox.h"
-#include "platform/drawingsurface.h"
-#include "platform/frame.h"
-#include "platform/imagecontrol.h"
-#include "platform/label.h"
-#include "platform/linecontrol.h"
-#include "platform/listbox.h"
+#include "platform/controls/button.h"
+#include "platform/controls/checkbox.h"
+#include "platform/surface/drawingsurface.h"
+#include "platform/controls/frame.h"
+#include "platform/controls/imagecontrol.h"
+#include "platform/controls/label.h"
+#include "platform/controls/linecontrol.h"
+#include "platform/controls/listbox.h"
 #include "platform/messages.h"
-#include "platform/numberformat.h"
-#include "platform/numbertext.h"
+#include "numbers/numberformat.h"
+#include "numbers/numbertext.h"
 #include "platform/picturebox.h"
-#include "platform/popupmenu.h"
+#include "platform/controls/popupmenu.h"
 #include "platform/programenv.h"
-#include "platform/shapecontrol.h"
-#include "platform/surfacestateguard.h"
-#include "platform/textbox.h"
-#include "platform/twips.h"
+#include "platform/controls/shapecontrol.h"
+#include "platform/surface/surfacestateguard.h"
+#include "platform/controls/textbox.h"
+#include "platform/controls/twips.h"
 #include "varnaby/entrychecks.h"
 
 namespace varnaby {
@@ -37,7 +37,7 @@ namespace {
 // each side and is tall enough for the sheet and the panel (6855 twips) whole.
 constexpr double clientWidthTw = 9465 - 2 * 45;
 constexpr double clientHeightTw = 6855;
-constexpr double twipsPerInch = 1440.0;
+using platform::twipsPerInch;
 constexpr double refHiliteWidth = 630 / twipsPerInch;    // inches of pic
 constexpr double refHiliteHeight = 540 / twipsPerInch;
 
@@ -189,8 +189,8 @@ void Form1::applyMidLon()
 void Form1::applyMidAngle(const platform::ControlArray<platform::TextBox>& boxes, const platform::Button& letterButton,
                           double (*limit)(double), float& mid, QString& hemisphere)
 {
-    const float value = toFloat(platform::numberOfText(boxes[0]->text())
-                                + platform::numberOfText(boxes[1]->text()) / 60);
+    const float value = toFloat(numbers::numberOfText(boxes[0]->text())
+                                + numbers::numberOfText(boxes[1]->text()) / 60);
     const QString letter = letterButton.caption();
     if (value == mid && letter == hemisphere)
         return;
@@ -269,8 +269,8 @@ void Form1::handlePointer(int button, int shift, double x, double y)
         st.refText = text;
         ui.lblRefPoint->setCaption(QStringLiteral("Ref Pt: ") + st.refText);
     }
-    ui.readout->setCaption(text + QStringLiteral("\nRng = ") + platform::formatPattern(st.refRange, QStringLiteral("0.0"))
-                           + QStringLiteral(" Brg = ") + platform::formatPattern(int(st.refBearing), QStringLiteral("000")));
+    ui.readout->setCaption(text + QStringLiteral("\nRng = ") + numbers::formatPattern(st.refRange, QStringLiteral("0.0"))
+                           + QStringLiteral(" Brg = ") + numbers::formatPattern(int(st.refBearing), QStringLiteral("000")));
     if (setPoint && pos.valid) {
         st.refX = x;
         st.refY = y;
@@ -317,7 +317,7 @@ void Form1::replaceReference()
 
 void Form1::midChange(platform::TextBox* box)
 {
-    if (!platform::isNumber(box->text()))
+    if (!numbers::isNumber(box->text()))
         box->setText(QString());
 }
 

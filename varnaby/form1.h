@@ -15,7 +15,7 @@
 #include "varnaby/plotfile.h"
 #include "varnaby/plotitem.h"
 #include "varnaby/sheetfigures.h"
-#include "platform/controlarray.h"
+#include "platform/controls/controlarray.h"
 
 class QPrinter;
 

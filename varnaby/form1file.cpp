@@ -1,13 +1,13 @@
 // Save and Load of the plot file.
 #include "varnaby/form1.h"
 
-#include "platform/button.h"
+#include "platform/controls/button.h"
 #include "platform/dialogs.h"
-#include "platform/numbertext.h"
-#include "platform/label.h"
-#include "platform/listbox.h"
-#include "platform/shapecontrol.h"
-#include "platform/textbox.h"
+#include "numbers/numbertext.h"
+#include "platform/controls/label.h"
+#include "platform/controls/listbox.h"
+#include "platform/controls/shapecontrol.h"
+#include "platform/controls/textbox.h"
 #include "platform/textfile.h"
 #include "varnaby/plotfile.h"
 
@@ -76,9 +76,9 @@ bool Form1::loadPlotFile(const QString& path)
     ui.List1->setListIndex(-1);
 
     // The mid values straight from the checked file, and one drawing of the sheet.
-    st.mid.midLat = toFloat(clampMidLat(platform::numberOfText(plot.latDeg) + platform::numberOfText(plot.latMin) / 60));
+    st.mid.midLat = toFloat(clampMidLat(numbers::numberOfText(plot.latDeg) + numbers::numberOfText(plot.latMin) / 60));
     st.mid.midLatHem = plot.latNam;
-    st.mid.midLon = toFloat(normalizeLon(platform::numberOfText(plot.lonDeg) + platform::numberOfText(plot.lonMin) / 60));
+    st.mid.midLon = toFloat(normalizeLon(numbers::numberOfText(plot.lonDeg) + numbers::numberOfText(plot.lonMin) / 60));
     st.mid.midLonHem = plot.lonNam;
     ui.RefHilite->hide();
     ui.lblRefPoint->setCaption(QString());

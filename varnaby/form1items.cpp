@@ -2,14 +2,14 @@
 // take-back of a line into the entry, and REF.
 #include "varnaby/form1.h"
 
-#include "platform/button.h"
-#include "platform/checkbox.h"
-#include "platform/label.h"
-#include "platform/listbox.h"
+#include "platform/controls/button.h"
+#include "platform/controls/checkbox.h"
+#include "platform/controls/label.h"
+#include "platform/controls/listbox.h"
 #include "platform/picturebox.h"
 #include "platform/programenv.h"
-#include "platform/shapecontrol.h"
-#include "platform/textbox.h"
+#include "platform/controls/shapecontrol.h"
+#include "platform/controls/textbox.h"
 #include "varnaby/moveto.h"
 
 namespace varnaby {

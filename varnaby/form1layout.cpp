@@ -2,22 +2,23 @@
 // to their container), captions, colours and fonts, and the Tab order.
 #include "varnaby/form1.h"
 
-#include "platform/button.h"
-#include "platform/checkbox.h"
-#include "platform/color.h"
-#include "platform/fonts.h"
-#include "platform/frame.h"
-#include "platform/imagecontrol.h"
-#include "platform/imagesurface.h"
-#include "platform/label.h"
-#include "platform/linecontrol.h"
-#include "platform/listbox.h"
+#include "platform/controls/button.h"
+#include "platform/controls/checkbox.h"
+#include "platform/surface/color.h"
+#include "suite/fonts.h"
+#include "suite/formbuild.h"
+#include "platform/controls/frame.h"
+#include "platform/controls/imagecontrol.h"
+#include "platform/surface/imagesurface.h"
+#include "platform/controls/label.h"
+#include "platform/controls/linecontrol.h"
+#include "platform/controls/listbox.h"
 #include "platform/picturebox.h"
-#include "platform/popupmenu.h"
-#include "platform/shapecontrol.h"
-#include "platform/textbox.h"
-#include "platform/twips.h"
-#include "platform/widgetcolors.h"
+#include "platform/controls/popupmenu.h"
+#include "platform/controls/shapecontrol.h"
+#include "platform/controls/textbox.h"
+#include "platform/controls/twips.h"
+#include "platform/controls/widgetcolors.h"
 
 namespace varnaby {
 
@@ -26,38 +27,31 @@ namespace {
 constexpr platform::Color formBack = platform::rgb(192, 192, 192);
 constexpr platform::Color red = platform::rgb(255, 0, 0);
 constexpr platform::Color darkRed = platform::rgb(128, 0, 0);
-constexpr double twipsPerInch = 1440.0;
+using platform::twipsPerInch;
 
-template <class Control, class... Args>
-Control* make(QWidget* parent, double left, double top, double width, double height, Args&&... args)
-{
-    auto* c = new Control(parent, std::forward<Args>(args)...);   // owned by parent
-    platform::place(c, left, top, width, height);
-    return c;
-}
 
 platform::TextBox* textBox(QWidget* parent, const QString& name, double l, double t, double w, double h,
                            const char* text)
 {
-    return make<platform::TextBox>(parent, l, t, w, h, name, QString::fromLatin1(text));
+    return suite::makeControl<platform::TextBox>(parent, l, t, w, h, name, QString::fromLatin1(text));
 }
 
 platform::Button* button(QWidget* parent, const char* name, double l, double t, double w, double h,
                          const char* caption)
 {
-    return make<platform::Button>(parent, l, t, w, h, QString::fromLatin1(name), QString::fromLatin1(caption));
+    return suite::makeControl<platform::Button>(parent, l, t, w, h, QString::fromLatin1(name), QString::fromLatin1(caption));
 }
 
 platform::Frame* frame(QWidget* parent, const char* name, double l, double t, double w, double h,
                        const char* caption)
 {
-    return make<platform::Frame>(parent, l, t, w, h, QString::fromLatin1(name), QString::fromLatin1(caption));
+    return suite::makeControl<platform::Frame>(parent, l, t, w, h, QString::fromLatin1(name), QString::fromLatin1(caption));
 }
 
 platform::Label* label(QWidget* parent, const char* name, double l, double t, double w, double h,
                        const char* caption)
 {
-    return make<platform::Label>(parent, l, t, w, h, QString::fromLatin1(name), QString::fromLatin1(caption));
+    return suite::makeControl<platform::Label>(parent, l, t, w, h, QString::fromLatin1(name), QString::fromLatin1(caption));
 }
 
 // Degrees and minutes boxes with their hemisphere button, as the mid frames and the
@@ -77,14 +71,14 @@ void Form1::buildControls()
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Varnaby"));
-    setFont(platform::designFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+    setFont(suite::designFont(QStringLiteral("MS Sans Serif"), 8.25, true));
     platform::setBackColor(this, formBack);
 
-    ui.pic = make<platform::PictureBox>(this, -45, 0, 5895, 6855, QStringLiteral("pic"));
+    ui.pic = suite::makeControl<platform::PictureBox>(this, -45, 0, 5895, 6855, QStringLiteral("pic"));
     platform::PictureBox* pic = ui.pic;
     pic->setAutoRedraw(true);
     pic->setBackColor(platform::rgb(255, 255, 255));
-    const QFont modern = platform::designFont(QStringLiteral("Modern"), 8.25, false);
+    const QFont modern = suite::designFont(QStringLiteral("Modern"), 8.25, false);
     pic->setFont(modern);
     pic->surface().setFont(modern);
     pic->setPointer(platform::PictureBox::Pointer::Crosshair);
@@ -98,7 +92,7 @@ void Form1::buildControls()
 
     ui.lblRefPoint = label(pic, "lblRefPoint", 2115, 30, 3600, 345, "Ref Pt:");
     ui.lblRefPoint->setTransparent(true);
-    ui.lblRefPoint->setFont(platform::designFont(QStringLiteral("MS Serif"), 9.75, true));
+    ui.lblRefPoint->setFont(suite::designFont(QStringLiteral("MS Serif"), 9.75, true));
     platform::setForeColor(ui.lblRefPoint, red);
 
     ui.Line1 = new platform::LineControl(pic, QStringLiteral("Line1"), pic);   // owned by pic
@@ -113,7 +107,7 @@ void Form1::buildControls()
     ui.Frame3D2 = frame(panel, "Frame3D2", 1920, 120, 1575, 855, "Mid Lon");
     ui.lonNam = anglePair(ui.Frame3D2, ui.Lon, 360, 375, "122", "0", "lonNam", 1200, "W");
 
-    ui.List1 = make<platform::ListBox>(panel, 255, 1035, 3255, 1005, QStringLiteral("List1"));
+    ui.List1 = suite::makeControl<platform::ListBox>(panel, 255, 1035, 3255, 1005, QStringLiteral("List1"));
     ui.Command1 = button(panel, "Command1", 405, 2190, 735, 300, "Clear");
     ui.cDelete = button(panel, "cDelete", 1245, 2190, 1515, 300, "Delete Item");
     ui.cRef = button(panel, "cRef", 2835, 2190, 520, 300, "REF");
@@ -154,7 +148,7 @@ void Form1::buildControls()
 
     ui.cTest = button(panel, "cTest", 180, 6360, 975, 405, "Test(0)");
     ui.cTest->hide();
-    ui.ShowRef = make<platform::CheckBox>(panel, 1335, 6450, 1905, 270, QStringLiteral("ShowRef"),
+    ui.ShowRef = suite::makeControl<platform::CheckBox>(panel, 1335, 6450, 1905, 270, QStringLiteral("ShowRef"),
                                           QStringLiteral("Show Reference"));
     platform::setForeColor(ui.ShowRef, darkRed);
     ui.ShowRef->setValue(platform::CheckValue::Checked);

@@ -6,10 +6,10 @@
 #include <QFileInfo>
 #include <QPrinter>
 #include "platform/dialogs.h"
-#include "platform/drawingsurface.h"
-#include "platform/imagesurface.h"
-#include "platform/numberformat.h"
-#include "platform/printerpage.h"
+#include "platform/surface/drawingsurface.h"
+#include "platform/surface/imagesurface.h"
+#include "numbers/numberformat.h"
+#include "platform/surface/printerpage.h"
 #include "platform/printpreview.h"
 
 namespace varnaby {
@@ -24,7 +24,7 @@ constexpr int kPngHeight = 1056;
 
 QString rescaled(const char* what, float s)
 {
-    return QString::fromLatin1(what) + QStringLiteral("\nRescaled ") + platform::formatPattern(1.0 / s, QStringLiteral("0.00"))
+    return QString::fromLatin1(what) + QStringLiteral("\nRescaled ") + numbers::formatPattern(1.0 / s, QStringLiteral("0.00"))
         + QLatin1Char('\n');
 }
 }
@@ -79,7 +79,7 @@ void Form1::restoreScreen(float savedScale)
 void Form1::printSheet(platform::DrawingSurface& page, const std::function<bool()>& begun)
 {
     const QString header = QStringLiteral("Vers:") + programVersion() + QStringLiteral(" Scale: ")
-        + platform::formatPattern(1.0 / st.sheet.sheetScale, QStringLiteral("0.00")) + QStringLiteral("  Ref Pt:")
+        + numbers::formatPattern(1.0 / st.sheet.sheetScale, QStringLiteral("0.00")) + QStringLiteral("  Ref Pt:")
         + st.refText;
     drawSheetFigure(page, st.sheet, st.mid, SheetMedium::paper(), header);
     // On a page that could not begin its document every item would fail as well.

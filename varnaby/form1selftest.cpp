@@ -4,9 +4,9 @@
 #include "varnaby/form1.h"
 
 #include <optional>
-#include "platform/button.h"
-#include "platform/numberformat.h"
-#include "platform/textbox.h"
+#include "platform/controls/button.h"
+#include "numbers/numberformat.h"
+#include "platform/controls/textbox.h"
 
 namespace varnaby {
 
@@ -115,7 +115,7 @@ void Form1::selfTestStep()
     if (ownPlot)
         keepPlot();
     ++st.testStep;
-    ui.cTest->setCaption(QStringLiteral("Test(") + platform::signedText(int(st.testStep)) + QLatin1Char(')'));
+    ui.cTest->setCaption(QStringLiteral("Test(") + numbers::signedText(int(st.testStep)) + QLatin1Char(')'));
 }
 
 } // namespace varnaby

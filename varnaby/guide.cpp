@@ -1,7 +1,7 @@
 #include "varnaby/guide.h"
 
-#include "tallowin/glossary.h"
-#include "platform/programenv.h"
+#include "terms/glossary.h"
+#include "terms/itemfile.h"
 
 namespace varnaby {
 
@@ -88,15 +88,15 @@ QStringList glossaryTerms()
     };
 }
 
-platform::HelpPage guidePage(const QString& itemFile)
+suite::HelpPage guidePage(const QString& itemFile)
 {
     return {QStringLiteral("Varnaby Guide"),
-            QString::fromUtf8(guideHtml) + tallowin::glossaryHtml(tallowin::readGlossary(itemFile, glossaryTerms()))};
+            QString::fromUtf8(guideHtml) + terms::glossaryHtml(terms::readGlossary(itemFile, glossaryTerms()))};
 }
 
 void bindGuideKey(QWidget& window)
 {
-    platform::bindHelpKey(window, [] { return guidePage(platform::dataFilePath("varnaby", "q.txt")); });
+    suite::bindHelpKey(window, [] { return guidePage(terms::itemFilePath()); });
 }
 
 } // namespace varnaby

@@ -4,7 +4,7 @@
 // are the quiz's (the item file "q.txt" that ships beside the program too).
 
 #include <QStringList>
-#include "platform/helpwindow.h"
+#include "suite/helpwindow.h"
 
 class QWidget;
 
@@ -13,7 +13,7 @@ namespace varnaby {
 // The items of "q.txt" the glossary explains, named as the quiz names them.
 QStringList glossaryTerms();
 // The guide, with the glossary read from `itemFile`.
-platform::HelpPage guidePage(const QString& itemFile);
+suite::HelpPage guidePage(const QString& itemFile);
 // F1 in `window` opens the guide, its glossary read from the "q.txt" beside the program.
 void bindGuideKey(QWidget& window);
 

@@ -1,8 +1,8 @@
 #include "varnaby/plotfile.h"
 
 #include <cmath>
-#include "platform/rounding.h"
-#include "platform/numbertext.h"
+#include "numbers/numbertext.h"
+#include "numbers/rounding.h"
 
 namespace varnaby {
 
@@ -36,7 +36,7 @@ std::optional<MidValue> readMid(const QString& line, double limit, const QString
         reason = QStringLiteral("expected degrees, minutes and ") + pair;
         return std::nullopt;
     }
-    if (!platform::isNumber(parts[0]) || !platform::isNumber(parts[1])) {
+    if (!numbers::isNumber(parts[0]) || !numbers::isNumber(parts[1])) {
         reason = QStringLiteral("degrees and minutes must be numbers");
         return std::nullopt;
     }
@@ -44,8 +44,8 @@ std::optional<MidValue> readMid(const QString& line, double limit, const QString
         reason = QStringLiteral("the hemisphere must be ") + pair;
         return std::nullopt;
     }
-    const double deg = platform::numberOfText(parts[0]);
-    const double min = platform::numberOfText(parts[1]);
+    const double deg = numbers::numberOfText(parts[0]);
+    const double min = numbers::numberOfText(parts[1]);
     if (!(min >= 0 && min < 60)) {
         reason = QStringLiteral("minutes must be 0 to under 60");
         return std::nullopt;
@@ -71,7 +71,7 @@ QStringList plotFileLines(const PlotFile& plot)
 
 MidTexts midValueTexts(double value)
 {
-    double degrees = platform::intPart(value);
+    double degrees = numbers::intPart(value);
     // A thousandth of a minute is far coarser than a float's rounding of the value.
     double minutes = std::round((value - degrees) * 60 * 1000) / 1000;
     if (minutes >= 60) {

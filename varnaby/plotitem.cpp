@@ -2,9 +2,9 @@
 
 #include <cmath>
 #include "varnaby/sheetgeometry.h"
-#include "platform/numberformat.h"
-#include "platform/numbertext.h"
-#include "platform/rounding.h"
+#include "numbers/numberformat.h"
+#include "numbers/numbertext.h"
+#include "numbers/rounding.h"
 
 namespace varnaby {
 
@@ -45,7 +45,7 @@ bool splitAtBlanks(QStringView s, QStringView& before, QStringView& after)
 // The number of a piece of a text, read in place (the text outlives the call).
 double numberOf(QStringView piece)
 {
-    return platform::numberOfText(QString::fromRawData(piece.data(), piece.size()));
+    return numbers::numberOfText(QString::fromRawData(piece.data(), piece.size()));
 }
 
 } // namespace
@@ -109,7 +109,7 @@ double parseCoordinate(const QString& field)
 
 int itemSymbol(const PlotItem& item)
 {
-    const auto s = platform::toInt16(platform::numberOfText(item.symbolField));
+    const auto s = numbers::toInt16(numbers::numberOfText(item.symbolField));
     return s && *s >= 0 && *s <= 5 ? *s : 0;
 }
 
@@ -133,7 +133,7 @@ QString coordinatesText(const EntryFields& e)
 
 QString positionText(const EntryFields& e, int symbolIndex)
 {
-    return coordinatesText(e) + QStringLiteral(" , ") + platform::signedText(symbolIndex);
+    return coordinatesText(e) + QStringLiteral(" , ") + numbers::signedText(symbolIndex);
 }
 
 QString lineItemText(const QString& kindLetter, const QString& intercept, const QString& intDirection,
@@ -148,8 +148,8 @@ QString withoutFirst(const QString& field) { return field.mid(1); }
 Course courseOf(const QString& lengthField, const QString& dirField, const QString& azField)
 {
     Course c;
-    c.length = platform::numberOfText(withoutFirst(lengthField).trimmed());
-    double az = platform::numberOfText(withoutFirst(azField).trimmed());
+    c.length = numbers::numberOfText(withoutFirst(lengthField).trimmed());
+    double az = numbers::numberOfText(withoutFirst(azField).trimmed());
     if (dirField.startsWith(QLatin1Char('A'))) {
         az += 180;
         if (az > 360)
@@ -168,9 +168,9 @@ std::optional<QString> lineStartProblem(double lat, double lon)
     // A NaN differs from everything, its clamp included, and so is refused too.
     const double aLat = std::fabs(lat), aLon = std::fabs(lon);
     if (!(clampMidLat(aLat) == aLat))
-        return QStringLiteral("Invalid Lat: ") + platform::signedText(toFloat(lat));
+        return QStringLiteral("Invalid Lat: ") + numbers::signedText(toFloat(lat));
     if (!(normalizeLon(aLon) == aLon))
-        return QStringLiteral("Invalid Lon: ") + platform::signedText(toFloat(lon));
+        return QStringLiteral("Invalid Lon: ") + numbers::signedText(toFloat(lon));
     return std::nullopt;
 }
 
@@ -178,8 +178,8 @@ namespace {
 TakeBack takeBack(double v, const char* positive, const char* negative)
 {
     const DegreesMinutes dm = splitDegrees(std::fabs(v));
-    return {platform::formatPattern(dm.degrees, QStringLiteral("000")),
-            platform::formatPattern(dm.minutes, QStringLiteral("00.0")),
+    return {numbers::formatPattern(dm.degrees, QStringLiteral("000")),
+            numbers::formatPattern(dm.minutes, QStringLiteral("00.0")),
             QString::fromLatin1(v < 0 ? negative : positive)};
 }
 }

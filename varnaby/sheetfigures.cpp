@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include "varnaby/plotitem.h"
-#include "platform/drawingsurface.h"
-#include "platform/numberformat.h"
+#include "platform/surface/drawingsurface.h"
+#include "numbers/numberformat.h"
 
 namespace varnaby {
 
@@ -201,8 +201,8 @@ bool drawPositionAt(DrawingSurface& s, const SheetGeometry& g, const SheetMedium
     }
     const bool ok = drawSymbol(s, g, p.x(), p.y(), symbol);
     if (!ok && medium.reportBadPoint && sink)
-        sink(QStringLiteral("Invalid Point: \nL :") + platform::plainText(toFloat(lat)) + QStringLiteral("\nLo:")
-             + platform::plainText(toFloat(lon)));
+        sink(QStringLiteral("Invalid Point: \nL :") + numbers::plainText(toFloat(lat)) + QStringLiteral("\nLo:")
+             + numbers::plainText(toFloat(lon)));
     return ok;
 }
 

@@ -1,8 +1,8 @@
 #include "varnaby/sheetgeometry.h"
 
 #include <cmath>
-#include "platform/numberformat.h"
-#include "platform/rounding.h"
+#include "numbers/numberformat.h"
+#include "numbers/rounding.h"
 
 namespace varnaby {
 
@@ -135,7 +135,7 @@ SheetPosition sheetToLatLon(const SheetGeometry& g, const SheetMid& m, double x,
 DegreesMinutes splitDegrees(double v)
 {
     DegreesMinutes dm;
-    dm.degrees = platform::intPart(v);
+    dm.degrees = numbers::intPart(v);
     dm.minutes = (v - dm.degrees) * 60;
     if (dm.minutes >= 59.95) {
         dm.degrees += 1;
@@ -149,11 +149,11 @@ EntryTexts entryTexts(const SheetPosition& p)
     EntryTexts e;
     const DegreesMinutes lat = splitDegrees(std::fabs(p.lat));
     const DegreesMinutes lon = splitDegrees(std::fabs(p.lon));
-    e.latDeg = platform::formatPattern(lat.degrees, QStringLiteral("000"));
-    e.latMin = platform::formatPattern(lat.minutes, QStringLiteral("00.0"));
+    e.latDeg = numbers::formatPattern(lat.degrees, QStringLiteral("000"));
+    e.latMin = numbers::formatPattern(lat.minutes, QStringLiteral("00.0"));
     e.latNam = std::signbit(p.lat) ? QStringLiteral("S") : QStringLiteral("N");
-    e.lonDeg = platform::formatPattern(lon.degrees, QStringLiteral("000"));
-    e.lonMin = platform::formatPattern(lon.minutes, QStringLiteral("00.0"));
+    e.lonDeg = numbers::formatPattern(lon.degrees, QStringLiteral("000"));
+    e.lonMin = numbers::formatPattern(lon.minutes, QStringLiteral("00.0"));
     e.lonNam = std::signbit(p.lon) ? QStringLiteral("E") : QStringLiteral("W");
     return e;
 }
@@ -191,7 +191,7 @@ RangeBearing rangeAndBearing(const SheetGeometry& g, double x0, double y0, doubl
     rb.refRange = std::sqrt(dx * dx + dy * dy);
     if (rb.refRange > 0) {
         const double a = radToDeg(arcSin(dx / rb.refRange));
-        const std::int16_t b = platform::toInt16(platform::intPart(a)).value_or(0);
+        const std::int16_t b = numbers::toInt16(numbers::intPart(a)).value_or(0);
         if (quadrant == 2 || quadrant == 3)
             rb.refBearing = std::int16_t(180 - b);
         else if (quadrant == 4)
@@ -204,17 +204,17 @@ RangeBearing rangeAndBearing(const SheetGeometry& g, double x0, double y0, doubl
 
 QString scaleLabel(double v, const QString& letter)
 {
-    double degrees = platform::intPart(v);
+    double degrees = numbers::intPart(v);
     double minutes = (v - degrees) * 60;
-    const double shown = platform::intPart(minutes + 0.5);
+    const double shown = numbers::intPart(minutes + 0.5);
     // Minutes that round to 60 are the next whole degree (31.999998 is 32, not "60'").
     if (shown >= 60) {
         degrees += 1;
         minutes = 0;
     }
     if (minutes < 5)
-        return platform::signedText(toFloat(degrees)) + letter;
-    return QLatin1Char(' ') + platform::signedText(toFloat(shown)) + QLatin1Char('\'');
+        return numbers::signedText(toFloat(degrees)) + letter;
+    return QLatin1Char(' ') + numbers::signedText(toFloat(shown)) + QLatin1Char('\'');
 }
 
 } // namespace varnaby

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <QPointF>
 #include <QString>
-#include "platform/rounding.h"
+#include "numbers/rounding.h"
 
 namespace varnaby {
 
@@ -115,6 +115,6 @@ RangeBearing rangeAndBearing(const SheetGeometry& g, double x0, double y0, doubl
 QString scaleLabel(double v, const QString& letter);
 
 // A double as a float, beyond the float range an infinity of its sign.
-using platform::toFloat;
+using numbers::toFloat;
 
 } // namespace varnaby

@@ -1,10 +1,21 @@
-#include "bench/support/benchapp.h"
+#include "support/benchapp.h"
 
 #include <benchmark/benchmark.h>
 #include <QApplication>
-#include "platform/fonts.h"
+#include "suite/fonts.h"
 
 namespace bench {
+
+namespace {
+bool failed = false;
+}
+
+void fail(benchmark::State& state, const QString& why)
+{
+    failed = true;
+    const QByteArray text = why.toUtf8();
+    state.SkipWithError(text.constData());
+}
 
 int runBenchmarks(int argc, char** argv, Fonts fonts)
 {
@@ -12,11 +23,11 @@ int runBenchmarks(int argc, char** argv, Fonts fonts)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     if (fonts == Fonts::Design)
-        platform::installDesignFonts();
+        suite::installDesignFonts();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    return 0;
+    return failed ? 1 : 0;
 }
 
 } // namespace bench

@@ -1,7 +1,7 @@
 #include "orlinde/print/diagramprinter.h"
 
 #include <QStringList>
-#include "platform/drawingsurface.h"
+#include "platform/surface/drawingsurface.h"
 
 namespace orlinde {
 

@@ -2,7 +2,7 @@
 
 #include <QPrinter>
 #include "platform/dialogs.h"
-#include "platform/printerpage.h"
+#include "platform/surface/printerpage.h"
 
 namespace orlinde {
 

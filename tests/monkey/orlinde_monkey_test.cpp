@@ -8,11 +8,11 @@
 #include "orlinde/displaymodes.h"
 #include "orlinde/form1.h"
 #include "sphere/angletext.h"
-#include "platform/button.h"
-#include "platform/checkbox.h"
-#include "platform/label.h"
-#include "platform/scrollbar.h"
-#include "platform/textbox.h"
+#include "platform/controls/button.h"
+#include "platform/controls/checkbox.h"
+#include "platform/controls/label.h"
+#include "platform/controls/scrollbar.h"
+#include "platform/controls/textbox.h"
 
 namespace {
 

@@ -17,9 +17,9 @@
 #include "tallowin/quizprogram.h"
 #include "tallowin/randomsource.h"
 #include "tallowin/soundoutput.h"
-#include "platform/combobox.h"
-#include "platform/label.h"
-#include "platform/programenv.h"
+#include "platform/controls/combobox.h"
+#include "platform/controls/label.h"
+#include "suite/datafiles.h"
 
 namespace {
 
@@ -148,7 +148,7 @@ private:
     void startProgram()
     {
         menu_.reset();
-        program_ = std::make_unique<tallowin::QuizProgram>(platform::programFolder(),
+        program_ = std::make_unique<tallowin::QuizProgram>(suite::programFolder(),
                                                            std::make_unique<CountedSound>(*monkey_),
                                                            std::make_unique<SeededRandom>(monkey_->settings().seed));
         program_->setEndAction([] {});

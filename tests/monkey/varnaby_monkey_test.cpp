@@ -8,8 +8,8 @@
 #include "monkey/monkey.h"
 #include "varnaby/form1.h"
 #include "varnaby/sheetgeometry.h"
-#include "platform/listbox.h"
-#include "platform/textbox.h"
+#include "platform/controls/listbox.h"
+#include "platform/controls/textbox.h"
 
 namespace {
 

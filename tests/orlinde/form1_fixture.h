@@ -10,13 +10,13 @@
 #include <QPointF>
 #include "orlinde/form1.h"
 #include "support/pixels.h"
-#include "platform/button.h"
-#include "platform/checkbox.h"
-#include "platform/combobox.h"
-#include "platform/label.h"
+#include "platform/controls/button.h"
+#include "platform/controls/checkbox.h"
+#include "platform/controls/combobox.h"
+#include "platform/controls/label.h"
 #include "platform/picturebox.h"
-#include "platform/scrollbar.h"
-#include "platform/textbox.h"
+#include "platform/controls/scrollbar.h"
+#include "platform/controls/textbox.h"
 
 namespace form1test {
 

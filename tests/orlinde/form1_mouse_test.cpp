@@ -2,7 +2,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include "form1_fixture.h"
-#include "platform/linecontrol.h"
+#include "platform/controls/linecontrol.h"
 
 using namespace form1test;
 

@@ -10,7 +10,7 @@
 #include "form1_fixture.h"
 #include "support/modalanswer.h"
 #include "support/printanswer.h"
-#include "platform/recordingpage.h"
+#include "platform/surface/recordingpage.h"
 
 using namespace form1test;
 using platform::PagePrimitive;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 #include <QTest>
 #include "form1_fixture.h"
-#include "platform/frame.h"
-#include "platform/linecontrol.h"
+#include "platform/controls/frame.h"
+#include "platform/controls/linecontrol.h"
 
 using namespace form1test;
 

@@ -5,8 +5,8 @@
 #include "form1_fixture.h"
 #include "orlinde/guide.h"
 #include "support/guidecheck.h"
-#include "platform/helpwindow.h"
-#include "platform/programenv.h"
+#include "suite/helpwindow.h"
+#include "suite/datafiles.h"
 
 using namespace form1test;
 
@@ -16,7 +16,7 @@ TEST(Guide, F1OpensItFromAnyControl)
 {
     Window w;
     for (QWidget* focus : std::initializer_list<QWidget*>{nullptr, w.ui().Lat, w.ui().zscroll, w.ui().pic}) {
-        platform::HelpWindow* help = testsupport::pressHelpKey(*w.form, focus);
+        suite::HelpWindow* help = testsupport::pressHelpKey(*w.form, focus);
         ASSERT_NE(help, nullptr);
         EXPECT_TRUE(help->isVisible());
         EXPECT_EQ(help->windowTitle(), "Orlinde Guide");
@@ -27,13 +27,13 @@ TEST(Guide, F1OpensItFromAnyControl)
         help->close();
     }
     // One guide window, opened again.
-    EXPECT_EQ(w.form->findChildren<platform::HelpWindow*>().size(), 1);
+    EXPECT_EQ(w.form->findChildren<suite::HelpWindow*>().size(), 1);
 }
 
 TEST(Guide, GlossaryIsTheQuizs)
 {
-    const QString itemFile = platform::dataFilePath("orlinde", "q.txt");
-    const platform::HelpPage page = orlinde::guidePage(itemFile);
+    const QString itemFile = suite::dataFilePath("orlinde", "q.txt");
+    const suite::HelpPage page = orlinde::guidePage(itemFile);
     testsupport::expectGlossaryFromQuiz(testsupport::guidePlainText(page.html), orlinde::glossaryTerms(), itemFile);
 }
 

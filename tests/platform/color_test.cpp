@@ -4,8 +4,8 @@
 #include <QPalette>
 #include <gtest/gtest.h>
 
-#include "platform/color.h"
-#include "platform/drawingsurface.h"
+#include "platform/surface/color.h"
+#include "platform/surface/drawingsurface.h"
 
 using namespace platform;
 

@@ -9,15 +9,15 @@
 #include <gtest/gtest.h>
 
 #include "support/modalanswer.h"
-#include "platform/button.h"
-#include "platform/combobox.h"
-#include "platform/controlarray.h"
-#include "platform/label.h"
-#include "platform/listbox.h"
-#include "platform/popupmenu.h"
-#include "platform/scrollbar.h"
-#include "platform/textbox.h"
-#include "platform/togglebutton.h"
+#include "platform/controls/button.h"
+#include "platform/controls/combobox.h"
+#include "platform/controls/controlarray.h"
+#include "platform/controls/label.h"
+#include "platform/controls/listbox.h"
+#include "platform/controls/popupmenu.h"
+#include "platform/controls/scrollbar.h"
+#include "platform/controls/textbox.h"
+#include "platform/controls/togglebutton.h"
 
 using namespace platform;
 

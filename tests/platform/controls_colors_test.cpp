@@ -5,11 +5,11 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
-#include "platform/imagecontrol.h"
-#include "platform/label.h"
-#include "platform/textbox.h"
-#include "platform/twips.h"
-#include "platform/widgetcolors.h"
+#include "platform/controls/imagecontrol.h"
+#include "platform/controls/label.h"
+#include "platform/controls/textbox.h"
+#include "platform/controls/twips.h"
+#include "platform/controls/widgetcolors.h"
 
 using namespace platform;
 

@@ -8,14 +8,14 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
-#include "platform/button.h"
-#include "platform/checkbox.h"
-#include "platform/combobox.h"
-#include "platform/label.h"
-#include "platform/listbox.h"
-#include "platform/scrollbar.h"
-#include "platform/textbox.h"
-#include "platform/togglebutton.h"
+#include "platform/controls/button.h"
+#include "platform/controls/checkbox.h"
+#include "platform/controls/combobox.h"
+#include "platform/controls/label.h"
+#include "platform/controls/listbox.h"
+#include "platform/controls/scrollbar.h"
+#include "platform/controls/textbox.h"
+#include "platform/controls/togglebutton.h"
 
 using namespace platform;
 

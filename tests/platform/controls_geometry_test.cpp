@@ -9,11 +9,11 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
-#include "platform/frame.h"
-#include "platform/linecontrol.h"
-#include "platform/scrollbar.h"
-#include "platform/shapecontrol.h"
-#include "platform/twips.h"
+#include "platform/controls/frame.h"
+#include "platform/controls/linecontrol.h"
+#include "platform/controls/scrollbar.h"
+#include "platform/controls/shapecontrol.h"
+#include "platform/controls/twips.h"
 
 using namespace platform;
 

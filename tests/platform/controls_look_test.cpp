@@ -5,11 +5,11 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
-#include "platform/checkbox.h"
-#include "platform/frame.h"
-#include "platform/label.h"
-#include "platform/scrollbar.h"
-#include "platform/widgetcolors.h"
+#include "platform/controls/checkbox.h"
+#include "platform/controls/frame.h"
+#include "platform/controls/label.h"
+#include "platform/controls/scrollbar.h"
+#include "platform/controls/widgetcolors.h"
 
 using namespace platform;
 

@@ -6,9 +6,9 @@
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
-#include "platform/color.h"
+#include "platform/surface/color.h"
 #include "platform/picturebox.h"
-#include "platform/twips.h"
+#include "platform/controls/twips.h"
 #include "surface_pixels.h"
 
 using namespace platform;

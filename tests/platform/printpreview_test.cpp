@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "support/modalanswer.h"
-#include "platform/printerpage.h"
+#include "platform/surface/printerpage.h"
 #include "platform/printpreview.h"
 
 using namespace platform;

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <numbers>
 #include <gtest/gtest.h>
-#include "platform/color.h"
-#include "platform/imagesurface.h"
+#include "platform/surface/color.h"
+#include "platform/surface/imagesurface.h"
 #include "surface_pixels.h"
 
 using namespace platform;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
-#include "platform/deviceclip.h"
+#include "platform/surface/deviceclip.h"
 
 using namespace platform;
 

@@ -7,9 +7,9 @@
 #include <cstring>
 #include <random>
 #include <gtest/gtest.h>
-#include "platform/color.h"
-#include "platform/imagesurface.h"
-#include "platform/recordingpage.h"
+#include "platform/surface/color.h"
+#include "platform/surface/imagesurface.h"
+#include "platform/surface/recordingpage.h"
 #include "surface_pixels.h"
 
 using namespace platform;

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 #include <QSignalSpy>
 #include <QTest>
-#include "platform/color.h"
-#include "platform/imagesurface.h"
+#include "platform/surface/color.h"
+#include "platform/surface/imagesurface.h"
 #include "platform/picturebox.h"
 #include "surface_pixels.h"
 

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 #include <QString>
-#include "platform/color.h"
-#include "platform/imagesurface.h"
+#include "platform/surface/color.h"
+#include "platform/surface/imagesurface.h"
 #include "surface_pixels.h"
 
 using namespace platform;

@@ -7,10 +7,10 @@
 #include <QFile>
 #include <QPrinter>
 #include <QTemporaryDir>
-#include "platform/color.h"
-#include "platform/imagesurface.h"
-#include "platform/printerpage.h"
-#include "platform/recordingpage.h"
+#include "platform/surface/color.h"
+#include "platform/surface/imagesurface.h"
+#include "platform/surface/printerpage.h"
+#include "platform/surface/recordingpage.h"
 #include "surface_pixels.h"
 
 using namespace platform;

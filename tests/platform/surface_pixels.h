@@ -3,7 +3,7 @@
 
 #include <QImage>
 #include <QRect>
-#include "platform/drawingsurface.h"
+#include "platform/surface/drawingsurface.h"
 
 namespace surfacetest {
 

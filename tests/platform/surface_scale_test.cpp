@@ -2,7 +2,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
-#include "platform/imagesurface.h"
+#include "platform/surface/imagesurface.h"
 #include "surface_pixels.h"
 
 using namespace platform;

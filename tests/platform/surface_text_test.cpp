@@ -2,8 +2,8 @@
 // it, and its extent in each unit.
 
 #include <gtest/gtest.h>
-#include "platform/color.h"
-#include "platform/imagesurface.h"
+#include "platform/surface/color.h"
+#include "platform/surface/imagesurface.h"
 #include "surface_pixels.h"
 
 using namespace platform;

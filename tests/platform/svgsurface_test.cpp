@@ -7,7 +7,7 @@
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
-#include "platform/svgsurface.h"
+#include "platform/surface/svgsurface.h"
 
 using namespace platform;
 

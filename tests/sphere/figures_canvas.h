@@ -13,8 +13,8 @@
 #include <QPointF>
 #include <QRectF>
 #include "sphere/meridianfigures.h"
-#include "platform/fonts.h"
-#include "platform/imagesurface.h"
+#include "suite/fonts.h"
+#include "platform/surface/imagesurface.h"
 #include "support/pixels.h"
 
 namespace figurestest {
@@ -36,7 +36,7 @@ public:
         s.setBackColor(platform::rgb(192, 255, 255));
         s.setFillStyle(platform::FillStyle::Solid);
         s.setFillColor(platform::rgb(255, 255, 255));
-        s.setFont(platform::designFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+        s.setFont(suite::designFont(QStringLiteral("MS Sans Serif"), 8.25, true));
         s.setForeColor(platform::qbColor(0));
         s.cls();
         // As the window lays out `pic`: margin = 2 x width of "Ps", rounded halves to even.

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <gtest/gtest.h>
-#include "platform/recordingpage.h"
+#include "platform/surface/recordingpage.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <numbers>
 #include <gtest/gtest.h>
 #include "sphere/meridianfigures.h"
-#include "platform/recordingpage.h"
+#include "platform/surface/recordingpage.h"
 
 namespace {
 

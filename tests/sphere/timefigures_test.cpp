@@ -5,7 +5,7 @@
 #include "figures_canvas.h"
 #include "sphere/bodysymbols.h"
 #include "sphere/timefigures.h"
-#include "platform/recordingpage.h"
+#include "platform/surface/recordingpage.h"
 
 namespace {
 

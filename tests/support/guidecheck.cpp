@@ -6,12 +6,12 @@
 #include <QTextBrowser>
 #include <QWidget>
 #include <gtest/gtest.h>
-#include "tallowin/questionfiles.h"
-#include "platform/helpwindow.h"
+#include "terms/questionfiles.h"
+#include "suite/helpwindow.h"
 
 namespace testsupport {
 
-platform::HelpWindow* pressHelpKey(QWidget& window, QWidget* focus)
+suite::HelpWindow* pressHelpKey(QWidget& window, QWidget* focus)
 {
     window.show();
     window.activateWindow();
@@ -21,14 +21,14 @@ platform::HelpWindow* pressHelpKey(QWidget& window, QWidget* focus)
     }
     QTest::keyClick(focus ? focus : &window, Qt::Key_F1);
     QApplication::processEvents();
-    return platform::helpWindowOf(window);
+    return suite::helpWindowOf(window);
 }
 
 void expectGlossaryFromQuiz(const QString& guideText, const QStringList& terms, const QString& itemFile)
 {
-    const auto read = tallowin::readItemTable(itemFile);
-    ASSERT_TRUE(std::holds_alternative<tallowin::ItemTable>(read)) << std::get<tallowin::FileError>(read).message.toStdString();
-    const tallowin::ItemTable& t = std::get<tallowin::ItemTable>(read);
+    const auto read = terms::readItemTable(itemFile);
+    ASSERT_TRUE(std::holds_alternative<terms::ItemTable>(read)) << std::get<terms::FileError>(read).message.toStdString();
+    const terms::ItemTable& t = std::get<terms::ItemTable>(read);
     // From the glossary's heading on, so that a term the guide mentions elsewhere does not count.
     const QString glossary = guideText.mid(guideText.lastIndexOf(QStringLiteral("Glossary")));
     ASSERT_FALSE(terms.isEmpty());

@@ -6,7 +6,7 @@
 
 class QWidget;
 
-namespace platform {
+namespace suite {
 class HelpWindow;
 }
 
@@ -14,7 +14,7 @@ namespace testsupport {
 
 // Shows `window`, makes it the active window and presses F1 on `focus` (the window
 // itself when null). Gives the guide window that F1 opened, or null.
-platform::HelpWindow* pressHelpKey(QWidget& window, QWidget* focus = nullptr);
+suite::HelpWindow* pressHelpKey(QWidget& window, QWidget* focus = nullptr);
 
 // Every term is a navigational item of the quiz's item file `itemFile`, and
 // `guideText` (the guide as plain text) holds the term followed by what the quiz says

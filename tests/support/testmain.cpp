@@ -2,14 +2,14 @@
 // chosen by the caller, the offscreen one is used.
 #include <QApplication>
 #include <gtest/gtest.h>
-#include "platform/fonts.h"
+#include "suite/fonts.h"
 
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    platform::installDesignFonts();
+    suite::installDesignFonts();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

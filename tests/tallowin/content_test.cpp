@@ -3,28 +3,33 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QSet>
 #include <QtEndian>
+#include <map>
 #include <gtest/gtest.h>
 #include "quiztest.h"
+#include "support/pixels.h"
 #include "tallowin/diagramanswer.h"
 #include "tallowin/form1.h"
 #include "tallowin/form3.h"
-#include "tallowin/questionfiles.h"
-#include "platform/button.h"
-#include "platform/combobox.h"
-#include "platform/programenv.h"
-#include "platform/textbox.h"
+#include "terms/questionfiles.h"
+#include "platform/controls/button.h"
+#include "platform/controls/combobox.h"
+#include "platform/picturebox.h"
+#include "suite/datafiles.h"
+#include "platform/controls/textbox.h"
 #include "platform/waveplayer.h"
 
 using namespace quiztest;
 using namespace tallowin;
+using namespace terms;
 
 namespace {
 
 QString shipped(const char* name)
 {
-    return platform::programFolder() + QLatin1Char('/') + QString::fromLatin1(name);
+    return suite::programFolder() + QLatin1Char('/') + QString::fromLatin1(name);
 }
 
 QByteArray bytesOf(const char* name)
@@ -83,6 +88,30 @@ TEST(ShippedFiles, ItemFileLoadsWithUniqueNamesThatFitTheList)
         EXPECT_LE(fm.horizontalAdvance(name), room) << name.toStdString();
 }
 
+// Facts a reviewer found missing or the wrong way round, held by the definitions.
+TEST(ShippedFiles, DefinitionsHoldTheirKeyFacts)
+{
+    auto read = readItemTable(shipped("q.txt"));
+    ASSERT_TRUE(std::holds_alternative<ItemTable>(read));
+    const ItemTable& t = std::get<ItemTable>(read);
+    const struct {
+        const char* item;
+        const char* starts;   // what the definition leads with
+        const char* holds;
+    } rows[] = {
+        // Aries crosses the meridian twice a day; the day runs from one upper transit to the next.
+        {"Sidereal day", "Interval", "successive upper transits of Aries"},
+        // 1852 m exactly, by definition; a minute of latitude only about that (1843 to 1862 m).
+        {"Nautical mile", "1852 metres", "about one minute of arc of latitude"},
+    };
+    for (const auto& r : rows) {
+        const qsizetype row = t.coordinate.indexOf(QString::fromLatin1(r.item));
+        ASSERT_GE(row, 0) << r.item;
+        EXPECT_TRUE(t.measurefrom[row].startsWith(QString::fromLatin1(r.starts))) << t.measurefrom[row].toStdString();
+        EXPECT_TRUE(t.measurefrom[row].contains(QString::fromLatin1(r.holds))) << t.measurefrom[row].toStdString();
+    }
+}
+
 TEST(ShippedFiles, EveryAnswerShowsFromItsStart)
 {
     TestProgram p;
@@ -95,6 +124,8 @@ TEST(ShippedFiles, EveryAnswerShowsFromItsStart)
         for (platform::ComboBox* d : {ui.measurefrom, ui.measureAlong, ui.measureTo}) {
             EXPECT_EQ(d->text(), d->list(r)) << r;
             EXPECT_EQ(d->lineEdit()->cursorPosition(), 0) << ui.coordinate->list(r).toStdString();
+            EXPECT_LE(QFontMetrics(d->font()).horizontalAdvance(d->text()), d->lineEdit()->width())
+                << d->text().toStdString() << " is wider than its display";
         }
     }
 }
@@ -117,12 +148,19 @@ TEST(ShippedFiles, EveryDiagramAnswerIsOneToThreeTagsAsTheQuestionSays)
         EXPECT_EQ(QSet<QString>(points.begin(), points.end()).size(), points.size()) << q.toStdString();
         for (const QString& p : points)
             EXPECT_TRUE(tags.contains(p)) << q.toStdString() << ": " << p.toStdString();
-        const char* kind = points.size() == 1 ? "Point" : points.size() == 2 ? "Arc" : "Angle";
-        EXPECT_TRUE(q.startsWith(QString::fromLatin1(kind))) << q.toStdString();
+        // A point, a line or an arc between two points, an arc through a third, or an
+        // angle at its middle point (what the picture shows of each: ShippedFiles
+        // .DiagramLinesAreDrawnStraightAndArcsRunOnTheRim).
+        const QString kind = q.left(q.indexOf(QRegularExpression(QStringLiteral("[: ]"))));
+        const std::map<QString, std::pair<int, int>> pointsOfKind{
+            {"Point", {1, 1}}, {"Line", {2, 2}}, {"Arc", {2, 3}}, {"Angle", {3, 3}}};
+        ASSERT_TRUE(pointsOfKind.count(kind)) << q.toStdString();
+        EXPECT_GE(points.size(), pointsOfKind.at(kind).first) << q.toStdString();
+        EXPECT_LE(points.size(), pointsOfKind.at(kind).second) << q.toStdString();
         if (points.contains(QStringLiteral("O")))
             EXPECT_TRUE(q.contains(QStringLiteral(" O"))) << q.toStdString() << " must name the centre O";
         // An angle's vertex is its middle point.
-        if (points.size() == 3)
+        if (kind == QLatin1String("Angle"))
             EXPECT_EQ(points[1], QStringLiteral("O")) << q.toStdString();
     }
     EXPECT_EQ(QSet<QString>(t.question.begin(), t.question.end()).size(), t.question.size());
@@ -152,6 +190,52 @@ TEST(ShippedFiles, ShowMeThenCheckIsRightForEveryDiagramQuestion)
     EXPECT_EQ(form.drill().incorrectTotal, 0);
     EXPECT_TRUE(form.isClosed());
     EXPECT_EQ(p.log.messages(), (QStringList{"message Well done, you got all of them!"}));
+}
+
+// A line question's points are the ends of a straight line drawn in the picture; an
+// arc question's points lie on the rim, and an arc of two points that stand at the ends
+// of one diameter is refused, as either half of the rim joins them.
+TEST(ShippedFiles, DiagramLinesAreDrawnStraightAndArcsRunOnTheRim)
+{
+    TestProgram p;
+    ModalDriver driver(p.log);
+    Form3 form(*p.program);
+    ASSERT_TRUE(form.load());
+    const auto& ui = form.controls();
+    const QImage& img = ui.Picture1->image();
+    const double sx = img.width() / double(ui.Picture1->width());
+    const double sy = img.height() / double(ui.Picture1->height());
+    const MeridianPicture& pic = form.picture();
+    const auto at = [&](const QString& tag) { return *diagramPoint(pic, tag); };   // twips
+    const auto onRim = [&](QPointF t) {
+        return std::abs(std::hypot(t.x() - pic.circle.cx, t.y() - pic.circle.cy) - pic.circle.r) < 15.0;
+    };
+    int lines = 0, arcs = 0;
+    for (int r = 0; r < ui.question->listCount(); ++r) {
+        const QString q = ui.question->list(r);
+        const QStringList points = answerPoints(ui.answer->list(r));
+        if (q.startsWith(QLatin1String("Line:")) && points.size() == 2) {
+            ++lines;
+            const QPointF a = at(points[0]), b = at(points[1]);
+            for (int k = 1; k < 20; ++k) {
+                const QPointF t = a + (b - a) * (k / 20.0);
+                ASSERT_TRUE(pixeltest::nearPixel(img, QPointF(t.x() / 15.0 * sx, t.y() / 15.0 * sy), 1.5 * sx,
+                                                 pixeltest::isBlack))
+                    << q.toStdString() << ": no line at " << k << "/20 of the way";
+            }
+        } else if (q.startsWith(QLatin1String("Arc:"))) {
+            ++arcs;
+            for (const QString& point : points)
+                EXPECT_TRUE(onRim(at(point))) << q.toStdString() << ": " << point.toStdString() << " off the rim";
+            if (points.size() == 2) {
+                const QPointF d = at(points[0]) - at(points[1]);
+                EXPECT_LT(std::hypot(d.x(), d.y()), 2.0 * pic.circle.r - 15.0)
+                    << q.toStdString() << ": either half of the rim joins " << ui.answer->list(r).toStdString();
+            }
+        }
+    }
+    EXPECT_GE(lines, 3);
+    EXPECT_GE(arcs, 7);
 }
 
 struct WaveFormat {

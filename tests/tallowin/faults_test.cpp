@@ -5,9 +5,9 @@
 #include "quiztest.h"
 #include "tallowin/form3.h"
 #include "tallowin/form4.h"
-#include "platform/button.h"
-#include "platform/combobox.h"
-#include "platform/togglebutton.h"
+#include "platform/controls/button.h"
+#include "platform/controls/combobox.h"
+#include "platform/controls/togglebutton.h"
 #include "platform/waveplayer.h"
 
 using namespace quiztest;
@@ -17,7 +17,7 @@ namespace {
 
 QByteArray shipped(const QString& name)
 {
-    QFile f(QDir(platform::programFolder()).filePath(name));
+    QFile f(QDir(suite::programFolder()).filePath(name));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 

@@ -1,14 +1,16 @@
 // The coordinates quiz in-process: start-up, the threshold field, the kinds of item,
 // Show Answer, Right and Wrong, and a whole drill to its end actions.
+#include <QApplication>
+#include <QTest>
 #include <gtest/gtest.h>
 #include "quiztest.h"
 #include "tallowin/form1.h"
 #include "tallowin/form2.h"
-#include "platform/button.h"
-#include "platform/combobox.h"
-#include "platform/frame.h"
-#include "platform/label.h"
-#include "platform/textbox.h"
+#include "platform/controls/button.h"
+#include "platform/controls/combobox.h"
+#include "platform/controls/frame.h"
+#include "platform/controls/label.h"
+#include "platform/controls/textbox.h"
 
 using namespace quiztest;
 using tallowin::Form1;
@@ -171,6 +173,43 @@ TEST(Form1, AnAnswerBoxSelectsItsTextOnFocus)
     q.form->text1GotFocus(1);
     EXPECT_EQ(q.ui().Text1[1]->selStart(), 0);
     EXPECT_EQ(q.ui().Text1[1]->selLength(), 8);
+}
+
+TEST(Form1, ClickingIntoAnAnswerBoxSelectsItsTextAsTabDoes)
+{
+    Quiz q;
+    q.form->show();
+    q.form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(q.form.get()));
+    platform::TextBox* box = q.ui().Text1[1];
+    box->setText(QStringLiteral("meridian"));
+    const auto expectWhole = [&](const char* how) {
+        EXPECT_TRUE(box->hasFocus()) << how;
+        EXPECT_EQ(box->selStart(), 0) << how;
+        EXPECT_EQ(box->selLength(), 8) << how;
+    };
+    // Near the box's left end, where the press alone would put the caret at 0 and
+    // select nothing; and at its middle, beyond the text's end.
+    for (const int x : {3, box->width() / 2}) {
+        q.ui().Text1[0]->setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+        QTest::mouseClick(q.form->windowHandle(), Qt::LeftButton, {}, box->mapTo(q.form.get(), QPoint(x, box->height() / 2)));
+        QApplication::processEvents();
+        expectWhole(x == 3 ? "clicked at the left" : "clicked at the middle");
+        // Typing replaces the whole answer.
+        QTest::keyClicks(box, QStringLiteral("pole"));
+        EXPECT_EQ(box->text(), QStringLiteral("pole"));
+        box->setText(QStringLiteral("meridian"));
+    }
+    q.ui().Text1[0]->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(q.ui().Text1[0], Qt::Key_Tab);
+    QApplication::processEvents();
+    expectWhole("reached by Tab");
+    // A click into the box that already has the focus places the caret, as in any box.
+    QTest::mouseClick(q.form->windowHandle(), Qt::LeftButton, {}, box->mapTo(q.form.get(), QPoint(3, box->height() / 2)));
+    QApplication::processEvents();
+    EXPECT_EQ(box->selLength(), 0);
+    EXPECT_EQ(box->selStart(), 0);
 }
 
 TEST(Form1, WholeDrillEndsInTheHorizonsQuiz)

@@ -5,13 +5,14 @@
 #include "support/pixels.h"
 #include "tallowin/diagramanswer.h"
 #include "tallowin/form3.h"
-#include "platform/button.h"
-#include "platform/checkbox.h"
-#include "platform/combobox.h"
-#include "platform/label.h"
+#include "platform/controls/button.h"
+#include "platform/controls/checkbox.h"
+#include "platform/controls/combobox.h"
+#include "platform/controls/label.h"
+#include "platform/surface/imagesurface.h"
 #include "platform/picturebox.h"
-#include "platform/textbox.h"
-#include "platform/togglebutton.h"
+#include "platform/controls/textbox.h"
+#include "platform/controls/togglebutton.h"
 
 using namespace quiztest;
 using namespace tallowin;
@@ -280,6 +281,49 @@ TEST(Form3Picture, EveryLetterStandsBesideItsButtonAndUnderNone)
             for (int x = int(box.left() * sx); x < int(box.right() * sx); ++x)
                 inked += pixeltest::isBlack(pixeltest::pixelAt(img, x, y)) ? 1 : 0;
         EXPECT_GT(inked, 5) << l.text;
+    }
+}
+
+// The pixels of the figure alone, at the picture box's size: what the letters must
+// stand clear of.
+QImage figureOnly(const Quiz& q)
+{
+    platform::ImageSurface figure(q.ui().Picture1->width(), q.ui().Picture1->height());
+    figure.setFont(q.ui().Picture1->surface().font());
+    drawMeridianFigure(figure, q.form->picture());
+    return figure.image();
+}
+
+// The image pixels that a box of the picture's logical pixels touches.
+QRect touchedPixels(const QRectF& box, double sx, double sy)
+{
+    return QRect(QPoint(int(std::floor(box.left() * sx)), int(std::floor(box.top() * sy))),
+                 QPoint(int(std::ceil(box.right() * sx)) - 1, int(std::ceil(box.bottom() * sy)) - 1));
+}
+
+TEST(Form3Picture, NoLineOfTheFigureCrossesALetter)
+{
+    Quiz q;
+    const platform::DrawingSurface& s = q.ui().Picture1->surface();
+    const QImage figure = figureOnly(q);
+    const double sx = figure.width() / double(q.ui().Picture1->width());
+    const double sy = figure.height() / double(q.ui().Picture1->height());
+    // The figure is there to be crossed: its rim, ticks and lines are inked.
+    int figureInk = 0;
+    for (int y = 0; y < figure.height(); ++y)
+        for (int x = 0; x < figure.width(); ++x)
+            figureInk += pixeltest::isWhite(pixeltest::pixelAt(figure, x, y)) ? 0 : 1;
+    ASSERT_GT(figureInk, 2000);
+    for (const PointLetter& l : pointLetters()) {
+        const QString text = QString::fromLatin1(l.text);
+        const QRectF box(l.left / 15.0, l.top / 15.0, s.textWidth(text) / 15.0, s.textHeight(text) / 15.0);
+        const QRect pixels = touchedPixels(box, sx, sy);
+        QStringList crossed;
+        for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+            for (int x = pixels.left(); x <= pixels.right(); ++x)
+                if (!pixeltest::isWhite(pixeltest::pixelAt(figure, x, y)))
+                    crossed << QStringLiteral("(%1, %2)").arg(x).arg(y);
+        EXPECT_TRUE(crossed.isEmpty()) << l.text << " is crossed at " << crossed.join(QLatin1Char(' ')).toStdString();
     }
 }
 

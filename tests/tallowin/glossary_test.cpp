@@ -2,9 +2,10 @@
 #include <QTextDocument>
 #include <gtest/gtest.h>
 #include "quiztest.h"
-#include "tallowin/glossary.h"
+#include "terms/glossary.h"
 
 using namespace tallowin;
+using namespace terms;
 
 namespace {
 

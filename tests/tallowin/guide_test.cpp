@@ -11,8 +11,8 @@
 #include "tallowin/form2.h"
 #include "tallowin/form3.h"
 #include "tallowin/form4.h"
-#include "platform/button.h"
-#include "platform/helpwindow.h"
+#include "platform/controls/button.h"
+#include "suite/helpwindow.h"
 
 using namespace quiztest;
 using namespace tallowin;
@@ -33,7 +33,7 @@ TEST(Guide, F1OnTheMenuOpensItAtTheStart)
 {
     TestProgram t;
     Form4 menu(*t.program);
-    platform::HelpWindow* help = testsupport::pressHelpKey(menu, menu.controls().Command1[2]);
+    suite::HelpWindow* help = testsupport::pressHelpKey(menu, menu.controls().Command1[2]);
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->isVisible());
     EXPECT_EQ(help->windowTitle(), "Tallowin Guide");
@@ -58,14 +58,14 @@ TEST(Guide, F1InAQuizOpensItAtThatQuizWhileTheQuizIsModal)
         quiz->setParent(&menu, quiz->windowFlags());
         ASSERT_TRUE(quiz->load()) << row.heading;
         ASSERT_TRUE(quiz->isModal());
-        platform::HelpWindow* help = testsupport::pressHelpKey(*quiz);
+        suite::HelpWindow* help = testsupport::pressHelpKey(*quiz);
         ASSERT_NE(help, nullptr) << row.heading;
         EXPECT_TRUE(help->isVisible()) << row.heading;
         EXPECT_GT(help->text()->verticalScrollBar()->value(), 0) << row.heading;
         EXPECT_TRUE(headingShown(*help->text(), row.heading)) << row.heading;
         // The modal quiz leaves its own guide usable.
         EXPECT_TRUE(help->isEnabled()) << row.heading;
-        EXPECT_EQ(platform::helpWindowOf(menu), nullptr) << row.heading;
+        EXPECT_EQ(suite::helpWindowOf(menu), nullptr) << row.heading;
         quiz->quitWindow();
     }
 }

@@ -2,10 +2,11 @@
 // each gives, and the two files' own rules on disk.
 #include <gtest/gtest.h>
 #include "quiztest.h"
-#include "tallowin/itemreader.h"
-#include "tallowin/questionfiles.h"
+#include "terms/itemreader.h"
+#include "terms/questionfiles.h"
 
 using namespace tallowin;
+using namespace terms;
 
 namespace {
 
@@ -37,6 +38,10 @@ TEST(ItemReader, RulesOfTheItemSyntax)
         {"no line end after the last line", "a,b\r\nc,d", 2, {{"a", "b"}, {"c", "d"}}, {}},
         {"a trailing comma promises an empty item", "a,b\r\nc,", 2, {{"a", "b"}, {"c", ""}}, {}},
         {"blank lines after the last record are ignored", "a,b\r\n\r\n\r\n", 2, {{"a", "b"}}, {}},
+        {"blank records after the last, more than one", "a,b\r\n\r\n\r\n,\r\n\r\n\r\n\r\n", 2, {{"a", "b"}}, {}},
+        {"three blank records of four after the last", "a,b,c,d\r\n,,,\r\n,,,\r\n\r\n\r\n\r\n\r\n", 4,
+         {{"a", "b", "c", "d"}}, {}},
+        {"blank records between records are kept", "a,b\r\n,\r\n,\r\nc,d\r\n", 2, {{"a", "b"}, {"", ""}, {"", ""}, {"c", "d"}}, {}},
         {"blank items at the end are ignored", "a,b,c\r\n , \r\n", 3, {{"a", "b", "c"}}, {}},
         {"an item alone at the end: unfinished record 2", "a,b\r\nc\r\n", 2, {{"a", "b"}}, 2},
         {"ends inside the first record", "a,b,c\r\n", 4, {}, 1},
@@ -72,12 +77,73 @@ TEST(QuestionFiles, ItemFileGivesFourListsRowForRow)
 TEST(QuestionFiles, DiagramFileDropsRecordsWithoutAQuestion)
 {
     quiztest::Folder dir;
-    dir.write("q2.txt", "\"Point: zenith\",\"Z\"\r\n,\r\n\"Arc: latitude\",\"Q, Z\"\r\n");
+    // A record of two empty items, and one whose question alone is empty: both dropped
+    // whole, and the pairs around them keep together.
+    dir.write("q2.txt", "\"Point: zenith\",\"Z\"\r\n,\r\n\"Arc: latitude\",\"Q, Z\"\r\n"
+                        "\"\",\"Pn\"\r\n,Na\r\n\"Point: the body\",\"M\"\r\n,\"S\"\r\n");
     auto read = readDiagramTable(dir.dir.filePath("q2.txt"));
     ASSERT_TRUE(std::holds_alternative<DiagramTable>(read));
     const DiagramTable& t = std::get<DiagramTable>(read);
-    EXPECT_EQ(t.question, (QStringList{"Point: zenith", "Arc: latitude"}));
-    EXPECT_EQ(t.answer, (QStringList{"Z", "Q, Z"}));
+    EXPECT_EQ(t.question, (QStringList{"Point: zenith", "Arc: latitude", "Point: the body"}));
+    EXPECT_EQ(t.answer, (QStringList{"Z", "Q, Z", "M"}));
+}
+
+// Rows are counted with 16-bit signed integers: 32,767 is the most a file may hold.
+TEST(QuestionFiles, RowsUpToTheSixteenBitLimitLoadAndOneMoreIsRefused)
+{
+    const auto repeated = [](const QByteArray& record, int n, const QByteArray& tail = {}) {
+        QByteArray b;
+        b.reserve(record.size() * n + tail.size());
+        for (int k = 0; k < n; ++k)
+            b += record;
+        return b + tail;
+    };
+    const QByteArray item = "\"Zenith\",\"Overhead\",\"\",\"\"\r\n";
+    const QByteArray diagram = "\"Point: the zenith\",\"Z\"\r\n";
+    quiztest::Folder dir;
+    const struct {
+        const char* file;
+        bool itemFile;
+        QByteArray bytes;
+        int rows;   // 0: refused
+    } rows[] = {
+        {"items32767.txt", true, repeated(item, 32767), 32767},
+        {"items32768.txt", true, repeated(item, 32768), 0},
+        {"items32767blank.txt", true, repeated(item, 32767, ",,,\r\n,,,\r\n"), 32767},
+        {"diagram32767.txt", false, repeated(diagram, 32767), 32767},
+        {"diagram32768.txt", false, repeated(diagram, 32768), 0},
+        // Records without a question are no rows.
+        {"diagram32767dropped.txt", false, repeated(diagram, 32767, ",\"Z\"\r\n,\r\n"), 32767},
+    };
+    for (const auto& r : rows) {
+        dir.write(QString::fromLatin1(r.file), r.bytes);
+        const QString path = dir.dir.filePath(QString::fromLatin1(r.file));
+        int got = 0;
+        QString message;
+        if (r.itemFile) {
+            auto read = readItemTable(path);
+            if (auto* t = std::get_if<ItemTable>(&read)) {
+                got = int(t->coordinate.size());
+                EXPECT_EQ(t->measureTo.size(), got) << r.file;
+            } else {
+                message = std::get<FileError>(read).message;
+            }
+        } else {
+            auto read = readDiagramTable(path);
+            if (auto* t = std::get_if<DiagramTable>(&read)) {
+                got = int(t->question.size());
+                EXPECT_EQ(t->answer.size(), got) << r.file;
+            } else {
+                message = std::get<FileError>(read).message;
+            }
+        }
+        EXPECT_EQ(got, r.rows) << r.file << ": " << message.toStdString();
+        if (r.rows == 0) {
+            EXPECT_TRUE(message.contains(QStringLiteral("holds more than 32767 questions"))) << r.file << ": "
+                                                                                            << message.toStdString();
+            EXPECT_TRUE(message.contains(QDir::toNativeSeparators(path))) << r.file;
+        }
+    }
 }
 
 TEST(QuestionFiles, UnusableFilesComeBackAsMessagesNamingThem)

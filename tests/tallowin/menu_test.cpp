@@ -10,12 +10,12 @@
 #include "tallowin/form2.h"
 #include "tallowin/form3.h"
 #include "tallowin/form4.h"
-#include "platform/button.h"
-#include "platform/checkbox.h"
-#include "platform/combobox.h"
-#include "platform/label.h"
-#include "platform/textbox.h"
-#include "platform/togglebutton.h"
+#include "platform/controls/button.h"
+#include "platform/controls/checkbox.h"
+#include "platform/controls/combobox.h"
+#include "platform/controls/label.h"
+#include "platform/controls/textbox.h"
+#include "platform/controls/togglebutton.h"
 #include "platform/waveplayer.h"
 
 using namespace quiztest;
@@ -222,7 +222,7 @@ TEST(Sound, WithoutADeviceTheQuizWaitsNoLongerThanTheSound)
 {
     // The real player on the shipped sounds: where there is no sound device it returns
     // at once; where there is one, within the sound's length and a margin.
-    QuizProgram program(platform::programFolder(), std::make_unique<WaveSoundOutput>(),
+    QuizProgram program(suite::programFolder(), std::make_unique<WaveSoundOutput>(),
                         std::make_unique<ProgramRandom>());
     for (const char* name : {"applaus", "toobad", "Sorry", "welldone"}) {
         const long long ms = platform::waveDurationMs(program.dataFile(QString::fromLatin1(name) + ".wav"));

@@ -7,7 +7,7 @@
 #include "tallowin/form2.h"
 #include "tallowin/form3.h"
 #include "tallowin/form4.h"
-#include "platform/combobox.h"
+#include "platform/controls/combobox.h"
 #include "platform/picturebox.h"
 
 using namespace quiztest;

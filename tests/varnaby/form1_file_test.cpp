@@ -9,8 +9,8 @@
 #include <gtest/gtest.h>
 #include "form1_fixture.h"
 #include "support/modalanswer.h"
-#include "platform/label.h"
-#include "platform/shapecontrol.h"
+#include "platform/controls/label.h"
+#include "platform/controls/shapecontrol.h"
 #include "platform/textfile.h"
 
 using namespace varnabytest;

@@ -10,11 +10,11 @@
 #include "qstringprint.h"
 #include "support/pixels.h"
 #include "varnaby/form1.h"
-#include "platform/button.h"
-#include "platform/drawingsurface.h"
-#include "platform/listbox.h"
+#include "platform/controls/button.h"
+#include "platform/surface/drawingsurface.h"
+#include "platform/controls/listbox.h"
 #include "platform/picturebox.h"
-#include "platform/textbox.h"
+#include "platform/controls/textbox.h"
 
 namespace varnabytest {
 

@@ -2,10 +2,10 @@
 // REF and the entry checks.
 #include <gtest/gtest.h>
 #include "form1_fixture.h"
-#include "platform/checkbox.h"
-#include "platform/imagecontrol.h"
-#include "platform/label.h"
-#include "platform/shapecontrol.h"
+#include "platform/controls/checkbox.h"
+#include "platform/controls/imagecontrol.h"
+#include "platform/controls/label.h"
+#include "platform/controls/shapecontrol.h"
 
 using namespace varnabytest;
 

@@ -17,7 +17,7 @@
 #include "support/modalanswer.h"
 #include "support/printanswer.h"
 #include "platform/messages.h"
-#include "platform/recordingpage.h"
+#include "platform/surface/recordingpage.h"
 
 using namespace varnabytest;
 using platform::PagePrimitive;

@@ -7,10 +7,10 @@
 #include <QMouseEvent>
 #include <gtest/gtest.h>
 #include "form1_fixture.h"
-#include "platform/checkbox.h"
-#include "platform/label.h"
-#include "platform/linecontrol.h"
-#include "platform/shapecontrol.h"
+#include "platform/controls/checkbox.h"
+#include "platform/controls/label.h"
+#include "platform/controls/linecontrol.h"
+#include "platform/controls/shapecontrol.h"
 
 using namespace varnabytest;
 

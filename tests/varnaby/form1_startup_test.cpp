@@ -8,12 +8,12 @@
 #include <gtest/gtest.h>
 #include "form1_fixture.h"
 #include "support/modalanswer.h"
-#include "platform/checkbox.h"
-#include "platform/imagecontrol.h"
-#include "platform/label.h"
-#include "platform/linecontrol.h"
-#include "platform/popupmenu.h"
-#include "platform/shapecontrol.h"
+#include "platform/controls/checkbox.h"
+#include "platform/controls/imagecontrol.h"
+#include "platform/controls/label.h"
+#include "platform/controls/linecontrol.h"
+#include "platform/controls/popupmenu.h"
+#include "platform/controls/shapecontrol.h"
 
 using namespace varnabytest;
 

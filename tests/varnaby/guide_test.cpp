@@ -5,8 +5,8 @@
 #include "form1_fixture.h"
 #include "varnaby/guide.h"
 #include "support/guidecheck.h"
-#include "platform/helpwindow.h"
-#include "platform/programenv.h"
+#include "suite/helpwindow.h"
+#include "suite/datafiles.h"
 
 using namespace varnabytest;
 
@@ -16,7 +16,7 @@ TEST(Guide, F1OpensItFromAnyControl)
 {
     Window w;
     for (QWidget* focus : std::initializer_list<QWidget*>{nullptr, w.ui().Lat[0], w.ui().List1, w.ui().pic}) {
-        platform::HelpWindow* help = testsupport::pressHelpKey(w.f(), focus);
+        suite::HelpWindow* help = testsupport::pressHelpKey(w.f(), focus);
         ASSERT_NE(help, nullptr);
         EXPECT_TRUE(help->isVisible());
         EXPECT_EQ(help->windowTitle(), "Varnaby Guide");
@@ -25,13 +25,13 @@ TEST(Guide, F1OpensItFromAnyControl)
             EXPECT_TRUE(text.contains(section)) << section;
         help->close();
     }
-    EXPECT_EQ(w.f().findChildren<platform::HelpWindow*>().size(), 1);
+    EXPECT_EQ(w.f().findChildren<suite::HelpWindow*>().size(), 1);
     EXPECT_TRUE(w.messages.isEmpty());
 }
 
 TEST(Guide, GlossaryIsTheQuizs)
 {
-    const QString itemFile = platform::dataFilePath("varnaby", "q.txt");
+    const QString itemFile = suite::dataFilePath("varnaby", "q.txt");
     testsupport::expectGlossaryFromQuiz(testsupport::guidePlainText(varnaby::guidePage(itemFile).html),
                                         varnaby::glossaryTerms(), itemFile);
 }

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 #include "qstringprint.h"
 #include "varnaby/sheetfigures.h"
-#include "platform/imagesurface.h"
-#include "platform/recordingpage.h"
+#include "platform/surface/imagesurface.h"
+#include "platform/surface/recordingpage.h"
 
 using namespace varnaby;
 using platform::PagePrimitive;

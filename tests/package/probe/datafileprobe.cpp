@@ -4,7 +4,7 @@
 #include <QCoreApplication>
 #include <QTextStream>
 
-#include "platform/programenv.h"
+#include "suite/datafiles.h"
 
 int main(int argc, char** argv)
 {
@@ -16,6 +16,6 @@ int main(int argc, char** argv)
     }
     QTextStream out(stdout);
     for (qsizetype i = 0; i < args.size(); i += 2)
-        out << platform::dataFilePath(args[i], args[i + 1]) << '\n';
+        out << suite::dataFilePath(args[i], args[i + 1]) << '\n';
     return 0;
 }

@@ -1,0 +1,39 @@
+#include "support/recordingsurface.h"
+
+namespace bench {
+
+void RecordingSurface::copySettings(const platform::DrawingSurface& from)
+{
+    if (from.scaleMode() == platform::ScaleMode::User)
+        setUserScale(from.scaleLeft(), from.scaleTop(), from.scaleWidth(), from.scaleHeight());
+    else
+        setScaleMode(from.scaleMode());
+    setCurrentX(from.currentX());
+    setCurrentY(from.currentY());
+    setForeColor(from.foreColor());
+    setBackColor(from.backColor());
+    setFillStyle(from.fillStyle());
+    setFillColor(from.fillColor());
+    setDrawWidth(from.drawWidth());
+    setDrawStyle(from.drawStyle());
+    setDrawMode(from.drawMode());
+    setFont(from.font());
+}
+
+void RecordingSurface::clearDevice(platform::Color background)
+{
+    platform::ImageSurface::clearDevice(background);
+    RecordedStep step;
+    step.kind = RecordedStep::Kind::Clear;
+    step.background = background;
+    steps_.push_back(step);
+}
+
+void RecordingSurface::record(const platform::PagePrimitive& primitive)
+{
+    RecordedStep step;
+    step.figure = primitive;
+    steps_.push_back(std::move(step));
+}
+
+} // namespace bench

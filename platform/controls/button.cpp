@@ -1,0 +1,21 @@
+#include "platform/controls/button.h"
+
+#include "platform/controls/widgetcolors.h"
+
+namespace platform {
+
+Button::Button(QWidget* parent, const QString& name, const QString& caption)
+    : QPushButton(caption, parent)
+{
+    setObjectName(name);
+    setAutoDefault(false);
+    applyDefaultColors(this);
+    connect(this, &QAbstractButton::clicked, this, &Button::click);
+}
+
+void Button::press()
+{
+    emit click();
+}
+
+} // namespace platform

@@ -1,0 +1,37 @@
+#include "platform/controls/linecontrol.h"
+
+#include <cmath>
+#include <QPainter>
+
+namespace platform {
+
+LineControl::LineControl(QWidget* container, const QString& name, const ContainerUnits* units)
+    : OverlayControl(container, name, units)
+{
+}
+
+void LineControl::setPoints(double x1, double y1, double x2, double y2)
+{
+    if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2))
+        return;
+    m_x1 = x1;
+    m_y1 = y1;
+    m_x2 = x2;
+    m_y2 = y2;
+    update();
+}
+
+void LineControl::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    if (!borderPen(p))
+        return;
+    const QPointF a = units().unitsToPixels(m_x1, m_y1);
+    const QPointF b = units().unitsToPixels(m_x2, m_y2);
+    if (!std::isfinite(a.x()) || !std::isfinite(a.y()) || !std::isfinite(b.x()) || !std::isfinite(b.y()))
+        return;
+    // Aliased drawing puts a point at whole coordinates on the pixel right and below it.
+    p.drawLine(QPointF(std::floor(a.x()), std::floor(a.y())), QPointF(std::floor(b.x()), std::floor(b.y())));
+}
+
+} // namespace platform

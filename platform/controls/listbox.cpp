@@ -1,0 +1,79 @@
+#include "platform/controls/listbox.h"
+
+#include <memory>
+
+#include "platform/controls/widgetcolors.h"
+
+namespace platform {
+
+ListBox::ListBox(QWidget* parent, const QString& name)
+    : QListWidget(parent)
+{
+    setObjectName(name);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    applyDefaultColors(this);
+    connect(this, &QListWidget::currentRowChanged, this, [this](int) {
+        if (!m_quiet)
+            emit click();
+    });
+    connect(this, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem*) { emit dblClick(); });
+}
+
+void ListBox::addItem(const QString& item)
+{
+    const bool wasQuiet = m_quiet;
+    m_quiet = true;
+    QListWidget::addItem(item);
+    m_quiet = wasQuiet;
+}
+
+void ListBox::removeItem(int index)
+{
+    if (index < 0 || index >= count())
+        return;
+    const int before = currentRow();
+    const bool wasQuiet = m_quiet;
+    m_quiet = true;
+    std::unique_ptr<QListWidgetItem> taken(takeItem(index));   // the row is ours to free
+    // Removing the picked row leaves none picked; rows below it move up by one.
+    int after = before;
+    if (before == index)
+        after = -1;
+    else if (before > index)
+        after = before - 1;
+    setCurrentRow(after);
+    m_quiet = wasQuiet;
+}
+
+void ListBox::clear()
+{
+    const bool wasQuiet = m_quiet;
+    m_quiet = true;
+    QListWidget::clear();
+    m_quiet = wasQuiet;
+}
+
+QString ListBox::list(int index) const
+{
+    const QListWidgetItem* row = index >= 0 ? item(index) : nullptr;
+    return row ? row->text() : QString();
+}
+
+int ListBox::listCount() const
+{
+    return count();
+}
+
+int ListBox::listIndex() const
+{
+    return currentRow();
+}
+
+void ListBox::setListIndex(int index)
+{
+    if (index < -1 || index >= count())
+        return;
+    setCurrentRow(index);
+}
+
+} // namespace platform

@@ -1,0 +1,20 @@
+#pragma once
+// Back and fore colours of controls and forms, as the forms give them (0x00BBGGRR, or a
+// system colour). Each control kind starts with its classic colours: buttons, labels,
+// check boxes and frames the button face, text, combo and list boxes the window
+// background, all with window text; forms the button face. Labels and check boxes in a
+// frame take no colour of their own until given one: they show the frame's background.
+
+#include "platform/surface/color.h"
+
+class QWidget;
+
+namespace platform {
+
+void setBackColor(QWidget* w, Color c);
+void setForeColor(QWidget* w, Color c);
+
+// The classic colours of w's kind (called by every control's constructor).
+void applyDefaultColors(QWidget* w);
+
+} // namespace platform

@@ -1,0 +1,143 @@
+#include "platform/surface/paintersession.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <QPaintEngine>
+
+namespace platform {
+
+QPen strokePen(const StrokeKey& key)
+{
+    QPen pen{QColor::fromRgb(key.ink)};
+    pen.setWidth(key.width);
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    if (key.width != 1)
+        return pen;
+    QList<qreal> pattern;
+    switch (key.style) {
+    case DrawStyle::Dash: pattern = {6, 3}; break;
+    case DrawStyle::Dot: pattern = {1, 2}; break;
+    case DrawStyle::DashDot: pattern = {6, 3, 1, 3}; break;
+    case DrawStyle::DashDotDot: pattern = {6, 2, 1, 2, 1, 2}; break;
+    default: return pen;
+    }
+    for (qreal& v : pattern)
+        v *= key.dashScale;
+    pen.setDashPattern(pattern);
+    pen.setCapStyle(Qt::FlatCap);
+    return pen;
+}
+
+double strokeOffset(int width, double pixelRatio)
+{
+    if (!(pixelRatio > 1.0))
+        return 0.0;
+    // Wanted: the stroke's middle half a logical pixel off for odd logical widths, as at
+    // ratio 1. Qt puts it half an image pixel off for odd widths in image pixels.
+    const double wanted = width % 2 ? pixelRatio / 2.0 : 0.0;
+    const double imageWidth = std::round(width * pixelRatio);
+    const double given = std::fmod(imageWidth, 2.0) == 1.0 ? 0.5 : 0.0;
+    return (wanted - given) / pixelRatio;
+}
+
+void PainterSession::open(QPainter* painter)
+{
+    *this = PainterSession();
+    painter_ = painter;
+    if (!painter_)
+        return;
+    painter_->setRenderHint(QPainter::Antialiasing, false);
+    painter_->setBackgroundMode(Qt::TransparentMode);
+    painter_->resetTransform();
+    translation_ = 0.0;
+    const QPaintEngine* engine = painter_->paintEngine();
+    rasterOps_ = engine && engine->hasFeature(QPaintEngine::RasterOpModes);
+    const QPaintDevice* device = painter_->device();
+    ratio_ = device ? std::max(1.0, device->devicePixelRatio()) : 1.0;
+}
+
+QPainter* PainterSession::close()
+{
+    QPainter* p = painter_;
+    *this = PainterSession();
+    return p;
+}
+
+void PainterSession::useComposition(QPainter::CompositionMode mode)
+{
+    if (composition_ == mode)
+        return;
+    painter_->setCompositionMode(mode);
+    composition_ = mode;
+}
+
+void PainterSession::useTranslation(double offset)
+{
+    if (translation_ == offset)
+        return;
+    painter_->setTransform(QTransform::fromTranslate(offset, offset));
+    translation_ = offset;
+}
+
+void PainterSession::placeForFill() { useTranslation(0.0); }
+
+void PainterSession::useStroke(const StrokeKey& key)
+{
+    useTranslation(strokeOffset(key.width, ratio_));
+    if (penKind_ == PenKind::Stroke && stroke_ == key)
+        return;
+    const QPen* pen = nullptr;
+    for (const auto& b : built_)
+        if (b && b->key == key)
+            pen = &b->pen;
+    if (!pen) {
+        auto& slot = built_[nextBuilt_];
+        nextBuilt_ = (nextBuilt_ + 1) % built_.size();
+        slot = BuiltPen{key, strokePen(key)};
+        pen = &slot->pen;
+    }
+    painter_->setPen(*pen);
+    penKind_ = PenKind::Stroke;
+    stroke_ = key;
+}
+
+void PainterSession::useTextPen(QRgb ink)
+{
+    if (penKind_ == PenKind::Text && textInk_ == ink)
+        return;
+    painter_->setPen(QColor::fromRgb(ink));
+    penKind_ = PenKind::Text;
+    textInk_ = ink;
+}
+
+void PainterSession::useNoPen()
+{
+    if (penKind_ == PenKind::None)
+        return;
+    painter_->setPen(Qt::NoPen);
+    penKind_ = PenKind::None;
+}
+
+void PainterSession::useFill(const FillKey& key)
+{
+    const FillKey wanted = key.style == Qt::NoBrush ? FillKey{} : key;
+    if (fill_ == wanted)
+        return;
+    if (wanted.style == Qt::NoBrush)
+        painter_->setBrush(Qt::NoBrush);
+    else
+        painter_->setBrush(QBrush(QColor::fromRgb(wanted.color), wanted.style));
+    fill_ = wanted;
+}
+
+void PainterSession::useFont(const QFont& font)
+{
+    if (font_ && *font_ == font)
+        return;
+    painter_->setFont(font);
+    font_ = font;
+}
+
+} // namespace platform

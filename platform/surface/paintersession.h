@@ -1,0 +1,93 @@
+#pragma once
+// The painter a drawing surface keeps open across its drawing calls, and what it last
+// set on it, so that a call drawing in the same pen, brush, mode and font as the one
+// before sets nothing and builds nothing. A fresh session assumes nothing about the
+// painter it is given: a printer's painter lives for a whole document and may come back
+// with whatever the last session left on it.
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <QFont>
+#include <QPainter>
+#include <QPen>
+#include "platform/surface/drawstyles.h"
+
+namespace platform {
+
+// A stroke as the surface asks for it; the pen is built from this only when it differs
+// from the one on the painter.
+struct StrokeKey {
+    QRgb ink = 0;
+    int width = 1;                        // device pixels
+    DrawStyle style = DrawStyle::Solid;
+    double dashScale = 1.0;               // device pixels to one screen pixel of a dash
+    bool operator==(const StrokeKey&) const = default;
+};
+
+// Round caps and joins; at width 1 the dash styles get their patterns in screen pixels
+// stretched by dashScale, and flat caps.
+QPen strokePen(const StrokeKey& key);
+
+// Where a stroke of this width (logical pixels) is laid, in logical pixels along x and
+// y, so that on a device of this pixel ratio it covers the logical pixels it covers at
+// ratio 1: Qt's aliased pens fall half a device pixel off the line for odd widths only.
+double strokeOffset(int width, double pixelRatio);
+
+struct FillKey {
+    QRgb color = 0;
+    Qt::BrushStyle style = Qt::NoBrush;
+    bool operator==(const FillKey&) const = default;
+};
+
+class PainterSession {
+public:
+    bool isOpen() const { return painter_ != nullptr; }
+    QPainter* painter() const { return painter_; }
+    // Whether the device can combine by exclusive-or (a printer cannot).
+    bool hasRasterOps() const { return rasterOps_; }
+    double pixelRatio() const { return ratio_; }
+
+    // Starts on this painter: no antialiasing, transparent background, nothing cached.
+    void open(QPainter* painter);
+    // Ends the session and hands its painter back (nullptr when none was open).
+    QPainter* close();
+
+    void useComposition(QPainter::CompositionMode mode);
+    // The pen for this stroke, laid per strokeOffset().
+    void useStroke(const StrokeKey& key);
+    // Fills and dots are laid on the device's own pixel grid.
+    void placeForFill();
+    // The caller set a transform of its own on the painter.
+    void transformChanged() { translation_.reset(); }
+    // A plain one-pixel pen in this colour, as text is drawn.
+    void useTextPen(QRgb ink);
+    void useNoPen();
+    void useFill(const FillKey& key);
+    void useFont(const QFont& font);
+
+private:
+    enum class PenKind { Stroke, Text, None };
+
+    void useTranslation(double offset);
+
+    QPainter* painter_ = nullptr;
+    bool rasterOps_ = false;
+    double ratio_ = 1.0;
+    std::optional<double> translation_;   // along both axes, logical pixels
+    std::optional<QPainter::CompositionMode> composition_;
+    std::optional<PenKind> penKind_;
+    StrokeKey stroke_;     // valid for PenKind::Stroke
+    // Pens built lately: figures switch back and forth between a few (dashed, solid).
+    struct BuiltPen {
+        StrokeKey key;
+        QPen pen;
+    };
+    std::array<std::optional<BuiltPen>, 4> built_;
+    std::size_t nextBuilt_ = 0;
+    QRgb textInk_ = 0;      // valid for PenKind::Text
+    std::optional<FillKey> fill_;
+    std::optional<QFont> font_;
+};
+
+} // namespace platform

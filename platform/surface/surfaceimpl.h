@@ -1,0 +1,187 @@
+#pragma once
+// What the drawing surface's implementation files share, and nothing else includes:
+// the limits of a call, the ink of a draw mode, the surface's state record and the
+// painting step every figure takes. Internal to platform/surface.
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <numbers>
+#include <optional>
+#include <QFont>
+#include <QPainter>
+#include "platform/surface/color.h"
+#include "platform/surface/deviceclip.h"
+#include "platform/surface/drawingsurface.h"
+#include "platform/surface/keptfigure.h"
+#include "platform/surface/pageprimitive.h"
+#include "platform/surface/paintersession.h"
+#include "platform/surface/textmeasure.h"
+
+namespace platform::surfaceimpl {
+
+// Beyond these a call is refused; within them figures are clipped here in double
+// precision before QPainter sees them.
+constexpr double kMaxDeviceCoordinate = 1099511627776.0;  // 2^40 device pixels
+constexpr double kMaxRadius = 16777216.0;                 // 2^24 device pixels
+constexpr int kMaxDrawWidth = 32767;
+constexpr double kMaxFontPoints = 1000.0;
+constexpr int kMaxArcSegments = 32768;
+constexpr double kTwoPi = 2.0 * std::numbers::pi;
+
+inline bool finite(double v) { return std::isfinite(v); }
+
+inline bool inDeviceRange(double v) { return std::isfinite(v) && std::abs(v) <= kMaxDeviceCoordinate; }
+
+inline bool inDeviceRange(const QPointF& p) { return inDeviceRange(p.x()) && inDeviceRange(p.y()); }
+
+inline bool overlaps(const QRectF& r, const DeviceRect& clip)
+{
+    return r.right() >= clip.left && r.left() <= clip.right && r.bottom() >= clip.top &&
+           r.top() <= clip.bottom;
+}
+
+// Callers pass values already range-checked or clamped to a device rectangle.
+inline int floorToInt(double v)
+{
+    if (!(v > double(INT_MIN)))
+        return INT_MIN;
+    if (!(v < double(INT_MAX)))
+        return INT_MAX;
+    return int(std::floor(v));
+}
+
+// The colour a stroke of colour c takes under the draw mode.
+inline Color inkColor(Color c, DrawMode drawMode)
+{
+    if (drawMode == DrawMode::Black)
+        return rgb(0, 0, 0);
+    if (drawMode == DrawMode::White)
+        return rgb(255, 255, 255);
+    return c;
+}
+
+inline QColor inkFor(Color c, DrawMode drawMode) { return toQColor(inkColor(c, drawMode)); }
+
+// inkFor(c, drawMode).rgb() without a QColor on the way, as every stroke asks for it.
+inline QRgb inkRgb(Color c, DrawMode drawMode)
+{
+    const Color ink = inkColor(c, drawMode);
+    if (isSystemColor(ink))
+        return toQColor(ink).rgb();
+    return qRgb(int(ink & 0xFF), int((ink >> 8) & 0xFF), int((ink >> 16) & 0xFF));
+}
+
+// Exclusive-or needs raster operations; a device without them (a printer) draws as copy.
+inline void useDrawMode(PainterSession& s, DrawMode drawMode)
+{
+    s.useComposition(drawMode == DrawMode::XorPen && s.hasRasterOps()
+                         ? QPainter::RasterOp_SourceXorDestination
+                         : QPainter::CompositionMode_SourceOver);
+}
+
+inline FillKey fillKey(FillStyle fillStyle, const QColor& c)
+{
+    switch (fillStyle) {
+    case FillStyle::Solid: return {c.rgb(), Qt::SolidPattern};
+    case FillStyle::HorizontalLines: return {c.rgb(), Qt::HorPattern};
+    case FillStyle::VerticalLines: return {c.rgb(), Qt::VerPattern};
+    case FillStyle::UpwardDiagonal: return {c.rgb(), Qt::BDiagPattern};
+    case FillStyle::DownwardDiagonal: return {c.rgb(), Qt::FDiagPattern};
+    case FillStyle::Cross: return {c.rgb(), Qt::CrossPattern};
+    case FillStyle::DiagonalCross: return {c.rgb(), Qt::DiagCrossPattern};
+    case FillStyle::Transparent: break;
+    }
+    return {};
+}
+
+// Arc ends beyond a full turn are taken modulo one turn.
+inline double reduceAngle(double a) { return std::fmod(std::abs(a), kTwoPi); }
+
+// One line of text as drawn: carriage returns take no room.
+inline QString lineText(QString part)
+{
+    if (part.contains(QLatin1Char('\r')))
+        part.remove(QLatin1Char('\r'));
+    return part;
+}
+
+} // namespace platform::surfaceimpl
+
+namespace platform {
+
+using namespace surfaceimpl;
+
+struct DrawingSurface::State {
+    ScaleMode scaleMode = ScaleMode::Twips;
+    // The user scale of ScaleMode 0; the extent is never zero.
+    double userLeft = 0;
+    double userTop = 0;
+    double userWidth = 1;
+    double userHeight = 1;
+    // The pen in the current unit.
+    double penX = 0;
+    double penY = 0;
+    Color fore = rgb(0, 0, 0);
+    Color back = rgb(255, 255, 255);
+    Color fill = rgb(0, 0, 0);
+    FillStyle fillStyle = FillStyle::Transparent;
+    int drawWidth = 1;
+    DrawStyle drawStyle = DrawStyle::Solid;
+    DrawMode drawMode = DrawMode::CopyPen;
+    QFont font;
+    // Open from the first drawing until the device must hold the complete picture.
+    PainterSession session;
+    TextMeasure measure;
+    // A large figure drawn twice alike is kept as the pixels it sets (see keptFigure).
+    std::optional<FigureKey> lastLargeFigure;
+    std::optional<KeptFigure> keptFigure;
+};
+
+// Runs one drawing on the device, on the painter kept open since the last flush();
+// bounds (device pixels) is what it may touch.
+template <class Draw>
+bool DrawingSurface::paintWith(const QRectF& bounds, Draw&& draw)
+{
+    if (!openSession())
+        return false;
+    draw(d->session);
+    const double w = deviceWidthPx();
+    const double h = deviceHeightPx();
+    const double left = std::clamp(std::floor(bounds.left()), 0.0, w);
+    const double top = std::clamp(std::floor(bounds.top()), 0.0, h);
+    const double right = std::clamp(std::ceil(bounds.right()) + 1.0, 0.0, w);
+    const double bottom = std::clamp(std::ceil(bounds.bottom()) + 1.0, 0.0, h);
+    if (right > left && bottom > top)
+        changed(int(left), int(top), int(right - left), int(bottom - top));
+    return true;
+}
+
+// Draws the figure once more on a transparent image like the device, painted as the
+// device is, and keeps the part within its bounds.
+template <class Paint>
+void DrawingSurface::keepFigure(const FigureKey& key, const QRectF& bounds, Paint&& paint)
+{
+    d->lastLargeFigure.reset();
+    d->keptFigure.reset();
+    QImage layer(key.deviceWidth, key.deviceHeight, QImage::Format_ARGB32_Premultiplied);
+    if (layer.isNull())
+        return;
+    layer.fill(Qt::transparent);
+    {
+        QPainter lp(&layer);
+        lp.setClipRect(layer.rect());
+        PainterSession layerSession;
+        layerSession.open(&lp);
+        paint(layerSession);
+        layerSession.close();
+    }
+    const QRect area = QRect(QPoint(floorToInt(std::floor(bounds.left())), floorToInt(std::floor(bounds.top()))),
+                             QPoint(floorToInt(std::ceil(bounds.right())), floorToInt(std::ceil(bounds.bottom()))))
+                           .intersected(layer.rect());
+    if (area.isEmpty())
+        return;
+    d->keptFigure = KeptFigure{key, layer.copy(area), area.topLeft()};
+}
+
+} // namespace platform

@@ -1,0 +1,130 @@
+// Text: its extent and printing at the pen.
+#include "platform/surface/drawingsurface.h"
+
+#include <QFontMetricsF>
+#include <QStringList>
+#include "platform/surface/surfaceimpl.h"
+
+namespace platform {
+
+using namespace surfaceimpl;
+
+// Text extent in device pixels. Fonts are sized by the metrics device's vertical
+// resolution; the width is carried to this device's x resolution through inches.
+bool DrawingSurface::textExtentDevice(const QString& text, double& width, double& height,
+                                      double& ascent, int& lines) const
+{
+    QPaintDevice* dev = metricsDevice();
+    const double fontDpi = dev ? dev->logicalDpiY() : 0.0;
+    if (!dev || !(fontDpi > 0.0))
+        return false;
+    const QFontMetricsF& fm = d->measure.metrics(d->font, dev);
+    const QStringList parts = text.split(QLatin1Char('\n'));
+    double widest = 0.0;
+    for (const QString& part : parts)
+        widest = std::max(widest, d->measure.advance(lineText(part)));
+    lines = int(parts.size());
+    width = widest / fontDpi * dpiX();
+    height = fm.height() / fontDpi * dpiY();
+    ascent = fm.ascent() / fontDpi * dpiY();
+    return true;
+}
+
+double DrawingSurface::textWidth(const QString& text) const
+{
+    double w = 0, h = 0, asc = 0;
+    int lines = 0;
+    if (!textExtentDevice(text, w, h, asc, lines))
+        return 0.0;
+    const double units = w / pixelsPerUnitX();
+    return finite(units) ? units : 0.0;
+}
+
+double DrawingSurface::textHeight(const QString& text) const
+{
+    double w = 0, h = 0, asc = 0;
+    int lines = 0;
+    if (!textExtentDevice(text, w, h, asc, lines))
+        return 0.0;
+    const double units = h * lines / pixelsPerUnitY();
+    return finite(units) ? units : 0.0;
+}
+
+bool DrawingSurface::print(const QString& text)
+{
+    const QPointF at(toDeviceX(d->penX), toDeviceY(d->penY));
+    if (!inDeviceRange(at))
+        return false;
+    double w = 0, lineHeight = 0, ascent = 0;
+    int lines = 0;
+    if (!textExtentDevice(text, w, lineHeight, ascent, lines))
+        return false;
+    const double kx = pixelsPerUnitX();
+    const double ky = pixelsPerUnitY();
+    const double nextY = d->penY + lineHeight * lines / ky;
+    if (!finite(nextY) || !finite(kx) || kx == 0.0)
+        return false;
+    // The first line starts at the pen, later ones at the left edge; only the lines
+    // that reach the device are painted, so one far off it cannot hide the others.
+    const QStringList parts = text.split(QLatin1Char('\n'));
+    const auto lineBox = [&](int k) {
+        return QRectF(k == 0 ? at.x() : 0.0, at.y() + k * lineHeight, w + 2.0, lineHeight + 2.0);
+    };
+    const DeviceRect clip = clipRect();
+    std::vector<int> shownLines;
+    QRectF bounds;
+    for (int k = 0; k < parts.size(); ++k) {
+        if (overlaps(lineBox(k), clip)) {
+            shownLines.push_back(k);
+            bounds |= lineBox(k);
+        }
+    }
+    if (!shownLines.empty() && !text.isEmpty()) {
+        const QColor ink = toQColor(d->fore);
+        const QFont font = d->font;
+        const double sx = dpiX();
+        const double sy = dpiY();
+        const bool ok = paintWith(bounds.adjusted(-lineHeight, -lineHeight, lineHeight, lineHeight),
+                                  [&](PainterSession& s) {
+            // Text ignores DrawMode, as it always has on these surfaces.
+            s.useComposition(QPainter::CompositionMode_SourceOver);
+            s.useFont(font);
+            s.useTextPen(ink.rgb());
+            QPainter& p = *s.painter();
+            const double fontDpi = p.device()->logicalDpiY();
+            const double scaleX = fontDpi > 0 ? sx / fontDpi : 1.0;
+            const double scaleY = fontDpi > 0 ? sy / fontDpi : 1.0;
+            const double fontAscent = ascent / (scaleY > 0 ? scaleY : 1.0);
+            if (scaleX == 1.0 && scaleY == 1.0) {
+                // Measured on a device of this resolution: no transform needed.
+                s.placeForFill();
+                for (const int k : shownLines)
+                    p.drawText(QPointF(lineBox(k).left(), at.y() + k * lineHeight + fontAscent),
+                               lineText(parts[k]));
+                return;
+            }
+            for (const int k : shownLines) {
+                p.setTransform(QTransform(scaleX, 0, 0, scaleY, lineBox(k).left(), at.y() + k * lineHeight));
+                p.drawText(QPointF(0.0, fontAscent), lineText(parts[k]));
+            }
+            s.transformChanged();
+        });
+        if (!ok)
+            return false;
+    }
+    if (recordsPrimitives() && !text.isEmpty()) {
+        PagePrimitive rec;
+        rec.kind = PrimitiveKind::Text;
+        rec.points = {toInches(at)};
+        fillRecord(rec, d->fore);
+        rec.text = text;
+        rec.font = d->font;
+        rec.size = QSizeF(w / dpiX(), lineHeight * lines / dpiY());
+        record(rec);
+    }
+    d->penX = scaleLeft();
+    d->penY = nextY;
+    return true;
+}
+
+} // namespace platform

@@ -1,0 +1,74 @@
+#include "suite/helpwindow.h"
+
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace suite {
+
+HelpWindow::HelpWindow(QWidget* owner)
+    : QWidget(owner, Qt::Window)
+{
+    setObjectName(QStringLiteral("helpWindow"));
+    text_ = new QTextBrowser(this);   // owned by this window
+    text_->setObjectName(QStringLiteral("helpText"));
+    // Only the guide's own anchors are followed; it holds no outside links.
+    text_->setOpenExternalLinks(false);
+    auto* close = new QPushButton(tr("Close"), this);
+    close->setObjectName(QStringLiteral("helpClose"));
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(close);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(text_);
+    layout->addLayout(buttons);
+    resize(560, 620);
+}
+
+void HelpWindow::showPage(const HelpPage& page)
+{
+    setWindowTitle(page.title);
+    text_->setHtml(page.html);
+    // A hidden view keeps the anchor until it is shown and laid out.
+    if (page.anchor.isEmpty())
+        text_->moveCursor(QTextCursor::Start);
+    else
+        text_->scrollToAnchor(page.anchor);
+}
+
+namespace {
+
+// Each window's guide, found by its object name among the window's children.
+const char* const helpName = "helpWindow";
+
+} // namespace
+
+HelpWindow* helpWindowOf(const QWidget& window)
+{
+    return window.findChild<HelpWindow*>(QLatin1String(helpName), Qt::FindDirectChildrenOnly);
+}
+
+void bindHelpKey(QWidget& window, std::function<HelpPage()> page)
+{
+    auto* key = new QShortcut(QKeySequence(Qt::Key_F1), &window);   // owned by the window
+    // The key works in the whole window, whichever control has the focus.
+    key->setContext(Qt::WindowShortcut);
+    QObject::connect(key, &QShortcut::activated, &window, [&window, page = std::move(page)] {
+        HelpWindow* help = helpWindowOf(window);
+        if (!help)
+            help = new HelpWindow(&window);   // owned by the window
+        help->showPage(page());
+        help->show();
+        help->raise();
+        help->activateWindow();
+    });
+}
+
+} // namespace suite

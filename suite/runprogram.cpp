@@ -1,0 +1,33 @@
+#include "suite/runprogram.h"
+
+#include <QApplication>
+#include <QTextStream>
+#include <QWidget>
+#include "suite/commandline.h"
+#include "suite/fonts.h"
+
+namespace suite {
+
+int runProgram(int argc, char** argv, CommandLine& commandLine, const StartProgram& start)
+{
+    commandLine.chooseDisplay(argc, argv);
+    QApplication app(argc, argv);
+    // No application display name: Qt would append it to every window title that
+    // differs from it ("Time Diagram — Meridian Diagram"); messages name the program themselves.
+    installDesignFonts();
+
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    Started started = start(out, err);
+    if (!started.window)
+        return started.exitCode;
+    started.window->show();
+    if (!commandLine.screenshotFile().isEmpty())
+        commandLine.screenshotAndQuit(*started.window);
+    const int status = app.exec();
+    started.window.reset();
+    started.context.reset();
+    return status;
+}
+
+} // namespace suite

@@ -1,0 +1,30 @@
+#include "terms/itemfile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include "suite/datafiles.h"
+
+namespace terms {
+
+namespace {
+const QString quiz = QStringLiteral("tallowin");
+const QString name = QStringLiteral("q.txt");
+}
+
+QString itemFilePathFrom(const QString& folder)
+{
+    const QString beside = folder + QDir::separator() + name;
+    if (QFileInfo(beside).isFile())
+        return beside;
+    const QString sibling = QDir::toNativeSeparators(QDir::cleanPath(folder + QStringLiteral("/../") + quiz + QLatin1Char('/') + name));
+    if (QFileInfo(sibling).isFile())
+        return sibling;
+    return suite::dataFilePathFrom(folder, quiz, name);
+}
+
+QString itemFilePath()
+{
+    return itemFilePathFrom(suite::programFolder());
+}
+
+} // namespace terms

@@ -1,0 +1,58 @@
+// The guide windows that F1 opens: from each program's main window, and from each quiz
+// window at that quiz's section.
+#include <memory>
+#include <gtest/gtest.h>
+#include "baseline.h"
+#include "fixedquiz.h"
+#include "orlinde/form1.h"
+#include "platform/helpwindow.h"
+#include "support/guidecheck.h"
+#include "tallowin/form1.h"
+#include "tallowin/form2.h"
+#include "tallowin/form3.h"
+#include "tallowin/form4.h"
+#include "varnaby/form1.h"
+
+namespace {
+
+// The guide F1 opens in `window`, against its baseline.
+void expectGuide(QWidget& window, const char* name)
+{
+    platform::HelpWindow* help = testsupport::pressHelpKey(window);
+    ASSERT_NE(help, nullptr) << name;
+    EXPECT_TRUE(baseline::matchesBaseline(QString::fromLatin1(name), baseline::grabWindow(*help)));
+    help->close();
+    window.hide();
+}
+
+TEST(Guide, Orlinde)
+{
+    orlinde::Form1 form;
+    expectGuide(form, "orlinde-guide");
+}
+
+TEST(Guide, Varnaby)
+{
+    varnaby::Form1 form(QString{});
+    form.setMessageSink([](const QString&) {});
+    expectGuide(form, "varnaby-guide");
+}
+
+TEST(Guide, TallowinFromTheMenuAndEachQuiz)
+{
+    baseline::FixedQuiz quiz;
+    tallowin::QuizProgram& program = quiz.program;
+    tallowin::Form4 menu(program);
+    expectGuide(menu, "tallowin-guide");
+    tallowin::Form1 coordinates(program);
+    ASSERT_TRUE(coordinates.load());
+    expectGuide(coordinates, "tallowin-guide-coordinates");
+    tallowin::Form2 horizons(program);
+    ASSERT_TRUE(horizons.load());
+    expectGuide(horizons, "tallowin-guide-horizons");
+    tallowin::Form3 meridian(program);
+    ASSERT_TRUE(meridian.load());
+    expectGuide(meridian, "tallowin-guide-meridian-diagram");
+}
+
+} // namespace
