@@ -159,7 +159,7 @@ void CommandLine::chooseDisplay(int argc, char** argv)
     if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         return;
     // A refused command line shows no window either: its message needs no display.
-    bool windowless = !parser_.parse(argumentsWithoutQtOptions(argc, argv)) || parser_.isSet(help_)
+    bool windowless = !parser_.parse(rewritten(argumentsWithoutQtOptions(argc, argv))) || parser_.isSet(help_)
                       || parser_.isSet(version_) || !refusal().isEmpty();
     for (const QCommandLineOption& o : windowless_)
         windowless = windowless || parser_.isSet(o);
@@ -183,7 +183,7 @@ QString CommandLine::helpText() const
 StartOutcome CommandLine::parse(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
     platform::announceToDesktop(name_);
-    if (!parser_.parse(arguments))
+    if (!parser_.parse(rewritten(arguments)))
         return refuse(parser_.errorText(), err);
     if (parser_.isSet(help_)) {
         out << helpText();

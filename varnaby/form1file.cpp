@@ -19,18 +19,30 @@ const QString kFilter = QStringLiteral("Text Files|*.txt|All Files|*.*");
 constexpr qint64 kMaxPlotBytes = 64 * platform::kMiB;
 }
 
-void Form1::savePlot()
+bool Form1::savePlot()
 {
     const platform::SaveChoice choice = platform::showSaveDialog(this, QStringLiteral("Save Plot"), kFilter,
                                                                  QStringLiteral(".txt"));
     if (choice.cancelled)
-        return;
-    const PlotFile plot{ui.Lat[0]->text(), ui.Lat[1]->text(), ui.latNam->caption(),
-                        ui.Lon[0]->text(), ui.Lon[1]->text(), ui.lonNam->caption(), items()};
+        return false;
+    const QStringList lines = plotFileLines(currentPlot());
     // Written whole or not at all: a failure leaves any old file as it was.
-    if (const platform::WriteResult wrote = platform::writeTextLines(choice.fileName, plotFileLines(plot)); !wrote)
+    if (const platform::WriteResult wrote = platform::writeTextLines(choice.fileName, lines); !wrote) {
         message(QStringLiteral("The plot could not be saved to ") + choice.fileName + QStringLiteral(": ")
                 + wrote.error + QLatin1Char('.'));
+        return false;
+    }
+    keptPlot_ = lines;
+    return true;
+}
+
+// The mid values as the sheet is drawn for them, not the boxes' texts: an emptied
+// degrees box draws 0 and is saved as 0.
+PlotFile Form1::currentPlot() const
+{
+    const MidTexts lat = midValueTexts(st.mid.midLat);
+    const MidTexts lon = midValueTexts(st.mid.midLon);
+    return {lat.deg, lat.min, st.mid.midLatHem, lon.deg, lon.min, st.mid.midLonHem, items()};
 }
 
 void Form1::loadPlot()
@@ -78,6 +90,7 @@ bool Form1::loadPlotFile(const QString& path)
     referenceAtCentre();
     st.midEditing = 0;
     drawSheet();
+    keepPlot();
     return true;
 }
 

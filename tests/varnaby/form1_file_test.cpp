@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -106,6 +107,42 @@ TEST(Form1File, SaveWritesTheLinesAndLoadGivesBackTheSameSheet)
     EXPECT_EQ(b.image(), a.image()) << "the same sheet";
     EXPECT_TRUE(a.messages.isEmpty());
     EXPECT_TRUE(b.messages.isEmpty());
+}
+
+// Emptying a mid degrees box draws the sheet at 0 degrees; Save writes that 0, and the
+// file loads again onto the same sheet.
+TEST(Form1File, AnEmptiedMidDegreesBoxSavesTheDrawnValue)
+{
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath("plot.txt");
+    Window a;
+    a.setMid("38", "20", "N", "122", "0", "W");
+    for (platform::TextBox* box : {a.ui().Lat[0], a.ui().Lon[0]}) {
+        box->gotFocus();
+        box->setText("");
+        box->lostFocus();
+    }
+    ASSERT_FLOAT_EQ(a.st().mid.midLat, 20 / 60.0f);
+    ASSERT_FLOAT_EQ(a.st().mid.midLon, 0);
+    a.setEntry("0", "10", "N", "0", "10", "W");
+    a.ui().plotPosition[0]->click();
+    {
+        ModalAnswer answer(choose(path));
+        a.ui().cSave->click();
+        EXPECT_TRUE(answer.answered());
+    }
+    EXPECT_TRUE(contents(path).startsWith("Varnaby\r\n0             20            N\r\n0             0             W\r\n"))
+        << contents(path).toStdString();
+
+    Window b;
+    EXPECT_TRUE(b.f().loadPlotFile(path));
+    EXPECT_TRUE(b.messages.isEmpty()) << b.messages.join(' ').toStdString();
+    EXPECT_FLOAT_EQ(b.st().mid.midLat, 20 / 60.0f);
+    EXPECT_FLOAT_EQ(b.st().mid.midLon, 0);
+    EXPECT_EQ(b.ui().Lat[0]->text(), "0");
+    EXPECT_EQ(b.f().items(), a.f().items());
+    a.f().drawSheet();
+    EXPECT_EQ(b.image(), a.image()) << "the same sheet";
 }
 
 TEST(Form1File, CancelWritesAndReadsNothing)
@@ -292,4 +329,131 @@ TEST(Form1File, APlotPaddedWithBlankLinesLoadsItsItems)
     EXPECT_FALSE(w.f().loadPlotFile(path));
     ASSERT_EQ(w.messages.size(), 1);
     EXPECT_TRUE(w.messages[0].contains("line 2")) << w.messages[0].toStdString();
+}
+
+namespace {
+
+enum class Leave { QuitButton, CloseWindow };
+enum class Before { Nothing, Plot, PlotThenSave, Load, LoadThenPlot, SelfTest, PlotThenSelfTest, SelfTestThenPlot };
+
+void plotOne(Window& w)
+{
+    w.setEntry("38", "10", "N", "122", "10", "W");
+    w.ui().plotPosition[0]->click();
+}
+
+} // namespace
+
+// Quit and the window's close box with items not saved since the last Save or Load
+// ask first; Cancel keeps the window, Save quits only once the plot is written.
+TEST(Form1Quit, UnsavedWorkIsAskedForBeforeQuitting)
+{
+    QTemporaryDir dir;
+    const QString saved = dir.filePath("saved.txt");
+    const QString loaded = dir.filePath("loaded.txt");
+    writeFile(loaded, "Varnaby\r\n40 0 N\r\n70 0 W\r\nL 40 10 N, Lo 70 10 W ,  1\r\n");
+    const QString chosen = dir.filePath("chosen.txt");
+    constexpr int none = 0;
+    const struct {
+        const char* what;
+        Before before;
+        Leave leave;
+        int answer;           // the button pressed in the question; none: no question expected
+        bool saveDialogOk;    // after Save: the file dialog answered with `chosen`, else cancelled
+        bool quits;
+    } rows[] = {
+        {"fresh sheet", Before::Nothing, Leave::QuitButton, none, false, true},
+        {"fresh sheet, close box", Before::Nothing, Leave::CloseWindow, none, false, true},
+        {"plotted, Cancel", Before::Plot, Leave::QuitButton, QMessageBox::Cancel, false, false},
+        {"plotted, Discard", Before::Plot, Leave::QuitButton, QMessageBox::Discard, false, true},
+        {"plotted, Save", Before::Plot, Leave::QuitButton, QMessageBox::Save, true, true},
+        {"plotted, Save cancelled", Before::Plot, Leave::QuitButton, QMessageBox::Save, false, false},
+        {"plotted, close box, Cancel", Before::Plot, Leave::CloseWindow, QMessageBox::Cancel, false, false},
+        {"plotted, close box, Discard", Before::Plot, Leave::CloseWindow, QMessageBox::Discard, false, true},
+        {"plotted, close box, Save", Before::Plot, Leave::CloseWindow, QMessageBox::Save, true, true},
+        {"saved", Before::PlotThenSave, Leave::QuitButton, none, false, true},
+        {"loaded", Before::Load, Leave::CloseWindow, none, false, true},
+        {"loaded, then plotted", Before::LoadThenPlot, Leave::QuitButton, QMessageBox::Cancel, false, false},
+        {"self-test items", Before::SelfTest, Leave::QuitButton, none, false, true},
+        {"plotted, then the self-test cleared it", Before::PlotThenSelfTest, Leave::CloseWindow, none, false, true},
+        {"self-test, then plotted", Before::SelfTestThenPlot, Leave::QuitButton, QMessageBox::Discard, false, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        QFile::remove(chosen);
+        Window w("TEST");
+        switch (row.before) {
+        case Before::Nothing:
+            break;
+        case Before::Plot:
+            plotOne(w);
+            break;
+        case Before::PlotThenSave: {
+            plotOne(w);
+            ModalAnswer answer(choose(saved));
+            w.ui().cSave->click();
+            ASSERT_TRUE(answer.answered());
+            break;
+        }
+        case Before::Load:
+            ASSERT_TRUE(w.f().loadPlotFile(loaded));
+            break;
+        case Before::LoadThenPlot:
+            ASSERT_TRUE(w.f().loadPlotFile(loaded));
+            plotOne(w);
+            break;
+        case Before::SelfTest:
+            for (int k = 0; k < 12; ++k)
+                w.ui().cTest->click();
+            break;
+        case Before::PlotThenSelfTest:
+            plotOne(w);
+            w.ui().cTest->click();
+            w.ui().cTest->click();
+            break;
+        case Before::SelfTestThenPlot:
+            w.ui().cTest->click();
+            plotOne(w);
+            break;
+        }
+        if (row.before != Before::Nothing) {
+            ASSERT_GT(w.ui().List1->listCount(), 0);
+        }
+        const QStringList items = w.f().items();
+
+        QString question;
+        QMessageBox::StandardButtons buttons;
+        std::unique_ptr<ModalAnswer> saveDialog;
+        bool closed = false;
+        {
+            ModalAnswer answer([&](QWidget* d) {
+                auto* box = qobject_cast<QMessageBox*>(d);
+                ASSERT_NE(box, nullptr);
+                question = box->text();
+                buttons = box->standardButtons();
+                if (row.answer == QMessageBox::Save)
+                    saveDialog = std::make_unique<ModalAnswer>(row.saveDialogOk ? choose(chosen)
+                                                                                : testsupport::rejectDialog());
+                testsupport::pressMessageButton(row.answer)(d);
+            });
+            if (row.leave == Leave::QuitButton)
+                w.ui().Command2->click();
+            else
+                closed = w.f().close();
+            EXPECT_EQ(answer.answered(), row.answer != none);
+        }
+        if (row.answer != none) {
+            EXPECT_EQ(question, "Save the plot before quitting?");
+            EXPECT_EQ(buttons, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+        }
+        if (saveDialog) {
+            EXPECT_TRUE(saveDialog->answered());
+        }
+        EXPECT_EQ(row.leave == Leave::QuitButton ? w.quits == 1 : closed, row.quits);
+        EXPECT_EQ(QFile::exists(chosen), row.saveDialogOk);
+        if (row.saveDialogOk) {
+            EXPECT_TRUE(contents(chosen).contains("\r\nL 38 10 N, Lo 122 10 W ,  0\r\n"));
+        }
+        EXPECT_EQ(w.f().items(), items) << "the plot stays as it was";
+    }
 }
