@@ -2,6 +2,7 @@
 // the one message naming the refused lines, and copy then paste giving the same list.
 #include <cmath>
 #include <gtest/gtest.h>
+#include "numbers/numbertext.h"
 #include "varnaby/pastelines.h"
 #include "varnaby/plotitem.h"
 #include "varnaby/sheetfigures.h"
@@ -163,4 +164,55 @@ TEST(CopyPaste, CopiedLinesPasteBackTheSame)
     }
     EXPECT_TRUE(copyText({}, -1).isEmpty());
     EXPECT_TRUE(copyText(items, 99).isEmpty());
+}
+
+// Damaged items, seeded: whatever Paste accepts, the item reader reads within the
+// ranges Paste promises, so an accepted line is drawn as it reads.
+TEST(WellFormedItem, WhatIsAcceptedReadsWithinRange)
+{
+    const QStringList seeds{"L 38 10 N, Lo 122 10 W ,  4", "a 5 T, z 45, L 38 10 N, Lo 122 10 W",
+                            "V 12 A, z 270, L 0 10 S, Lo 0 10 E", "a 0.8 T, z 205.2, L 38 0.0 N, Lo 24 23.6 E"};
+    const QString alphabet = QStringLiteral("0123456789 .,-+eELoNSWETAazV9\t");
+    unsigned seed = 2026;
+    auto next = [&seed](int range) {
+        seed = seed * 1103515245u + 12345u;
+        return int((seed >> 16) % unsigned(range));
+    };
+    int accepted = 0;
+    for (int round = 0; round < 20000; ++round) {
+        QString line = seeds[next(int(seeds.size()))];
+        for (int edits = 1 + next(3); edits > 0; --edits) {
+            const int at = next(int(line.size()) + 1);
+            const QChar c = alphabet[next(int(alphabet.size()))];
+            switch (next(3)) {
+            case 0:
+                line.insert(at, c);
+                break;
+            case 1:
+                if (at < line.size())
+                    line[at] = c;
+                break;
+            default:
+                line.remove(at, 1);
+                break;
+            }
+        }
+        if (!isWellFormedItem(line))
+            continue;
+        ++accepted;
+        const ItemReading r = readPlotItem(line);
+        const std::string name = line.toStdString();
+        ASSERT_TRUE(std::isfinite(r.lat) && std::fabs(r.lat) <= 90) << name;
+        ASSERT_TRUE(std::isfinite(r.lon) && std::fabs(r.lon) <= 180) << name;
+        ASSERT_FALSE(r.noComma) << name;
+        if (r.kind == ItemKind::Position) {
+            ASSERT_TRUE(line.startsWith(QLatin1Char('L'))) << name;
+            ASSERT_EQ(numbers::numberOfText(parsePlotItem(line).symbolField), r.symbol) << name;
+        } else {
+            ASSERT_TRUE(line.startsWith(QLatin1Char('a')) || line.startsWith(QLatin1Char('V'))) << name;
+            ASSERT_TRUE(std::isfinite(r.course.length) && std::isfinite(r.course.a)) << name;
+        }
+    }
+    // The damage leaves a fair share of lines whole, so the check has seen many.
+    EXPECT_GT(accepted, 1000);
 }
