@@ -29,7 +29,26 @@ std::shared_ptr<const QStringList> sharedItems(QStringList items)
     return std::make_shared<const QStringList>(std::move(items));
 }
 
-PlotHistory::PlotHistory(std::size_t maxSteps) : maxSteps_(maxSteps < 1 ? 1 : maxSteps) {}
+PlotHistory::PlotHistory(std::size_t maxSteps, std::size_t maxLines)
+    : maxSteps_(maxSteps < 1 ? 1 : maxSteps), maxLines_(maxLines)
+{
+}
+
+std::size_t PlotHistory::linesHeld() const
+{
+    std::size_t lines = 0;
+    for (std::size_t i = 0; i < snapshots_.size(); ++i)
+        if (i == 0 || snapshots_[i].items != snapshots_[i - 1].items)
+            lines += std::size_t(itemsOf(snapshots_[i]).size());
+    return lines;
+}
+
+void PlotHistory::dropOldest()
+{
+    snapshots_.erase(snapshots_.begin());
+    --at_;
+    saved_ = saved_ > 0 ? saved_ - 1 : -1;
+}
 
 void PlotHistory::clear(PlotSnapshot current)
 {
@@ -55,11 +74,11 @@ bool PlotHistory::push(PlotSnapshot after)
         saved_ = -1;
     snapshots_.push_back(std::move(after));
     ++at_;
-    if (snapshots_.size() > maxSteps_ + 1) {
-        snapshots_.erase(snapshots_.begin());
-        --at_;
-        saved_ = saved_ > 0 ? saved_ - 1 : -1;
-    }
+    // Pushed last, the current step is the newest and never the one let go.
+    if (snapshots_.size() > maxSteps_ + 1)
+        dropOldest();
+    while (snapshots_.size() > 1 && linesHeld() > maxLines_)
+        dropOldest();
     return true;
 }
 

@@ -6,7 +6,9 @@
 // snapshot before, Redo the one after, for the window to restore and redraw. The
 // list of items is held by a shared pointer, and a snapshot whose list reads the same
 // as the current one's takes that one's, so a change of the mid values or of the
-// reference point costs no copy of a long list.
+// reference point costs no copy of a long list. A change of the list costs one array
+// of the list's length (the texts themselves are shared by Qt); the oldest steps are
+// let go beyond maxSteps, or when the lists held run beyond maxLines lines in all.
 
 #include <cstddef>
 #include <memory>
@@ -41,8 +43,10 @@ std::shared_ptr<const QStringList> sharedItems(QStringList items);
 
 class PlotHistory {
 public:
-    // maxSteps: the oldest steps are let go beyond this many undos.
-    explicit PlotHistory(std::size_t maxSteps = 1000);
+    // The oldest steps are let go beyond maxSteps undos, and while the distinct lists
+    // held come to more than maxLines lines (2 million: some 48 MB of arrays); the
+    // current step is always kept.
+    explicit PlotHistory(std::size_t maxSteps = 1000, std::size_t maxLines = 2'000'000);
 
     // Starts again from this plot, with nothing to undo or redo, and it as the saved one.
     void clear(PlotSnapshot current);
@@ -63,12 +67,17 @@ public:
     bool isAtSaved() const;
 
     std::size_t steps() const { return snapshots_.size(); }
+    // Lines of the distinct lists held.
+    std::size_t linesHeld() const;
 
 private:
+    void dropOldest();
+
     std::vector<PlotSnapshot> snapshots_;
     std::size_t at_ = 0;                           // index of the current snapshot
     std::ptrdiff_t saved_ = 0;                     // index of the saved one; -1 when let go
     std::size_t maxSteps_;
+    std::size_t maxLines_;
 };
 
 } // namespace varnaby

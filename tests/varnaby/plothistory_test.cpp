@@ -177,3 +177,34 @@ TEST(PlotHistory, OldestStepsLetGoBeyondTheLimit)
     EXPECT_FALSE(h.canUndo());
     EXPECT_FALSE(h.isAtSaved());   // the start-up plot is let go
 }
+
+TEST(PlotHistory, OldestStepsLetGoBeyondTheLinesHeld)
+{
+    auto tenLines = [](const char* word) {
+        QStringList l;
+        for (int i = 0; i < 10; ++i)
+            l << QString::fromLatin1(word) + QString::number(i);
+        return l;
+    };
+    PlotHistory h(1000, 25);
+    const PlotSnapshot s0 = withItems(startPlot(), tenLines("a"));
+    h.clear(s0);
+    ASSERT_TRUE(h.push(withItems(s0, tenLines("b"))));
+    EXPECT_EQ(h.linesHeld(), 20u);
+    ASSERT_TRUE(h.push(withItems(s0, tenLines("c"))));   // 30 lines: the first list goes
+    EXPECT_EQ(h.steps(), 2u);
+    EXPECT_EQ(h.linesHeld(), 20u);
+    // A step that keeps the list holds no more lines.
+    ASSERT_TRUE(h.push(withMidLat(withItems(s0, tenLines("c")), "40", 40)));
+    EXPECT_EQ(h.steps(), 3u);
+    EXPECT_EQ(h.linesHeld(), 20u);
+    EXPECT_EQ(itemsOf(h.undo()), tenLines("c"));
+    EXPECT_EQ(itemsOf(h.undo()), tenLines("b"));
+    EXPECT_FALSE(h.canUndo());
+    // One list beyond the limit stays: the current plot is never let go.
+    PlotHistory small(1000, 5);
+    small.clear(s0);
+    ASSERT_TRUE(small.push(withItems(s0, tenLines("d"))));
+    EXPECT_EQ(small.steps(), 1u);
+    EXPECT_EQ(itemsOf(small.current()), tenLines("d"));
+}
