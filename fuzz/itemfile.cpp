@@ -45,7 +45,7 @@ void checkRecords(const QString& text, int itemsPerRecord)
     for (const QStringList& r : read.records)
         FUZZ_CHECK(r.size() == itemsPerRecord, text);
     if (read.unfinishedRecord)
-        FUZZ_CHECK(*read.unfinishedRecord == int(read.records.size()) + 1, text);
+        FUZZ_CHECK(*read.unfinishedRecord >= int(read.records.size()) + 1, text);
     // The same records in the other shape read the same: the reader sees no difference
     // between records on one line and records spread out, quoted or not. (In a file that
     // ends inside a record, blank records before it are kept, as they are not at the end.)

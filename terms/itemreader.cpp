@@ -93,11 +93,13 @@ bool allEmpty(const QStringList& record)
 
 } // namespace
 
-ItemRecords readItemRecords(const QString& text, int itemsPerRecord)
+ItemRecords readItemRecords(const QString& text, int itemsPerRecord, RecordFilter keep, std::size_t limit)
 {
     ItemRecords out;
     if (itemsPerRecord < 1)
         return out;
+    int seen = 0;                  // every complete record so far
+    std::size_t pendingBlank = 0;  // blank records not yet known to stand before a kept one
     ItemScanner scan(text);
     while (!scan.atEnd()) {
         QStringList record;
@@ -115,16 +117,30 @@ ItemRecords readItemRecords(const QString& text, int itemsPerRecord)
             record.append(value);
         }
         if (complete) {
+            ++seen;
+            const bool blank = allEmpty(record);
+            if (keep && !keep(record))
+                continue;
+            if (blank) {
+                ++pendingBlank;
+                continue;
+            }
+            // Blank records before a kept one are records: they are kept as one shared list.
+            if (pendingBlank >= limit || out.records.size() + pendingBlank >= limit) {
+                out.overLimit = true;
+                return out;
+            }
+            if (pendingBlank > 0)
+                out.records.insert(out.records.end(), pendingBlank, QStringList(itemsPerRecord, QString()));
+            pendingBlank = 0;
             out.records.push_back(std::move(record));
             continue;
         }
         if (!allEmpty(record))
-            out.unfinishedRecord = int(out.records.size()) + 1;
+            out.unfinishedRecord = seen + 1;
         break;
     }
-    // Blank lines at the end, however many, are no records.
-    while (!out.unfinishedRecord && !out.records.empty() && allEmpty(out.records.back()))
-        out.records.pop_back();
+    // Blank lines at the end, however many, are no records (pendingBlank is dropped).
     return out;
 }
 

@@ -20,6 +20,7 @@
 // - Records of nothing but empty items at the end of the text are blank lines, not
 //   records, and are dropped.
 
+#include <cstddef>
 #include <optional>
 #include <vector>
 #include <QString>
@@ -29,10 +30,21 @@ namespace terms {
 
 struct ItemRecords {
     std::vector<QStringList> records;   // each exactly itemsPerRecord items
-    // 1-based number of the record the text ends inside; nullopt when none.
+    // 1-based number of the record the text ends inside, counting every record read
+    // (kept, passed over or blank); nullopt when none.
     std::optional<int> unfinishedRecord;
+    // More records would have been kept than the limit allows; reading stopped there.
+    bool overLimit = false;
 };
 
-ItemRecords readItemRecords(const QString& text, int itemsPerRecord);
+// Which complete records a reader keeps; the others are read and passed over.
+using RecordFilter = bool (*)(const QStringList& record);
+
+// `keep` (all records when null) decides which records are kept; at most `limit` are.
+// Blank records (all items empty) are held only as a count until a kept record follows
+// them, so a text of millions of blank lines takes no memory for them and a limit is
+// never passed by blank lines at the end.
+ItemRecords readItemRecords(const QString& text, int itemsPerRecord, RecordFilter keep = nullptr,
+                            std::size_t limit = std::size_t(-1));
 
 } // namespace terms

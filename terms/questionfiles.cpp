@@ -49,8 +49,21 @@ void dropTrailingBlankLines(QByteArray& bytes, int itemsPerRecord)
     }
 }
 
+FileError noRecords(const QString& path)
+{
+    return FileError{QStringLiteral("The question file %1 holds no questions.").arg(QDir::toNativeSeparators(path))};
+}
+
+FileError tooMany(const QString& path)
+{
+    return FileError{QStringLiteral("The question file %1 holds more than %2 questions.")
+                         .arg(QDir::toNativeSeparators(path))
+                         .arg(counterLimit)};
+}
+
 // The records of the file, or the message that says why there are none to use.
-std::variant<std::vector<QStringList>, FileError> readRecords(const QString& path, int itemsPerRecord)
+std::variant<std::vector<QStringList>, FileError> readRecords(const QString& path, int itemsPerRecord,
+                                                               RecordFilter keep = nullptr)
 {
     const QString shown = QDir::toNativeSeparators(path);
     auto bytes = platform::readFileBytes(path, kMaxQuestionFileBytes);
@@ -62,7 +75,10 @@ std::variant<std::vector<QStringList>, FileError> readRecords(const QString& pat
         return FileError{QStringLiteral("The question file %1 is not UTF-8 text: save it as UTF-8 (or plain ASCII).")
                              .arg(shown)};
 
-    ItemRecords read = readItemRecords(*text, itemsPerRecord);
+    // One record past the limit is enough to know the file holds too many.
+    ItemRecords read = readItemRecords(*text, itemsPerRecord, keep, std::size_t(counterLimit) + 1);
+    if (read.overLimit)
+        return tooMany(path);
     if (read.unfinishedRecord) {
         return FileError{QStringLiteral("The question file %1 ends inside record %2: each record needs %3 items.")
                              .arg(shown)
@@ -70,18 +86,6 @@ std::variant<std::vector<QStringList>, FileError> readRecords(const QString& pat
                              .arg(itemsPerRecord)};
     }
     return std::move(read.records);
-}
-
-FileError noRecords(const QString& path)
-{
-    return FileError{QStringLiteral("The question file %1 holds no questions.").arg(QDir::toNativeSeparators(path))};
-}
-
-FileError tooMany(const QString& path)
-{
-    return FileError{QStringLiteral("The question file %1 holds more than %2 questions.")
-                         .arg(QDir::toNativeSeparators(path))
-                         .arg(counterLimit)};
 }
 
 } // namespace
@@ -108,13 +112,12 @@ std::variant<ItemTable, FileError> readItemTable(const QString& path)
 
 std::variant<DiagramTable, FileError> readDiagramTable(const QString& path)
 {
-    auto read = readRecords(path, 2);
+    // A record without a question is no question: passed over as it is read.
+    auto read = readRecords(path, 2, [](const QStringList& r) { return !r[0].isEmpty(); });
     if (auto* error = std::get_if<FileError>(&read))
         return *error;
     DiagramTable t;
     for (const QStringList& r : std::get<std::vector<QStringList>>(read)) {
-        if (r[0].isEmpty())
-            continue;
         t.question.append(r[0]);
         t.answer.append(r[1]);
     }

@@ -271,6 +271,34 @@ TEST(QuestionFiles, BlankLinesAtTheEndReadAsBeforeAndTakeNoMemory)
     }
 }
 
+// Blank lines between records are records of empty items (q.txt) or records without a
+// question (q2.txt). Millions of them are counted, not held: in q.txt they pass the
+// row limit, in q2.txt they are passed over.
+TEST(QuestionFiles, BlankLinesBetweenRecordsAreCountedNotHeld)
+{
+    const QByteArray blanks(kMaxQuestionFileBytes - 200, '\n');
+    quiztest::Folder dir;
+    dir.write("q.txt", "\"Zenith\",\"a\",\"b\",\"c\"\r\n" + blanks + "\"Nadir\",\"a\",\"b\",\"c\"\r\n");
+    dir.write("q2.txt", "\"Zenith\",\"Z\"\r\n" + blanks + "\"Nadir\",\"Na\"\r\n");
+    const long before = peakKiB();
+    const auto items = readItemTable(dir.dir.filePath("q.txt"));
+    const auto diagram = readDiagramTable(dir.dir.filePath("q2.txt"));
+    const long after = peakKiB();
+    ASSERT_TRUE(std::holds_alternative<FileError>(items));
+    EXPECT_TRUE(std::get<FileError>(items).message.contains("holds more than 32767 questions"))
+        << std::get<FileError>(items).message.toStdString();
+    ASSERT_TRUE(std::holds_alternative<DiagramTable>(diagram)) << std::get<FileError>(diagram).message.toStdString();
+    EXPECT_EQ(std::get<DiagramTable>(diagram).question, (QStringList{"Zenith", "Nadir"}));
+    if (before > 0 && after > 0) {
+        EXPECT_LT(after - before, 200 * 1024) << "KiB taken for two files of 16 MiB";
+    }
+    // A few blank records between two are kept as records, as before.
+    dir.write("q.txt", "a,b,c,d\n\n\n\n\ne,f,g,h\n");
+    const auto few = readItemTable(dir.dir.filePath("q.txt"));
+    ASSERT_TRUE(std::holds_alternative<ItemTable>(few));
+    EXPECT_EQ(std::get<ItemTable>(few).coordinate, (QStringList{"a", "", "e"}));
+}
+
 TEST(QuestionFiles, OnlyARegularFileOfAtMost16MiBIsRead)
 {
     quiztest::Folder dir;
