@@ -1,9 +1,9 @@
 #include "tallowin/quizprogram.h"
 
 #include <QApplication>
-#include "tallowin/form1.h"
-#include "tallowin/form2.h"
-#include "tallowin/form3.h"
+#include "tallowin/coordinatesquiz.h"
+#include "tallowin/horizonsquiz.h"
+#include "tallowin/meridiandiagramquiz.h"
 #include "tallowin/randomsource.h"
 #include "tallowin/soundoutput.h"
 #include "platform/messages.h"
@@ -55,13 +55,13 @@ void QuizProgram::openQuiz(Quiz quiz, QWidget* parent)
         return;
     switch (quiz) {
     case Quiz::Coordinates:
-        runModal<Form1>(*this, parent);
+        runModal<CoordinatesQuiz>(*this, parent);
         break;
     case Quiz::Horizons:
-        runModal<Form2>(*this, parent);
+        runModal<HorizonsQuiz>(*this, parent);
         break;
     case Quiz::MeridianDiagram:
-        runModal<Form3>(*this, parent);
+        runModal<MeridianDiagramQuiz>(*this, parent);
         break;
     }
 }

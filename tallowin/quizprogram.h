@@ -16,9 +16,9 @@ class RandomSource;
 class SoundOutput;
 
 enum class Quiz {
-    Coordinates = 1,       // Form1
-    Horizons = 2,          // Form2
-    MeridianDiagram = 3,   // Form3
+    Coordinates = 1,
+    Horizons = 2,
+    MeridianDiagram = 3,
 };
 
 class QuizProgram {

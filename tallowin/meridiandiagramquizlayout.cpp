@@ -1,6 +1,6 @@
 // The meridian diagram window's controls at their designed places (twips; the pick
 // buttons relative to Picture1).
-#include "tallowin/form3.h"
+#include "tallowin/meridiandiagramquiz.h"
 
 #include "tallowin/formparts.h"
 #include "suite/formbuild.h"
@@ -40,7 +40,7 @@ QString diagramPickTag(int index)
     return QString::fromLatin1(pickRows[index].tag);
 }
 
-void Form3::buildControls()
+void MeridianDiagramQuiz::buildControls()
 {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Meridian Diagram"));

@@ -2,7 +2,7 @@
 // highlighting, Show Me, the feedback and its order, and a whole drill.
 #include <gtest/gtest.h>
 #include "quiztest.h"
-#include "tallowin/form2.h"
+#include "tallowin/horizonsquiz.h"
 #include "platform/controls/button.h"
 #include "platform/controls/checkbox.h"
 #include "platform/controls/combobox.h"
@@ -11,7 +11,7 @@
 #include "platform/controls/togglebutton.h"
 
 using namespace quiztest;
-using tallowin::Form2;
+using tallowin::HorizonsQuiz;
 using tallowin::HorizonLine;
 
 namespace {
@@ -22,10 +22,10 @@ constexpr platform::Color black = platform::rgb(0, 0, 0);
 struct Quiz {
     Quiz()
     {
-        form = std::make_unique<Form2>(*t.program);
+        form = std::make_unique<HorizonsQuiz>(*t.program);
         loaded = form->load();
     }
-    const tallowin::Form2Controls& ui() const { return form->controls(); }
+    const tallowin::HorizonsQuizControls& ui() const { return form->controls(); }
     void choose(const char* element) const { ui().component->setText(QString::fromLatin1(element)); }
     void press(std::initializer_list<int> buttons) const
     {
@@ -52,11 +52,11 @@ struct Quiz {
     }
     TestProgram t;
     ModalDriver driver{t.log};   // answers the messages
-    std::unique_ptr<Form2> form;
+    std::unique_ptr<HorizonsQuiz> form;
     bool loaded = false;
 };
 
-TEST(Form2, AfterLoading)
+TEST(HorizonsQuiz, AfterLoading)
 {
     Quiz q;
     ASSERT_TRUE(q.loaded);
@@ -75,7 +75,7 @@ TEST(Form2, AfterLoading)
     EXPECT_FALSE(q.ui().soundOff->isTicked());
 }
 
-TEST(Form2, ChecksAreSetEqualityOfThePressedButtons)
+TEST(HorizonsQuiz, ChecksAreSetEqualityOfThePressedButtons)
 {
     const struct {
         const char* element;
@@ -114,7 +114,7 @@ TEST(Form2, ChecksAreSetEqualityOfThePressedButtons)
     }
 }
 
-TEST(Form2, ARightAnswerColoursTheElementsLinesUntilNext)
+TEST(HorizonsQuiz, ARightAnswerColoursTheElementsLinesUntilNext)
 {
     Quiz q;
     q.t.random->after = 0.5f;
@@ -135,7 +135,7 @@ TEST(Form2, ARightAnswerColoursTheElementsLinesUntilNext)
     EXPECT_EQ(q.ui().Line1->borderColor(), platform::systemColor(8));
 }
 
-TEST(Form2, WrongAnswersPlayTheirSoundBeforeTheirMessage)
+TEST(HorizonsQuiz, WrongAnswersPlayTheirSoundBeforeTheirMessage)
 {
     const struct {
         float u;
@@ -157,7 +157,7 @@ TEST(Form2, WrongAnswersPlayTheirSoundBeforeTheirMessage)
     }
 }
 
-TEST(Form2, SoundOffSilencesEverySoundButNoMessage)
+TEST(HorizonsQuiz, SoundOffSilencesEverySoundButNoMessage)
 {
     Quiz q;
     q.ui().soundOff->setValue(platform::CheckValue::Checked);
@@ -174,7 +174,7 @@ TEST(Form2, SoundOffSilencesEverySoundButNoMessage)
     EXPECT_EQ(q.t.program->soundOffFlag, 0);
 }
 
-TEST(Form2, ShowMeThenCheckIsRightForEveryElement)
+TEST(HorizonsQuiz, ShowMeThenCheckIsRightForEveryElement)
 {
     Quiz q;
     for (int row = 0; row < 14; ++row) {
@@ -192,7 +192,7 @@ TEST(Form2, ShowMeThenCheckIsRightForEveryElement)
     EXPECT_EQ(q.t.log.messages(), (QStringList{"message Well done, you got all of them!"}));
 }
 
-TEST(Form2, WholeDrillEndsWithWellDoneAndCloses)
+TEST(HorizonsQuiz, WholeDrillEndsWithWellDoneAndCloses)
 {
     Quiz q;
     int checks = 0;
@@ -210,7 +210,7 @@ TEST(Form2, WholeDrillEndsWithWellDoneAndCloses)
     EXPECT_EQ(q.form->drill().openCount, 0);
 }
 
-TEST(Form2, AnInconsistentDrillEndsTheProgram)
+TEST(HorizonsQuiz, AnInconsistentDrillEndsTheProgram)
 {
     Quiz q;
     // Every row retired while the drill still counts two open: nothing to put.
@@ -222,7 +222,7 @@ TEST(Form2, AnInconsistentDrillEndsTheProgram)
     EXPECT_TRUE(q.form->isClosed());
 }
 
-TEST(Form2, ClosedWhileASoundPlaysIsLeftAlone)
+TEST(HorizonsQuiz, ClosedWhileASoundPlaysIsLeftAlone)
 {
     // The close box is honoured during the blocking play; the handler then does nothing
     // more to the window: no message, no count, no highlight.

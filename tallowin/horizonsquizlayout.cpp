@@ -1,6 +1,6 @@
 // The horizons and altitudes window: its controls and the drawing made of line and
 // shape controls, at their designed places (twips on the window).
-#include "tallowin/form2.h"
+#include "tallowin/horizonsquiz.h"
 
 #include "tallowin/formparts.h"
 #include "suite/formbuild.h"
@@ -69,7 +69,7 @@ const PickRow pickRows[pickCount] = {
 
 } // namespace
 
-void Form2::buildDrawing()
+void HorizonsQuiz::buildDrawing()
 {
     // Made first, so that the controls made after them stand in front.
     for (const ShapeRow& s : shapeRows) {
@@ -90,7 +90,7 @@ void Form2::buildDrawing()
     ui.Line1->setBorderColor(windowText);
 }
 
-void Form2::buildControls()
+void HorizonsQuiz::buildControls()
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Horizons and Altitudes"));

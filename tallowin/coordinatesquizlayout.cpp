@@ -1,6 +1,6 @@
 // The controls of the coordinates quiz at their designed places, sizes (twips,
 // relative to their container), captions, colours and fonts.
-#include "tallowin/form1.h"
+#include "tallowin/coordinatesquiz.h"
 
 #include "tallowin/formparts.h"
 #include "suite/formbuild.h"
@@ -28,7 +28,7 @@ platform::ComboBox* display(QWidget* parent, const char* name, double l, double 
 
 } // namespace
 
-void Form1::buildControls()
+void CoordinatesQuiz::buildControls()
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Navigational Coordinates"));
