@@ -60,6 +60,14 @@ public:
     // The program takes plain words, which it reads from parser().positionalArguments().
     void acceptWords(const QString& name, const QString& description, const QString& syntax);
 
+    // A rewrite of the arguments (program name first, Qt's own options taken out) that
+    // each parse reads instead of them: a program that takes words written like options
+    // moves them behind "--".
+    void setArgumentRewrite(std::function<QStringList(const QStringList&)> rewrite)
+    {
+        rewrite_ = std::move(rewrite);
+    }
+
     // The program's own checks of its options' values, run after every parse: the text
     // of a refusal ("--lat: ..."), or an empty text for values it takes.
     void setValueCheck(std::function<QString()> check) { valueCheck_ = std::move(check); }
@@ -69,6 +77,7 @@ public:
     // for a screenshot when there is no display to show it on.
     void chooseDisplay(int argc, char** argv);
 
+    // With the QApplication up: names the program to the desktop (announceToDesktop).
     // Help and version go to `out`, a refusal to `err`. Refuses plain words unless the
     // program takes them, a screenshot file whose name is not of a picture type, and
     // what the value check refuses.
@@ -99,6 +108,8 @@ private:
     QList<QCommandLineOption> windowless_;
     bool takesWords_ = false;
     std::function<QString()> valueCheck_;
+    std::function<QStringList(const QStringList&)> rewrite_;
+    QStringList rewritten(const QStringList& arguments) const { return rewrite_ ? rewrite_(arguments) : arguments; }
 };
 
 // Once `window` has been painted for the first time (it must be shown), grabs it,

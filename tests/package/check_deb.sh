@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# Usage: check_deb.sh <build dir> <data file probe> <app id prefix> <program>... -- [<program>/<data file>...]
+# Usage: check_deb.sh <build dir> <data file probe> <app id prefix> <LICENSE> <program>... -- [<program>/<data file>...]
 # Makes the Debian package of a build with CPack, checks its file list and dependencies,
 # unpacks it into a staging root and checks there that each program starts (offscreen,
 # closed after a few seconds if it is still up) and that a program in the staged bin/
-# finds its data files in the staged share/ folder.
+# finds its data files in the staged share/ folder; then its documents (copyright file,
+# changelog, man pages, licence: check_documents.sh) and what lintian says of it, which
+# must hold no error.
 set -euo pipefail
 
-build="$1" probe="$2" prefix="$3"
-shift 3
+build="$1" probe="$2" prefix="$3" licence="$4"
+shift 4
 programs=()
 while [ "$#" -gt 0 ] && [ "$1" != "--" ]; do
     programs+=("$1")
@@ -46,6 +48,7 @@ dpkg-deb -c "$deb" | awk '{print $NF}' | sed 's|^\./||' >"$work/files"
 expected=()
 for p in "${programs[@]}"; do
     expected+=("usr/bin/$p"
+               "usr/share/man/man1/$p.1.gz"
                "usr/share/applications/$prefix.$p.desktop"
                "usr/share/icons/hicolor/scalable/apps/$prefix.$p.svg"
                "usr/share/metainfo/$prefix.$p.metainfo.xml")
@@ -53,6 +56,8 @@ done
 for d in "${data[@]}"; do
     expected+=("$datadir/$d")
 done
+expected+=("usr/share/doc/celestial-navigation-suite/copyright"
+           "usr/share/doc/celestial-navigation-suite/changelog.Debian.gz")
 for f in "${expected[@]}"; do
     grep -qxF "$f" "$work/files" || fail "the package lacks $f"
 done
@@ -149,6 +154,23 @@ for p in "${programs[@]}"; do
     grep -qx "Icon=$prefix.$p" "$desktop" || fail "$p's desktop entry does not name its icon"
 done
 appstreamcli validate-tree --no-net "$root" >"$work/as.log" 2>&1 || { cat "$work/as.log" >&2; fail "appstreamcli validate-tree"; }
+
+# The documents, checked in the staged root (the probe copied there is no part of them).
+rm -f "$root/usr/bin/$(basename "$probe")"
+"$(dirname "${BASH_SOURCE[0]}")/check_documents.sh" "$root" "$deb" "$licence" "${programs[@]}" -- "${data[@]}" \
+    || fail "the package's documents"
+
+# lintian, Debian's own check of a package: no error. Its warnings and notes are shown.
+if command -v lintian >/dev/null; then
+    lintian --info --display-info "$deb" >"$work/lintian.log" 2>&1 || true
+    echo "lintian:"
+    sed 's/^/  /' "$work/lintian.log"
+    if grep -q '^E: ' "$work/lintian.log"; then
+        fail "lintian reports errors"
+    fi
+else
+    fail "lintian is missing: install the package lintian (tools/packages.txt)"
+fi
 
 if [ "$failures" -gt 0 ]; then
     echo "$failures check(s) failed" >&2

@@ -1,0 +1,27 @@
+#pragma once
+
+// The Earth's place and orientation at one instant, shared by every body computed at it.
+// Internal to the almanac: it carries ERFA's own types.
+
+#include "almanac/civiltime.h"
+
+#include <erfa.h>
+
+namespace almanac {
+
+struct SkyFrame {
+    double ut1[2] = {0, 0};  // two-part Julian dates
+    double tt[2] = {0, 0};
+    eraASTROM astrom{};      // ERFA's star-independent parameters, geocentre, GCRS → CIRS
+    double earthHelio[2][3]{}; // the Earth from the Sun, BCRS axes, au and au/day
+    double earthBary[2][3]{};  // the Earth from the barycentre
+    double equationOfOrigins = 0.0; // ERA − GAST, radians
+    double gast = 0.0;              // Greenwich apparent sidereal time, radians in [0, 2π)
+};
+
+SkyFrame skyFrameAt(const Instant& instant);
+
+// The equinox-based apparent right ascension and declination of a CIRS direction.
+void apparentPlace(const SkyFrame& frame, const double cirs[3], double& ra, double& dec);
+
+} // namespace almanac

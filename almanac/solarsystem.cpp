@@ -1,0 +1,84 @@
+#include "almanac/solarsystem.h"
+
+#include <erfa.h>
+#include <erfam.h>
+#include <libnova/libnova.h>
+
+namespace almanac {
+
+namespace {
+
+// libnova's VSOP87 heliocentric place, equatorial axes of J2000 (FK5, within 0.02″ of
+// ICRS), au, at a TT Julian date.
+void planetHelio(BodyKind kind, double jdTt, double out[3])
+{
+    ln_rect_posn r{};
+    switch (kind) {
+    case BodyKind::Venus: ln_get_venus_rect_helio(jdTt, &r); break;
+    case BodyKind::Mars: ln_get_mars_rect_helio(jdTt, &r); break;
+    case BodyKind::Jupiter: ln_get_jupiter_rect_helio(jdTt, &r); break;
+    case BodyKind::Saturn: ln_get_saturn_rect_helio(jdTt, &r); break;
+    default: break;
+    }
+    out[0] = r.X;
+    out[1] = r.Y;
+    out[2] = r.Z;
+}
+
+// The body's place relative to the geocentre at the frame's instant when its light left
+// it `tau` days earlier.
+void placeAtLightTime(BodyKind kind, const SkyFrame& f, double tau, double out[3])
+{
+    const double t1 = f.tt[0], t2 = f.tt[1] - tau;
+    switch (kind) {
+    case BodyKind::Sun:
+        // The Sun about the barycentre, moved back over the light time.
+        for (int i = 0; i < 3; ++i)
+            out[i] = -f.earthHelio[0][i] - (f.earthBary[1][i] - f.earthHelio[1][i]) * tau;
+        return;
+    case BodyKind::Moon: {
+        double pv[2][3];
+        eraMoon98(t1, t2, pv);
+        // The Moon at t − τ about the Earth of t − τ, and that Earth from the Earth of t.
+        for (int i = 0; i < 3; ++i)
+            out[i] = pv[0][i] - f.earthBary[1][i] * tau;
+        return;
+    }
+    default: {
+        double helio[3];
+        planetHelio(kind, t1 + t2, helio);
+        for (int i = 0; i < 3; ++i)
+            out[i] = helio[i] - f.earthHelio[0][i];
+        return;
+    }
+    }
+}
+
+} // namespace
+
+void astrometricGeocentric(BodyKind kind, const SkyFrame& frame, double place[3])
+{
+    double tau = 0.0;
+    if (kind == BodyKind::Venus || kind == BodyKind::Mars || kind == BodyKind::Jupiter || kind == BodyKind::Saturn) {
+        // VSOP87 is the slow part of a sight: the light time comes from ERFA's quick
+        // eraPlan94 (its distance is good to a few thousand km, a hundredth of a second
+        // of light), and VSOP87 is evaluated once, at the time the light left.
+        const int number = kind == BodyKind::Venus ? 2 : kind == BodyKind::Mars ? 4 : kind == BodyKind::Jupiter ? 5 : 6;
+        double pv[2][3], geometric[3];
+        eraPlan94(frame.tt[0], frame.tt[1], number, pv);
+        for (int round = 0; round < 2; ++round) {
+            for (int i = 0; i < 3; ++i)
+                geometric[i] = pv[0][i] - pv[1][i] * tau - frame.earthHelio[0][i];
+            tau = eraPm(geometric) * ERFA_AULT / ERFA_DAYSEC;
+        }
+        placeAtLightTime(kind, frame, tau, place);
+        return;
+    }
+    // The Sun and Moon are quick: three rounds bring the light time within microseconds.
+    for (int round = 0; round < 3; ++round) {
+        placeAtLightTime(kind, frame, tau, place);
+        tau = eraPm(place) * ERFA_AULT / ERFA_DAYSEC;
+    }
+}
+
+} // namespace almanac

@@ -1,0 +1,14 @@
+#pragma once
+
+// Internal to the almanac: a solar-system body seen from the geocentre.
+
+#include "almanac/body.h"
+#include "almanac/skyframe.h"
+
+namespace almanac {
+
+// The body's astrometric place from the geocentre at the frame's TT: where it was when
+// the light now arriving left it, in BCRS (ICRS) axes, au. Sun, Moon and the four planets.
+void astrometricGeocentric(BodyKind kind, const SkyFrame& frame, double place[3]);
+
+} // namespace almanac

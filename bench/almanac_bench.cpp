@@ -1,0 +1,71 @@
+// Speed of a whole sight: the almanac of the body (GHA, declination, SD, HP at the
+// instant), the altitude corrections and the reduction, printed as the command line
+// prints them, for the Sun sight. The floor is the same sight without the
+// almanac: its triangle given by declination and LHA (almanac/x over floor/x is the
+// almanac's cost). Target: a whole reduction with the almanac within 1 ms.
+
+#include <benchmark/benchmark.h>
+
+#include "almanac/sightlines.h"
+#include "bench/support/benchapp.h"
+
+namespace {
+
+using namespace almanac;
+
+const StarCatalogue& catalogue()
+{
+    static const StarCatalogue c = *loadStarCatalogue(ALMANAC_STARS_PATH);
+    return c;
+}
+
+SightOptionTexts sunSight()
+{
+    SightOptionTexts t;
+    t.lat = "38N";
+    t.lon = "24.3926E";
+    t.body = "Sun";
+    t.date = "2026-12-20";
+    t.ut = "12:00:00";
+    t.hs = "24 05.0";
+    t.ic = "-1.2";
+    t.height = "3m";
+    return t;
+}
+
+void runSight(benchmark::State& state, const SightOptionTexts& texts)
+{
+    for (auto _ : state) {
+        const auto request = parseSightRequest(texts, catalogue());
+        auto lines = reduceLines(*request, catalogue());
+        benchmark::DoNotOptimize(lines);
+    }
+}
+
+void SightReduction(benchmark::State& state)
+{
+    SightOptionTexts t = sunSight();
+    static const char* const bodies[] = {"Sun", "Moon", "Mars", "Sirius"};
+    t.body = bodies[state.range(0)];
+    state.SetLabel(*t.body);
+    runSight(state, t);
+}
+
+void SightReduction_Floor(benchmark::State& state)
+{
+    SightOptionTexts t = sunSight();
+    t.body.reset();
+    t.dec = "23 25.8S";
+    t.lha = "25 00.0";
+    runSight(state, t);
+}
+
+} // namespace
+
+BENCHMARK(SightReduction)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SightReduction_Floor)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv)
+{
+    return bench::runBenchmarks(argc, argv, bench::Fonts::System);
+}
