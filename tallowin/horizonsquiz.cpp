@@ -12,7 +12,7 @@ namespace tallowin {
 
 namespace {
 constexpr platform::Color darkRed = platform::rgb(128, 0, 0);
-constexpr platform::Color black = platform::rgb(0, 0, 0);
+using platform::black;
 }
 
 HorizonsQuiz::HorizonsQuiz(QuizProgram& program, QWidget* parent)

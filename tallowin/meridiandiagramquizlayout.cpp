@@ -60,8 +60,8 @@ void MeridianDiagramQuiz::buildControls()
         b->setVisible(pickRows[k].visible);
     }
 
-    ui.question = suite::makeControl<platform::ComboBox>(this, 4935, 990, 3075, 300, QStringLiteral("question"), 2);
-    ui.answer = suite::makeControl<platform::ComboBox>(this, 4950, 1530, 3060, 300, QStringLiteral("answer"), 2);
+    ui.question = suite::makeControl<platform::ComboBox>(this, 4935, 990, 3075, 300, QStringLiteral("question"), platform::ComboStyle::DropdownList);
+    ui.answer = suite::makeControl<platform::ComboBox>(this, 4950, 1530, 3060, 300, QStringLiteral("answer"), platform::ComboStyle::DropdownList);
     ui.answer->hide();
     ui.myAnswer = suite::makeControl<platform::TextBox>(this, 4935, 2190, 3135, 345, QStringLiteral("myAnswer"),
                                           QStringLiteral("myAnswer"));

@@ -151,7 +151,7 @@ private:
         program_ = std::make_unique<tallowin::QuizProgram>(suite::programFolder(),
                                                            std::make_unique<CountedSound>(*monkey_),
                                                            std::make_unique<SeededRandom>(monkey_->settings().seed));
-        program_->setEndAction([] {});
+        program_->hooks().quit = [] {};
         if (!quiz_) {
             menu_ = std::make_unique<tallowin::QuizMenu>(*program_);
             menu_->show();

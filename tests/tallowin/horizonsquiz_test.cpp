@@ -68,7 +68,7 @@ TEST(HorizonsQuiz, AfterLoading)
     EXPECT_TRUE(q.pressed().empty());
     for (platform::LineControl* l : q.ui().lines)
         EXPECT_EQ(l->borderColor(), black) << l->objectName().toStdString();
-    EXPECT_EQ(q.ui().Line1->borderColor(), platform::systemColor(8));
+    EXPECT_EQ(q.ui().Line1->borderColor(), platform::windowText);
     EXPECT_EQ(q.ui().pick.count(), 14);
     for (int k : {8, 9})
         EXPECT_TRUE(q.ui().pick[k]->isHidden()) << k;
@@ -132,7 +132,7 @@ TEST(HorizonsQuiz, ARightAnswerColoursTheElementsLinesUntilNext)
     EXPECT_EQ(q.redLines(), (std::vector<QString>{"sensibleHorizon", "visibleHorizon", "heightOfEye"}));
     q.ui().Command2->press();
     EXPECT_TRUE(q.redLines().empty());
-    EXPECT_EQ(q.ui().Line1->borderColor(), platform::systemColor(8));
+    EXPECT_EQ(q.ui().Line1->borderColor(), platform::windowText);
 }
 
 TEST(HorizonsQuiz, WrongAnswersPlayTheirSoundBeforeTheirMessage)
@@ -161,7 +161,7 @@ TEST(HorizonsQuiz, SoundOffSilencesEverySoundButNoMessage)
 {
     Quiz q;
     q.ui().soundOff->setValue(platform::CheckValue::Checked);
-    EXPECT_EQ(q.t.program->soundOffFlag, 1);
+    EXPECT_TRUE(q.t.program->soundOff);
     q.choose("Hs");
     q.press({10});
     q.ui().Command1->press();
@@ -171,7 +171,7 @@ TEST(HorizonsQuiz, SoundOffSilencesEverySoundButNoMessage)
     EXPECT_EQ(q.t.log.messages().size(), 1);
     EXPECT_EQ(q.ui().tally->caption(), QStringLiteral("Correct =  1  Incorrect =  1"));
     q.ui().soundOff->setValue(platform::CheckValue::Unchecked);
-    EXPECT_EQ(q.t.program->soundOffFlag, 0);
+    EXPECT_FALSE(q.t.program->soundOff);
 }
 
 TEST(HorizonsQuiz, ShowMeThenCheckIsRightForEveryElement)

@@ -39,7 +39,7 @@ TEST(QuizMenu, MenuControls)
     EXPECT_EQ(ui.Command1.count(), 3);
     EXPECT_EQ(ui.Command4->caption(), QStringLiteral("Quit"));
     EXPECT_EQ(ui.Label1->caption(), QStringLiteral(" Version 1.4  8 Apr 97"));
-    EXPECT_EQ(t.program->soundOffFlag, 0);
+    EXPECT_FALSE(t.program->soundOff);
     ui.Command4->press();
     EXPECT_EQ(t.ends, 1);
 }
@@ -231,7 +231,7 @@ TEST(Sound, WithoutADeviceTheQuizWaitsNoLongerThanTheSound)
         program.playSound(QString::fromLatin1(name));
         EXPECT_LT(clock.elapsed(), ms + 2500 + 500) << name;
     }
-    program.soundOffFlag = 1;
+    program.soundOff = true;
     QElapsedTimer clock;
     clock.start();
     program.playSound(QStringLiteral("applaus"));

@@ -185,12 +185,12 @@ TEST(MeridianDiagramQuiz, SoundOffCarriesTheProgramsSetting)
     Folder dir;
     dir.write("q2.txt", twoQuestions);
     TestProgram t(dir.path());
-    t.program->soundOffFlag = 1;
+    t.program->soundOff = true;
     MeridianDiagramQuiz form(*t.program);
     ASSERT_TRUE(form.load());
     EXPECT_TRUE(form.controls().soundOff->isTicked());
     form.controls().soundOff->setValue(platform::CheckValue::Unchecked);
-    EXPECT_EQ(t.program->soundOffFlag, 0);
+    EXPECT_FALSE(t.program->soundOff);
 }
 
 TEST(MeridianDiagramQuiz, WholeDrillEndsWithWellDoneAndCloses)
