@@ -13,7 +13,7 @@
 #include <QTemporaryDir>
 #include "support/benchapp.h"
 #include "platform/controls/combobox.h"
-#include "tallowin/form1.h"
+#include "tallowin/coordinatesquiz.h"
 #include "terms/questionfiles.h"
 #include "tallowin/quizprogram.h"
 #include "tallowin/randomsource.h"
@@ -69,7 +69,7 @@ struct Quiz {
     {
     }
     tallowin::QuizProgram program;
-    tallowin::Form1 form;
+    tallowin::CoordinatesQuiz form;
 };
 
 // Each iteration loads a window made afresh, as the menu opens one, so its lists start

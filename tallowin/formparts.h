@@ -11,8 +11,8 @@ class Button;
 
 namespace tallowin {
 
-// The quiz windows' buttons and picture grounds: system colour 5, the window background.
-constexpr platform::Color windowBack = platform::systemColor(5);
+// The quiz windows' buttons and picture grounds.
+constexpr platform::Color windowBack = platform::windowBackground;
 
 // A button at its designed place with its caption, on the window background; owned by parent.
 platform::Button* makeButton(QWidget* parent, const QString& name, double left, double top, double width,

@@ -5,7 +5,7 @@
 #include "suite/commandline.h"
 #include "suite/datafiles.h"
 #include "suite/runprogram.h"
-#include "tallowin/form4.h"
+#include "tallowin/quizmenu.h"
 #include "tallowin/quizprogram.h"
 #include "tallowin/randomsource.h"
 #include "tallowin/soundoutput.h"
@@ -24,7 +24,7 @@ int main(int argc, char** argv)
         auto program = std::make_shared<tallowin::QuizProgram>(suite::programFolder(),
                                                                std::make_unique<tallowin::WaveSoundOutput>(),
                                                                std::make_unique<tallowin::ProgramRandom>());
-        started.window = std::make_unique<tallowin::Form4>(*program);
+        started.window = std::make_unique<tallowin::QuizMenu>(*program);
         started.context = program;
         return started;
     });

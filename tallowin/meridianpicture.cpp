@@ -2,13 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include "platform/surface/color.h"
 #include "sphere/geometry.h"
 
 namespace tallowin {
 
 namespace {
 
-constexpr platform::Color black = platform::rgb(0, 0, 0);
+using platform::black;
 constexpr platform::Color white = platform::rgb(255, 255, 255);
 
 float cosine(float deg) { return std::cos(sphere::degToRad(deg)); }

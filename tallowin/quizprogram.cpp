@@ -1,12 +1,10 @@
 #include "tallowin/quizprogram.h"
 
-#include <QApplication>
-#include "tallowin/form1.h"
-#include "tallowin/form2.h"
-#include "tallowin/form3.h"
+#include "tallowin/coordinatesquiz.h"
+#include "tallowin/horizonsquiz.h"
+#include "tallowin/meridiandiagramquiz.h"
 #include "tallowin/randomsource.h"
 #include "tallowin/soundoutput.h"
-#include "platform/messages.h"
 #include "suite/datafiles.h"
 
 namespace tallowin {
@@ -39,14 +37,14 @@ QString QuizProgram::dataFile(const QString& name) const
 
 void QuizProgram::playSound(const QString& name)
 {
-    if (soundOffFlag != 0 || !sound_)
+    if (soundOff || !sound_)
         return;
     sound_->play(dataFile(name + QStringLiteral(".wav")));
 }
 
 void QuizProgram::showMessage(QWidget* parent, const QString& text) const
 {
-    platform::showMessage(parent, text, title());
+    hooks_.message(parent, text);
 }
 
 void QuizProgram::openQuiz(Quiz quiz, QWidget* parent)
@@ -55,13 +53,13 @@ void QuizProgram::openQuiz(Quiz quiz, QWidget* parent)
         return;
     switch (quiz) {
     case Quiz::Coordinates:
-        runModal<Form1>(*this, parent);
+        runModal<CoordinatesQuiz>(*this, parent);
         break;
     case Quiz::Horizons:
-        runModal<Form2>(*this, parent);
+        runModal<HorizonsQuiz>(*this, parent);
         break;
     case Quiz::MeridianDiagram:
-        runModal<Form3>(*this, parent);
+        runModal<MeridianDiagramQuiz>(*this, parent);
         break;
     }
 }
@@ -75,12 +73,7 @@ void QuizProgram::endWithMessage(QWidget* parent, const QString& text)
 void QuizProgram::endProgram()
 {
     ended_ = true;
-    if (endAction_) {
-        endAction_();
-        return;
-    }
-    QApplication::closeAllWindows();
-    QApplication::exit(0);
+    hooks_.quit();
 }
 
 } // namespace tallowin

@@ -1,12 +1,12 @@
 #pragma once
 // What the quiz windows share for the whole run: the sound-off setting, the random
-// generator, the sound output, the folder the data files lie in, and the ways to open
-// a quiz window and to end the program. Nothing of it is saved.
+// generator, the sound output, the folder the data files lie in, the ways to open a
+// quiz window and to end the program, and the hooks every window ends the program and
+// shows its messages through. Nothing of it is saved.
 
-#include <cstdint>
-#include <functional>
 #include <memory>
 #include <QString>
+#include "suite/windowhooks.h"
 
 class QWidget;
 
@@ -16,9 +16,9 @@ class RandomSource;
 class SoundOutput;
 
 enum class Quiz {
-    Coordinates = 1,       // Form1
-    Horizons = 2,          // Form2
-    MeridianDiagram = 3,   // Form3
+    Coordinates = 1,
+    Horizons = 2,
+    MeridianDiagram = 3,
 };
 
 class QuizProgram {
@@ -28,8 +28,8 @@ public:
     QuizProgram(QString folder, std::unique_ptr<SoundOutput> sound, std::unique_ptr<RandomSource> random);
     ~QuizProgram();
 
-    // 0 while the quizzes play their sounds; 1 after the user ticked "Sound Off".
-    std::int16_t soundOffFlag = 0;
+    // Set once the user ticked "Sound Off": the quizzes then play no sounds.
+    bool soundOff = false;
 
     // Where the data file of this name is read from; beside the program when it is
     // found nowhere, so that a message names the first place looked in.
@@ -38,7 +38,8 @@ public:
 
     // name + ".wav" from the data folder, unless sound is off; returns when it has ended.
     void playSound(const QString& name);
-    // A modal message under the caption "Tallowin"; returns when the user pressed OK.
+    // A modal message under the caption "Tallowin" (the message hook); returns when the
+    // user pressed OK.
     void showMessage(QWidget* parent, const QString& text) const;
 
     // Loads the quiz window afresh, shows it modally and returns when it has closed.
@@ -48,11 +49,12 @@ public:
     // The drill found no open question where it must have one: the message, then the
     // program ends as by the menu's Quit.
     void endWithMessage(QWidget* parent, const QString& text);
-    // Ends the program: every window closes and the event loops return.
+    // Ends the program through the quit hook: every window closes and the event loops return.
     void endProgram();
     bool ended() const { return ended_; }
-    // Tests put their own ending in place of quitting the application.
-    void setEndAction(std::function<void()> action) { endAction_ = std::move(action); }
+    // The four windows' one set of hooks, since the program record spans them: tests put
+    // their own quit and messages in place of the platform's.
+    suite::WindowHooks& hooks() { return hooks_; }
 
     static QString title() { return QStringLiteral("Tallowin"); }
 
@@ -60,7 +62,7 @@ private:
     QString folder_;
     std::unique_ptr<SoundOutput> sound_;
     std::unique_ptr<RandomSource> random_;
-    std::function<void()> endAction_;
+    suite::WindowHooks hooks_{title()};
     bool ended_ = false;
 };
 

@@ -29,12 +29,12 @@ void QuizWindow::bindDrill(platform::ComboBox* questions, platform::Label* tally
 void QuizWindow::bindSoundOff(platform::CheckBox* box)
 {
     soundOff_ = box;
-    connect(box, &platform::CheckBox::click, this, [this] { program_.soundOffFlag = soundOff_->isTicked() ? 1 : 0; });
+    connect(box, &platform::CheckBox::click, this, [this] { program_.soundOff = soundOff_->isTicked(); });
 }
 
 void QuizWindow::showSoundSetting()
 {
-    soundOff_->setValue(program_.soundOffFlag != 0 ? platform::CheckValue::Checked : platform::CheckValue::Unchecked);
+    soundOff_->setValue(program_.soundOff ? platform::CheckValue::Checked : platform::CheckValue::Unchecked);
 }
 
 void QuizWindow::quitWindow()

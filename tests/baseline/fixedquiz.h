@@ -29,7 +29,7 @@ struct FixedQuiz {
     FixedQuiz()
         : program(suite::programFolder(), std::make_unique<Silence>(), std::make_unique<FixedSeedRandom>())
     {
-        program.setEndAction([] {});
+        program.hooks().quit = [] {};
     }
     tallowin::QuizProgram program;
 };

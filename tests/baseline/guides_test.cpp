@@ -7,10 +7,10 @@
 #include "orlinde/form1.h"
 #include "suite/helpwindow.h"
 #include "support/guidecheck.h"
-#include "tallowin/form1.h"
-#include "tallowin/form2.h"
-#include "tallowin/form3.h"
-#include "tallowin/form4.h"
+#include "tallowin/coordinatesquiz.h"
+#include "tallowin/horizonsquiz.h"
+#include "tallowin/meridiandiagramquiz.h"
+#include "tallowin/quizmenu.h"
 #include "varnaby/form1.h"
 
 namespace {
@@ -42,15 +42,15 @@ TEST(Guide, TallowinFromTheMenuAndEachQuiz)
 {
     baseline::FixedQuiz quiz;
     tallowin::QuizProgram& program = quiz.program;
-    tallowin::Form4 menu(program);
+    tallowin::QuizMenu menu(program);
     expectGuide(menu, "tallowin-guide");
-    tallowin::Form1 coordinates(program);
+    tallowin::CoordinatesQuiz coordinates(program);
     ASSERT_TRUE(coordinates.load());
     expectGuide(coordinates, "tallowin-guide-coordinates");
-    tallowin::Form2 horizons(program);
+    tallowin::HorizonsQuiz horizons(program);
     ASSERT_TRUE(horizons.load());
     expectGuide(horizons, "tallowin-guide-horizons");
-    tallowin::Form3 meridian(program);
+    tallowin::MeridianDiagramQuiz meridian(program);
     ASSERT_TRUE(meridian.load());
     expectGuide(meridian, "tallowin-guide-meridian-diagram");
 }

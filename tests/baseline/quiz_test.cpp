@@ -8,9 +8,9 @@
 #include <gtest/gtest.h>
 #include "baseline.h"
 #include "fixedquiz.h"
-#include "tallowin/form1.h"
-#include "tallowin/form2.h"
-#include "tallowin/form3.h"
+#include "tallowin/coordinatesquiz.h"
+#include "tallowin/horizonsquiz.h"
+#include "tallowin/meridiandiagramquiz.h"
 
 namespace {
 
@@ -29,14 +29,14 @@ const std::vector<QuizShot>& quizzes()
 {
     static const std::vector<QuizShot> table{
         {"tallowin-coordinates",
-         [](tallowin::QuizProgram& p) { return std::make_unique<tallowin::Form1>(p); },
-         [](tallowin::QuizWindow& w) { static_cast<tallowin::Form1&>(w).command1Click(); }},
+         [](tallowin::QuizProgram& p) { return std::make_unique<tallowin::CoordinatesQuiz>(p); },
+         [](tallowin::QuizWindow& w) { static_cast<tallowin::CoordinatesQuiz&>(w).command1Click(); }},
         {"tallowin-horizons",
-         [](tallowin::QuizProgram& p) { return std::make_unique<tallowin::Form2>(p); },
-         [](tallowin::QuizWindow& w) { static_cast<tallowin::Form2&>(w).command4Click(); }},
+         [](tallowin::QuizProgram& p) { return std::make_unique<tallowin::HorizonsQuiz>(p); },
+         [](tallowin::QuizWindow& w) { static_cast<tallowin::HorizonsQuiz&>(w).command4Click(); }},
         {"tallowin-meridian-diagram",
-         [](tallowin::QuizProgram& p) { return std::make_unique<tallowin::Form3>(p); },
-         [](tallowin::QuizWindow& w) { static_cast<tallowin::Form3&>(w).command4Click(); }},
+         [](tallowin::QuizProgram& p) { return std::make_unique<tallowin::MeridianDiagramQuiz>(p); },
+         [](tallowin::QuizWindow& w) { static_cast<tallowin::MeridianDiagramQuiz&>(w).command4Click(); }},
     };
     return table;
 }

@@ -9,10 +9,10 @@
 #include <QMessageBox>
 #include <gtest/gtest.h>
 #include "monkey/monkey.h"
-#include "tallowin/form1.h"
-#include "tallowin/form2.h"
-#include "tallowin/form3.h"
-#include "tallowin/form4.h"
+#include "tallowin/coordinatesquiz.h"
+#include "tallowin/horizonsquiz.h"
+#include "tallowin/meridiandiagramquiz.h"
+#include "tallowin/quizmenu.h"
 #include "tallowin/quizdrill.h"
 #include "tallowin/quizprogram.h"
 #include "tallowin/randomsource.h"
@@ -61,11 +61,11 @@ struct DrillView {
 
 std::optional<DrillView> drillView(const QuizWindow* w)
 {
-    if (auto* f = dynamic_cast<const tallowin::Form1*>(w))
+    if (auto* f = dynamic_cast<const tallowin::CoordinatesQuiz*>(w))
         return DrillView{f->controls().coordinate, f->controls().tally};
-    if (auto* f = dynamic_cast<const tallowin::Form2*>(w))
+    if (auto* f = dynamic_cast<const tallowin::HorizonsQuiz*>(w))
         return DrillView{f->controls().component, f->controls().tally};
-    if (auto* f = dynamic_cast<const tallowin::Form3*>(w))
+    if (auto* f = dynamic_cast<const tallowin::MeridianDiagramQuiz*>(w))
         return DrillView{f->controls().question, f->controls().tally};
     return std::nullopt;
 }
@@ -151,9 +151,9 @@ private:
         program_ = std::make_unique<tallowin::QuizProgram>(suite::programFolder(),
                                                            std::make_unique<CountedSound>(*monkey_),
                                                            std::make_unique<SeededRandom>(monkey_->settings().seed));
-        program_->setEndAction([] {});
+        program_->hooks().quit = [] {};
         if (!quiz_) {
-            menu_ = std::make_unique<tallowin::Form4>(*program_);
+            menu_ = std::make_unique<tallowin::QuizMenu>(*program_);
             menu_->show();
         }
     }
@@ -161,7 +161,7 @@ private:
     std::optional<Quiz> quiz_;
     monkey::Monkey* monkey_ = nullptr;
     std::unique_ptr<tallowin::QuizProgram> program_;
-    std::unique_ptr<tallowin::Form4> menu_;   // made after program_, gone before it
+    std::unique_ptr<tallowin::QuizMenu> menu_;   // made after program_, gone before it
     bool lostQuestion_ = false;
 };
 

@@ -11,8 +11,8 @@
 #include "quiztest.h"
 #include "support/pixels.h"
 #include "tallowin/diagramanswer.h"
-#include "tallowin/form1.h"
-#include "tallowin/form3.h"
+#include "tallowin/coordinatesquiz.h"
+#include "tallowin/meridiandiagramquiz.h"
 #include "terms/questionfiles.h"
 #include "platform/controls/button.h"
 #include "platform/controls/combobox.h"
@@ -79,7 +79,7 @@ TEST(ShippedFiles, ItemFileLoadsWithUniqueNamesThatFitTheList)
     EXPECT_GE(withoutAlong, 1);
 
     TestProgram p;
-    Form1 form(*p.program);
+    CoordinatesQuiz form(*p.program);
     ASSERT_TRUE(form.load());
     const platform::ComboBox* list = form.controls().coordinate;
     const QFontMetrics fm(list->font());
@@ -115,7 +115,7 @@ TEST(ShippedFiles, DefinitionsHoldTheirKeyFacts)
 TEST(ShippedFiles, EveryAnswerShowsFromItsStart)
 {
     TestProgram p;
-    Form1 form(*p.program);
+    CoordinatesQuiz form(*p.program);
     ASSERT_TRUE(form.load());
     const auto& ui = form.controls();
     for (int r = 0; r < ui.coordinate->listCount(); ++r) {
@@ -170,7 +170,7 @@ TEST(ShippedFiles, ShowMeThenCheckIsRightForEveryDiagramQuestion)
 {
     TestProgram p;
     ModalDriver driver(p.log);
-    Form3 form(*p.program);
+    MeridianDiagramQuiz form(*p.program);
     ASSERT_TRUE(form.load());
     const auto& ui = form.controls();
     const int n = ui.question->listCount();
@@ -199,7 +199,7 @@ TEST(ShippedFiles, DiagramLinesAreDrawnStraightAndArcsRunOnTheRim)
 {
     TestProgram p;
     ModalDriver driver(p.log);
-    Form3 form(*p.program);
+    MeridianDiagramQuiz form(*p.program);
     ASSERT_TRUE(form.load());
     const auto& ui = form.controls();
     const QImage& img = ui.Picture1->image();

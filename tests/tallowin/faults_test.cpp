@@ -3,8 +3,8 @@
 #include <QElapsedTimer>
 #include <gtest/gtest.h>
 #include "quiztest.h"
-#include "tallowin/form3.h"
-#include "tallowin/form4.h"
+#include "tallowin/meridiandiagramquiz.h"
+#include "tallowin/quizmenu.h"
 #include "platform/controls/button.h"
 #include "platform/controls/combobox.h"
 #include "platform/controls/togglebutton.h"
@@ -66,7 +66,7 @@ TEST(QuizFaults, ACutQuestionFileClosesItsQuizWithAMessageAndTheMenuGoesOn)
         dir.write(file, whole.left(cut));
 
         TestProgram t(dir.path());
-        Form4 menu(*t.program);
+        QuizMenu menu(*t.program);
         QStringList opened;
         ModalDriver driver(t.log, [&](QWidget* w) {
             opened << w->objectName();
@@ -135,7 +135,7 @@ TEST(QuizFaults, MissingOrCutSoundsPlaySilentlyWithoutAWait)
 
         // A wrong answer in the diagram quiz still says so, after the silent sound.
         ModalDriver driver(log);
-        Form3 form(program);
+        MeridianDiagramQuiz form(program);
         ASSERT_TRUE(form.load());
         form.controls().question->setListIndex(0);
         form.controls().pick.forEach([](int, platform::ToggleButton* b) {

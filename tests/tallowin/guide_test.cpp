@@ -7,10 +7,10 @@
 #include <gtest/gtest.h>
 #include "quiztest.h"
 #include "support/guidecheck.h"
-#include "tallowin/form1.h"
-#include "tallowin/form2.h"
-#include "tallowin/form3.h"
-#include "tallowin/form4.h"
+#include "tallowin/coordinatesquiz.h"
+#include "tallowin/horizonsquiz.h"
+#include "tallowin/meridiandiagramquiz.h"
+#include "tallowin/quizmenu.h"
 #include "platform/controls/button.h"
 #include "suite/helpwindow.h"
 
@@ -32,7 +32,7 @@ bool headingShown(const QTextBrowser& view, const QString& heading)
 TEST(Guide, F1OnTheMenuOpensItAtTheStart)
 {
     TestProgram t;
-    Form4 menu(*t.program);
+    QuizMenu menu(*t.program);
     suite::HelpWindow* help = testsupport::pressHelpKey(menu, menu.controls().Command1[2]);
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->isVisible());
@@ -47,13 +47,13 @@ TEST(Guide, F1InAQuizOpensItAtThatQuizWhileTheQuizIsModal)
         const char* heading;
         std::function<std::unique_ptr<QuizWindow>(QuizProgram&)> make;
     } rows[] = {
-        {"Navigational Coordinates", [](QuizProgram& p) { return std::make_unique<Form1>(p); }},
-        {"Horizons and Altitudes", [](QuizProgram& p) { return std::make_unique<Form2>(p); }},
-        {"Meridian Diagram", [](QuizProgram& p) { return std::make_unique<Form3>(p); }},
+        {"Navigational Coordinates", [](QuizProgram& p) { return std::make_unique<CoordinatesQuiz>(p); }},
+        {"Horizons and Altitudes", [](QuizProgram& p) { return std::make_unique<HorizonsQuiz>(p); }},
+        {"Meridian Diagram", [](QuizProgram& p) { return std::make_unique<MeridianDiagramQuiz>(p); }},
     };
     for (const auto& row : rows) {
         TestProgram t;
-        Form4 menu(*t.program);
+        QuizMenu menu(*t.program);
         std::unique_ptr<QuizWindow> quiz = row.make(*t.program);
         quiz->setParent(&menu, quiz->windowFlags());
         ASSERT_TRUE(quiz->load()) << row.heading;

@@ -6,10 +6,10 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include "quiztest.h"
-#include "tallowin/form1.h"
-#include "tallowin/form2.h"
-#include "tallowin/form3.h"
-#include "tallowin/form4.h"
+#include "tallowin/coordinatesquiz.h"
+#include "tallowin/horizonsquiz.h"
+#include "tallowin/meridiandiagramquiz.h"
+#include "tallowin/quizmenu.h"
 #include "platform/controls/button.h"
 #include "platform/controls/checkbox.h"
 #include "platform/controls/combobox.h"
@@ -23,10 +23,10 @@ using namespace tallowin;
 
 namespace {
 
-TEST(Form4, MenuControls)
+TEST(QuizMenu, MenuControls)
 {
     TestProgram t;
-    Form4 menu(*t.program);
+    QuizMenu menu(*t.program);
     EXPECT_EQ(menu.objectName(), QStringLiteral("Form4"));
     EXPECT_EQ(menu.windowTitle(), QStringLiteral("Tallowin"));
     const auto& ui = menu.controls();
@@ -39,22 +39,22 @@ TEST(Form4, MenuControls)
     EXPECT_EQ(ui.Command1.count(), 3);
     EXPECT_EQ(ui.Command4->caption(), QStringLiteral("Quit"));
     EXPECT_EQ(ui.Label1->caption(), QStringLiteral(" Version 1.4  8 Apr 97"));
-    EXPECT_EQ(t.program->soundOffFlag, 0);
+    EXPECT_FALSE(t.program->soundOff);
     ui.Command4->press();
     EXPECT_EQ(t.ends, 1);
 }
 
-TEST(Form4, EachOpeningStartsAFreshDrill)
+TEST(QuizMenu, EachOpeningStartsAFreshDrill)
 {
     TestProgram t;
-    Form4 menu(*t.program);
+    QuizMenu menu(*t.program);
     struct Seen {
         QString tally;
         int open;
     };
     std::vector<Seen> seen;
     ModalDriver driver(t.log, [&](QWidget* w) {
-        auto* f2 = dynamic_cast<Form2*>(w);
+        auto* f2 = dynamic_cast<HorizonsQuiz*>(w);
         ASSERT_NE(f2, nullptr);
         seen.push_back({f2->controls().tally->caption(), f2->drill().openCount});
         if (seen.size() == 1) {
@@ -74,39 +74,39 @@ TEST(Form4, EachOpeningStartsAFreshDrill)
     EXPECT_EQ(seen[2].open, 14);
 }
 
-TEST(Form4, SoundOffCarriesOverToTheOtherQuizzesOfTheRun)
+TEST(QuizMenu, SoundOffCarriesOverToTheOtherQuizzesOfTheRun)
 {
     std::vector<bool> ticked;
     const auto step = [&](QWidget* w) {
-        if (auto* f2 = dynamic_cast<Form2*>(w)) {
+        if (auto* f2 = dynamic_cast<HorizonsQuiz*>(w)) {
             ticked.push_back(f2->controls().soundOff->isTicked());
             f2->controls().soundOff->setValue(platform::CheckValue::Checked);
             f2->quitWindow();
-        } else if (auto* f3 = dynamic_cast<Form3*>(w)) {
+        } else if (auto* f3 = dynamic_cast<MeridianDiagramQuiz*>(w)) {
             ticked.push_back(f3->controls().soundOff->isTicked());
             f3->quitWindow();
         }
     };
     {
         TestProgram t;
-        Form4 menu(*t.program);
+        QuizMenu menu(*t.program);
         ModalDriver driver(t.log, step);
         menu.controls().Command1[2]->press();
         menu.controls().Command1[3]->press();
     }
     {
         TestProgram restarted;
-        Form4 menu(*restarted.program);
+        QuizMenu menu(*restarted.program);
         ModalDriver driver(restarted.log, step);
         menu.controls().Command1[3]->press();
     }
     EXPECT_EQ(ticked, (std::vector<bool>{false, true, false}));
 }
 
-TEST(Form4, TheMenuTakesNoClicksWhileAQuizIsOpen)
+TEST(QuizMenu, TheMenuTakesNoClicksWhileAQuizIsOpen)
 {
     TestProgram t;
-    Form4 menu(*t.program);
+    QuizMenu menu(*t.program);
     menu.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
     QStringList opened;
@@ -137,11 +137,11 @@ TEST(Form4, TheMenuTakesNoClicksWhileAQuizIsOpen)
     EXPECT_EQ(opened, (QStringList{"Form2", "Form3"}));
 }
 
-TEST(Form4, AQuizWhoseFileIsMissingLeavesTheMenuUsable)
+TEST(QuizMenu, AQuizWhoseFileIsMissingLeavesTheMenuUsable)
 {
     Folder empty;
     TestProgram t(empty.path());
-    Form4 menu(*t.program);
+    QuizMenu menu(*t.program);
     int opened = 0;
     ModalDriver driver(t.log, [&](QWidget* w) {
         ++opened;
@@ -158,28 +158,28 @@ TEST(Form4, AQuizWhoseFileIsMissingLeavesTheMenuUsable)
     EXPECT_EQ(t.ends, 0);
 }
 
-TEST(Form4, EveryQuizRunsToItsEndFromTheMenu)
+TEST(QuizMenu, EveryQuizRunsToItsEndFromTheMenu)
 {
     // The shipped files: the coordinates quiz to its congratulation and the horizons quiz
     // it opens, then the meridian diagram quiz to its close. Each window closed by its own
     // end action is destroyed by the menu afterwards; the sanitizer build sees any touch.
     TestProgram t;
     t.random->after = 0.37f;
-    Form4 menu(*t.program);
+    QuizMenu menu(*t.program);
     std::map<QString, int> steps;
     ModalDriver driver(t.log, [&](QWidget* w) {
         ++steps[w->objectName()];
-        if (auto* f1 = dynamic_cast<Form1*>(w)) {
+        if (auto* f1 = dynamic_cast<CoordinatesQuiz*>(w)) {
             if (f1->drill().openCount == 0)
                 f1->controls().Command5->press();   // the final totals seen: Quit
             else
                 f1->controls().Command2[0]->press();
-        } else if (auto* f2 = dynamic_cast<Form2*>(w)) {
+        } else if (auto* f2 = dynamic_cast<HorizonsQuiz*>(w)) {
             f2->controls().Command4->press();
             f2->controls().Command1->press();
             if (!f2->isClosed())
                 f2->controls().Command2->press();
-        } else if (auto* f3 = dynamic_cast<Form3*>(w)) {
+        } else if (auto* f3 = dynamic_cast<MeridianDiagramQuiz*>(w)) {
             f3->controls().Command4->press();
             f3->controls().Command1->press();
             if (!f3->isClosed())
@@ -199,13 +199,13 @@ TEST(Form4, EveryQuizRunsToItsEndFromTheMenu)
     EXPECT_EQ(t.ends, 0);
 }
 
-TEST(Form4, AQuizClosedByItsCloseBoxDuringASoundIsNotTouchedAgain)
+TEST(QuizMenu, AQuizClosedByItsCloseBoxDuringASoundIsNotTouchedAgain)
 {
     TestProgram t;
-    Form4 menu(*t.program);
+    QuizMenu menu(*t.program);
     QPointer<QWidget> quiz;
     ModalDriver driver(t.log, [&](QWidget* w) {
-        auto* f3 = dynamic_cast<Form3*>(w);
+        auto* f3 = dynamic_cast<MeridianDiagramQuiz*>(w);
         ASSERT_NE(f3, nullptr);
         quiz = f3;
         t.sound->duringPlay = [f3] { f3->close(); };
@@ -231,7 +231,7 @@ TEST(Sound, WithoutADeviceTheQuizWaitsNoLongerThanTheSound)
         program.playSound(QString::fromLatin1(name));
         EXPECT_LT(clock.elapsed(), ms + 2500 + 500) << name;
     }
-    program.soundOffFlag = 1;
+    program.soundOff = true;
     QElapsedTimer clock;
     clock.start();
     program.playSound(QStringLiteral("applaus"));
@@ -262,7 +262,7 @@ TEST(DataFiles, AnInstalledQuizFindsItsFilesInTheSharedDataFolder)
     TestProgram t(prefix.dir.filePath(QStringLiteral("bin")));
     EXPECT_EQ(QFileInfo(t.program->dataFile(QStringLiteral("q2.txt"))).canonicalFilePath(),
               QFileInfo(prefix.dir.filePath(data + QStringLiteral("/q2.txt"))).canonicalFilePath());
-    Form3 form(*t.program);
+    MeridianDiagramQuiz form(*t.program);
     EXPECT_TRUE(form.load());
     EXPECT_EQ(form.controls().question->listCount(), 1);
     // A file found nowhere is named where the program looked first.

@@ -81,7 +81,7 @@ struct TestProgram {
         sound = s.get();
         random = r.get();
         program = std::make_unique<tallowin::QuizProgram>(folder, std::move(s), std::move(r));
-        program->setEndAction([this] { ++ends; });
+        program->hooks().quit = [this] { ++ends; };
     }
     EventLog log;
     RecordingSound* sound = nullptr;

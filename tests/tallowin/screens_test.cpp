@@ -3,10 +3,10 @@
 #include <QDir>
 #include <gtest/gtest.h>
 #include "quiztest.h"
-#include "tallowin/form1.h"
-#include "tallowin/form2.h"
-#include "tallowin/form3.h"
-#include "tallowin/form4.h"
+#include "tallowin/coordinatesquiz.h"
+#include "tallowin/horizonsquiz.h"
+#include "tallowin/meridiandiagramquiz.h"
+#include "tallowin/quizmenu.h"
 #include "platform/controls/combobox.h"
 #include "platform/picturebox.h"
 
@@ -27,21 +27,21 @@ TEST(Screens, SavesEachWindow)
         EXPECT_TRUE(w.grab().save(QDir(dir).filePath(QString::fromLatin1(name)))) << name;
         w.hide();
     };
-    tallowin::Form4 menu(*t.program);
+    tallowin::QuizMenu menu(*t.program);
     save(menu, "form4.png");
-    tallowin::Form1 f1(*t.program);
+    tallowin::CoordinatesQuiz f1(*t.program);
     ASSERT_TRUE(f1.load());
     save(f1, "form1.png");
     f1.controls().coordinate->setText(QStringLiteral("Geometrical horizon"));
     f1.command1Click();   // Show Answer on one of the longest definitions
     save(f1, "form1-answer.png");
-    tallowin::Form2 f2(*t.program);
+    tallowin::HorizonsQuiz f2(*t.program);
     ASSERT_TRUE(f2.load());
     f2.command4Click();
     save(f2, "form2.png");
     f2.command1Click();   // right: the element's lines dark red
     save(f2, "form2-right.png");
-    tallowin::Form3 f3(*t.program);
+    tallowin::MeridianDiagramQuiz f3(*t.program);
     ASSERT_TRUE(f3.load());
     f3.command4Click();
     save(f3, "form3.png");

@@ -1,4 +1,4 @@
-#include "tallowin/form4.h"
+#include "tallowin/quizmenu.h"
 
 #include <QCloseEvent>
 #include "tallowin/formparts.h"
@@ -11,17 +11,17 @@
 
 namespace tallowin {
 
-Form4::Form4(QuizProgram& program, QWidget* parent)
+QuizMenu::QuizMenu(QuizProgram& program, QWidget* parent)
     : QWidget(parent), program(program)
 {
     buildControls();
     suite::placeWindow(this, 75, 870, 3255, 2535, true);
     ui.Command1.connectEach(&platform::Button::click, this, [this](int index) { command1Click(index); });
-    connect(ui.Command4, &platform::Button::click, this, &Form4::command4Click);
+    connect(ui.Command4, &platform::Button::click, this, &QuizMenu::command4Click);
     bindGuideKey(*this);
 }
 
-void Form4::buildControls()
+void QuizMenu::buildControls()
 {
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(QStringLiteral("Tallowin"));
@@ -52,7 +52,7 @@ void Form4::buildControls()
     platform::setForeColor(ui.Label1, platform::rgb(255, 255, 255));
 }
 
-void Form4::command1Click(int index)
+void QuizMenu::command1Click(int index)
 {
     switch (index) {
     case 1:
@@ -69,12 +69,12 @@ void Form4::command1Click(int index)
     }
 }
 
-void Form4::command4Click()
+void QuizMenu::command4Click()
 {
     program.endProgram();
 }
 
-void Form4::closeEvent(QCloseEvent* e)
+void QuizMenu::closeEvent(QCloseEvent* e)
 {
     QWidget::closeEvent(e);
     if (e->isAccepted() && !program.ended())

@@ -1,6 +1,6 @@
 // The horizons and altitudes window: its controls and the drawing made of line and
 // shape controls, at their designed places (twips on the window).
-#include "tallowin/form2.h"
+#include "tallowin/horizonsquiz.h"
 
 #include "tallowin/formparts.h"
 #include "suite/formbuild.h"
@@ -18,29 +18,28 @@ namespace tallowin {
 namespace {
 
 constexpr platform::Color lightYellow = platform::rgb(255, 255, 128);
-constexpr platform::Color windowText = platform::systemColor(8);
-
-enum class Stroke { Solid = 1, Dash = 2 };
+using platform::BorderStyle;
+using platform::windowText;
 
 struct LineRow {
     HorizonLine line;
     const char* name;
     double x1, y1, x2, y2;
-    Stroke stroke;
+    BorderStyle stroke;
     bool windowTextColour;
 };
 
 const LineRow lineRows[] = {
-    {HorizonLine::sensibleHorizon, "sensibleHorizon", 495, 3075, 6570, 3075, Stroke::Solid, false},
-    {HorizonLine::GeoidalHorizon, "GeoidalHorizon", 510, 3780, 6585, 3780, Stroke::Solid, false},
-    {HorizonLine::celestialHorizon, "celestialHorizon", 465, 5145, 6540, 5145, Stroke::Solid, false},
-    {HorizonLine::GeometricHorizon, "GeometricHorizon", 1920, 3075, 4860, 6420, Stroke::Solid, false},
-    {HorizonLine::visibleHorizon, "visibleHorizon", 1920, 3090, 5745, 4950, Stroke::Solid, false},
-    {HorizonLine::heightOfEye, "heightOfEye", 1320, 3075, 1320, 3780, Stroke::Solid, true},
-    {HorizonLine::lineOfSight, "lineOfSight", 1890, 3075, 8055, 975, Stroke::Solid, false},
-    {HorizonLine::trueLineOfSight, "trueLineOfSight", 1935, 3090, 8970, 2220, Stroke::Solid, false},
-    {HorizonLine::eyeToCenter, "eyeToCenter", 1935, 3090, 8445, 1725, Stroke::Dash, false},
-    {HorizonLine::centerToCenter, "centerToCenter", 1905, 5145, 8325, 1740, Stroke::Dash, false},
+    {HorizonLine::sensibleHorizon, "sensibleHorizon", 495, 3075, 6570, 3075, BorderStyle::Solid, false},
+    {HorizonLine::GeoidalHorizon, "GeoidalHorizon", 510, 3780, 6585, 3780, BorderStyle::Solid, false},
+    {HorizonLine::celestialHorizon, "celestialHorizon", 465, 5145, 6540, 5145, BorderStyle::Solid, false},
+    {HorizonLine::GeometricHorizon, "GeometricHorizon", 1920, 3075, 4860, 6420, BorderStyle::Solid, false},
+    {HorizonLine::visibleHorizon, "visibleHorizon", 1920, 3090, 5745, 4950, BorderStyle::Solid, false},
+    {HorizonLine::heightOfEye, "heightOfEye", 1320, 3075, 1320, 3780, BorderStyle::Solid, true},
+    {HorizonLine::lineOfSight, "lineOfSight", 1890, 3075, 8055, 975, BorderStyle::Solid, false},
+    {HorizonLine::trueLineOfSight, "trueLineOfSight", 1935, 3090, 8970, 2220, BorderStyle::Solid, false},
+    {HorizonLine::eyeToCenter, "eyeToCenter", 1935, 3090, 8445, 1725, BorderStyle::Dash, false},
+    {HorizonLine::centerToCenter, "centerToCenter", 1905, 5145, 8325, 1740, BorderStyle::Dash, false},
 };
 
 struct ShapeRow {
@@ -69,7 +68,7 @@ const PickRow pickRows[pickCount] = {
 
 } // namespace
 
-void Form2::buildDrawing()
+void HorizonsQuiz::buildDrawing()
 {
     // Made first, so that the controls made after them stand in front.
     for (const ShapeRow& s : shapeRows) {
@@ -80,7 +79,7 @@ void Form2::buildDrawing()
     for (const LineRow& row : lineRows) {
         auto* l = new platform::LineControl(this, QString::fromLatin1(row.name));   // owned by the window
         l->setPoints(row.x1, row.y1, row.x2, row.y2);
-        l->setBorderStyle(int(row.stroke));
+        l->setBorderStyle(row.stroke);
         if (row.windowTextColour)
             l->setBorderColor(windowText);
         ui.lines[std::size_t(row.line)] = l;
@@ -90,7 +89,7 @@ void Form2::buildDrawing()
     ui.Line1->setBorderColor(windowText);
 }
 
-void Form2::buildControls()
+void HorizonsQuiz::buildControls()
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Horizons and Altitudes"));
@@ -100,10 +99,10 @@ void Form2::buildControls()
 
     buildDrawing();
 
-    ui.component = suite::makeControl<platform::ComboBox>(this, 315, 405, 3495, 300, QStringLiteral("component"), 2);
+    ui.component = suite::makeControl<platform::ComboBox>(this, 315, 405, 3495, 300, QStringLiteral("component"), platform::ComboStyle::DropdownList);
     platform::setBackColor(ui.component, lightYellow);
-    platform::setForeColor(ui.component, platform::rgb(0, 0, 0));
-    ui.parts = suite::makeControl<platform::ComboBox>(this, 255, 2460, 3495, 300, QStringLiteral("parts"), 2);
+    platform::setForeColor(ui.component, platform::black);
+    ui.parts = suite::makeControl<platform::ComboBox>(this, 255, 2460, 3495, 300, QStringLiteral("parts"), platform::ComboStyle::DropdownList);
     ui.parts->hide();
     ui.soundOff = suite::makeControl<platform::CheckBox>(this, 4200, 375, 1410, 330, QStringLiteral("soundOff"),
                                            QStringLiteral("Sound Off"));

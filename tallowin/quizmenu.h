@@ -14,17 +14,17 @@ namespace tallowin {
 
 class QuizProgram;
 
-struct Form4Controls {
+struct QuizMenuControls {
     platform::ControlArray<platform::Button> Command1{QStringLiteral("Command1")};   // 1 to 3
     platform::Button* Command4 = nullptr;
     platform::Label* Label1 = nullptr;
 };
 
-class Form4 : public QWidget {
+class QuizMenu : public QWidget {
 public:
-    Form4(QuizProgram& program, QWidget* parent = nullptr);
+    QuizMenu(QuizProgram& program, QWidget* parent = nullptr);
 
-    const Form4Controls& controls() const { return ui; }
+    const QuizMenuControls& controls() const { return ui; }
 
     // Index 1 opens the coordinates quiz, 2 horizons and altitudes, 3 the meridian
     // diagram; each returns when that window has closed.
@@ -37,7 +37,7 @@ protected:
 private:
     void buildControls();
     QuizProgram& program;
-    Form4Controls ui;
+    QuizMenuControls ui;
 };
 
 } // namespace tallowin

@@ -4,8 +4,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include "quiztest.h"
-#include "tallowin/form1.h"
-#include "tallowin/form2.h"
+#include "tallowin/coordinatesquiz.h"
+#include "tallowin/horizonsquiz.h"
 #include "platform/controls/button.h"
 #include "platform/controls/combobox.h"
 #include "platform/controls/frame.h"
@@ -13,7 +13,7 @@
 #include "platform/controls/textbox.h"
 
 using namespace quiztest;
-using tallowin::Form1;
+using tallowin::CoordinatesQuiz;
 
 namespace {
 
@@ -29,10 +29,10 @@ struct Quiz {
         dir.write("q.txt", items);
         t = std::make_unique<TestProgram>(dir.path());
         t->random->script = std::move(draws);
-        form = std::make_unique<Form1>(*t->program);
+        form = std::make_unique<CoordinatesQuiz>(*t->program);
         loaded = form->load();
     }
-    const tallowin::Form1Controls& ui() const { return form->controls(); }
+    const tallowin::CoordinatesQuizControls& ui() const { return form->controls(); }
     QString label(int k) const { return ui().lblQuestion[k]->caption(); }
     QStringList labels() const { return {label(0), label(1), label(2)}; }
     QStringList displays() const
@@ -44,13 +44,13 @@ struct Quiz {
 
     Folder dir;
     std::unique_ptr<TestProgram> t;
-    std::unique_ptr<Form1> form;
+    std::unique_ptr<CoordinatesQuiz> form;
     bool loaded = false;
 };
 
 const QStringList empty3{QString(), QString(), QString()};
 
-TEST(Form1, JustAfterOpening)
+TEST(CoordinatesQuiz, JustAfterOpening)
 {
     Quiz q;
     ASSERT_TRUE(q.loaded);
@@ -69,7 +69,7 @@ TEST(Form1, JustAfterOpening)
     EXPECT_TRUE(q.t->log.events.isEmpty());
 }
 
-TEST(Form1, ThresholdEntries)
+TEST(CoordinatesQuiz, ThresholdEntries)
 {
     const struct {
         const char* text;
@@ -95,7 +95,7 @@ TEST(Form1, ThresholdEntries)
     }
 }
 
-TEST(Form1, TypingTwelveStartsTwoDrills)
+TEST(CoordinatesQuiz, TypingTwelveStartsTwoDrills)
 {
     // Each new drill puts a new question, one draw among the two other rows.
     Quiz q;
@@ -109,7 +109,7 @@ TEST(Form1, TypingTwelveStartsTwoDrills)
     EXPECT_EQ(q.form->drill().threshold, 12);
 }
 
-TEST(Form1, KindsOfItemAndShowAnswer)
+TEST(CoordinatesQuiz, KindsOfItemAndShowAnswer)
 {
     const struct {
         int row;
@@ -131,7 +131,7 @@ TEST(Form1, KindsOfItemAndShowAnswer)
     }
 }
 
-TEST(Form1, ChoosingByHandKeepsTheCaptionAndTheAnswers)
+TEST(CoordinatesQuiz, ChoosingByHandKeepsTheCaptionAndTheAnswers)
 {
     Quiz q;
     q.ui().Text1[0]->setText(QStringLiteral("the equator"));
@@ -148,7 +148,7 @@ TEST(Form1, ChoosingByHandKeepsTheCaptionAndTheAnswers)
     EXPECT_EQ(q.ui().lblQA->title(), QStringLiteral("Questions"));
 }
 
-TEST(Form1, TheLastOpenItemIsPutAgainAfterWrong)
+TEST(CoordinatesQuiz, TheLastOpenItemIsPutAgainAfterWrong)
 {
     Quiz q(threeItems, {0.0f, 0.0f, 0.0f});
     q.ui().Command2[0]->press();   // row 0 retired; next from rows 1, 2: row 1
@@ -166,7 +166,7 @@ TEST(Form1, TheLastOpenItemIsPutAgainAfterWrong)
     EXPECT_EQ(q.ui().tally->caption(), QStringLiteral("Correct =  2  Incorrect =  1"));
 }
 
-TEST(Form1, AnAnswerBoxSelectsItsTextOnFocus)
+TEST(CoordinatesQuiz, AnAnswerBoxSelectsItsTextOnFocus)
 {
     Quiz q;
     q.ui().Text1[1]->setText(QStringLiteral("meridian"));
@@ -175,7 +175,7 @@ TEST(Form1, AnAnswerBoxSelectsItsTextOnFocus)
     EXPECT_EQ(q.ui().Text1[1]->selLength(), 8);
 }
 
-TEST(Form1, ClickingIntoAnAnswerBoxSelectsItsTextAsTabDoes)
+TEST(CoordinatesQuiz, ClickingIntoAnAnswerBoxSelectsItsTextAsTabDoes)
 {
     Quiz q;
     q.form->show();
@@ -212,14 +212,14 @@ TEST(Form1, ClickingIntoAnAnswerBoxSelectsItsTextAsTabDoes)
     EXPECT_EQ(box->selStart(), 0);
 }
 
-TEST(Form1, WholeDrillEndsInTheHorizonsQuiz)
+TEST(CoordinatesQuiz, WholeDrillEndsInTheHorizonsQuiz)
 {
     Quiz q;
     q.t->random->after = 0.5f;
     int horizonSteps = 0;
     std::vector<int> horizonsTally;
     ModalDriver driver(q.t->log, [&](QWidget* w) {
-        auto* f2 = dynamic_cast<tallowin::Form2*>(w);
+        auto* f2 = dynamic_cast<tallowin::HorizonsQuiz*>(w);
         ASSERT_NE(f2, nullptr) << "only the horizons quiz opens";
         ++horizonSteps;
         f2->controls().Command2->press();   // Next
@@ -246,7 +246,7 @@ TEST(Form1, WholeDrillEndsInTheHorizonsQuiz)
     EXPECT_EQ(q.t->log.messages().size(), 2);
 }
 
-TEST(Form1, AFileThatCannotBeUsedClosesTheWindowWithAMessage)
+TEST(CoordinatesQuiz, AFileThatCannotBeUsedClosesTheWindowWithAMessage)
 {
     const struct {
         const char* what;
@@ -262,7 +262,7 @@ TEST(Form1, AFileThatCannotBeUsedClosesTheWindowWithAMessage)
         if (r.items)
             dir.write("q.txt", r.items);
         TestProgram t(dir.path());
-        Form1 form(*t.program);
+        CoordinatesQuiz form(*t.program);
         ModalDriver driver(t.log);
         EXPECT_FALSE(form.load()) << r.what;
         EXPECT_TRUE(form.isClosed()) << r.what;

@@ -1,6 +1,6 @@
 // The meridian diagram window's controls at their designed places (twips; the pick
 // buttons relative to Picture1).
-#include "tallowin/form3.h"
+#include "tallowin/meridiandiagramquiz.h"
 
 #include "tallowin/formparts.h"
 #include "suite/formbuild.h"
@@ -40,7 +40,7 @@ QString diagramPickTag(int index)
     return QString::fromLatin1(pickRows[index].tag);
 }
 
-void Form3::buildControls()
+void MeridianDiagramQuiz::buildControls()
 {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Meridian Diagram"));
@@ -60,8 +60,8 @@ void Form3::buildControls()
         b->setVisible(pickRows[k].visible);
     }
 
-    ui.question = suite::makeControl<platform::ComboBox>(this, 4935, 990, 3075, 300, QStringLiteral("question"), 2);
-    ui.answer = suite::makeControl<platform::ComboBox>(this, 4950, 1530, 3060, 300, QStringLiteral("answer"), 2);
+    ui.question = suite::makeControl<platform::ComboBox>(this, 4935, 990, 3075, 300, QStringLiteral("question"), platform::ComboStyle::DropdownList);
+    ui.answer = suite::makeControl<platform::ComboBox>(this, 4950, 1530, 3060, 300, QStringLiteral("answer"), platform::ComboStyle::DropdownList);
     ui.answer->hide();
     ui.myAnswer = suite::makeControl<platform::TextBox>(this, 4935, 2190, 3135, 345, QStringLiteral("myAnswer"),
                                           QStringLiteral("myAnswer"));

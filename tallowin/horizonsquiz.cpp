@@ -1,4 +1,4 @@
-#include "tallowin/form2.h"
+#include "tallowin/horizonsquiz.h"
 
 #include "tallowin/quizprogram.h"
 #include "platform/controls/button.h"
@@ -12,10 +12,10 @@ namespace tallowin {
 
 namespace {
 constexpr platform::Color darkRed = platform::rgb(128, 0, 0);
-constexpr platform::Color black = platform::rgb(0, 0, 0);
+using platform::black;
 }
 
-Form2::Form2(QuizProgram& program, QWidget* parent)
+HorizonsQuiz::HorizonsQuiz(QuizProgram& program, QWidget* parent)
     : QuizWindow(program, parent)
 {
     buildControls();
@@ -24,15 +24,15 @@ Form2::Form2(QuizProgram& program, QWidget* parent)
     connectEvents();
 }
 
-void Form2::connectEvents()
+void HorizonsQuiz::connectEvents()
 {
-    connect(ui.Command1, &platform::Button::click, this, &Form2::command1Click);
-    connect(ui.Command2, &platform::Button::click, this, &Form2::command2Click);
-    connect(ui.Command4, &platform::Button::click, this, &Form2::command4Click);
-    connect(ui.Command3, &platform::Button::click, this, &Form2::quitWindow);
+    connect(ui.Command1, &platform::Button::click, this, &HorizonsQuiz::command1Click);
+    connect(ui.Command2, &platform::Button::click, this, &HorizonsQuiz::command2Click);
+    connect(ui.Command4, &platform::Button::click, this, &HorizonsQuiz::command4Click);
+    connect(ui.Command3, &platform::Button::click, this, &HorizonsQuiz::quitWindow);
 }
 
-bool Form2::load()
+bool HorizonsQuiz::load()
 {
     showSoundSetting();
     drill().threshold = 1;
@@ -44,7 +44,7 @@ bool Form2::load()
     return !isClosed();
 }
 
-void Form2::fillElementTable()
+void HorizonsQuiz::fillElementTable()
 {
     ui.component->clear();
     ui.parts->clear();
@@ -54,13 +54,13 @@ void Form2::fillElementTable()
     }
 }
 
-void Form2::clearHighlight()
+void HorizonsQuiz::clearHighlight()
 {
     for (platform::LineControl* l : ui.lines)
         l->setBorderColor(black);
 }
 
-void Form2::highlightElement(int row)
+void HorizonsQuiz::highlightElement(int row)
 {
     const auto& table = elementTable();
     if (row < 0 || row >= int(table.size()))
@@ -69,12 +69,12 @@ void Form2::highlightElement(int row)
         line(l)->setBorderColor(darkRed);
 }
 
-void Form2::releaseAll()
+void HorizonsQuiz::releaseAll()
 {
     ui.pick.forEach([](int, platform::ToggleButton* b) { b->setValue(false); });
 }
 
-void Form2::command2Click()
+void HorizonsQuiz::command2Click()
 {
     clearHighlight();
     if (drawNextQuestion() == Drawn::Failed)
@@ -82,7 +82,7 @@ void Form2::command2Click()
     releaseAll();
 }
 
-void Form2::command1Click()
+void HorizonsQuiz::command1Click()
 {
     const int r = ui.component->listIndex();
     std::array<bool, pickCount> pressed{};
@@ -94,13 +94,13 @@ void Form2::command1Click()
     }
 }
 
-void Form2::command4Click()
+void HorizonsQuiz::command4Click()
 {
     const QString code = ui.parts->list(ui.component->listIndex());
     ui.pick.forEach([&](int k, platform::ToggleButton* b) { b->setValue(code.contains(pickToken(k))); });
 }
 
-void Form2::allDoneAction()
+void HorizonsQuiz::allDoneAction()
 {
     wellDoneAndClose();
 }

@@ -1,6 +1,6 @@
 // The controls of the coordinates quiz at their designed places, sizes (twips,
 // relative to their container), captions, colours and fonts.
-#include "tallowin/form1.h"
+#include "tallowin/coordinatesquiz.h"
 
 #include "tallowin/formparts.h"
 #include "suite/formbuild.h"
@@ -18,7 +18,8 @@ namespace {
 constexpr platform::Color lightCyan = platform::rgb(192, 255, 255);
 constexpr platform::Color silver = platform::rgb(192, 192, 192);
 
-platform::ComboBox* display(QWidget* parent, const char* name, double l, double t, double w, double h, int style)
+platform::ComboBox* display(QWidget* parent, const char* name, double l, double t, double w, double h,
+                            platform::ComboStyle style)
 {
     auto* c = suite::makeControl<platform::ComboBox>(parent, l, t, w, h, QString::fromLatin1(name), style);
     platform::setBackColor(c, silver);
@@ -28,7 +29,7 @@ platform::ComboBox* display(QWidget* parent, const char* name, double l, double 
 
 } // namespace
 
-void Form1::buildControls()
+void CoordinatesQuiz::buildControls()
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Navigational Coordinates"));
@@ -39,7 +40,7 @@ void Form1::buildControls()
     ui.Frame2 = suite::makeControl<platform::Frame>(this, 120, 120, 3660, 870, QStringLiteral("Frame2"),
                                       QStringLiteral("Navigational Item"));
     ui.Frame2->setFont(suite::sansSerif(9.75, true));
-    ui.coordinate = display(ui.Frame2, "coordinate", 150, 390, 3330, 300, 2);
+    ui.coordinate = display(ui.Frame2, "coordinate", 150, 390, 3330, 300, platform::ComboStyle::DropdownList);
 
     ui.Label1 = suite::makeControl<platform::Label>(this, 3915, 90, 1860, 495, QStringLiteral("Label1"),
                                       QStringLiteral("Correct Answer Threshold"));
@@ -58,9 +59,9 @@ void Form1::buildControls()
         l->setTransparent(true);
         l->setFont(suite::sansSerif(9.75, true));
     }
-    ui.measurefrom = display(ui.lblQA, "measurefrom", 105, 705, 4500, 315, 1);
-    ui.measureAlong = display(ui.lblQA, "measureAlong", 120, 1260, 4500, 315, 1);
-    ui.measureTo = display(ui.lblQA, "measureTo", 120, 1815, 4500, 315, 1);
+    ui.measurefrom = display(ui.lblQA, "measurefrom", 105, 705, 4500, 315, platform::ComboStyle::SimpleCombo);
+    ui.measureAlong = display(ui.lblQA, "measureAlong", 120, 1260, 4500, 315, platform::ComboStyle::SimpleCombo);
+    ui.measureTo = display(ui.lblQA, "measureTo", 120, 1815, 4500, 315, platform::ComboStyle::SimpleCombo);
 
     ui.Frame1 = suite::makeControl<platform::Frame>(this, 5000, 1050, 4365, 2265, QStringLiteral("Frame1"), QStringLiteral("Your Answers"));
     ui.Frame1->setFont(suite::sansSerif(9.75, true));

@@ -2,7 +2,7 @@
 // highlighting, Show Me, the feedback and its order, and a whole drill.
 #include <gtest/gtest.h>
 #include "quiztest.h"
-#include "tallowin/form2.h"
+#include "tallowin/horizonsquiz.h"
 #include "platform/controls/button.h"
 #include "platform/controls/checkbox.h"
 #include "platform/controls/combobox.h"
@@ -11,7 +11,7 @@
 #include "platform/controls/togglebutton.h"
 
 using namespace quiztest;
-using tallowin::Form2;
+using tallowin::HorizonsQuiz;
 using tallowin::HorizonLine;
 
 namespace {
@@ -22,10 +22,10 @@ constexpr platform::Color black = platform::rgb(0, 0, 0);
 struct Quiz {
     Quiz()
     {
-        form = std::make_unique<Form2>(*t.program);
+        form = std::make_unique<HorizonsQuiz>(*t.program);
         loaded = form->load();
     }
-    const tallowin::Form2Controls& ui() const { return form->controls(); }
+    const tallowin::HorizonsQuizControls& ui() const { return form->controls(); }
     void choose(const char* element) const { ui().component->setText(QString::fromLatin1(element)); }
     void press(std::initializer_list<int> buttons) const
     {
@@ -52,11 +52,11 @@ struct Quiz {
     }
     TestProgram t;
     ModalDriver driver{t.log};   // answers the messages
-    std::unique_ptr<Form2> form;
+    std::unique_ptr<HorizonsQuiz> form;
     bool loaded = false;
 };
 
-TEST(Form2, AfterLoading)
+TEST(HorizonsQuiz, AfterLoading)
 {
     Quiz q;
     ASSERT_TRUE(q.loaded);
@@ -68,14 +68,14 @@ TEST(Form2, AfterLoading)
     EXPECT_TRUE(q.pressed().empty());
     for (platform::LineControl* l : q.ui().lines)
         EXPECT_EQ(l->borderColor(), black) << l->objectName().toStdString();
-    EXPECT_EQ(q.ui().Line1->borderColor(), platform::systemColor(8));
+    EXPECT_EQ(q.ui().Line1->borderColor(), platform::windowText);
     EXPECT_EQ(q.ui().pick.count(), 14);
     for (int k : {8, 9})
         EXPECT_TRUE(q.ui().pick[k]->isHidden()) << k;
     EXPECT_FALSE(q.ui().soundOff->isTicked());
 }
 
-TEST(Form2, ChecksAreSetEqualityOfThePressedButtons)
+TEST(HorizonsQuiz, ChecksAreSetEqualityOfThePressedButtons)
 {
     const struct {
         const char* element;
@@ -114,7 +114,7 @@ TEST(Form2, ChecksAreSetEqualityOfThePressedButtons)
     }
 }
 
-TEST(Form2, ARightAnswerColoursTheElementsLinesUntilNext)
+TEST(HorizonsQuiz, ARightAnswerColoursTheElementsLinesUntilNext)
 {
     Quiz q;
     q.t.random->after = 0.5f;
@@ -132,10 +132,10 @@ TEST(Form2, ARightAnswerColoursTheElementsLinesUntilNext)
     EXPECT_EQ(q.redLines(), (std::vector<QString>{"sensibleHorizon", "visibleHorizon", "heightOfEye"}));
     q.ui().Command2->press();
     EXPECT_TRUE(q.redLines().empty());
-    EXPECT_EQ(q.ui().Line1->borderColor(), platform::systemColor(8));
+    EXPECT_EQ(q.ui().Line1->borderColor(), platform::windowText);
 }
 
-TEST(Form2, WrongAnswersPlayTheirSoundBeforeTheirMessage)
+TEST(HorizonsQuiz, WrongAnswersPlayTheirSoundBeforeTheirMessage)
 {
     const struct {
         float u;
@@ -157,11 +157,11 @@ TEST(Form2, WrongAnswersPlayTheirSoundBeforeTheirMessage)
     }
 }
 
-TEST(Form2, SoundOffSilencesEverySoundButNoMessage)
+TEST(HorizonsQuiz, SoundOffSilencesEverySoundButNoMessage)
 {
     Quiz q;
     q.ui().soundOff->setValue(platform::CheckValue::Checked);
-    EXPECT_EQ(q.t.program->soundOffFlag, 1);
+    EXPECT_TRUE(q.t.program->soundOff);
     q.choose("Hs");
     q.press({10});
     q.ui().Command1->press();
@@ -171,10 +171,10 @@ TEST(Form2, SoundOffSilencesEverySoundButNoMessage)
     EXPECT_EQ(q.t.log.messages().size(), 1);
     EXPECT_EQ(q.ui().tally->caption(), QStringLiteral("Correct =  1  Incorrect =  1"));
     q.ui().soundOff->setValue(platform::CheckValue::Unchecked);
-    EXPECT_EQ(q.t.program->soundOffFlag, 0);
+    EXPECT_FALSE(q.t.program->soundOff);
 }
 
-TEST(Form2, ShowMeThenCheckIsRightForEveryElement)
+TEST(HorizonsQuiz, ShowMeThenCheckIsRightForEveryElement)
 {
     Quiz q;
     for (int row = 0; row < 14; ++row) {
@@ -192,7 +192,7 @@ TEST(Form2, ShowMeThenCheckIsRightForEveryElement)
     EXPECT_EQ(q.t.log.messages(), (QStringList{"message Well done, you got all of them!"}));
 }
 
-TEST(Form2, WholeDrillEndsWithWellDoneAndCloses)
+TEST(HorizonsQuiz, WholeDrillEndsWithWellDoneAndCloses)
 {
     Quiz q;
     int checks = 0;
@@ -210,7 +210,7 @@ TEST(Form2, WholeDrillEndsWithWellDoneAndCloses)
     EXPECT_EQ(q.form->drill().openCount, 0);
 }
 
-TEST(Form2, AnInconsistentDrillEndsTheProgram)
+TEST(HorizonsQuiz, AnInconsistentDrillEndsTheProgram)
 {
     Quiz q;
     // Every row retired while the drill still counts two open: nothing to put.
@@ -222,7 +222,7 @@ TEST(Form2, AnInconsistentDrillEndsTheProgram)
     EXPECT_TRUE(q.form->isClosed());
 }
 
-TEST(Form2, ClosedWhileASoundPlaysIsLeftAlone)
+TEST(HorizonsQuiz, ClosedWhileASoundPlaysIsLeftAlone)
 {
     // The close box is honoured during the blocking play; the handler then does nothing
     // more to the window: no message, no count, no highlight.

@@ -21,7 +21,7 @@ class ToggleButton;
 
 namespace tallowin {
 
-struct Form2Controls {
+struct HorizonsQuizControls {
     platform::ComboBox* component = nullptr;
     platform::ComboBox* parts = nullptr;   // hidden: the element codes, row for row
     platform::CheckBox* soundOff = nullptr;
@@ -38,11 +38,11 @@ struct Form2Controls {
     platform::ControlArray<platform::ToggleButton> pick{QStringLiteral("pick")};       // 0 .. 13
 };
 
-class Form2 : public QuizWindow {
+class HorizonsQuiz : public QuizWindow {
 public:
-    Form2(QuizProgram& program, QWidget* parent = nullptr);
+    HorizonsQuiz(QuizProgram& program, QWidget* parent = nullptr);
 
-    const Form2Controls& controls() const { return ui; }
+    const HorizonsQuizControls& controls() const { return ui; }
     platform::LineControl* line(HorizonLine l) const { return ui.lines[std::size_t(l)]; }
 
     bool load() override;
@@ -67,7 +67,7 @@ private:
     void connectEvents();
     void releaseAll();
 
-    Form2Controls ui;
+    HorizonsQuizControls ui;
 };
 
 } // namespace tallowin

@@ -19,7 +19,7 @@ class TextBox;
 
 namespace tallowin {
 
-struct Form1Controls {
+struct CoordinatesQuizControls {
     platform::Frame* Frame2 = nullptr;
     platform::ComboBox* coordinate = nullptr;
     platform::Label* Label1 = nullptr;
@@ -37,11 +37,11 @@ struct Form1Controls {
     platform::Button* Command5 = nullptr;
 };
 
-class Form1 : public QuizWindow {
+class CoordinatesQuiz : public QuizWindow {
 public:
-    Form1(QuizProgram& program, QWidget* parent = nullptr);
+    CoordinatesQuiz(QuizProgram& program, QWidget* parent = nullptr);
 
-    const Form1Controls& controls() const { return ui; }
+    const CoordinatesQuizControls& controls() const { return ui; }
 
     bool load() override;
 
@@ -66,7 +66,7 @@ private:
     void connectEvents();
     void clearDisplays();
 
-    Form1Controls ui;
+    CoordinatesQuizControls ui;
 };
 
 } // namespace tallowin

@@ -20,7 +20,7 @@ class ToggleButton;
 
 namespace tallowin {
 
-struct Form3Controls {
+struct MeridianDiagramQuizControls {
     platform::PictureBox* Picture1 = nullptr;
     platform::ControlArray<platform::ToggleButton> pick{QStringLiteral("pick")};   // 0 .. 11, in Picture1
     platform::ComboBox* question = nullptr;
@@ -36,11 +36,11 @@ struct Form3Controls {
 
 constexpr int diagramPickCount = 12;
 
-class Form3 : public QuizWindow {
+class MeridianDiagramQuiz : public QuizWindow {
 public:
-    Form3(QuizProgram& program, QWidget* parent = nullptr);
+    MeridianDiagramQuiz(QuizProgram& program, QWidget* parent = nullptr);
 
-    const Form3Controls& controls() const { return ui; }
+    const MeridianDiagramQuizControls& controls() const { return ui; }
     const MeridianPicture& picture() const { return pic; }
 
     bool load() override;
@@ -63,7 +63,7 @@ private:
     void connectEvents();
     void releaseAll();
 
-    Form3Controls ui;
+    MeridianDiagramQuizControls ui;
     MeridianPicture pic;
 };
 

@@ -1,4 +1,4 @@
-#include "tallowin/form3.h"
+#include "tallowin/meridiandiagramquiz.h"
 
 #include "tallowin/diagramanswer.h"
 #include "terms/questionfiles.h"
@@ -13,7 +13,7 @@
 
 namespace tallowin {
 
-Form3::Form3(QuizProgram& program, QWidget* parent)
+MeridianDiagramQuiz::MeridianDiagramQuiz(QuizProgram& program, QWidget* parent)
     : QuizWindow(program, parent)
 {
     buildControls();
@@ -23,24 +23,24 @@ Form3::Form3(QuizProgram& program, QWidget* parent)
     drawPicture();
 }
 
-void Form3::connectEvents()
+void MeridianDiagramQuiz::connectEvents()
 {
     ui.pick.connectEach(&platform::ToggleButton::click, this, [this](int index, bool pressed) {
         updateAnswerText(ui.pick[index]->tag(), pressed);
     });
-    connect(ui.Command1, &platform::Button::click, this, &Form3::command1Click);
-    connect(ui.Command2, &platform::Button::click, this, &Form3::command2Click);
-    connect(ui.Command4, &platform::Button::click, this, &Form3::command4Click);
-    connect(ui.Command3, &platform::Button::click, this, &Form3::quitWindow);
+    connect(ui.Command1, &platform::Button::click, this, &MeridianDiagramQuiz::command1Click);
+    connect(ui.Command2, &platform::Button::click, this, &MeridianDiagramQuiz::command2Click);
+    connect(ui.Command4, &platform::Button::click, this, &MeridianDiagramQuiz::command4Click);
+    connect(ui.Command3, &platform::Button::click, this, &MeridianDiagramQuiz::quitWindow);
 }
 
-void Form3::drawPicture()
+void MeridianDiagramQuiz::drawPicture()
 {
     drawMeridianPicture(ui.Picture1->surface(), pic);
     ui.Picture1->refresh();
 }
 
-bool Form3::load()
+bool MeridianDiagramQuiz::load()
 {
     drill().threshold = 1;
     showSoundSetting();
@@ -51,7 +51,7 @@ bool Form3::load()
     return !isClosed();
 }
 
-bool Form3::loadDiagramFile(const QString& path)
+bool MeridianDiagramQuiz::loadDiagramFile(const QString& path)
 {
     auto read = terms::readDiagramTable(path);
     if (auto* error = std::get_if<terms::FileError>(&read))
@@ -65,18 +65,18 @@ bool Form3::loadDiagramFile(const QString& path)
     return true;
 }
 
-void Form3::updateAnswerText(const QString& tag, bool pressed)
+void MeridianDiagramQuiz::updateAnswerText(const QString& tag, bool pressed)
 {
     const QString text = ui.myAnswer->text();
     ui.myAnswer->setText(pressed ? withPointAdded(text, tag) : withPointRemoved(text, tag));
 }
 
-void Form3::releaseAll()
+void MeridianDiagramQuiz::releaseAll()
 {
     ui.pick.forEach([](int, platform::ToggleButton* b) { b->setValue(false); });
 }
 
-void Form3::command2Click()
+void MeridianDiagramQuiz::command2Click()
 {
     if (drawNextQuestion() == Drawn::Failed)
         return;
@@ -84,7 +84,7 @@ void Form3::command2Click()
     releaseAll();
 }
 
-void Form3::command1Click()
+void MeridianDiagramQuiz::command1Click()
 {
     const QStringList answer = answerPoints(ui.answer->list(ui.question->listIndex()));
     // A right answer takes the pressed buttons' letters out of the field; a wrong one
@@ -93,7 +93,7 @@ void Form3::command1Click()
         releaseAll();
 }
 
-void Form3::command4Click()
+void MeridianDiagramQuiz::command4Click()
 {
     const QStringList answer = answerPoints(ui.answer->list(ui.question->listIndex()));
     releaseAll();
@@ -105,7 +105,7 @@ void Form3::command4Click()
     }
 }
 
-void Form3::allDoneAction()
+void MeridianDiagramQuiz::allDoneAction()
 {
     wellDoneAndClose();
 }

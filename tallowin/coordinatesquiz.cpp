@@ -1,4 +1,4 @@
-#include "tallowin/form1.h"
+#include "tallowin/coordinatesquiz.h"
 
 #include <QLineEdit>
 #include <QTimer>
@@ -15,7 +15,7 @@
 
 namespace tallowin {
 
-Form1::Form1(QuizProgram& program, QWidget* parent)
+CoordinatesQuiz::CoordinatesQuiz(QuizProgram& program, QWidget* parent)
     : QuizWindow(program, parent)
 {
     buildControls();
@@ -23,17 +23,17 @@ Form1::Form1(QuizProgram& program, QWidget* parent)
     connectEvents();
 }
 
-void Form1::connectEvents()
+void CoordinatesQuiz::connectEvents()
 {
-    connect(ui.txtThreshold, &platform::TextBox::change, this, &Form1::txtThresholdChange);
-    connect(ui.coordinate, &platform::ComboBox::click, this, &Form1::showQuestion);
-    connect(ui.Command1, &platform::Button::click, this, &Form1::command1Click);
+    connect(ui.txtThreshold, &platform::TextBox::change, this, &CoordinatesQuiz::txtThresholdChange);
+    connect(ui.coordinate, &platform::ComboBox::click, this, &CoordinatesQuiz::showQuestion);
+    connect(ui.Command1, &platform::Button::click, this, &CoordinatesQuiz::command1Click);
     ui.Command2.connectEach(&platform::Button::click, this, [this](int index) { command2Click(index); });
     ui.Text1.connectEach(&platform::TextBox::gotFocus, this, [this](int index) { text1GotFocus(index); });
-    connect(ui.Command5, &platform::Button::click, this, &Form1::quitWindow);
+    connect(ui.Command5, &platform::Button::click, this, &CoordinatesQuiz::quitWindow);
 }
 
-bool Form1::load()
+bool CoordinatesQuiz::load()
 {
     program().random().seedFromClock();
     if (!loadItemFile(program().dataFile(QStringLiteral("q.txt"))))
@@ -45,7 +45,7 @@ bool Form1::load()
     return !isClosed();
 }
 
-bool Form1::loadItemFile(const QString& path)
+bool CoordinatesQuiz::loadItemFile(const QString& path)
 {
     auto read = terms::readItemTable(path);
     if (auto* error = std::get_if<terms::FileError>(&read))
@@ -61,7 +61,7 @@ bool Form1::loadItemFile(const QString& path)
     return true;
 }
 
-void Form1::txtThresholdChange()
+void CoordinatesQuiz::txtThresholdChange()
 {
     const std::optional<std::int16_t> v = thresholdOfText(ui.txtThreshold->text());
     if (!v)
@@ -71,7 +71,7 @@ void Form1::txtThresholdChange()
     nextQuestion();
 }
 
-void Form1::clearDisplays()
+void CoordinatesQuiz::clearDisplays()
 {
     for (platform::ComboBox* d : {ui.measurefrom, ui.measureAlong, ui.measureTo}) {
         d->setListIndex(-1);
@@ -79,7 +79,7 @@ void Form1::clearDisplays()
     }
 }
 
-void Form1::showQuestion()
+void CoordinatesQuiz::showQuestion()
 {
     const int r = ui.coordinate->listIndex();
     if (!ui.measureTo->list(r).isEmpty()) {
@@ -94,7 +94,7 @@ void Form1::showQuestion()
     clearDisplays();
 }
 
-void Form1::nextQuestion()
+void CoordinatesQuiz::nextQuestion()
 {
     ui.lblQA->setTitle(QStringLiteral("Questions"));
     switch (drawNextQuestion()) {
@@ -111,7 +111,7 @@ void Form1::nextQuestion()
         ui.Text1[k]->setText(QString());
 }
 
-void Form1::command1Click()
+void CoordinatesQuiz::command1Click()
 {
     ui.lblQA->setTitle(QStringLiteral("Correct Answers"));
     const int r = ui.coordinate->listIndex();
@@ -123,7 +123,7 @@ void Form1::command1Click()
     }
 }
 
-void Form1::command2Click(int index)
+void CoordinatesQuiz::command2Click(int index)
 {
     if (!recordAnswer(index == 0))
         return;
@@ -131,7 +131,7 @@ void Form1::command2Click(int index)
         nextQuestion();
 }
 
-void Form1::text1GotFocus(int index)
+void CoordinatesQuiz::text1GotFocus(int index)
 {
     platform::TextBox* box = ui.Text1[index];
     const auto selectAll = [box] {
@@ -147,7 +147,7 @@ void Form1::text1GotFocus(int index)
     });
 }
 
-void Form1::allDoneAction()
+void CoordinatesQuiz::allDoneAction()
 {
     program().showMessage(this, QStringLiteral("Congratulations, you've answered them all correctly!"));
     if (!isClosed())

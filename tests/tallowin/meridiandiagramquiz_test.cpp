@@ -4,7 +4,7 @@
 #include "quiztest.h"
 #include "support/pixels.h"
 #include "tallowin/diagramanswer.h"
-#include "tallowin/form3.h"
+#include "tallowin/meridiandiagramquiz.h"
 #include "platform/controls/button.h"
 #include "platform/controls/checkbox.h"
 #include "platform/controls/combobox.h"
@@ -87,10 +87,10 @@ struct Quiz {
         dir.write("q2.txt", questions);
         t = std::make_unique<TestProgram>(dir.path());
         driver = std::make_unique<ModalDriver>(t->log);
-        form = std::make_unique<Form3>(*t->program);
+        form = std::make_unique<MeridianDiagramQuiz>(*t->program);
         loaded = form->load();
     }
-    const Form3Controls& ui() const { return form->controls(); }
+    const MeridianDiagramQuizControls& ui() const { return form->controls(); }
     platform::ToggleButton* pick(const char* tag) const
     {
         platform::ToggleButton* found = nullptr;
@@ -104,11 +104,11 @@ struct Quiz {
     Folder dir;
     std::unique_ptr<TestProgram> t;
     std::unique_ptr<ModalDriver> driver;   // answers the messages
-    std::unique_ptr<Form3> form;
+    std::unique_ptr<MeridianDiagramQuiz> form;
     bool loaded = false;
 };
 
-TEST(Form3, AfterLoading)
+TEST(MeridianDiagramQuiz, AfterLoading)
 {
     Quiz q;
     ASSERT_TRUE(q.loaded);
@@ -121,7 +121,7 @@ TEST(Form3, AfterLoading)
     EXPECT_TRUE(q.pick("O")->isHidden());
 }
 
-TEST(Form3, PickButtonsWriteTheirLetters)
+TEST(MeridianDiagramQuiz, PickButtonsWriteTheirLetters)
 {
     Quiz q;
     q.pick("Z")->setValue(true);
@@ -137,7 +137,7 @@ TEST(Form3, PickButtonsWriteTheirLetters)
     EXPECT_EQ(q.text(), QStringLiteral("Pn, Q'"));
 }
 
-TEST(Form3, ARightAnswerReleasesTheButtonsAndKeepsTheQuestion)
+TEST(MeridianDiagramQuiz, ARightAnswerReleasesTheButtonsAndKeepsTheQuestion)
 {
     Quiz q;
     q.ui().question->setListIndex(1);
@@ -152,7 +152,7 @@ TEST(Form3, ARightAnswerReleasesTheButtonsAndKeepsTheQuestion)
     EXPECT_EQ(q.ui().tally->caption(), QStringLiteral("Correct =  1  Incorrect =  0"));
 }
 
-TEST(Form3, AWrongAnswerLeavesTheButtonsAndTheText)
+TEST(MeridianDiagramQuiz, AWrongAnswerLeavesTheButtonsAndTheText)
 {
     Quiz q;
     q.ui().question->setListIndex(0);
@@ -164,7 +164,7 @@ TEST(Form3, AWrongAnswerLeavesTheButtonsAndTheText)
     EXPECT_EQ(q.text(), QStringLiteral("Na"));
 }
 
-TEST(Form3, ShowMeWritesTheAnswerEvenWithTheHiddenCentre)
+TEST(MeridianDiagramQuiz, ShowMeWritesTheAnswerEvenWithTheHiddenCentre)
 {
     Quiz q;
     q.ui().question->setListIndex(2);
@@ -180,20 +180,20 @@ TEST(Form3, ShowMeWritesTheAnswerEvenWithTheHiddenCentre)
     EXPECT_EQ(q.text(), QStringLiteral("S, Z, O, Q"));
 }
 
-TEST(Form3, SoundOffCarriesTheProgramsSetting)
+TEST(MeridianDiagramQuiz, SoundOffCarriesTheProgramsSetting)
 {
     Folder dir;
     dir.write("q2.txt", twoQuestions);
     TestProgram t(dir.path());
-    t.program->soundOffFlag = 1;
-    Form3 form(*t.program);
+    t.program->soundOff = true;
+    MeridianDiagramQuiz form(*t.program);
     ASSERT_TRUE(form.load());
     EXPECT_TRUE(form.controls().soundOff->isTicked());
     form.controls().soundOff->setValue(platform::CheckValue::Unchecked);
-    EXPECT_EQ(t.program->soundOffFlag, 0);
+    EXPECT_FALSE(t.program->soundOff);
 }
 
-TEST(Form3, WholeDrillEndsWithWellDoneAndCloses)
+TEST(MeridianDiagramQuiz, WholeDrillEndsWithWellDoneAndCloses)
 {
     Quiz q;
     q.t->random->after = 0.3f;
@@ -216,12 +216,12 @@ TEST(Form3, WholeDrillEndsWithWellDoneAndCloses)
                                             "message Well done, you got all of them!"}));
 }
 
-TEST(Form3, AFileWithAnUnfinishedRecordClosesWithItsNumber)
+TEST(MeridianDiagramQuiz, AFileWithAnUnfinishedRecordClosesWithItsNumber)
 {
     Folder dir;
     dir.write("q2.txt", "\"Point: the zenith\",\"Z\"\r\n\"Point: the nadir\"\r\n");
     TestProgram t(dir.path());
-    Form3 form(*t.program);
+    MeridianDiagramQuiz form(*t.program);
     ModalDriver driver(t.log);
     EXPECT_FALSE(form.load());
     ASSERT_EQ(t.log.messages().size(), 1);
@@ -235,7 +235,7 @@ QRectF buttonRect(const platform::ToggleButton* b)
     return QRectF(b->geometry());   // pixels of Picture1, 15 twips each
 }
 
-TEST(Form3Picture, EveryLetteredPointLiesAtItsButton)
+TEST(MeridianDiagramQuizPicture, EveryLetteredPointLiesAtItsButton)
 {
     Quiz q;
     const QImage& img = q.ui().Picture1->image();
@@ -255,7 +255,7 @@ TEST(Form3Picture, EveryLetteredPointLiesAtItsButton)
     }
 }
 
-TEST(Form3Picture, EveryLetterStandsBesideItsButtonAndUnderNone)
+TEST(MeridianDiagramQuizPicture, EveryLetterStandsBesideItsButtonAndUnderNone)
 {
     Quiz q;
     const platform::DrawingSurface& s = q.ui().Picture1->surface();
@@ -301,7 +301,7 @@ QRect touchedPixels(const QRectF& box, double sx, double sy)
                  QPoint(int(std::ceil(box.right() * sx)) - 1, int(std::ceil(box.bottom() * sy)) - 1));
 }
 
-TEST(Form3Picture, NoLineOfTheFigureCrossesALetter)
+TEST(MeridianDiagramQuizPicture, NoLineOfTheFigureCrossesALetter)
 {
     Quiz q;
     const platform::DrawingSurface& s = q.ui().Picture1->surface();
@@ -327,7 +327,7 @@ TEST(Form3Picture, NoLineOfTheFigureCrossesALetter)
     }
 }
 
-TEST(Form3Picture, BlackOnWhiteAtThePictureBoxSize)
+TEST(MeridianDiagramQuizPicture, BlackOnWhiteAtThePictureBoxSize)
 {
     Quiz q;
     const QImage& img = q.ui().Picture1->image();
