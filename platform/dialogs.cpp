@@ -4,8 +4,10 @@
 #include <optional>
 #include <QAbstractPrintDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
+#include "platform/settings.h"
 
 namespace platform {
 
@@ -99,12 +101,18 @@ private:
     QString fallback_;
 };
 
-// Runs the dialog; the file chosen, or nothing when the user cancelled.
+// Runs the dialog in the folder last chosen in it (by its title); the file chosen, or
+// nothing when the user cancelled. The chosen file's folder is the next start.
 std::optional<QString> chosenFile(QFileDialog& dialog)
 {
+    const QString key = dialog.windowTitle();
+    dialog.setDirectory(startFolder(key));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return dialog.selectedFiles().constFirst();
+    const QString file = dialog.selectedFiles().constFirst();
+    // A folder not kept only costs the next dialog its start: the file itself is chosen.
+    rememberFolder(key, QFileInfo(file).absolutePath());
+    return file;
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "platform/picturebox.h"
 
+#include <algorithm>
+#include <cmath>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -50,19 +52,31 @@ PictureBox::PictureBox(QWidget* parent, const QString& name)
     surface_->setChangeListener([this](const QRect& r) { drawingChanged(r); });
     // The screen's ratio from the start, so a drawing made before the box is shown is
     // already at its resolution.
-    surface_->setPixelRatio(devicePixelRatioF());
+    screenRatio_ = std::clamp(devicePixelRatioF(), 1.0, ImageSurface::kMaxPixelRatio);
+    surface_->setPixelRatio(screenRatio_);
     followSize();
     setBackColor(buttonFace);
 }
 
 PictureBox::~PictureBox() = default;
 
-// The backing image takes the size of the inner area.
+// The backing image takes the logical size of the inner area: the widget's size
+// unzoomed less the designed border, so a box placed at a zoom keeps its designed size.
 void PictureBox::followSize()
 {
-    const QRect inner = innerRect();
-    if (surface_->image().size() != inner.size())
-        surface_->resize(inner.width(), inner.height());
+    const QSize logical = logicalInnerSize();
+    if (surface_->logicalWidth() != logical.width() || surface_->logicalHeight() != logical.height())
+        surface_->resize(logical.width(), logical.height());
+}
+
+QSize PictureBox::logicalInnerSize() const
+{
+    if (zoom_ == 1.0)
+        return innerRect().size();
+    const int b = border_ ? kBorder : 0;
+    const int w = int(std::lround(width() / zoom_)) - 2 * b;
+    const int h = int(std::lround(height() / zoom_)) - 2 * b;
+    return {std::max(0, w), std::max(0, h)};
 }
 
 void PictureBox::resize(int width, int height)
@@ -92,12 +106,37 @@ double PictureBox::pixelRatio() const { return surface_->pixelRatio(); }
 
 void PictureBox::setPixelRatio(double ratio)
 {
+    screenRatio_ = std::isfinite(ratio) ? std::clamp(ratio, 1.0, ImageSurface::kMaxPixelRatio) : 1.0;
+    applyRatio();
+}
+
+double PictureBox::zoom() const { return zoom_; }
+
+void PictureBox::setZoom(double zoom)
+{
+    if (!std::isfinite(zoom) || zoom <= 0.0 || zoom == zoom_)
+        return;
+    zoom_ = zoom;
+    followSize();
+    applyRatio();
+    update();
+}
+
+void PictureBox::applyRatio()
+{
     const double before = surface_->pixelRatio();
-    surface_->setPixelRatio(ratio);
+    surface_->setPixelRatio(screenRatio_ * zoom_);
     if (surface_->pixelRatio() == before)
         return;
     update();
     emit pixelRatioChanged(surface_->pixelRatio());
+}
+
+int wholeMultiple(double factor)
+{
+    if (!std::isfinite(factor) || factor < 1.5)
+        return 1;
+    return int(std::lround(std::min(factor, 64.0)));
 }
 
 void PictureBox::showEvent(QShowEvent* event)
@@ -142,7 +181,10 @@ void PictureBox::setBorder(bool on)
 }
 
 bool PictureBox::hasBorder() const { return border_; }
-int PictureBox::borderWidth() const { return border_ ? kBorder : 0; }
+int PictureBox::borderWidth() const
+{
+    return border_ ? int(std::lround(kBorder * zoom_)) : 0;
+}
 
 void PictureBox::setPicture(const QImage& picture)
 {
@@ -168,7 +210,8 @@ void PictureBox::fitToPicture()
     const QImage& pic = surface_->picture();
     if (pic.isNull())
         return;
-    resize(pic.width() + 2 * borderWidth(), pic.height() + 2 * borderWidth());
+    const int b = border_ ? kBorder : 0;
+    resize(int(std::lround((pic.width() + 2 * b) * zoom_)), int(std::lround((pic.height() + 2 * b) * zoom_)));
 }
 
 void PictureBox::setPointer(Pointer p)
@@ -193,28 +236,31 @@ QRect PictureBox::innerRect() const
 QPointF PictureBox::pixelsToUnits(const QPointF& widgetPixel) const
 {
     const double b = borderWidth();
-    return {surface_->fromDeviceX(widgetPixel.x() - b), surface_->fromDeviceY(widgetPixel.y() - b)};
+    return {surface_->fromDeviceX((widgetPixel.x() - b) / zoom_), surface_->fromDeviceY((widgetPixel.y() - b) / zoom_)};
 }
 
 QPointF PictureBox::unitsToPixels(double x, double y) const
 {
     const double b = borderWidth();
-    return {b + surface_->toDeviceX(x), b + surface_->toDeviceY(y)};
+    return {b + surface_->toDeviceX(x) * zoom_, b + surface_->toDeviceY(y) * zoom_};
 }
 
 double PictureBox::unitsToPixelsX(double length) const
 {
-    return surface_->lengthToDeviceX(length);
+    return surface_->lengthToDeviceX(length) * zoom_;
 }
 
 double PictureBox::unitsToPixelsY(double length) const
 {
-    return surface_->lengthToDeviceY(length);
+    return surface_->lengthToDeviceY(length) * zoom_;
 }
 
 void PictureBox::drawingChanged(const QRect& device)
 {
-    const QRect r = device.translated(borderWidth(), borderWidth());
+    const QRect r = zoom_ == 1.0 ? device.translated(borderWidth(), borderWidth())
+                                 : QRectF(device.x() * zoom_ + borderWidth(), device.y() * zoom_ + borderWidth(),
+                                          device.width() * zoom_, device.height() * zoom_)
+                                       .toAlignedRect();
     if (inPaintHandler_) {
         changedInHandler_ += r;
         return;
@@ -253,8 +299,10 @@ void PictureBox::paintEvent(QPaintEvent* event)
     QPainter p(this);
     const QRect inner = innerRect();
     const QImage& img = surface_->image();
-    const double ratio = surface_->pixelRatio();
-    const QRect shownArea(inner.topLeft(), QSize(surface_->logicalWidth(), surface_->logicalHeight()));
+    // Image pixels to a widget pixel: the screen's ratio (the zoom is in the widget's size).
+    const double ratio = surface_->pixelRatio() / zoom_;
+    const QRect shownArea(inner.topLeft(), QSize(int(std::lround(surface_->logicalWidth() * zoom_)),
+                                                 int(std::lround(surface_->logicalHeight() * zoom_))));
     for (const QRect& r : region) {
         const QRect part = r & inner;
         if (part.isEmpty())
@@ -270,8 +318,17 @@ void PictureBox::paintEvent(QPaintEvent* event)
                                source.height() * ratio));
         }
     }
-    if (border_ && !region.subtracted(inner).isEmpty())
-        qDrawWinPanel(&p, rect(), palette(), true);
+    if (border_ && !region.subtracted(inner).isEmpty()) {
+        if (zoom_ == 1.0) {
+            qDrawWinPanel(&p, rect(), palette(), true);
+        } else {
+            // The designed 2-pixel panel drawn at the zoom.
+            p.setClipRegion(QRegion(rect()).subtracted(inner));
+            p.scale(zoom_, zoom_);
+            qDrawWinPanel(&p, QRect(0, 0, int(std::lround(width() / zoom_)), int(std::lround(height() / zoom_))),
+                          palette(), true);
+        }
+    }
 }
 
 // The box's font is the font its text is printed in.

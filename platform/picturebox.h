@@ -47,12 +47,19 @@ public:
     // high-DPI screen it holds the screen's pixels, while the surface, the mouse and
     // Point() measure in logical pixels.
     const QImage& image() const;
-    // Image pixels to a logical pixel. The box takes its screen's ratio when made, when
-    // shown and when it moves to another screen; setting it directly serves tests and
-    // exports. The drawing is kept at the old resolution until it is drawn again: an
-    // AutoRedraw owner redraws on pixelRatioChanged().
+    // Image pixels to a logical pixel: the screen's ratio times the zoom. The box takes
+    // its screen's ratio when made, when shown and when it moves to another screen;
+    // setting it directly (the screen's part) serves tests and exports. The drawing is
+    // kept at the old resolution until it is drawn again: an AutoRedraw owner redraws on
+    // pixelRatioChanged().
     double pixelRatio() const;
     void setPixelRatio(double ratio);
+    // The zoom of the form the box is on (1 designed). The box keeps its logical size
+    // and units: its widget is the zoom times larger (placed so by the form), and its
+    // image holds the zoom times more pixels, so a drawing made again is a drawing at
+    // that size. Pixel pictures are best drawn at wholeMultiple(zoom()) of their pixels.
+    double zoom() const;
+    void setZoom(double zoom);
 
     void setAutoRedraw(bool on);
     bool autoRedraw() const;
@@ -65,7 +72,7 @@ public:
 
     void setBorder(bool on);
     bool hasBorder() const;
-    int borderWidth() const;  // pixels on each side
+    int borderWidth() const;  // widget pixels on each side (2 at 100 %, scaled by the zoom)
 
     // A bitmap shown under the drawing; Point() reads it and Cls keeps it.
     void setPicture(const QImage& picture);
@@ -108,9 +115,13 @@ private:
     void followSize();
     void drawingChanged(const QRect& device);
     void fitToPicture();
+    void applyRatio();
+    QSize logicalInnerSize() const;
 
     std::unique_ptr<ImageSurface> surface_;
     bool autoRedraw_ = false;
+    double screenRatio_ = 1.0;
+    double zoom_ = 1.0;
     bool border_ = true;
     bool autoSize_ = false;
     Pointer pointer_ = Pointer::Default;
@@ -119,5 +130,9 @@ private:
     bool inPaintHandler_ = false;
     QRegion changedInHandler_;
 };
+
+// The whole number of device pixels nearest to factor (at least 1): how large a pixel
+// picture's pixels are drawn at a zoom (1.25 gives 1, 1.5 and 1.75 give 2, 2.5 gives 3).
+int wholeMultiple(double factor);
 
 } // namespace platform

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <QPainter>
+#include "platform/controls/formscale.h"
 
 namespace platform {
 
@@ -31,6 +32,12 @@ void LineControl::paintEvent(QPaintEvent*)
     if (!std::isfinite(a.x()) || !std::isfinite(a.y()) || !std::isfinite(b.x()) || !std::isfinite(b.y()))
         return;
     // Aliased drawing puts a point at whole coordinates on the pixel right and below it.
+    // A pen widened by a zoom covers half its width either side: moved by that half, the
+    // line covers the designed pixels grown, not half a pixel above them.
+    if (zoomOf(parentWidget()) != 1.0) {
+        const int half = p.pen().width() / 2;
+        p.translate(half, half);
+    }
     p.drawLine(QPointF(std::floor(a.x()), std::floor(a.y())), QPointF(std::floor(b.x()), std::floor(b.y())));
 }
 

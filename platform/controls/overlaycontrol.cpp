@@ -1,8 +1,11 @@
 #include "platform/controls/overlaycontrol.h"
 
+#include <algorithm>
+#include <cmath>
 #include <QEvent>
 #include <QPainter>
 #include <QPen>
+#include "platform/controls/formscale.h"
 #include "platform/controls/twips.h"
 
 namespace platform {
@@ -12,7 +15,7 @@ OverlayControl::OverlayControl(QWidget* container, const QString& name, const Co
 {
     setObjectName(name);
     if (!m_units) {
-        m_ownUnits = std::make_unique<TwipsUnits>();
+        m_ownUnits = std::make_unique<TwipsUnits>(container);
         m_units = m_ownUnits.get();
     }
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -64,7 +67,9 @@ bool OverlayControl::borderPen(QPainter& p) const
     if (m_borderStyle == BorderStyle::Transparent)
         return false;
     QPen pen(toQColor(m_borderColor));
-    pen.setWidth(m_borderWidth);
+    // A zoomed form draws its lines as much wider as it is larger, in whole pixels.
+    const double zoom = zoomOf(parentWidget());
+    pen.setWidth(zoom == 1.0 ? m_borderWidth : std::max(1, int(std::lround(m_borderWidth * zoom))));
     // Broken styles are drawn solid above width 1, as the classic controls do.
     static const Qt::PenStyle styles[] = {Qt::NoPen,      Qt::SolidLine,      Qt::DashLine, Qt::DotLine,
                                           Qt::DashDotLine, Qt::DashDotDotLine, Qt::SolidLine};

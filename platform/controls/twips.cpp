@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QResizeEvent>
 #include <QWidget>
+#include "platform/controls/formscale.h"
 
 namespace platform {
 
@@ -33,11 +34,23 @@ void place(QWidget* w, double leftTw, double topTw, double widthTw, double heigh
 {
     if (!w)
         return;
+    setDesignedTwips(w, QRectF(leftTw, topTw, widthTw, heightTw));
+    placeAgain(w);
+}
+
+void placeAgain(QWidget* w)
+{
+    const std::optional<QRectF> designed = designedTwips(w);
+    if (!designed)
+        return;
+    const FormScale scale = formScaleFor(w->parentWidget());
+    const double z = scale.zoom;
+    const QRectF& d = *designed;
     // Each edge is rounded on its own, so neighbours designed to touch still touch.
-    const int left = twipsToPixels(leftTw);
-    const int top = twipsToPixels(topTw);
-    const int right = twipsToPixels(leftTw + widthTw);
-    const int bottom = twipsToPixels(topTw + heightTw);
+    const int left = scale.origin.x() + twipsToPixels(d.left() * z);
+    const int top = scale.origin.y() + twipsToPixels(d.top() * z);
+    const int right = scale.origin.x() + twipsToPixels((d.left() + d.width()) * z);
+    const int bottom = scale.origin.y() + twipsToPixels((d.top() + d.height()) * z);
     const QSize old = w->size();
     w->setGeometry(left, top, std::max(0, right - left), std::max(0, bottom - top));
     // Qt holds back a hidden widget's resize event until it is shown; a control that is
@@ -48,19 +61,22 @@ void place(QWidget* w, double leftTw, double topTw, double widthTw, double heigh
     }
 }
 
+TwipsUnits::TwipsUnits(const QWidget* container) : m_container(container) {}
+
 QPointF TwipsUnits::unitsToPixels(double x, double y) const
 {
-    return {x / twipsPerPixel, y / twipsPerPixel};
+    const FormScale s = formScaleFor(m_container);
+    return {s.origin.x() + x * s.zoom / twipsPerPixel, s.origin.y() + y * s.zoom / twipsPerPixel};
 }
 
 double TwipsUnits::unitsToPixelsX(double length) const
 {
-    return length / twipsPerPixel;
+    return length * zoomOf(m_container) / twipsPerPixel;
 }
 
 double TwipsUnits::unitsToPixelsY(double length) const
 {
-    return length / twipsPerPixel;
+    return length * zoomOf(m_container) / twipsPerPixel;
 }
 
 } // namespace platform

@@ -30,7 +30,8 @@ public:
     // (at the old resolution, until it is drawn again).
     double pixelRatio() const;
     void setPixelRatio(double ratio);
-    static constexpr double kMaxPixelRatio = 4.0;
+    // A 2x screen at a 300 % zoom needs 6; beyond 12 is no screen or zoom the programs have.
+    static constexpr double kMaxPixelRatio = 12.0;
     int logicalWidth() const;
     int logicalHeight() const;
     // New size in logical pixels; the drawing stays at the top-left, new area in BackColor

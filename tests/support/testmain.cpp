@@ -1,7 +1,9 @@
 // The one QApplication of a test process. Tests run headless: without a platform
 // chosen by the caller, the offscreen one is used.
 #include <QApplication>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include "platform/settings.h"
 #include "suite/fonts.h"
 
 int main(int argc, char** argv)
@@ -10,6 +12,10 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     suite::installDesignFonts();
+    // The settings of a test run are its own, never the user's: each process starts empty.
+    QTemporaryDir settingsDir;
+    if (settingsDir.isValid())
+        platform::useSettingsFile(settingsDir.filePath(QStringLiteral("settings.ini")));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,54 @@
+#include "suite/aboutbox.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QWidget>
+#include "suite/commandline.h"
+
+namespace suite {
+
+QString aboutText()
+{
+    const QString program = QCoreApplication::applicationName().toHtmlEscaped();
+    return QStringLiteral(
+               "<p><b>%1</b>, part of the Celestial Navigation Suite, version %2.</p>"
+               "<p>This program is free software: you can redistribute it and/or modify it under "
+               "the terms of the GNU General Public License as published by the Free Software "
+               "Foundation, either version 3 of the License, or (at your option) any later version "
+               "(GPL-3.0-or-later). It is distributed WITHOUT ANY WARRANTY; see the LICENSE file "
+               "that comes with it for the licence's full text.</p>"
+               "<p>Data shipped with the suite: the quiz's items (q.txt, q2.txt) and its sounds "
+               "are the project's own, under the same licence. The star catalogue "
+               "(almanac/stars.txt) is from the Hipparcos catalogue, as given in PyEphem's "
+               "stars.py (python3-ephem), under the GNU Lesser General Public License, "
+               "version 3 (LGPL-3).</p>")
+        .arg(program.isEmpty() ? QStringLiteral("Celestial Navigation Suite") : program,
+             suiteVersion().toHtmlEscaped());
+}
+
+QDialog* showAbout(QWidget* window)
+{
+    auto* box = new QMessageBox(window);
+    box->setObjectName(QStringLiteral("aboutBox"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowTitle(QStringLiteral("About %1").arg(QCoreApplication::applicationName()));
+    box->setTextFormat(Qt::RichText);
+    box->setText(aboutText());
+    box->setStandardButtons(QMessageBox::Ok);
+    box->setWindowModality(Qt::WindowModal);
+    box->open();
+    return box;
+}
+
+QAction* addAboutAction(QWidget* window)
+{
+    auto* about = new QAction(QStringLiteral("About"), window);
+    about->setObjectName(QStringLiteral("actionAbout"));
+    about->setShortcutContext(Qt::WindowShortcut);
+    QObject::connect(about, &QAction::triggered, window, [window] { showAbout(window); });
+    window->addAction(about);
+    return about;
+}
+
+} // namespace suite

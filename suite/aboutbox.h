@@ -1,0 +1,20 @@
+#pragma once
+// About: the suite's version, its licence and where the shipped data come from.
+
+#include <QString>
+
+class QAction;
+class QDialog;
+class QWidget;
+
+namespace suite {
+
+// The box's text (rich text): the program, the suite's version, GPL-3.0-or-later and
+// the sources of q.txt, q2.txt, the sounds and the star catalogue.
+QString aboutText();
+// Opens the box over window (window-modal, deleted when closed); objectName "aboutBox".
+QDialog* showAbout(QWidget* window);
+// The window's actionAbout, which opens the box; owned by window.
+QAction* addAboutAction(QWidget* window);
+
+} // namespace suite

@@ -1,0 +1,20 @@
+#pragma once
+// The window's context menu: every QAction of the window, with its shortcut, so every
+// command can be found without knowing its key. It opens on a right click (or the menu
+// key) anywhere in the window except the picture boxes, whose buttons mean something
+// of their own, and the text boxes, which keep their editing menu.
+
+class QMenu;
+class QWidget;
+
+namespace suite {
+
+// window's actions as they stand when the menu opens (those added later are listed too).
+void installActionMenu(QWidget* window);
+// The menu as it opens now (owned by window, deleted when it closes); objectName
+// "actionMenu". Actions without text are left out.
+QMenu* openActionMenu(QWidget* window, const QPoint& globalPos);
+// Whether a right click on w (a widget of the window) is the window's to answer.
+bool opensActionMenu(const QWidget* w);
+
+} // namespace suite

@@ -1,0 +1,29 @@
+#include "suite/tooltips.h"
+
+#include <QAction>
+#include <QWidget>
+
+namespace suite {
+
+QString tipWithShortcut(const QString& tip, const QKeySequence& shortcut)
+{
+    if (shortcut.isEmpty())
+        return tip;
+    return QStringLiteral("%1 (%2)").arg(tip, shortcut.toString(QKeySequence::NativeText));
+}
+
+void setToolTip(QWidget* control, const QString& tip, const QKeySequence& shortcut)
+{
+    if (control)
+        control->setToolTip(tipWithShortcut(tip, shortcut));
+}
+
+void setToolTip(QWidget* control, const QAction* action)
+{
+    if (control && action) {
+        // QAction's own tooltip falls back to its text without the '&' marks.
+        control->setToolTip(tipWithShortcut(action->toolTip(), action->shortcut()));
+    }
+}
+
+} // namespace suite

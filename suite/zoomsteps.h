@@ -1,0 +1,21 @@
+#pragma once
+// The zoom steps of a designed form, and the step a window of a given size shows.
+
+#include <array>
+#include <QSize>
+
+namespace suite {
+
+// Percent of the designed size, smallest first.
+inline constexpr std::array<int, 7> zoomStepsPercent{100, 125, 150, 175, 200, 250, 300};
+
+// The designed size at a step, each side rounded to the nearest pixel.
+QSize zoomedSize(QSize designed, int percent);
+// The largest step whose zoomed size fits in available (100 when none does).
+int largestStepThatFits(QSize designed, QSize available);
+// The step above and below percent (itself at either end); percent need not be a step.
+int nextZoomStep(int percent);
+int previousZoomStep(int percent);
+bool isZoomStep(int percent);
+
+} // namespace suite
