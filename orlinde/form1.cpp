@@ -190,7 +190,6 @@ void Form1::drawParallel(float p, float q)
 void Form1::drawVerticalCircle(float zn)
 {
     sphere::drawVerticalCircle(diagramSurface(), diagramCircle(), zn, meridianOptions());
-    ui.pic->refresh();
 }
 
 void Form1::drawHourCircle(float lhaW, float lat)

@@ -255,6 +255,14 @@ double PictureBox::unitsToPixelsY(double length) const
     return surface_->lengthToDeviceY(length) * zoom_;
 }
 
+void PictureBox::setUpdateWatcher(std::function<void(const QRect&)> watcher)
+{
+    updateWatcher_ = std::move(watcher);
+}
+
+// Every figure reports what it touched; asking Qt for each would cost a region union
+// and an update per figure, so a redraw's figures gather into one rectangle, asked
+// for once when the event loop comes back.
 void PictureBox::drawingChanged(const QRect& device)
 {
     const QRect r = zoom_ == 1.0 ? device.translated(borderWidth(), borderWidth())
@@ -265,13 +273,26 @@ void PictureBox::drawingChanged(const QRect& device)
         changedInHandler_ += r;
         return;
     }
-    // Drawing after a Cls lands in an area already waiting for its paint: such calls
-    // then cost a look at one rectangle, not an update of two regions.
-    if (ownDirtyWhole_.contains(r))
+    // A hidden box shows nothing; showing it paints all of it.
+    if (!isVisible())
         return;
+    pending_ |= r;
+    if (requestPosted_)
+        return;
+    requestPosted_ = true;
+    QMetaObject::invokeMethod(this, &PictureBox::requestPendingUpdate, Qt::QueuedConnection);
+}
+
+void PictureBox::requestPendingUpdate()
+{
+    requestPosted_ = false;
+    if (pending_.isEmpty())
+        return;
+    const QRect r = pending_;
+    pending_ = QRect();
     ownDirty_ += r;
-    if (ownDirty_.rectCount() == 1)
-        ownDirtyWhole_ = ownDirty_.boundingRect();
+    if (updateWatcher_)
+        updateWatcher_(r);
     update(r);
 }
 
@@ -280,19 +301,20 @@ void PictureBox::paintEvent(QPaintEvent* event)
     QRegion region = event->region();
     // A repaint that this box did not ask for (exposure, resize, refresh) is the
     // owner's cue to draw again when the drawing is not kept.
-    if (!autoRedraw_ && !region.subtracted(ownDirty_).isEmpty()) {
+    if (!autoRedraw_ && !region.subtracted(ownDirty_).subtracted(pending_).isEmpty()) {
         inPaintHandler_ = true;
         changedInHandler_ = QRegion();
         emit paint();
         inPaintHandler_ = false;
     }
     ownDirty_ = QRegion();
-    ownDirtyWhole_ = QRect();
+    // This paint shows what waits to be asked for (a refresh() paints all).
+    if (!pending_.isEmpty() && QRegion(pending_).subtracted(region).isEmpty())
+        pending_ = QRect();
     const QRegion later = changedInHandler_.subtracted(region);
     changedInHandler_ = QRegion();
     if (!later.isEmpty()) {
         ownDirty_ = later;
-        ownDirtyWhole_ = later.rectCount() == 1 ? later.boundingRect() : QRect();
         update(later);
     }
 

@@ -3,8 +3,10 @@
 // source of mouse events in its own scale. The drawing lives in a backing image the
 // size of the inner area (inside the optional 2-pixel sunken border).
 //
-// With AutoRedraw the backing image is the picture: drawing marks what changed and
-// the next paint (refresh() or the return to the event loop) copies just that. Without
+// With AutoRedraw the backing image is the picture: drawing marks what changed, the
+// marks of a whole redraw gather into one rectangle, and one update of it is asked for
+// when the event loop comes back, whose paint copies just that (refresh() shows all of
+// the drawing at once). Without
 // it the box raises paint() whenever the window system needs it repainted, and the
 // owner draws again; the drawing between such paints still shows.
 //
@@ -14,6 +16,7 @@
 // picture, a form not yet shown) must be sized through these setters, or through
 // platform::place(), which tells hidden widgets at once.
 
+#include <functional>
 #include <memory>
 #include <QImage>
 #include <QRegion>
@@ -86,6 +89,10 @@ public:
 
     // Widget pixels to the box's current scale, and back (ContainerUnits).
     QPointF pixelsToUnits(const QPointF& widgetPixel) const;
+
+    // Tests: told of each rectangle (widget pixels) the box asks Qt to repaint for what
+    // was drawn on it, as it asks.
+    void setUpdateWatcher(std::function<void(const QRect&)> watcher);
     QPointF unitsToPixels(double x, double y) const override;
     double unitsToPixelsX(double length) const override;
     double unitsToPixelsY(double length) const override;
@@ -114,6 +121,7 @@ private:
     QRect innerRect() const;
     void followSize();
     void drawingChanged(const QRect& device);
+    void requestPendingUpdate();
     void fitToPicture();
     void applyRatio();
     QSize logicalInnerSize() const;
@@ -126,7 +134,9 @@ private:
     bool autoSize_ = false;
     Pointer pointer_ = Pointer::Default;
     QRegion ownDirty_;            // widget pixels this box asked to repaint
-    QRect ownDirtyWhole_;         // a rectangle wholly within ownDirty_, or empty
+    QRect pending_;               // drawn on since the last request, not yet asked for
+    bool requestPosted_ = false;  // a call of requestPendingUpdate() waits in the queue
+    std::function<void(const QRect&)> updateWatcher_;
     bool inPaintHandler_ = false;
     QRegion changedInHandler_;
 };

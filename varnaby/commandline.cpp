@@ -97,6 +97,8 @@ CommandLineOutcome CommandLine::apply(Form1& form, QTextStream& err)
         });
         form.setBeepAction([] {});
     }
+    if (exporting)
+        form.setWindowless();
     if (parser.isSet(loadOption) && !form.loadPlotFile(parser.value(loadOption)) && unattended)
         return {true, 1};   // the message has been said
     if (!exporting)

@@ -209,7 +209,7 @@ void Form1::applyMidAngle(const platform::ControlArray<platform::TextBox>& boxes
 
 void Form1::drawSheet()
 {
-    if (st.midEditing)
+    if (st.midEditing || windowless_)
         return;
     ++sheetDraws;
     platform::DrawingSurface& s = ui.pic->surface();

@@ -161,6 +161,9 @@ public:
     void setAskAction(std::function<bool(const QString&)> action) { askAction = std::move(action); }
     QPrinter& printer();
     int sheetDrawCount() const { return sheetDraws; }
+    // A windowless export: the window is never shown, so the sheet is not drawn on the
+    // screen for nobody (loading a plot and restoring the screen after the page skip it).
+    void setWindowless() { windowless_ = true; }
 
 protected:
     // Closing the window with unsaved work asks first, as Quit does.
@@ -217,6 +220,7 @@ private:
     int sheetDraws = 0;
     QStringList keptPlot_;    // the file's lines as last saved or loaded
     bool quitting_ = false;   // Quit has asked already; its close of the window asks no more
+    bool windowless_ = false;
 };
 
 QString programVersion();   // "15 July 2014"

@@ -96,11 +96,20 @@ void ComboBox::onCurrentIndexChanged(int)
 
 void ComboBox::addItem(const QString& item)
 {
+    addItems(QStringList{item});
+}
+
+// All rows in one insertion: Qt tells its model, view and size hint once, where a row at
+// a time costs all of that for every row of a long list.
+void ComboBox::addItems(const QStringList& items)
+{
+    if (items.isEmpty())
+        return;
     const int before = currentIndex();
     const QString typed = isList() ? QString() : lineEdit()->text();
     const bool wasQuiet = m_quiet;
     m_quiet = true;
-    QComboBox::addItem(item);
+    QComboBox::addItems(items);
     // Qt picks the first row of a list that was empty; the classic list picks none.
     if (currentIndex() != before) {
         QComboBox::setCurrentIndex(before);
@@ -108,12 +117,6 @@ void ComboBox::addItem(const QString& item)
             lineEdit()->setText(typed);
     }
     m_quiet = wasQuiet;
-}
-
-void ComboBox::addItems(const QStringList& items)
-{
-    for (const QString& item : items)
-        addItem(item);
 }
 
 void ComboBox::removeItem(int index)

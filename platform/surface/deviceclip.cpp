@@ -6,6 +6,12 @@ namespace platform {
 
 bool clipSegment(QPointF& a, QPointF& b, const DeviceRect& r)
 {
+    // Both ends inside: nothing to cut (the general case below leaves them as they are).
+    const auto inside = [&r](const QPointF& p) {
+        return p.x() >= r.left && p.x() <= r.right && p.y() >= r.top && p.y() <= r.bottom;
+    };
+    if (inside(a) && inside(b))
+        return true;
     const double dx = b.x() - a.x();
     const double dy = b.y() - a.y();
     double t0 = 0.0;

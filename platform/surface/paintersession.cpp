@@ -44,7 +44,10 @@ double strokeOffset(int width, double pixelRatio)
 
 void PainterSession::open(QPainter* painter)
 {
+    std::vector<QLineF> buffer = std::move(segments_);
     *this = PainterSession();
+    buffer.clear();
+    segments_ = std::move(buffer);
     painter_ = painter;
     if (!painter_)
         return;
@@ -56,19 +59,51 @@ void PainterSession::open(QPainter* painter)
     rasterOps_ = engine && engine->hasFeature(QPaintEngine::RasterOpModes);
     const QPaintDevice* device = painter_->device();
     ratio_ = device ? std::max(1.0, device->devicePixelRatio()) : 1.0;
+    rasterImage_ = engine && engine->type() == QPaintEngine::Raster && device &&
+                   device->devType() == QInternal::Image;
 }
 
 QPainter* PainterSession::close()
 {
+    flushSegments();
     QPainter* p = painter_;
+    // The gathering buffer keeps its room for the next session.
+    std::vector<QLineF> buffer = std::move(segments_);
     *this = PainterSession();
+    segments_ = std::move(buffer);
     return p;
+}
+
+bool PainterSession::gathers() const
+{
+    return rasterImage_ && plainPen_ && penKind_ == PenKind::Stroke &&
+           composition_ == QPainter::CompositionMode_SourceOver;
+}
+
+void PainterSession::drawSegment(const QLineF& segment)
+{
+    if (!gathers()) {
+        painter_->drawLine(segment);
+        return;
+    }
+    if (segments_.size() >= kMaxGathered)
+        flushSegments();
+    segments_.push_back(segment);
+}
+
+void PainterSession::flushSegments() const
+{
+    if (segments_.empty())
+        return;
+    painter_->drawLines(segments_.data(), int(segments_.size()));
+    segments_.clear();
 }
 
 void PainterSession::useComposition(QPainter::CompositionMode mode)
 {
     if (composition_ == mode)
         return;
+    flushSegments();
     painter_->setCompositionMode(mode);
     composition_ = mode;
 }
@@ -77,6 +112,7 @@ void PainterSession::useTranslation(double offset)
 {
     if (translation_ == offset)
         return;
+    flushSegments();
     painter_->setTransform(QTransform::fromTranslate(offset, offset));
     translation_ = offset;
 }
@@ -98,7 +134,9 @@ void PainterSession::useStroke(const StrokeKey& key)
         slot = BuiltPen{key, strokePen(key)};
         pen = &slot->pen;
     }
+    flushSegments();
     painter_->setPen(*pen);
+    plainPen_ = pen->style() == Qt::SolidLine;
     penKind_ = PenKind::Stroke;
     stroke_ = key;
 }
@@ -107,6 +145,7 @@ void PainterSession::useTextPen(QRgb ink)
 {
     if (penKind_ == PenKind::Text && textInk_ == ink)
         return;
+    flushSegments();
     painter_->setPen(QColor::fromRgb(ink));
     penKind_ = PenKind::Text;
     textInk_ = ink;
@@ -116,6 +155,7 @@ void PainterSession::useNoPen()
 {
     if (penKind_ == PenKind::None)
         return;
+    flushSegments();
     painter_->setPen(Qt::NoPen);
     penKind_ = PenKind::None;
 }
@@ -125,6 +165,7 @@ void PainterSession::useFill(const FillKey& key)
     const FillKey wanted = key.style == Qt::NoBrush ? FillKey{} : key;
     if (fill_ == wanted)
         return;
+    flushSegments();
     if (wanted.style == Qt::NoBrush)
         painter_->setBrush(Qt::NoBrush);
     else
@@ -136,6 +177,7 @@ void PainterSession::useFont(const QFont& font)
 {
     if (font_ && *font_ == font)
         return;
+    flushSegments();
     painter_->setFont(font);
     font_ = font;
 }

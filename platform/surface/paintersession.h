@@ -4,10 +4,18 @@
 // before sets nothing and builds nothing. A fresh session assumes nothing about the
 // painter it is given: a printer's painter lives for a whole document and may come back
 // with whatever the last session left on it.
+//
+// Segments drawn one after another in one pen are gathered and go to Qt in one
+// drawLines call: before the pen, mode, brush, font or placement changes, before
+// anything else is drawn or read (painter() hands the painter out only after them), and
+// when the session closes. Only where that sets exactly the pixels the segments one by
+// one set: on images, with a pen without dashes (a dash pattern runs on from segment to
+// segment in one call), not under exclusive-or (overlaps of one call cancel otherwise).
 
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <vector>
 #include <QFont>
 #include <QPainter>
 #include <QPen>
@@ -43,10 +51,17 @@ struct FillKey {
 class PainterSession {
 public:
     bool isOpen() const { return painter_ != nullptr; }
-    QPainter* painter() const { return painter_; }
+    // The painter, with the segments gathered so far drawn on it.
+    QPainter* painter() const
+    {
+        flushSegments();
+        return painter_;
+    }
     // Whether the device can combine by exclusive-or (a printer cannot).
     bool hasRasterOps() const { return rasterOps_; }
     double pixelRatio() const { return ratio_; }
+    // Whether the device is an image painted by Qt's raster engine.
+    bool drawsOnRasterImage() const { return rasterImage_; }
 
     // Starts on this painter: no antialiasing, transparent background, nothing cached.
     void open(QPainter* painter);
@@ -66,10 +81,16 @@ public:
     void useFill(const FillKey& key);
     void useFont(const QFont& font);
 
+    // A segment in the stroke of the last useStroke(), gathered where that is exact.
+    void drawSegment(const QLineF& segment);
+
 private:
     enum class PenKind { Stroke, Text, None };
+    static constexpr std::size_t kMaxGathered = 4096;
 
     void useTranslation(double offset);
+    void flushSegments() const;
+    bool gathers() const;
 
     QPainter* painter_ = nullptr;
     bool rasterOps_ = false;
@@ -88,6 +109,9 @@ private:
     QRgb textInk_ = 0;      // valid for PenKind::Text
     std::optional<FillKey> fill_;
     std::optional<QFont> font_;
+    bool rasterImage_ = false;   // the device is an image painted by Qt's raster engine
+    bool plainPen_ = false;      // the pen on the painter has no dash pattern
+    mutable std::vector<QLineF> segments_;
 };
 
 } // namespace platform

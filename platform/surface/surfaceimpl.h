@@ -16,6 +16,7 @@
 #include "platform/surface/keptfigure.h"
 #include "platform/surface/pageprimitive.h"
 #include "platform/surface/paintersession.h"
+#include "platform/surface/shapedtext.h"
 #include "platform/surface/textmeasure.h"
 
 namespace platform::surfaceimpl {
@@ -133,6 +134,7 @@ struct DrawingSurface::State {
     // Open from the first drawing until the device must hold the complete picture.
     PainterSession session;
     TextMeasure measure;
+    ShapedText shaped;
     // A large figure drawn twice alike is kept as the pixels it sets (see keptFigure).
     std::optional<FigureKey> lastLargeFigure;
     std::optional<KeptFigure> keptFigure;

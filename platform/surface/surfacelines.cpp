@@ -52,7 +52,7 @@ bool DrawingSurface::drawSegment(const QPointF& a, const QPointF& b, Color color
         const bool ok = paintWith(bounds, [&](PainterSession& s) {
             useDrawMode(s, d->drawMode);
             s.useStroke(strokeKey(color));
-            s.painter()->drawLine(ca, cb);
+            s.drawSegment(QLineF(ca, cb));
         });
         if (!ok)
             return false;

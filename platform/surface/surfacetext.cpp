@@ -98,9 +98,21 @@ bool DrawingSurface::print(const QString& text)
             if (scaleX == 1.0 && scaleY == 1.0) {
                 // Measured on a device of this resolution: no transform needed.
                 s.placeForFill();
-                for (const int k : shownLines)
-                    p.drawText(QPointF(lineBox(k).left(), at.y() + k * lineHeight + fontAscent),
-                               lineText(parts[k]));
+                // On an image at one image pixel a pixel the kept glyphs land where
+                // drawText puts them; elsewhere (finer images, paper, SVG) text is text.
+                const bool keepShapes = s.drawsOnRasterImage() && s.pixelRatio() == 1.0;
+                for (const int k : shownLines) {
+                    const QString line = lineText(parts[k]);
+                    const QPointF baseline(lineBox(k).left(), at.y() + k * lineHeight + fontAscent);
+                    const ShapedLine* shaped = keepShapes ? d->shaped.line(font, line, p.device()) : nullptr;
+                    if (!shaped) {
+                        p.drawText(baseline, line);
+                        continue;
+                    }
+                    const QPointF origin(baseline.x(), baseline.y() - shaped->ascent);
+                    for (const QGlyphRun& run : shaped->runs)
+                        p.drawGlyphRun(origin, run);
+                }
                 return;
             }
             for (const int k : shownLines) {

@@ -8,28 +8,39 @@ const QFontMetricsF& TextMeasure::metrics(const QFont& font, QPaintDevice* devic
 {
     const int dpiX = device ? device->logicalDpiX() : 0;
     const int dpiY = device ? device->logicalDpiY() : 0;
-    if (!metrics_ || device != device_ || dpiX != dpiX_ || dpiY != dpiY_ || !(font == font_)) {
-        metrics_.emplace(font, device);
-        font_ = font;
+    if (device != device_ || dpiX != dpiX_ || dpiY != dpiY_) {
+        fonts_.clear();
         device_ = device;
         dpiX_ = dpiX;
         dpiY_ = dpiY;
-        advances_.clear();
     }
-    return *metrics_;
+    if (!fonts_.empty() && fonts_[current_].font == font)
+        return fonts_[current_].metrics;
+    for (std::size_t k = 0; k < fonts_.size(); ++k) {
+        if (fonts_[k].font == font) {
+            current_ = k;
+            return fonts_[k].metrics;
+        }
+    }
+    if (fonts_.size() >= kMaxFonts)
+        fonts_.erase(fonts_.begin());
+    fonts_.push_back(Font{font, QFontMetricsF(font, device), {}});
+    current_ = fonts_.size() - 1;
+    return fonts_[current_].metrics;
 }
 
 double TextMeasure::advance(const QString& line)
 {
-    if (!metrics_)
+    if (fonts_.empty())
         return 0.0;
-    const auto known = advances_.constFind(line);
-    if (known != advances_.constEnd())
+    QHash<QString, double>& advances = fonts_[current_].advances;
+    const auto known = advances.constFind(line);
+    if (known != advances.constEnd())
         return *known;
-    if (advances_.size() >= kMaxRemembered)
-        advances_.clear();
-    const double w = metrics_->horizontalAdvance(line);
-    advances_.insert(line, w);
+    if (advances.size() >= kMaxRemembered)
+        advances.clear();
+    const double w = fonts_[current_].metrics.horizontalAdvance(line);
+    advances.insert(line, w);
     return w;
 }
 

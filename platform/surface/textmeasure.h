@@ -1,13 +1,14 @@
 #pragma once
-// Text measurement for a drawing surface, kept between calls: the font resolved for
-// the metrics device, and the advances of the lines measured lately. A diagram prints
-// the same few labels on every redraw, and shaping a line is the dearest part of it.
+// Text measurement for a drawing surface, kept between calls: the fonts resolved for
+// the metrics device, and the advances of the lines measured lately in each. A diagram
+// prints the same few labels, in a few fonts, on every redraw, and shaping a line is
+// the dearest part of measuring it.
 
-#include <optional>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QString>
+#include <vector>
 
 class QPaintDevice;
 
@@ -15,21 +16,27 @@ namespace platform {
 
 class TextMeasure {
 public:
-    // The metrics of this font on this device; measured afresh whenever either (or the
-    // device's resolution) differs from the last call.
+    // The metrics of this font on this device; kept per font while the device (and its
+    // resolution) stays the same.
     const QFontMetricsF& metrics(const QFont& font, QPaintDevice* device);
     // The advance of one line in the font of the last metrics() call.
     double advance(const QString& line);
 
 private:
     static constexpr qsizetype kMaxRemembered = 256;
+    static constexpr std::size_t kMaxFonts = 8;
 
-    QFont font_;
+    struct Font {
+        QFont font;
+        QFontMetricsF metrics;
+        QHash<QString, double> advances;
+    };
+
     QPaintDevice* device_ = nullptr;
     int dpiX_ = 0;
     int dpiY_ = 0;
-    std::optional<QFontMetricsF> metrics_;
-    QHash<QString, double> advances_;
+    std::vector<Font> fonts_;
+    std::size_t current_ = 0;   // into fonts_, valid when fonts_ is not empty
 };
 
 } // namespace platform

@@ -31,6 +31,52 @@ void fill(ComboBox& c)
 
 } // namespace
 
+// Rows added in one call keep the rules of rows added one by one: into an empty list
+// or behind rows already there, with a typed text or a picked row, nothing is raised,
+// nothing is picked that was not, and what was typed or picked stays.
+TEST(ComboBoxList, ManyRowsInOneCallKeepTheRulesOfOneRow)
+{
+    const QStringList more{"Mars", "Jupiter", "Saturn", "Aries"};
+    struct Start {
+        const char* what;
+        bool rows;      // Sun, Moon, Venus already there
+        int picked;     // row picked before, -1 none
+        const char* typed;
+    };
+    const Start starts[] = {
+        {"an empty list", false, -1, ""},
+        {"an empty list with a typed text", false, -1, "Vega"},
+        {"rows, none picked", true, -1, ""},
+        {"rows, Moon picked", true, 1, ""},
+        {"rows and a typed text", true, -1, "Sirius"},
+    };
+    for (int style : {0, 1, 2}) {
+        for (const Start& start : starts) {
+            SCOPED_TRACE(std::string(start.what) + ", style " + std::to_string(style));
+            QWidget form;
+            ComboBox c(&form, "body", style);
+            if (start.rows)
+                fill(c);
+            c.setListIndex(start.picked);
+            if (*start.typed)
+                c.setText(start.typed);
+            const int picked = c.listIndex();
+            const QString text = c.text();
+            QSignalSpy clicks(&c, &ComboBox::click);
+            QSignalSpy changes(&c, &ComboBox::change);
+            c.addItems(more);
+            c.addItems({});
+            EXPECT_EQ(clicks.size(), 0);
+            EXPECT_EQ(changes.size(), 0);
+            EXPECT_EQ(c.listIndex(), picked);
+            EXPECT_EQ(c.text(), text);
+            ASSERT_EQ(c.listCount(), (start.rows ? 3 : 0) + 4);
+            EXPECT_EQ(c.list(c.listCount() - 4), "Mars");
+            EXPECT_EQ(c.list(c.listCount() - 1), "Aries");
+        }
+    }
+}
+
 TEST(ComboBoxList, FillingPicksNoRowAndRaisesNothing)
 {
     for (int style : {0, 1, 2}) {

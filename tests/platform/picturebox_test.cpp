@@ -1,9 +1,11 @@
 // The picture box: inner area and border, mouse events in its scale, AutoRedraw and
 // paint(), resizing, the shown bitmap and its units for child controls.
 
+#include <vector>
 #include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include "platform/surface/color.h"
@@ -32,6 +34,24 @@ void send(QWidget& w, QEvent::Type type, QPointF pos, Qt::MouseButton button,
 {
     QMouseEvent e(type, pos, w.mapToGlobal(pos), button, held, mods);
     QCoreApplication::sendEvent(&w, &e);
+}
+
+// The regions of the paint events a widget receives.
+struct PaintSpy : QObject {
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            painted.push_back(static_cast<QPaintEvent*>(e)->region());
+        return false;
+    }
+    std::vector<QRegion> painted;
+};
+
+// Runs the event loop until the box has been painted (or a second has passed).
+void untilPainted(const PaintSpy& spy)
+{
+    for (int k = 0; k < 100 && spy.painted.empty(); ++k)
+        QTest::qWait(10);
 }
 
 // What the screen shows of the box.
@@ -276,4 +296,46 @@ TEST(PictureBox, BackColorClearsAndUnitsFollowTheScale)
     EXPECT_EQ(box.cursor().shape(), Qt::WaitCursor);
     box.setPointer(PictureBox::Pointer::Default);
     EXPECT_EQ(box.pointer(), PictureBox::Pointer::Default);
+}
+
+TEST(PictureBox, ARedrawAsksOnceForOneRectangleOfWhatItChanged)
+{
+    PictureBox box(nullptr, QStringLiteral("pic"));
+    box.setAutoRedraw(true);
+    box.setBackColor(rgb(255, 255, 255));
+    box.resize(204, 204);
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    QCoreApplication::processEvents();
+    std::vector<QRect> asked;
+    box.setUpdateWatcher([&](const QRect& r) { asked.push_back(r); });
+    PaintSpy spy;
+    box.installEventFilter(&spy);
+
+    // Sixty figures, each reporting what it touched.
+    DrawingSurface& s = box.surface();
+    s.setScaleMode(ScaleMode::Pixels);
+    for (int k = 0; k < 50; ++k)
+        s.line(20 + k, 30, 20 + 2 * k, 100, rgb(0, 0, 0));
+    for (int k = 0; k < 10; ++k)
+        s.pset(150, 40 + k, rgb(255, 0, 0));
+    EXPECT_TRUE(spy.painted.empty()) << "nothing is painted while the drawing goes on";
+    EXPECT_TRUE(asked.empty()) << "the update is asked for when the event loop comes back";
+
+    untilPainted(spy);
+    ASSERT_EQ(asked.size(), 1u) << "one update for the whole drawing";
+    const QRect ink = inkBounds(box.image(), qRgb(255, 255, 255)).translated(2, 2);
+    ASSERT_FALSE(ink.isNull());
+    EXPECT_TRUE(asked[0].contains(ink));
+    EXPECT_TRUE(ink.adjusted(-4, -4, 4, 4).contains(asked[0])) << "no more than the figures touched";
+    ASSERT_FALSE(spy.painted.empty());
+    EXPECT_TRUE(QRegion(ink).subtracted(spy.painted.front()).isEmpty()) << "the paint shows the figures";
+
+    // The next drawing asks for its own area only.
+    spy.painted.clear();
+    s.line(180, 180, 190, 185, rgb(0, 0, 255));
+    untilPainted(spy);
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_TRUE(asked[1].contains(QRect(QPoint(182, 182), QPoint(192, 187))));
+    EXPECT_FALSE(asked[1].intersects(ink)) << "the first drawing is not asked for again";
 }

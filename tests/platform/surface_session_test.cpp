@@ -234,3 +234,57 @@ TEST(SurfaceSession, ARepeatedLargeFigureSetsWhatDrawingItAfreshSets)
         }
     }
 }
+
+// Segments in one pen go to Qt together; together they set exactly what they set one
+// call at a time, in every pen and mode, with dots and pixel reads between them.
+TEST(SurfaceSession, RunsOfSegmentsDrawWhatSegmentsOneByOneDraw)
+{
+    struct Pen {
+        const char* what;
+        int width;
+        DrawStyle style;
+        DrawMode mode;
+    };
+    const Pen pens[] = {
+        {"solid", 1, DrawStyle::Solid, DrawMode::CopyPen},
+        {"wide", 3, DrawStyle::Solid, DrawMode::CopyPen},
+        {"dashed: the pattern starts again at each segment", 1, DrawStyle::Dash, DrawMode::CopyPen},
+        {"dotted", 1, DrawStyle::Dot, DrawMode::CopyPen},
+        {"exclusive-or: overlaps cancel segment by segment", 1, DrawStyle::Solid, DrawMode::XorPen},
+        {"wide exclusive-or", 3, DrawStyle::Solid, DrawMode::XorPen},
+        {"black", 2, DrawStyle::Dash, DrawMode::Black},
+    };
+    for (const double ratio : {1.0, 2.0}) {
+        for (const Pen& pen : pens) {
+            const auto draw = [&](bool flushEachCall) {
+                ImageSurface s(160, 120);
+                s.setPixelRatio(ratio);
+                s.cls();
+                s.setScaleMode(ScaleMode::Pixels);
+                s.setDrawWidth(pen.width);
+                s.setDrawStyle(pen.style);
+                s.setDrawMode(pen.mode);
+                s.setCurrentX(80);
+                s.setCurrentY(60);
+                std::int64_t reads = 0;
+                for (int k = 1; k <= 300; ++k) {
+                    // A spiral that crosses itself, then back over its own segments.
+                    const double a = k * 0.3;
+                    const double r = 5 + 70.0 * (k % 150) / 150;
+                    s.lineTo(80 + r * std::cos(a), 60 - r * std::sin(a), rgb(200, 30, 60));
+                    if (k % 40 == 0) {
+                        s.pset(10 + k / 4.0, 10, rgb(0, 0, 255));
+                        reads += s.point(80, 60);
+                    }
+                    if (flushEachCall)
+                        s.flush();
+                }
+                return std::make_pair(s.image().copy(), reads);
+            };
+            const auto together = draw(false);
+            const auto oneByOne = draw(true);
+            EXPECT_EQ(together.first, oneByOne.first) << pen.what << " at ratio " << ratio;
+            EXPECT_EQ(together.second, oneByOne.second) << pen.what << ": a read sees every segment drawn before it";
+        }
+    }
+}

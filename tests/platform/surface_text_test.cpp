@@ -2,6 +2,8 @@
 // it, and its extent in each unit.
 
 #include <gtest/gtest.h>
+#include <QFontMetricsF>
+#include <QPainter>
 #include "platform/surface/color.h"
 #include "platform/surface/imagesurface.h"
 #include "surface_pixels.h"
@@ -118,4 +120,51 @@ TEST(SurfaceText, LaterLinesShowWhenThePenIsOffTheSurface)
     EXPECT_GE(ink.top(), 10 + h - 1);
     EXPECT_LE(ink.right(), s.textWidth(QStringLiteral("WWW")) + 1);
     EXPECT_NEAR(s.currentY(), 10 + 2 * h, 1e-9);
+}
+
+// A label printed again is drawn from its kept glyphs: each time, in each font, it sets
+// exactly the pixels Qt's own drawText sets with the baseline one ascent below the pen.
+TEST(SurfaceText, KeptLabelsSetWhatDrawTextSets)
+{
+    struct Label {
+        const char* family;
+        double points;
+        bool bold;
+        const char* text;
+        double x, y;
+    };
+    const Label labels[] = {
+        {"Liberation Sans", 8.25, false, "Pn", 10.4, 3.7},
+        {"Liberation Sans", 8.25, false, "Z 030", 60, 20},
+        {"Liberation Serif", 13.5, true, "NORTH  Q", 5.5, 40.25},
+        {"DejaVu Sans", 10, false, "Version: 15 July 2014", 20.75, 70.5},
+        {"Liberation Sans", 8.25, false, "a\tb", 150, 5},
+        {"Liberation Sans", 8.25, false, "Pn", 120.1, 90.9},
+    };
+    ImageSurface s(240, 120);
+    s.setScaleMode(ScaleMode::Pixels);
+    s.setBackColor(rgb(255, 255, 255));
+    s.setForeColor(rgb(0, 0, 128));
+    for (int time = 1; time <= 3; ++time) {
+        s.cls();
+        QImage expected(240, 120, QImage::Format_RGB32);
+        expected.setDotsPerMeterX(s.image().dotsPerMeterX());
+        expected.setDotsPerMeterY(s.image().dotsPerMeterY());
+        expected.fill(Qt::white);
+        QPainter p(&expected);
+        p.setPen(QColor(0, 0, 128));
+        for (const Label& l : labels) {
+            QFont f{QString::fromLatin1(l.family)};
+            f.setPointSizeF(l.points);
+            f.setBold(l.bold);
+            s.setFont(f);
+            s.setCurrentX(l.x);
+            s.setCurrentY(l.y);
+            ASSERT_TRUE(s.print(QString::fromLatin1(l.text)));
+            p.setFont(f);
+            p.drawText(QPointF(l.x, l.y + QFontMetricsF(f, &expected).ascent()), QString::fromLatin1(l.text));
+        }
+        p.end();
+        EXPECT_EQ(s.image(), expected) << "printing " << time;
+    }
 }

@@ -231,3 +231,31 @@ TEST(CommandLine, WithoutAWindowToAnswerALoadFailureEndsTheRun)
 }
 
 } // namespace
+
+// An export without a window draws the page only: loading the plot and putting the
+// screen back after the page draw no sheet on the screen nobody sees. The same page
+// comes out as from a window that does draw its screen.
+TEST(CommandLine, AWindowlessExportDrawsNoScreen)
+{
+    QTemporaryDir dir;
+    const QString plot = writePlot(dir);
+    const QString windowless = dir.filePath("windowless.png");
+    varnaby::CommandLine commandLine;
+    QString out, err;
+    QTextStream outStream(&out), errStream(&err);
+    ASSERT_FALSE(commandLine.parse({"varnaby", "--load", plot, "--export", windowless}, outStream, errStream).exitNow);
+    Window w(commandLine.words());
+    const int draws = w.f().sheetDrawCount();
+    const QImage screen = w.image().copy();
+    const varnaby::CommandLineOutcome applied = commandLine.apply(w.f(), errStream);
+    EXPECT_TRUE(applied.exitNow);
+    EXPECT_EQ(applied.exitCode, 0) << err.toStdString();
+    EXPECT_EQ(w.f().sheetDrawCount(), draws) << "no sheet drawn on the screen";
+    EXPECT_EQ(w.image(), screen);
+
+    Window shown;
+    ASSERT_TRUE(shown.f().loadPlotFile(plot));
+    const QString drawn = dir.filePath("drawn.png");
+    EXPECT_TRUE(shown.f().exportSheet(drawn).isEmpty());
+    EXPECT_EQ(QImage(windowless), QImage(drawn));
+}

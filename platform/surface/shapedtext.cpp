@@ -1,0 +1,36 @@
+#include "platform/surface/shapedtext.h"
+
+#include <QPaintDevice>
+#include <QTextLayout>
+
+namespace platform {
+
+const ShapedLine* ShapedText::line(const QFont& font, const QString& text, QPaintDevice* device)
+{
+    if (!device)
+        return nullptr;
+    Key key{font, text, device->logicalDpiX(), device->logicalDpiY()};
+    auto known = kept_.constFind(key);
+    if (known == kept_.constEnd()) {
+        if (kept_.size() >= kMaxKept)
+            kept_.clear();
+        std::optional<ShapedLine> shaped;
+        QTextLayout layout(text, font, device);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        if (line.isValid()) {
+            line.setLeadingIncluded(false);
+            // The rest of the text after a separator would need a line of its own.
+            const bool whole = line.textLength() == text.size() && !layout.createLine().isValid();
+            layout.endLayout();
+            if (whole)
+                shaped = ShapedLine{layout.glyphRuns(), line.ascent()};
+        } else {
+            layout.endLayout();
+        }
+        known = kept_.insert(std::move(key), std::move(shaped));
+    }
+    return *known ? &**known : nullptr;
+}
+
+} // namespace platform
