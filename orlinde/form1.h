@@ -151,13 +151,14 @@ public:
     void command5Click();
     // The mouse on `pic`: button 1 left, 2 right, 4 middle; shift 1 Shift, 2 Ctrl, 4 Alt;
     // x, y in twips.
-    void picMouseDown(int button, int shift, double x, double y);
-    void picMouseMove(int button, int shift, double x, double y);
-    void picMouseUp(int button, int shift, double x, double y);
+    void picMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, double x, double y);
+    void picMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, double x, double y);
+    void picMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, double x, double y);
     // Reads the angle the guide line from (x1, y1) to (x2, y2) marks into lblTheta: an
     // azimuth for no button or the left one, else a meridian angle; with a modifier key
     // held, writes it into Z or t.
-    void trackPointer(float x1, float y1, float x2, float y2, int button, int shift);
+    void trackPointer(float x1, float y1, float x2, float y2, Qt::MouseButtons buttons,
+                      Qt::KeyboardModifiers modifiers);
 
     // ---- hooks for tests and the benchmark ---------------------------------------------
     int redrawCount() const { return redraws; }

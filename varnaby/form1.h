@@ -107,7 +107,7 @@ public:
     void applyMidLon();
     void drawSheet();
     void redrawItems();
-    void handlePointer(int button, int shift, double x, double y);
+    void handlePointer(Qt::MouseButtons button, Qt::KeyboardModifiers shift, double x, double y);
     void rangeAndBearing(double x0, double y0, double x1, double y1);
 
     // ---- plot items --------------------------------------------------------------
@@ -165,8 +165,8 @@ private:
     void midGotFocus(platform::TextBox* box);
     void midLostFocus(bool latitude, int index);
     void entryLostFocus(bool latitude, int index);
-    void mouseDown(int button, int shift, double x, double y);
-    void mouseUp(int button, int shift, double x, double y);
+    void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, double x, double y);
+    void mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, double x, double y);
     void showRefClick();
     void quitClick();
 
