@@ -268,12 +268,12 @@ bool Form1::lhaChecked() const
 
 void Form1::pairTextChange(const AnglePair& pair)
 {
-    std::int16_t& flag = st.*pair.fromText;
+    bool& flag = st.*pair.fromText;
     const QString text = (ui.*pair.box)->text();
-    flag = -1;
+    flag = true;
     if (const std::optional<int> value = pair.textToBar(text, lhaChecked()))
         (ui.*pair.bar)->setValue(*value);
-    flag = 0;
+    flag = false;
     // The distance follows the altitude whether it is typed or scrolled, so a typed
     // co-D never sits beside a stale distance.
     if (pair.writesDistance)
@@ -282,7 +282,7 @@ void Form1::pairTextChange(const AnglePair& pair)
 
 void Form1::pairBarChange(const AnglePair& pair)
 {
-    if (st.*pair.fromText != -1)
+    if (!(st.*pair.fromText))
         (ui.*pair.box)->setText(pair.barToText((ui.*pair.bar)->value(), lhaChecked()));
     redrawDiagram();
     if (pair.refreshAfter)

@@ -45,9 +45,8 @@ TEST(Form1Startup, FieldsAndBars)
     EXPECT_FLOAT_EQ(st.diagCenterY, 2227.5f);
     EXPECT_GT(st.diagRadius, 1800);
     EXPECT_LT(st.diagRadius, 2227);
-    for (std::int16_t flag : {st.zFromText, st.hoFromText, st.tFromText, st.decFromText,
-                              st.latFromText, st.lonFromText})
-        EXPECT_EQ(flag, 0);
+    for (bool flag : {st.zFromText, st.hoFromText, st.tFromText, st.decFromText, st.latFromText, st.lonFromText})
+        EXPECT_FALSE(flag);
     // body, the six bars, and the final redraw
     EXPECT_EQ(w.f().redrawCount(), 8);
 }
