@@ -17,7 +17,7 @@
 #include "orlinde/exportformat.h"
 #include "orlinde/form1state.h"
 #include "orlinde/print/printinputs.h"
-#include "orlinde/print/printoutput.h"
+#include "platform/printtarget.h"
 #include "sphere/meridianfigures.h"
 #include "sphere/timefigures.h"
 #include "platform/controls/controlarray.h"
@@ -165,7 +165,7 @@ public:
     // What Quit does; by default it ends the program's event loop.
     void setQuitAction(std::function<void()> action) { quitAction = std::move(action); }
     // Where Print and Form send their documents; the system printer unless set.
-    void setPrintOutput(std::unique_ptr<PrintOutput> output) { printOutput_ = std::move(output); }
+    void setPrintTarget(std::unique_ptr<platform::PrintTarget> target) { printTarget_ = std::move(target); }
 
 private:
     void buildControls();
@@ -177,15 +177,15 @@ private:
     // "DLo" in the great-circle mode; otherwise "LHA" while the LHA box is ticked, else "t".
     void updateLabel4();
 
-    // Draws one document with `paint` on the print output and ends it; false, after a
+    // Draws one document with `paint` on the print target and ends it; false, after a
     // message naming the failure, when the page could not be begun or ended.
     bool printDocument(const std::function<void(platform::DrawingSurface&)>& paint);
-    PrintOutput& printOutput();
+    platform::PrintTarget& printTarget();
     // What the diagram routines draw on: `pic`, or a file being exported.
     platform::DrawingSurface& diagramSurface();
 
     Form1Controls ui;
-    std::unique_ptr<PrintOutput> printOutput_;
+    std::unique_ptr<platform::PrintTarget> printTarget_;
     platform::DrawingSurface* drawTarget_ = nullptr;   // not owned; set only during an export
     Form1State st;
     int redraws = 0;

@@ -29,6 +29,7 @@ class LineControl;
 class ListBox;
 class PictureBox;
 class PopupMenu;
+class PrintTarget;
 class ShapeControl;
 class TextBox;
 }
@@ -85,12 +86,6 @@ struct Form1Controls {
     platform::PopupMenu* mnuSymbol = nullptr;
 };
 
-// A page to print on and how to tell that its document was begun.
-struct PrintTarget {
-    platform::DrawingSurface& page;
-    std::function<bool()> documentOpen;
-};
-
 class Form1 : public QWidget {
 public:
     // commandLine: the program's arguments; "TEST" in it, in any case, shows cTest.
@@ -133,7 +128,7 @@ public:
     // The print job after the printer dialog: fitting (with the OK/Cancel question
     // when askToRescale), one document per copy, the screen restored. Returns the
     // documents sent.
-    int printCopies(const PrintTarget& target, int copies, bool askToRescale = true);
+    int printCopies(platform::PrintTarget& target, int copies, bool askToRescale = true);
     // begun, when given, tells whether the page's document could be begun; the items
     // are drawn only then.
     void printSheet(platform::DrawingSurface& page, const std::function<bool()>& begun = {});
