@@ -8,15 +8,18 @@
 #include <QImageWriter>
 #include <QPrinter>
 #include <QStringList>
+
 #include "orlinde/displaymodes.h"
 #include "orlinde/exportformat.h"
 #include "orlinde/print/diagramprinter.h"
+#include "platform/files/checkedfile.h"
 #include "platform/dialogs.h"
 #include "platform/messages.h"
 #include "platform/picturebox.h"
 #include "platform/surface/printerpage.h"
 #include "platform/surface/svgsurface.h"
 #include "platform/controls/twips.h"
+#include "platform/pdffile.h"
 
 namespace orlinde {
 
@@ -58,34 +61,23 @@ std::optional<QString> Form1::exportDiagram(const QString& fileName, ExportConte
 
     switch (*format) {
     case ExportFormat::Pdf: {
-        // A place the PDF cannot go is found before the page is drawn, with its reason.
-        {
-            QFile probe(fileName);
-            if (!probe.open(QIODevice::WriteOnly))
-                return cannotWrite(fileName, probe.errorString());
-        }
-        // The printed page, drawn as for the printer.
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(fileName);
-        printer.setPageSize(QPageSize(QPageSize::Letter));
-        printer.setDocName(windowTitle());
-        platform::PrinterPage page(printer);
+        // A place the PDF cannot go is found before the page is drawn, without touching it.
+        if (const QString obstacle = platform::writeObstacle(fileName); !obstacle.isEmpty())
+            return cannotWrite(fileName, obstacle);
+        // The printed page, drawn as for the printer, in memory until it is written whole.
+        platform::PdfFile pdf(fileName, windowTitle(), QPageSize(QPageSize::Letter));
         const PrintInputs in = printInputs();
         if (blankForm)
-            DiagramPrinter(page, st, in).printBlankPage();
+            DiagramPrinter(pdf.page(), st, in).printBlankPage();
         else
-            DiagramPrinter(page, st, in).printPage();
-        if (!page.documentOpen())
-            return cannotWrite(fileName);
-        if (!page.endDoc())
-            return cannotWrite(fileName);
+            DiagramPrinter(pdf.page(), st, in).printPage();
+        if (const platform::WriteResult wrote = pdf.finish(); !wrote)
+            return cannotWrite(fileName, wrote.error);
         return std::nullopt;
     }
     case ExportFormat::Png: {
-        QImageWriter writer(fileName, "png");
-        if (!writer.write(ui.pic->image()))
-            return cannotWrite(fileName, writer.errorString());
+        if (const platform::WriteResult wrote = platform::writeImageFile(fileName, ui.pic->image(), "png"); !wrote)
+            return cannotWrite(fileName, wrote.error);
         return std::nullopt;
     }
     case ExportFormat::Svg: {
@@ -105,7 +97,7 @@ std::optional<QString> Form1::exportDiagram(const QString& fileName, ExportConte
         redrawDiagram();
         drawTarget_ = nullptr;
         if (!svg.finish())
-            return cannotWrite(fileName);
+            return cannotWrite(fileName, svg.error());
         return std::nullopt;
     }
     }

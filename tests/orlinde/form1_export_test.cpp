@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QFile>
 #include <QShortcut>
 #include <QImage>
 #include <QPainter>
@@ -16,6 +17,7 @@
 #include "form1_fixture.h"
 #include "orlinde/commandline.h"
 #include "orlinde/print/diagramprinter.h"
+#include "platform/files/checkedfile.h"
 #include "support/modalanswer.h"
 
 using namespace form1test;
@@ -211,6 +213,54 @@ TEST(Form1Export, ValuesBeyondWhatTheFieldsHoldAreRefused)
             << r.err.toStdString();
         EXPECT_TRUE(r.err.contains(QStringLiteral("Try 'orlinde --help'."))) << r.err.toStdString();
     }
+}
+
+TEST(Form1Export, AFailedWriteKeepsTheOldFileAndSaysSo)
+{
+    const QByteArray oldBytes = "the old handout\n";
+    const struct {
+        const char* what;
+        platform::WriteFault fault;
+    } faults[] = {
+        {"folder takes no new file", {true, -1}},
+        {"disk full after 100 bytes", {false, 100}},
+        {"the flush fails", {false, -1, true, false}},
+        {"the commit fails", {false, -1, false, true}},
+    };
+    for (const char* name : {"old.pdf", "old.png", "old.svg"}) {
+        for (const auto& row : faults) {
+            SCOPED_TRACE(std::string(name) + ": " + row.what);
+            QTemporaryDir dir;
+            const QString path = dir.filePath(QString::fromLatin1(name));
+            {
+                QFile old(path);
+                ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+                old.write(oldBytes);
+            }
+            Window w;
+            const platform::ScopedWriteFault fault(row.fault);
+            const Outcome r = run(w, {"--export", path});
+            EXPECT_TRUE(r.outcome.exitNow);
+            EXPECT_EQ(r.outcome.exitCode, 1);
+            EXPECT_TRUE(r.err.startsWith("orlinde: Cannot write \"" + path + "\": ")) << r.err.toStdString();
+            // What the window shows in its message box.
+            const std::optional<QString> said = w.f().exportDiagram(path);
+            ASSERT_TRUE(said.has_value());
+            EXPECT_TRUE(said->contains(path)) << said->toStdString();
+            QFile kept(path);
+            ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+            EXPECT_EQ(kept.readAll(), oldBytes);
+            EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+        }
+    }
+    // Something that is no regular file is not replaced.
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir("shelf.pdf"));
+    Window w;
+    const std::optional<QString> said = w.f().exportDiagram(dir.filePath("shelf.pdf"));
+    ASSERT_TRUE(said.has_value());
+    EXPECT_TRUE(said->contains("not a regular file")) << said->toStdString();
+    EXPECT_TRUE(QFileInfo(dir.filePath("shelf.pdf")).isDir());
 }
 
 TEST(Form1Export, FromTheWindowThroughTheFileDialog)

@@ -18,6 +18,7 @@
 #include "support/printanswer.h"
 #include "platform/messages.h"
 #include "platform/surface/recordingpage.h"
+#include "platform/files/checkedfile.h"
 #include "support/recordingtarget.h"
 
 using namespace varnabytest;
@@ -218,6 +219,42 @@ TEST(Form1Export, PdfAndPngOfThePrintedPage)
     EXPECT_FALSE(w.f().exportSheet(QDir(dir.path()).filePath("no/such/dir/sheet.pdf")).isEmpty());
     EXPECT_FLOAT_EQ(w.st().sheet.sheetScale, 2.3f);
     EXPECT_TRUE(w.messages.isEmpty()) << w.messages.join("|").toStdString();
+}
+
+TEST(Form1Export, AFailedWriteKeepsTheOldFileAndNamesIt)
+{
+    const QByteArray oldBytes = "the old page\n";
+    const struct {
+        const char* what;
+        platform::WriteFault fault;
+    } faults[] = {
+        {"folder takes no new file", {true, -1}},
+        {"disk full after 100 bytes", {false, 100}},
+        {"the flush fails", {false, -1, true, false}},
+        {"the commit fails", {false, -1, false, true}},
+    };
+    for (const char* name : {"old.pdf", "old.png"}) {
+        for (const auto& row : faults) {
+            SCOPED_TRACE(std::string(name) + ": " + row.what);
+            QTemporaryDir dir;
+            const QString path = QDir(dir.path()).filePath(QString::fromLatin1(name));
+            {
+                QFile old(path);
+                ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+                old.write(oldBytes);
+            }
+            Window w;
+            plotSome(w);
+            const platform::ScopedWriteFault fault(row.fault);
+            const QString problem = w.f().exportSheet(path);
+            EXPECT_TRUE(problem.contains(path) && problem.contains("could not be written")) << problem.toStdString();
+            QFile kept(path);
+            ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+            EXPECT_EQ(kept.readAll(), oldBytes);
+            EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+            EXPECT_FLOAT_EQ(w.st().sheet.sheetScale, 2.3f);
+        }
+    }
 }
 
 TEST(Form1Print, PreviewShowsThePrintedPage)
