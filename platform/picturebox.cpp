@@ -39,7 +39,7 @@ PictureBox::PictureBox(QWidget* parent, const QString& name)
     // already at its resolution.
     surface_->setPixelRatio(devicePixelRatioF());
     followSize();
-    setBackColor(systemColor(15));
+    setBackColor(buttonFace);
 }
 
 PictureBox::~PictureBox() = default;

@@ -6,11 +6,32 @@
 
 namespace platform {
 
+namespace {
+
+ComboStyle styleOfNumber(int n)
+{
+    switch (n) {
+    case int(ComboStyle::SimpleCombo):
+        return ComboStyle::SimpleCombo;
+    case int(ComboStyle::DropdownList):
+        return ComboStyle::DropdownList;
+    default:
+        return ComboStyle::DropdownCombo;
+    }
+}
+
+} // namespace
+
 ComboBox::ComboBox(QWidget* parent, const QString& name, int style)
-    : QComboBox(parent), m_style(style == 2 ? 2 : (style == 1 ? 1 : 0))
+    : ComboBox(parent, name, styleOfNumber(style))
+{
+}
+
+ComboBox::ComboBox(QWidget* parent, const QString& name, ComboStyle style)
+    : QComboBox(parent), m_style(styleOfNumber(int(style)))
 {
     setObjectName(name);
-    if (m_style != 2) {
+    if (!isList()) {
         setEditable(true);
         // What is typed stays as typed: no completion, no rows added on Enter.
         setCompleter(nullptr);
@@ -26,12 +47,12 @@ ComboBox::ComboBox(QWidget* parent, const QString& name, int style)
 
 QString ComboBox::text() const
 {
-    return m_style == 2 ? currentText() : lineEdit()->text();
+    return isList() ? currentText() : lineEdit()->text();
 }
 
 void ComboBox::setText(const QString& text)
 {
-    if (m_style == 2) {
+    if (isList()) {
         const int row = findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
         if (row >= 0)
             setListIndex(row);
@@ -76,14 +97,14 @@ void ComboBox::onCurrentIndexChanged(int)
 void ComboBox::addItem(const QString& item)
 {
     const int before = currentIndex();
-    const QString typed = m_style == 2 ? QString() : lineEdit()->text();
+    const QString typed = isList() ? QString() : lineEdit()->text();
     const bool wasQuiet = m_quiet;
     m_quiet = true;
     QComboBox::addItem(item);
     // Qt picks the first row of a list that was empty; the classic list picks none.
     if (currentIndex() != before) {
         QComboBox::setCurrentIndex(before);
-        if (m_style != 2)
+        if (!isList())
             lineEdit()->setText(typed);
     }
     m_quiet = wasQuiet;
@@ -99,7 +120,7 @@ void ComboBox::removeItem(int index)
 {
     if (index < 0 || index >= count())
         return;
-    const QString typed = m_style == 2 ? QString() : lineEdit()->text();
+    const QString typed = isList() ? QString() : lineEdit()->text();
     const int before = currentIndex();
     const bool wasQuiet = m_quiet;
     m_quiet = true;
@@ -111,18 +132,18 @@ void ComboBox::removeItem(int index)
     else if (before > index)
         after = before - 1;
     QComboBox::setCurrentIndex(after);
-    if (m_style != 2)
+    if (!isList())
         lineEdit()->setText(typed);
     m_quiet = wasQuiet;
 }
 
 void ComboBox::clear()
 {
-    const QString typed = m_style == 2 ? QString() : lineEdit()->text();
+    const QString typed = isList() ? QString() : lineEdit()->text();
     const bool wasQuiet = m_quiet;
     m_quiet = true;
     QComboBox::clear();
-    if (m_style != 2)
+    if (!isList())
         lineEdit()->setText(typed);
     m_quiet = wasQuiet;
 }
@@ -150,7 +171,7 @@ void ComboBox::setListIndex(int index)
     const bool wasQuiet = m_quiet;
     m_quiet = true;
     QComboBox::setCurrentIndex(index);
-    if (m_style != 2 && index == -1)
+    if (!isList() && index == -1)
         lineEdit()->clear();
     m_quiet = wasQuiet;
     emit click();

@@ -1,6 +1,7 @@
 #pragma once
-// A combo box. Style 0 and 1 are typed into, style 2 only picks a row of its list.
-// Events nest: setText() raises change() (styles 0 and 1), setListIndex() raises click(),
+// A combo box. The dropdown and simple combos are typed into, the dropdown list only
+// picks a row of its list. Events nest: setText() raises change() (typed styles),
+// setListIndex() raises click(),
 // each before it returns and only when the value differs; typing raises change() and
 // picking a row raises click(). Adding, removing or clearing rows raises nothing, and
 // adding rows never selects one: ListIndex stays −1 until code or the user picks.
@@ -9,16 +10,22 @@
 
 namespace platform {
 
+// Numbered as the designs store them.
+enum class ComboStyle { DropdownCombo = 0, SimpleCombo = 1, DropdownList = 2 };
+
 class ComboBox : public QComboBox {
     Q_OBJECT
 public:
+    ComboBox(QWidget* parent, const QString& name, ComboStyle style);
+    // The style by its stored number: 1 simple combo, 2 dropdown list, any other the
+    // dropdown combo.
     ComboBox(QWidget* parent, const QString& name, int style);
 
-    int style() const { return m_style; }
+    ComboStyle comboStyle() const { return m_style; }
 
-    // Styles 0 and 1: the edit text; typing a text other than the picked row's leaves no
-    // row picked. Style 2: the picked row's text; setText picks the row of exactly that
-    // text and is ignored when there is none.
+    // Typed styles: the edit text; typing a text other than the picked row's leaves no
+    // row picked. Dropdown list: the picked row's text; setText picks the row of exactly
+    // that text and is ignored when there is none.
     QString text() const;
     void setText(const QString& text);
 
@@ -38,7 +45,8 @@ signals:
 private:
     void onEditTextChanged(const QString& text);
     void onCurrentIndexChanged(int index);
-    int m_style;
+    bool isList() const { return m_style == ComboStyle::DropdownList; }
+    ComboStyle m_style;
     bool m_quiet = false;
 };
 

@@ -38,11 +38,16 @@ void OverlayControl::setBorderColor(Color c)
     update();
 }
 
+void OverlayControl::setBorderStyle(BorderStyle style)
+{
+    setBorderStyle(int(style));
+}
+
 void OverlayControl::setBorderStyle(int style)
 {
-    if (style < 0 || style > 6)
+    if (style < BorderStyle::Transparent || style > BorderStyle::InsideSolid)
         return;
-    m_borderStyle = style;
+    m_borderStyle = BorderStyle(style);
     update();
 }
 
@@ -56,7 +61,7 @@ void OverlayControl::setBorderWidth(int pixels)
 
 bool OverlayControl::borderPen(QPainter& p) const
 {
-    if (m_borderStyle == 0)
+    if (m_borderStyle == BorderStyle::Transparent)
         return false;
     QPen pen(toQColor(m_borderColor));
     pen.setWidth(m_borderWidth);

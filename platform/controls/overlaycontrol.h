@@ -13,6 +13,18 @@ class QPainter;
 
 namespace platform {
 
+// The border of a line or shape control, numbered as the designs store them. Unscoped
+// so that a stored number still compares with it.
+enum BorderStyle : int {
+    Transparent = 0,
+    Solid = 1,
+    Dash = 2,
+    Dot = 3,
+    DashDot = 4,
+    DashDotDot = 5,
+    InsideSolid = 6,
+};
+
 class OverlayControl : public QWidget {
     Q_OBJECT
 public:
@@ -23,9 +35,9 @@ public:
 
     Color borderColor() const { return m_borderColor; }
     void setBorderColor(Color c);
-    // 0 none, 1 solid, 2 dash, 3 dot, 4 dash-dot, 5 dash-dot-dot, 6 inside solid;
-    // other values are ignored.
-    int borderStyle() const { return m_borderStyle; }
+    BorderStyle borderStyle() const { return m_borderStyle; }
+    void setBorderStyle(BorderStyle style);
+    // The style by its stored number, 0 to 6; other numbers are ignored.
     void setBorderStyle(int style);
     int borderWidth() const { return m_borderWidth; }
     void setBorderWidth(int pixels);   // 1 .. 8192, else ignored
@@ -39,8 +51,8 @@ protected:
 private:
     std::unique_ptr<ContainerUnits> m_ownUnits;
     const ContainerUnits* m_units;
-    Color m_borderColor = 0;   // black
-    int m_borderStyle = 1;
+    Color m_borderColor = black;
+    BorderStyle m_borderStyle = BorderStyle::Solid;
     int m_borderWidth = 1;
 };
 

@@ -78,11 +78,11 @@ void applyDefaultColors(QWidget* w)
     if (showsFrameThrough(w)) {
         // No colour of its own: the palette's background comes from the frame.
         w->setAutoFillBackground(false);
-        setForeColor(w, systemColor(8));
+        setForeColor(w, windowText);
         return;
     }
-    setBackColor(w, isTextBoxKind(w) ? systemColor(5) : systemColor(15));
-    setForeColor(w, systemColor(8));
+    setBackColor(w, isTextBoxKind(w) ? windowBackground : buttonFace);
+    setForeColor(w, windowText);
 }
 
 } // namespace platform
