@@ -148,7 +148,7 @@ void Form1::redrawDiagram()
     const float lhaW = westwardHourAngle();
 
     platform::DrawingSurface& s = diagramSurface();
-    s.setForeColor(platform::qbColor(0));
+    s.setForeColor(platform::black);
     drawFrame();
 
     if (!ui.hideHorizon->isTicked()) {
@@ -161,7 +161,7 @@ void Form1::redrawDiagram()
     s.setDrawWidth(1);
     const float lat = sphere::signedLatitude(ui.Lat->text());
     drawEquatorAndPoles(lat);
-    s.setForeColor(platform::qbColor(0));
+    s.setForeColor(platform::black);
     drawHourCircle(lhaW, lat);
     drawParallel(dec, lat);
     s.setDrawWidth(1);
