@@ -333,12 +333,7 @@ void Form1::bodyChange()
 
 void Form1::command5Click()
 {
-    if (quitAction) {
-        quitAction();
-        return;
-    }
-    close();
-    QCoreApplication::quit();
+    hooks_.quit();
 }
 
 } // namespace orlinde

@@ -14,10 +14,12 @@
 #include <QString>
 #include <QWidget>
 #include "orlinde/anglepairs.h"
+#include "orlinde/displaymodes.h"
 #include "orlinde/exportformat.h"
 #include "orlinde/form1state.h"
 #include "orlinde/print/printinputs.h"
 #include "platform/printtarget.h"
+#include "suite/windowhooks.h"
 #include "sphere/meridianfigures.h"
 #include "sphere/timefigures.h"
 #include "platform/controls/controlarray.h"
@@ -162,8 +164,8 @@ public:
 
     // ---- hooks for tests and the benchmark ---------------------------------------------
     int redrawCount() const { return redraws; }
-    // What Quit does; by default it ends the program's event loop.
-    void setQuitAction(std::function<void()> action) { quitAction = std::move(action); }
+    // What Quit does and how messages are shown; the platform's own unless replaced.
+    suite::WindowHooks& hooks() { return hooks_; }
     // Where Print and Form send their documents; the system printer unless set.
     void setPrintTarget(std::unique_ptr<platform::PrintTarget> target) { printTarget_ = std::move(target); }
 
@@ -189,7 +191,7 @@ private:
     platform::DrawingSurface* drawTarget_ = nullptr;   // not owned; set only during an export
     Form1State st;
     int redraws = 0;
-    std::function<void()> quitAction;
+    suite::WindowHooks hooks_{programTitle};
 };
 
 } // namespace orlinde

@@ -66,12 +66,11 @@ bool Form1::printDocument(const std::function<void(platform::DrawingSurface&)>& 
     platform::PrintTarget& target = printTarget();
     paint(target.page());
     if (!target.documentBegun()) {
-        platform::showMessage(this, QStringLiteral("The printer could not begin the page. Nothing was printed."),
-                              programTitle);
+        hooks_.message(this, QStringLiteral("The printer could not begin the page. Nothing was printed."));
         return false;
     }
     if (!target.endDocument()) {
-        platform::showMessage(this, QStringLiteral("The printer could not finish the page."), programTitle);
+        hooks_.message(this, QStringLiteral("The printer could not finish the page."));
         return false;
     }
     return true;

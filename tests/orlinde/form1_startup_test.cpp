@@ -209,7 +209,7 @@ TEST(Form1Startup, QuitRunsTheQuitAction)
 {
     Window w;
     int quits = 0;
-    w.f().setQuitAction([&quits] { ++quits; });
+    w.f().hooks().quit = [&quits] { ++quits; };
     w.ui().Command5->press();
     EXPECT_EQ(quits, 1);
 }
