@@ -5,7 +5,6 @@
 // with one pair of handlers.
 
 #include <array>
-#include <cstdint>
 #include <optional>
 #include <QString>
 #include "orlinde/form1state.h"
@@ -22,7 +21,7 @@ struct Form1Controls;
 struct AnglePair {
     platform::TextBox* Form1Controls::*box;
     platform::ScrollBar* Form1Controls::*bar;
-    std::int16_t Form1State::*fromText;   // true (-1) while the text moves the bar
+    bool Form1State::*fromText;   // true while the text moves the bar
     // Text to bar value; none when it falls outside the bar. lhaMode: the LHA box is ticked.
     std::optional<int> (*textToBar)(const QString& text, bool lhaMode);
     QString (*barToText)(int value, bool lhaMode);

@@ -116,7 +116,7 @@ void Form1::exportWithDialog()
     const int type = std::clamp(choice.fileType, 0, int(std::size(exportTypes)) - 1);
     const ExportContent content = exportTypes[std::size_t(type)].content;
     if (const std::optional<QString> error = exportDiagram(choice.fileName, content))
-        platform::showMessage(this, *error, programTitle);
+        hooks_.message(this, *error);
 }
 
 } // namespace orlinde

@@ -148,7 +148,7 @@ void Form1::redrawDiagram()
     const float lhaW = westwardHourAngle();
 
     platform::DrawingSurface& s = diagramSurface();
-    s.setForeColor(platform::qbColor(0));
+    s.setForeColor(platform::black);
     drawFrame();
 
     if (!ui.hideHorizon->isTicked()) {
@@ -161,7 +161,7 @@ void Form1::redrawDiagram()
     s.setDrawWidth(1);
     const float lat = sphere::signedLatitude(ui.Lat->text());
     drawEquatorAndPoles(lat);
-    s.setForeColor(platform::qbColor(0));
+    s.setForeColor(platform::black);
     drawHourCircle(lhaW, lat);
     drawParallel(dec, lat);
     s.setDrawWidth(1);
@@ -267,12 +267,12 @@ bool Form1::lhaChecked() const
 
 void Form1::pairTextChange(const AnglePair& pair)
 {
-    std::int16_t& flag = st.*pair.fromText;
+    bool& flag = st.*pair.fromText;
     const QString text = (ui.*pair.box)->text();
-    flag = -1;
+    flag = true;
     if (const std::optional<int> value = pair.textToBar(text, lhaChecked()))
         (ui.*pair.bar)->setValue(*value);
-    flag = 0;
+    flag = false;
     // The distance follows the altitude whether it is typed or scrolled, so a typed
     // co-D never sits beside a stale distance.
     if (pair.writesDistance)
@@ -281,7 +281,7 @@ void Form1::pairTextChange(const AnglePair& pair)
 
 void Form1::pairBarChange(const AnglePair& pair)
 {
-    if (st.*pair.fromText != -1)
+    if (!(st.*pair.fromText))
         (ui.*pair.box)->setText(pair.barToText((ui.*pair.bar)->value(), lhaChecked()));
     redrawDiagram();
     if (pair.refreshAfter)
@@ -332,12 +332,7 @@ void Form1::bodyChange()
 
 void Form1::command5Click()
 {
-    if (quitAction) {
-        quitAction();
-        return;
-    }
-    close();
-    QCoreApplication::quit();
+    hooks_.quit();
 }
 
 } // namespace orlinde

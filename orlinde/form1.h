@@ -14,10 +14,12 @@
 #include <QString>
 #include <QWidget>
 #include "orlinde/anglepairs.h"
+#include "orlinde/displaymodes.h"
 #include "orlinde/exportformat.h"
 #include "orlinde/form1state.h"
 #include "orlinde/print/printinputs.h"
-#include "orlinde/print/printoutput.h"
+#include "platform/printtarget.h"
+#include "suite/windowhooks.h"
 #include "sphere/meridianfigures.h"
 #include "sphere/timefigures.h"
 #include "platform/controls/controlarray.h"
@@ -151,20 +153,21 @@ public:
     void command5Click();
     // The mouse on `pic`: button 1 left, 2 right, 4 middle; shift 1 Shift, 2 Ctrl, 4 Alt;
     // x, y in twips.
-    void picMouseDown(int button, int shift, double x, double y);
-    void picMouseMove(int button, int shift, double x, double y);
-    void picMouseUp(int button, int shift, double x, double y);
+    void picMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, double x, double y);
+    void picMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, double x, double y);
+    void picMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, double x, double y);
     // Reads the angle the guide line from (x1, y1) to (x2, y2) marks into lblTheta: an
     // azimuth for no button or the left one, else a meridian angle; with a modifier key
     // held, writes it into Z or t.
-    void trackPointer(float x1, float y1, float x2, float y2, int button, int shift);
+    void trackPointer(float x1, float y1, float x2, float y2, Qt::MouseButtons buttons,
+                      Qt::KeyboardModifiers modifiers);
 
     // ---- hooks for tests and the benchmark ---------------------------------------------
     int redrawCount() const { return redraws; }
-    // What Quit does; by default it ends the program's event loop.
-    void setQuitAction(std::function<void()> action) { quitAction = std::move(action); }
+    // What Quit does and how messages are shown; the platform's own unless replaced.
+    suite::WindowHooks& hooks() { return hooks_; }
     // Where Print and Form send their documents; the system printer unless set.
-    void setPrintOutput(std::unique_ptr<PrintOutput> output) { printOutput_ = std::move(output); }
+    void setPrintTarget(std::unique_ptr<platform::PrintTarget> target) { printTarget_ = std::move(target); }
 
 private:
     void buildControls();
@@ -176,19 +179,19 @@ private:
     // "DLo" in the great-circle mode; otherwise "LHA" while the LHA box is ticked, else "t".
     void updateLabel4();
 
-    // Draws one document with `paint` on the print output and ends it; false, after a
+    // Draws one document with `paint` on the print target and ends it; false, after a
     // message naming the failure, when the page could not be begun or ended.
     bool printDocument(const std::function<void(platform::DrawingSurface&)>& paint);
-    PrintOutput& printOutput();
+    platform::PrintTarget& printTarget();
     // What the diagram routines draw on: `pic`, or a file being exported.
     platform::DrawingSurface& diagramSurface();
 
     Form1Controls ui;
-    std::unique_ptr<PrintOutput> printOutput_;
+    std::unique_ptr<platform::PrintTarget> printTarget_;
     platform::DrawingSurface* drawTarget_ = nullptr;   // not owned; set only during an export
     Form1State st;
     int redraws = 0;
-    std::function<void()> quitAction;
+    suite::WindowHooks hooks_{programTitle};
 };
 
 } // namespace orlinde

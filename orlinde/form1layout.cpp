@@ -24,7 +24,6 @@ namespace {
 
 constexpr platform::Color formBack = platform::rgb(128, 255, 255);
 constexpr platform::Color picBack = platform::rgb(192, 255, 255);
-constexpr platform::Color buttonFace = platform::systemColor(15);
 
 QFont formFont()
 {
@@ -36,7 +35,7 @@ platform::TextBox* textBox(QWidget* parent, const char* name, double l, double t
                            const QString& text = {})
 {
     auto* box = suite::makeControl<platform::TextBox>(parent, l, t, w, h, QString::fromLatin1(name), text);
-    platform::setBackColor(box, buttonFace);
+    platform::setBackColor(box, platform::buttonFace);
     return box;
 }
 
@@ -98,8 +97,9 @@ void Form1::buildControls()
 
     ui.Frame3D3 = frame(this, "Frame3D3", 4800, 0, 4695, 2175, "");
     QWidget* f3 = ui.Frame3D3;
-    ui.body = suite::makeControl<platform::ComboBox>(f3, 720, 360, 1935, 315, QStringLiteral("body"), 0);
-    platform::setBackColor(ui.body, buttonFace);
+    ui.body = suite::makeControl<platform::ComboBox>(f3, 720, 360, 1935, 315, QStringLiteral("body"),
+                                                         platform::ComboStyle::DropdownCombo);
+    platform::setBackColor(ui.body, platform::buttonFace);
     ui.body->setText(QStringLiteral("Combo1"));
     ui.Label7 = label(f3, "Label7", 120, 360, 615, 375, "Body");
     ui.U = label(f3, "U", 2760, 240, 495, 375, "UT");
@@ -170,7 +170,7 @@ void Form1::buildControls()
     ui.Line1 = new platform::LineControl(pic, QStringLiteral("Line1"), pic);   // owned by pic
     ui.Line1->setPoints(615, 3030, 2295, 3030);
     ui.Line1->setBorderColor(platform::rgb(255, 0, 0));
-    ui.Line1->setBorderStyle(3);
+    ui.Line1->setBorderStyle(platform::BorderStyle::Dot);
     ui.Line1->hide();
 
     setTabOrder();

@@ -13,34 +13,37 @@
 
 namespace orlinde {
 
-void Form1::picMouseDown(int button, int shift, double x, double y)
+void Form1::picMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, double x, double y)
 {
     ui.pic->setPointer(platform::PictureBox::Pointer::Crosshair);
     ui.Line1->setPoints(st.diagCenterX, st.diagCenterY, x, y);
     ui.Line1->show();
     ui.lblTheta->show();
-    trackPointer(float(ui.Line1->x1()), float(ui.Line1->y1()), float(x), float(y), button, shift);
+    trackPointer(float(ui.Line1->x1()), float(ui.Line1->y1()), float(x), float(y), button, modifiers);
 }
 
-void Form1::picMouseMove(int button, int shift, double x, double y)
+void Form1::picMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, double x, double y)
 {
     ui.Line1->setPoints(ui.Line1->x1(), ui.Line1->y1(), x, y);
     trackPointer(float(ui.Line1->x1()), float(ui.Line1->y1()), float(ui.Line1->x2()),
-                 float(ui.Line1->y2()), button, shift);
+                 float(ui.Line1->y2()), buttons, modifiers);
 }
 
-void Form1::picMouseUp(int, int, double, double)
+void Form1::picMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, double, double)
 {
     ui.Line1->hide();
     ui.lblTheta->hide();
 }
 
-void Form1::trackPointer(float x1, float y1, float x2, float y2, int button, int shift)
+void Form1::trackPointer(float x1, float y1, float x2, float y2, Qt::MouseButtons buttons,
+                         Qt::KeyboardModifiers modifiers)
 {
-    if (button < 2) {
+    // The left button alone (or none, while moving) reads the azimuth; the right or the
+    // middle one, with or without the left, the hour angle. Any modifier key sets it.
+    if (!(buttons & (Qt::RightButton | Qt::MiddleButton))) {
         const QString zn = sphere::azimuthReading(sphere::pointerAngle(x1, y1, x2, y2));
         ui.lblTheta->setCaption(QStringLiteral("Zn=") + zn);
-        if (shift != 0)
+        if (modifiers != Qt::NoModifier)
             ui.Z->setText(zn);
         return;
     }
@@ -56,7 +59,7 @@ void Form1::trackPointer(float x1, float y1, float x2, float y2, int button, int
     const QString t = sphere::meridianAngleReading(p);
     ui.lblTheta->setCaption(QStringLiteral("t=") + t);
     // A W/E text is a meridian angle in either state of the LHA box.
-    if (shift != 0)
+    if (modifiers != Qt::NoModifier)
         ui.t->setText(t);
 }
 

@@ -12,6 +12,7 @@
 #include "platform/messages.h"
 #include "platform/surface/printerpage.h"
 #include "platform/printpreview.h"
+#include "platform/printtarget.h"
 #include "numbers/rounding.h"
 #include "platform/controls/textbox.h"
 
@@ -51,25 +52,25 @@ PrintInputs Form1::printInputs() const
     return in;
 }
 
-PrintOutput& Form1::printOutput()
+platform::PrintTarget& Form1::printTarget()
 {
-    if (!printOutput_)
-        printOutput_ = systemPrinter();
-    return *printOutput_;
+    // A file is offered beside the printers: without a printer installed it is the
+    // only way to print.
+    if (!printTarget_)
+        printTarget_ = platform::systemPrinter({}, platform::PrintToFile::Offered);
+    return *printTarget_;
 }
 
 bool Form1::printDocument(const std::function<void(platform::DrawingSurface&)>& paint)
 {
-    PrintOutput& out = printOutput();
-    platform::DrawingSurface& page = out.page();
-    paint(page);
-    if (!out.documentBegun()) {
-        platform::showMessage(this, QStringLiteral("The printer could not begin the page. Nothing was printed."),
-                              programTitle);
+    platform::PrintTarget& target = printTarget();
+    paint(target.page());
+    if (!target.documentBegun()) {
+        hooks_.message(this, QStringLiteral("The printer could not begin the page. Nothing was printed."));
         return false;
     }
-    if (!page.endDoc()) {
-        platform::showMessage(this, QStringLiteral("The printer could not finish the page."), programTitle);
+    if (!target.endDocument()) {
+        hooks_.message(this, QStringLiteral("The printer could not finish the page."));
         return false;
     }
     return true;
@@ -77,7 +78,7 @@ bool Form1::printDocument(const std::function<void(platform::DrawingSurface&)>& 
 
 void Form1::printDiagram()
 {
-    const std::optional<int> copies = printOutput().askCopies(this);
+    const std::optional<int> copies = printTarget().askCopies(this);
     if (!copies)
         return;
     st.printCopies = numbers::toInt16(*copies).value_or(1);

@@ -13,14 +13,14 @@ struct Form1State {
     float prnCenterY = 0.0f;
     float prnRadius = 0.0f;
     std::int16_t printCopies = 0;
-    // Guards of the text / scroll-bar pairs: -1 while the text's handler is setting
-    // the bar, so that the bar's handler leaves the typed text alone; 0 otherwise.
-    std::int16_t zFromText = 0;
-    std::int16_t hoFromText = 0;
-    std::int16_t tFromText = 0;
-    std::int16_t decFromText = 0;
-    std::int16_t latFromText = 0;
-    std::int16_t lonFromText = 0;
+    // Guards of the text / scroll-bar pairs: true while the text's handler is setting
+    // the bar, so that the bar's handler leaves the typed text alone.
+    bool zFromText = false;
+    bool hoFromText = false;
+    bool tFromText = false;
+    bool decFromText = false;
+    bool latFromText = false;
+    bool lonFromText = false;
 };
 
 } // namespace orlinde

@@ -16,28 +16,15 @@ namespace {
 
 constexpr int kBorder = 2;
 
-int buttonMask(Qt::MouseButtons buttons)
-{
-    int mask = 0;
-    if (buttons & Qt::LeftButton)
-        mask |= 1;
-    if (buttons & Qt::RightButton)
-        mask |= 2;
-    if (buttons & Qt::MiddleButton)
-        mask |= 4;
-    return mask;
-}
+// The box reports the three buttons and the three modifier keys its owners read;
+// others (Back, Meta, the keypad flag) are left out, so a comparison such as
+// `modifiers == Qt::NoModifier` means none of Shift, Ctrl and Alt.
+constexpr Qt::MouseButtons reportedButtons = Qt::LeftButton | Qt::RightButton | Qt::MiddleButton;
+constexpr Qt::KeyboardModifiers reportedModifiers = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
 
-int shiftMask(Qt::KeyboardModifiers mods)
+Qt::MouseButton reported(Qt::MouseButton button)
 {
-    int mask = 0;
-    if (mods & Qt::ShiftModifier)
-        mask |= 1;
-    if (mods & Qt::ControlModifier)
-        mask |= 2;
-    if (mods & Qt::AltModifier)
-        mask |= 4;
-    return mask;
+    return reportedButtons.testFlag(button) ? button : Qt::NoButton;
 }
 
 } // namespace
@@ -370,19 +357,19 @@ void PictureBox::resizeEvent(QResizeEvent* event)
 void PictureBox::mousePressEvent(QMouseEvent* event)
 {
     const QPointF at = pixelsToUnits(event->position());
-    emit mouseDown(buttonMask(event->button()), shiftMask(event->modifiers()), at.x(), at.y());
+    emit mouseDown(reported(event->button()), event->modifiers() & reportedModifiers, at.x(), at.y());
 }
 
 void PictureBox::mouseMoveEvent(QMouseEvent* event)
 {
     const QPointF at = pixelsToUnits(event->position());
-    emit mouseMove(buttonMask(event->buttons()), shiftMask(event->modifiers()), at.x(), at.y());
+    emit mouseMove(event->buttons() & reportedButtons, event->modifiers() & reportedModifiers, at.x(), at.y());
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event)
 {
     const QPointF at = pixelsToUnits(event->position());
-    emit mouseUp(buttonMask(event->button()), shiftMask(event->modifiers()), at.x(), at.y());
+    emit mouseUp(reported(event->button()), event->modifiers() & reportedModifiers, at.x(), at.y());
 }
 
 } // namespace platform

@@ -98,11 +98,12 @@ public:
     double unitsToPixelsY(double length) const override;
 
 signals:
-    // button: 1 left, 2 right, 4 middle (for a move, the buttons held);
-    // shift: 1 Shift, 2 Ctrl, 4 Alt; x, y in the current scale.
-    void mouseDown(int button, int shift, double x, double y);
-    void mouseMove(int button, int shift, double x, double y);
-    void mouseUp(int button, int shift, double x, double y);
+    // button: the left, right or middle button pressed or released (Qt::NoButton for
+    // any other); for a move, buttons: those of the three held. modifiers: Shift, Ctrl
+    // and Alt held, no other. x, y in the current scale.
+    void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, double x, double y);
+    void mouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, double x, double y);
+    void mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, double x, double y);
     // Without AutoRedraw: the box needs its drawing again.
     void paint();
     void pixelRatioChanged(double ratio);

@@ -245,16 +245,16 @@ void Form1::rangeAndBearing(double x0, double y0, double x1, double y1)
     st.refBearing = rb.refBearing;
 }
 
-void Form1::handlePointer(int button, int shift, double x, double y)
+void Form1::handlePointer(Qt::MouseButtons button, Qt::KeyboardModifiers shift, double x, double y)
 {
-    const bool setPoint = button == 1 && shift == 0;
+    const bool setPoint = button == Qt::LeftButton && shift == Qt::NoModifier;
     const SheetPosition pos = sheetToLatLon(st.sheet, st.mid, x, y);
     const EntryTexts e = entryTexts(pos);
     if (setPoint)
         writeEntry(e);
     rangeAndBearing(st.refX, st.refY, x, y);
     ui.Line1->setPoints(st.refX, st.refY, x, y);
-    if (button == 1 && shift == 1) {
+    if (button == Qt::LeftButton && shift == Qt::ShiftModifier) {
         // The fan: a line on the sheet itself, gone at the next drawSheet.
         platform::DrawingSurface& s = ui.pic->surface();
         platform::SurfaceStateGuard keep(s);
@@ -351,19 +351,19 @@ void Form1::entryLostFocus(bool latitude, int index)
     box->setText(c.text);
 }
 
-void Form1::mouseDown(int button, int shift, double x, double y)
+void Form1::mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, double x, double y)
 {
-    if (shift == 1)
+    if (shift == Qt::ShiftModifier)
         ui.Line1->show();
     handlePointer(button, shift, x, y);
 }
 
-void Form1::mouseUp(int button, int shift, double x, double y)
+void Form1::mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, double x, double y)
 {
     handlePointer(button, shift, x, y);
     ui.Line1->hide();
     st.midEditing = 0;
-    if (shift == 0)
+    if (shift == Qt::NoModifier)
         plotPositionEntry();
 }
 

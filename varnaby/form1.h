@@ -30,6 +30,7 @@ class LineControl;
 class ListBox;
 class PictureBox;
 class PopupMenu;
+class PrintTarget;
 class ShapeControl;
 class TextBox;
 }
@@ -86,12 +87,6 @@ struct Form1Controls {
     platform::PopupMenu* mnuSymbol = nullptr;
 };
 
-// A page to print on and how to tell that its document was begun.
-struct PrintTarget {
-    platform::DrawingSurface& page;
-    std::function<bool()> documentOpen;
-};
-
 class Form1 : public QWidget {
 public:
     // commandLine: the program's arguments; "TEST" in it, in any case, shows cTest.
@@ -108,7 +103,7 @@ public:
     void applyMidLon();
     void drawSheet();
     void redrawItems();
-    void handlePointer(int button, int shift, double x, double y);
+    void handlePointer(Qt::MouseButtons button, Qt::KeyboardModifiers shift, double x, double y);
     void rangeAndBearing(double x0, double y0, double x1, double y1);
 
     // ---- plot items --------------------------------------------------------------
@@ -141,7 +136,7 @@ public:
     // The print job after the printer dialog: fitting (with the OK/Cancel question
     // when askToRescale), one document per copy, the screen restored. Returns the
     // documents sent.
-    int printCopies(const PrintTarget& target, int copies, bool askToRescale = true);
+    int printCopies(platform::PrintTarget& target, int copies, bool askToRescale = true);
     // begun, when given, tells whether the page's document could be begun; the items
     // are drawn only then.
     void printSheet(platform::DrawingSurface& page, const std::function<bool()>& begun = {});
@@ -180,8 +175,8 @@ private:
     void midGotFocus(platform::TextBox* box);
     void midLostFocus(bool latitude, int index);
     void entryLostFocus(bool latitude, int index);
-    void mouseDown(int button, int shift, double x, double y);
-    void mouseUp(int button, int shift, double x, double y);
+    void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, double x, double y);
+    void mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, double x, double y);
     void showRefClick();
     void quitClick();
     // With unsaved work: "Save the plot before quitting?"; true when the program may end

@@ -13,6 +13,7 @@
 #include "platform/surface/printerpage.h"
 #include "platform/pdffile.h"
 #include "platform/printpreview.h"
+#include "platform/printtarget.h"
 
 namespace varnaby {
 
@@ -91,18 +92,18 @@ void Form1::printSheet(platform::DrawingSurface& page, const std::function<bool(
                   &itemReadings_);
 }
 
-int Form1::printCopies(const PrintTarget& target, int copies, bool askToRescale)
+int Form1::printCopies(platform::PrintTarget& target, int copies, bool askToRescale)
 {
     const float saved = st.sheet.sheetScale;
     int sent = 0;
-    if (fitToPage(target.page, askToRescale)) {
+    if (fitToPage(target.page(), askToRescale)) {
         for (int k = 0; k < copies; ++k) {
-            printSheet(target.page, target.documentOpen);
-            if (!target.documentOpen()) {
+            printSheet(target.page(), [&target] { return target.documentBegun(); });
+            if (!target.documentBegun()) {
                 message(QStringLiteral("The printer could not begin the document; nothing was printed."));
                 break;
             }
-            if (!target.page.endDoc()) {
+            if (!target.endDocument()) {
                 message(QStringLiteral("The document could not be sent to the printer."));
                 break;
             }
@@ -122,7 +123,8 @@ void Form1::printPlot()
     if (choice.cancelled)
         return;
     platform::PrinterPage page(printer());
-    printCopies({page, [&page] { return page.documentOpen(); }}, choice.copies);
+    platform::PrinterPageTarget target(page, choice.copies);
+    printCopies(target, choice.copies);
 }
 
 QString Form1::exportSheet(const QString& path)
@@ -188,7 +190,10 @@ void Form1::printPreview()
     bool printChosen = false;
     platform::showPrintPreview(
         this, QStringLiteral("Print Preview"),
-        [this](platform::PrinterPage& page) { printCopies({page, [&page] { return page.documentOpen(); }}, 1, false); },
+        [this](platform::PrinterPage& page) {
+            platform::PrinterPageTarget target(page);
+            printCopies(target, 1, false);
+        },
         [&printChosen] { printChosen = true; });
     messageSink = std::move(shown);
     for (const QString& text : reported)

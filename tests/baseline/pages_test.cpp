@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 #include "baseline.h"
 #include "orlinde/form1.h"
-#include "orlinde/print/printoutput.h"
 #include "platform/surface/recordingpage.h"
+#include "support/recordingtarget.h"
 #include "varnaby/form1.h"
 
 namespace {
@@ -24,19 +24,8 @@ QImage lastPage(const platform::RecordingPage& page)
 }
 
 // One copy asked for in the printer dialog, and the page recorded.
-class RecordedPrinter : public orlinde::PrintOutput {
-public:
-    explicit RecordedPrinter(platform::RecordingPage& page) : page_(page) {}
-    std::optional<int> askCopies(QWidget*) override { return 1; }
-    platform::DrawingSurface& page() override { return page_; }
-    bool documentBegun() const override { return page_.documentOpen(); }
-
-private:
-    platform::RecordingPage& page_;
-};
-
 struct OrlindePrint {
-    OrlindePrint() { form.setPrintOutput(std::make_unique<RecordedPrinter>(page)); }
+    OrlindePrint() { form.setPrintTarget(std::make_unique<testsupport::RecordingTarget>(page, 1)); }
     platform::RecordingPage page{pageWidth, pageHeight, pageDpi, pageDpi};
     orlinde::Form1 form;
 };
@@ -66,7 +55,8 @@ TEST(OrlindePage, BlankFormMatchesItsBaseline)
 QImage varnabyPage(varnaby::Form1& form)
 {
     platform::RecordingPage page(pageWidth, pageHeight, pageDpi, pageDpi);
-    if (form.printCopies({page, [&page] { return page.documentOpen(); }}, 1, false) != 1)
+    testsupport::RecordingTarget target(page);
+    if (form.printCopies(target, 1, false) != 1)
         return {};
     return lastPage(page);
 }

@@ -25,7 +25,7 @@ public:
     void begin(monkey::Monkey&) override
     {
         form_ = std::make_unique<orlinde::Form1>();
-        form_->setQuitAction([this] { ++quits_; });
+        form_->hooks().quit = [this] { ++quits_; };
         form_->show();
         keepMode();
     }

@@ -33,7 +33,7 @@ platform::ScrollBar* barOf(const orlinde::Form1Controls& ui, P p)
     return nullptr;
 }
 
-std::int16_t flagOf(const orlinde::Form1State& st, P p)
+bool flagOf(const orlinde::Form1State& st, P p)
 {
     switch (p) {
     case P::Lat: return st.latFromText;
@@ -43,7 +43,7 @@ std::int16_t flagOf(const orlinde::Form1State& st, P p)
     case P::Z: return st.zFromText;
     case P::Ho: return st.hoFromText;
     }
-    return 1;
+    return true;
 }
 
 struct TypedRow {
@@ -98,7 +98,7 @@ TEST(Form1Fields, TypingMovesTheBarUnderItsGuard)
         const QString caption = ui.distance->caption();
 
         // The guard is up while the bar's handler runs from inside the text's.
-        std::int16_t flagInside = 0;
+        bool flagInside = false;
         QObject::connect(bar, &platform::ScrollBar::change, &w.f(),
                          [&] { flagInside = flagOf(w.f().state(), row.pair); });
         const int before = w.f().redrawCount();
@@ -108,9 +108,9 @@ TEST(Form1Fields, TypingMovesTheBarUnderItsGuard)
         EXPECT_EQ(bar->value(), row.bar);
         EXPECT_EQ(box->text().toStdString(), row.text);
         EXPECT_EQ(w.f().redrawCount() - before, row.redraws);
-        EXPECT_EQ(flagOf(w.f().state(), row.pair), 0);
+        EXPECT_FALSE(flagOf(w.f().state(), row.pair));
         if (row.redraws > 0) {
-            EXPECT_EQ(flagInside, -1);
+            EXPECT_TRUE(flagInside);
         }
         // Only the altitude moves the distance caption, typed or scrolled alike.
         if (row.pair != P::Ho) {

@@ -8,8 +8,8 @@ using namespace form1test;
 
 namespace {
 
-constexpr int left = 1, right = 2, middle = 4;
-constexpr int shiftKey = 1, ctrlKey = 2;
+constexpr Qt::MouseButton left = Qt::LeftButton, right = Qt::RightButton, middle = Qt::MiddleButton;
+constexpr Qt::KeyboardModifier shiftKey = Qt::ShiftModifier, ctrlKey = Qt::ControlModifier, none = Qt::NoModifier;
 
 // The point in twips at angle a laid off from N towards Z, half a radius out.
 QPointF at(const Window& w, double a)
@@ -23,27 +23,27 @@ TEST(Form1Mouse, ReadOutTable)
 {
     // Latitude 38N: Q lies at 128 from N.
     const struct {
-        int button, shift;
+        Qt::MouseButton button;
+        Qt::KeyboardModifiers modifiers;
         double a;
         const char* readout;
         const char* z;   // afterwards
         const char* t;
     } rows[] = {
-        {left, 0, 45, "Zn=045", "030", "060E"},
+        {left, none, 45, "Zn=045", "030", "060E"},
         {left, shiftKey, 45, "Zn=045", "045", "060E"},
         {left, ctrlKey, 200, "Zn=200", "200", "060E"},
-        {right, 0, 68, "t=060W", "030", "060E"},
+        {right, none, 68, "t=060W", "030", "060E"},
         {right, shiftKey, 188, "t=060E", "030", "060E"},
         {middle, shiftKey, 68, "t=060W", "030", "060W"},
         {right, shiftKey, 350, "t=138W", "030", "138W"},
-        {left | right, 0, 68, "t=060W", "030", "060E"},
     };
     for (const auto& row : rows) {
         Window w;
         const auto& ui = w.ui();
         const QPointF p = at(w, row.a);
         SCOPED_TRACE(row.readout);
-        emit ui.pic->mouseDown(row.button, row.shift, p.x(), p.y());
+        emit ui.pic->mouseDown(row.button, row.modifiers, p.x(), p.y());
         EXPECT_EQ(ui.lblTheta->caption().toStdString(), row.readout);
         EXPECT_FALSE(ui.lblTheta->isHidden());
         EXPECT_FALSE(ui.Line1->isHidden());
@@ -51,7 +51,7 @@ TEST(Form1Mouse, ReadOutTable)
         EXPECT_EQ(ui.Line1->y2(), p.y());
         EXPECT_EQ(ui.Z->text().toStdString(), row.z);
         EXPECT_EQ(ui.t->text().toStdString(), row.t);
-        emit ui.pic->mouseUp(row.button, row.shift, p.x(), p.y());
+        emit ui.pic->mouseUp(row.button, row.modifiers, p.x(), p.y());
         EXPECT_TRUE(ui.lblTheta->isHidden());
         EXPECT_TRUE(ui.Line1->isHidden());
         EXPECT_EQ(ui.pic->pointer(), platform::PictureBox::Pointer::Crosshair);
@@ -64,7 +64,7 @@ TEST(Form1Mouse, ShiftMoveSetsTheCircleWithoutAPress)
     const auto& ui = w.ui();
     // Before any press the line already starts at the centre, so the reading is right.
     const QPointF p = at(w, 120);
-    emit ui.pic->mouseMove(0, shiftKey, p.x(), p.y());
+    emit ui.pic->mouseMove(Qt::NoButton, shiftKey, p.x(), p.y());
     EXPECT_EQ(ui.Z->text(), QStringLiteral("120"));
     EXPECT_EQ(ui.zscroll->value(), 120);
     EXPECT_TRUE(ui.lblTheta->isHidden());
@@ -75,9 +75,20 @@ TEST(Form1Mouse, ShiftMoveSetsTheCircleWithoutAPress)
 
     // Without a modifier nothing is written.
     const QPointF q = at(w, 45);
-    emit ui.pic->mouseMove(0, 0, q.x(), q.y());
+    emit ui.pic->mouseMove(Qt::NoButton, none, q.x(), q.y());
     EXPECT_EQ(ui.Z->text(), QStringLiteral("120"));
     EXPECT_EQ(ui.lblTheta->caption(), QStringLiteral("Zn=045"));
+}
+
+TEST(Form1Mouse, LeftAndRightHeldReadTheHourAngle)
+{
+    // A press carries one button; two held at once arrive with a move.
+    Window w;
+    const auto& ui = w.ui();
+    const QPointF p = at(w, 68);
+    emit ui.pic->mouseMove(left | right, none, p.x(), p.y());
+    EXPECT_EQ(ui.lblTheta->caption(), QStringLiteral("t=060W"));
+    EXPECT_EQ(ui.t->text(), QStringLiteral("060E"));
 }
 
 TEST(Form1Mouse, MeridianAngleWrapsWithItsSign)
@@ -122,7 +133,7 @@ TEST(Form1Mouse, TimeModeReadsTheHourAngleOfTheDirection)
     }
     // The azimuth reads as on the meridian diagram.
     const QPointF p = at(w, 45);
-    emit ui.pic->mouseMove(left, 0, p.x(), p.y());
+    emit ui.pic->mouseMove(left, none, p.x(), p.y());
     EXPECT_EQ(ui.lblTheta->caption(), QStringLiteral("Zn=045"));
 }
 

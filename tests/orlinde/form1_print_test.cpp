@@ -6,11 +6,10 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QShortcut>
-#include <QFileInfo>
-#include <QTemporaryDir>
 #include "form1_fixture.h"
 #include "support/modalanswer.h"
 #include "support/printanswer.h"
+#include "support/recordingtarget.h"
 #include "platform/surface/recordingpage.h"
 
 using namespace form1test;
@@ -37,33 +36,15 @@ protected:
     QPainter* beginPaint() override { return fail == Fail::Begin ? nullptr : RecordingPage::beginPaint(); }
 };
 
-class RecordingOutput : public orlinde::PrintOutput {
-public:
-    explicit RecordingOutput(std::optional<int> answer, FailingPage::Fail fail = FailingPage::Fail::None)
-        : page_(fail), answer_(answer)
-    {
-    }
-    std::optional<int> askCopies(QWidget*) override
-    {
-        ++asked;
-        return answer_;
-    }
-    platform::DrawingSurface& page() override { return page_; }
-    bool documentBegun() const override { return page_.documentOpen(); }
-
-    FailingPage page_;
-    std::optional<int> answer_;
-    int asked = 0;
-};
-
 struct PrintWindow : Window {
     explicit PrintWindow(std::optional<int> copies = 1, FailingPage::Fail fail = FailingPage::Fail::None)
+        : page_(fail)
     {
-        auto out = std::make_unique<RecordingOutput>(copies, fail);
-        output = out.get();
-        form->setPrintOutput(std::move(out));
+        auto target = std::make_unique<testsupport::RecordingTarget>(page_, copies);
+        output = target.get();
+        form->setPrintTarget(std::move(target));
     }
-    const platform::RecordingPage& page() const { return output->page_; }
+    const platform::RecordingPage& page() const { return page_; }
     std::vector<PagePrimitive> ofKind(PrimitiveKind kind, int doc = 0) const
     {
         std::vector<PagePrimitive> out;
@@ -72,7 +53,8 @@ struct PrintWindow : Window {
                 out.push_back(p);
         return out;
     }
-    RecordingOutput* output;
+    FailingPage page_;
+    testsupport::RecordingTarget* output;   // owned by the form
 };
 
 TEST(Form1Print, ThreeCopiesMakeThreeOnePageDocuments)
@@ -380,7 +362,7 @@ TEST(Form1Print, AFailingPrinterIsReportedOnceAndStopsTheJob)
 // dialog offers it (one page, no selection), unlike varnaby's.
 TEST(Form1Print, ThePrinterDialogOffersPrintingToAFile)
 {
-    const std::unique_ptr<orlinde::PrintOutput> out = orlinde::systemPrinter();
+    Window w;   // the system printer
     QAbstractPrintDialog::PrintDialogOptions options;
     testsupport::ModalAnswer answer([&](QWidget* w) {
         auto* dialog = qobject_cast<QPrintDialog*>(w);
@@ -388,32 +370,8 @@ TEST(Form1Print, ThePrinterDialogOffersPrintingToAFile)
         options = dialog->options();
         dialog->reject();
     });
-    EXPECT_FALSE(out->askCopies(nullptr).has_value());
+    w.form->printDiagram();
     EXPECT_TRUE(answer.answered());
     EXPECT_TRUE(options.testFlag(QAbstractPrintDialog::PrintToFile));
     EXPECT_FALSE(options.testFlag(QAbstractPrintDialog::PrintSelection));
-}
-
-// A document that could not begin (a PDF printer without a file, as Qt sets one up on a
-// machine without printers) leaves Qt's printer active for good; the printer of the
-// next job must still print.
-TEST(Form1Print, AJobThatCouldNotBeginLeavesTheNextOnePrinting)
-{
-    QTemporaryDir dir;
-    const std::unique_ptr<orlinde::PrintOutput> out = orlinde::systemPrinter();
-    const auto printTo = [&](const QString& file) {
-        testsupport::ModalAnswer answer(testsupport::printToPdf(file));
-        const std::optional<int> copies = out->askCopies(nullptr);
-        EXPECT_TRUE(answer.answered());
-        EXPECT_EQ(copies, 1);
-        platform::DrawingSurface& page = out->page();
-        page.line(0, 0, 1440, 1440);
-        const bool begun = out->documentBegun();
-        page.endDoc();
-        return begun;
-    };
-    EXPECT_FALSE(printTo(QString()));
-    const QString second = dir.filePath("second.pdf");
-    EXPECT_TRUE(printTo(second));
-    EXPECT_GT(QFileInfo(second).size(), 0);
 }

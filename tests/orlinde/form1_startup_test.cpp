@@ -45,9 +45,8 @@ TEST(Form1Startup, FieldsAndBars)
     EXPECT_FLOAT_EQ(st.diagCenterY, 2227.5f);
     EXPECT_GT(st.diagRadius, 1800);
     EXPECT_LT(st.diagRadius, 2227);
-    for (std::int16_t flag : {st.zFromText, st.hoFromText, st.tFromText, st.decFromText,
-                              st.latFromText, st.lonFromText})
-        EXPECT_EQ(flag, 0);
+    for (bool flag : {st.zFromText, st.hoFromText, st.tFromText, st.decFromText, st.latFromText, st.lonFromText})
+        EXPECT_FALSE(flag);
     // body, the six bars, and the final redraw
     EXPECT_EQ(w.f().redrawCount(), 8);
 }
@@ -210,7 +209,7 @@ TEST(Form1Startup, QuitRunsTheQuitAction)
 {
     Window w;
     int quits = 0;
-    w.f().setQuitAction([&quits] { ++quits; });
+    w.f().hooks().quit = [&quits] { ++quits; };
     w.ui().Command5->press();
     EXPECT_EQ(quits, 1);
 }

@@ -19,14 +19,20 @@ using namespace surfacetest;
 namespace {
 
 struct MouseCall {
-    int button, shift;
+    Qt::MouseButtons buttons;
+    Qt::KeyboardModifiers modifiers;
     double x, y;
 };
 
 MouseCall lastCall(const QSignalSpy& spy)
 {
     const QList<QVariant> args = spy.last();
-    return {args.at(0).toInt(), args.at(1).toInt(), args.at(2).toDouble(), args.at(3).toDouble()};
+    // A press or release carries one Qt::MouseButton, a move the Qt::MouseButtons held.
+    const QVariant b = args.at(0);
+    const Qt::MouseButtons buttons = b.metaType() == QMetaType::fromType<Qt::MouseButton>()
+                                         ? Qt::MouseButtons(b.value<Qt::MouseButton>())
+                                         : b.value<Qt::MouseButtons>();
+    return {buttons, args.at(1).value<Qt::KeyboardModifiers>(), args.at(2).toDouble(), args.at(3).toDouble()};
 }
 
 void send(QWidget& w, QEvent::Type type, QPointF pos, Qt::MouseButton button,
@@ -125,19 +131,27 @@ TEST(PictureBox, MouseEventsArriveInTheBoxScale)
         Qt::MouseButton button;
         Qt::MouseButtons held;
         Qt::KeyboardModifiers mods;
-        int wantButton, wantShift;
+        Qt::MouseButtons wantButtons;
+        Qt::KeyboardModifiers wantModifiers;
     };
     const Row rows[] = {
         {"left down with Shift", QEvent::MouseButtonPress, {98, 50}, Qt::LeftButton, Qt::LeftButton,
-         Qt::ShiftModifier, 1, 1},
+         Qt::ShiftModifier, Qt::LeftButton, Qt::ShiftModifier},
         {"right down with Ctrl", QEvent::MouseButtonPress, {2, 2}, Qt::RightButton, Qt::RightButton,
-         Qt::ControlModifier, 2, 2},
+         Qt::ControlModifier, Qt::RightButton, Qt::ControlModifier},
         {"move holding left and middle, Alt and Shift", QEvent::MouseMove, {146, 194}, Qt::NoButton,
-         Qt::LeftButton | Qt::MiddleButton, Qt::AltModifier | Qt::ShiftModifier, 5, 5},
+         Qt::LeftButton | Qt::MiddleButton, Qt::AltModifier | Qt::ShiftModifier, Qt::LeftButton | Qt::MiddleButton,
+         Qt::AltModifier | Qt::ShiftModifier},
         {"move with no button", QEvent::MouseMove, {50, 50}, Qt::NoButton, Qt::NoButton,
-         Qt::NoModifier, 0, 0},
+         Qt::NoModifier, Qt::NoButton, Qt::NoModifier},
         {"middle up", QEvent::MouseButtonRelease, {26, 122}, Qt::MiddleButton, Qt::NoButton,
-         Qt::NoModifier, 4, 0},
+         Qt::NoModifier, Qt::MiddleButton, Qt::NoModifier},
+        // Buttons and keys beyond the three of each are not reported.
+        {"back down with Meta", QEvent::MouseButtonPress, {10, 10}, Qt::BackButton, Qt::BackButton,
+         Qt::MetaModifier, Qt::NoButton, Qt::NoModifier},
+        {"move holding left and back, Ctrl on the keypad", QEvent::MouseMove, {20, 30}, Qt::NoButton,
+         Qt::LeftButton | Qt::BackButton, Qt::ControlModifier | Qt::KeypadModifier, Qt::LeftButton,
+         Qt::ControlModifier},
     };
     for (const Row& row : rows) {
         send(box, row.type, row.at, row.button, row.held, row.mods);
@@ -146,14 +160,14 @@ TEST(PictureBox, MouseEventsArriveInTheBoxScale)
                                                                      : ups;
         ASSERT_FALSE(spy.isEmpty()) << row.name;
         const MouseCall c = lastCall(spy);
-        EXPECT_EQ(c.button, row.wantButton) << row.name;
-        EXPECT_EQ(c.shift, row.wantShift) << row.name;
+        EXPECT_EQ(c.buttons, row.wantButtons) << row.name;
+        EXPECT_EQ(c.modifiers, row.wantModifiers) << row.name;
         // Inches from the inner top-left corner, 96 pixels to the inch.
         EXPECT_NEAR(c.x, (row.at.x() - 2) / 96.0, 1e-9) << row.name;
         EXPECT_NEAR(c.y, (row.at.y() - 2) / 96.0, 1e-9) << row.name;
     }
-    EXPECT_EQ(downs.size(), 2);
-    EXPECT_EQ(moves.size(), 2);
+    EXPECT_EQ(downs.size(), 3);
+    EXPECT_EQ(moves.size(), 3);
     EXPECT_EQ(ups.size(), 1);
 
     // A user scale maps the same way.

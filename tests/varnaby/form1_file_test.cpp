@@ -254,7 +254,7 @@ TEST(Form1File, ABadItemInALoadedFileIsReportedOnce)
     const QString path = QDir(dir.path()).filePath("bad.txt");
     writeFile(path, "Varnaby\n38 0 N\n122 0 W\n\na 5 T, z 45, L 70 0 N, Lo 122 0 W\nL 38 5 N, Lo 122 5 W ,  1\n");
     Window w;
-    w.f().handlePointer(1, 0, 2, 2);
+    w.f().handlePointer(Qt::LeftButton, Qt::NoModifier, 2, 2);
     EXPECT_TRUE(w.f().loadPlotFile(path));
     EXPECT_EQ(w.messages, QStringList{"Invalid Lat:  70"});
     EXPECT_EQ(w.ui().List1->listCount(), 2) << "the empty line is skipped";

@@ -19,6 +19,7 @@
 #include "platform/messages.h"
 #include "platform/surface/recordingpage.h"
 #include "platform/files/checkedfile.h"
+#include "support/recordingtarget.h"
 
 using namespace varnabytest;
 using platform::PagePrimitive;
@@ -28,7 +29,8 @@ namespace {
 
 struct Job {
     explicit Job(double w, double h) : page(w, h, 300, 200) {}
-    varnaby::PrintTarget target() { return {page, [this] { return page.documentOpen() || forceOpen; }}; }
+    Job(const Job&) = delete;
+    platform::PrintTarget& target() { return target_; }
     // The primitives of ended document k.
     const std::vector<PagePrimitive>& doc(std::size_t k) const { return page.documents().at(k).primitives; }
     QString header(std::size_t k) const
@@ -46,7 +48,7 @@ struct Job {
         return {};
     }
     platform::RecordingPage page;
-    bool forceOpen = false;
+    testsupport::RecordingTarget target_{page};
 };
 
 void plotSome(Window& w)
@@ -152,7 +154,10 @@ TEST(Form1Print, FailuresAreReportedAndStopTheCopies)
         // A page that never begins its document.
         Window w;
         platform::RecordingPage page(8, 10.5, 300, 200);
-        varnaby::PrintTarget never{page, [] { return false; }};
+        struct NeverBegun : testsupport::RecordingTarget {
+            using RecordingTarget::RecordingTarget;
+            bool documentBegun() const override { return false; }
+        } never(page);
         EXPECT_EQ(w.f().printCopies(never, 3), 0);
         EXPECT_EQ(w.messages.size(), 1) << "the other copies are not attempted";
         EXPECT_EQ(page.documentsEnded(), 0);
@@ -169,7 +174,7 @@ TEST(Form1Print, FailuresAreReportedAndStopTheCopies)
             int tries = 0;
         } page;
         Window w;
-        varnaby::PrintTarget unsent{page, [&page] { return page.documentOpen(); }};
+        testsupport::RecordingTarget unsent(page);
         EXPECT_EQ(w.f().printCopies(unsent, 3), 0);
         ASSERT_EQ(w.messages.size(), 1);
         EXPECT_EQ(w.messages[0], "The document could not be sent to the printer.");

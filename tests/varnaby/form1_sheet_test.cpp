@@ -147,26 +147,26 @@ TEST(Form1Pointer, ReadOutReferencePointRangeAndBearing)
     Window w;
     const varnaby::Form1State& st = w.st();
     const QPointF centre = fromCentre(st, 0, 0);
-    w.f().handlePointer(0, 0, centre.x(), centre.y());
+    w.f().handlePointer(Qt::NoButton, Qt::NoModifier, centre.x(), centre.y());
     EXPECT_EQ(w.ui().readout->caption(), "L  038 00.0'  N Lo 122 00.0' W\nRng = 0.0 Brg = 000");
     EXPECT_EQ(w.entryTexts(), (QStringList{"Deg", "Min", "N", "Deg", "Min", "W"})) << "a move only reads";
 
     // A left press at 38 10 N, 122 10 W makes it the reference point and fills the entry.
     const QPointF ref = fromCentre(st, -10, 10);
-    w.f().handlePointer(1, 0, ref.x(), ref.y());
+    w.f().handlePointer(Qt::LeftButton, Qt::NoModifier, ref.x(), ref.y());
     EXPECT_EQ(w.entryTexts(), (QStringList{"038", "10.0", "N", "122", "10.0", "W"}));
     EXPECT_EQ(w.ui().lblRefPoint->caption(), "Ref Pt: L  038 10.0'  N Lo 122 10.0' W");
     EXPECT_TRUE(w.ui().RefHilite->isVisibleTo(&w.f()));
     EXPECT_NEAR(w.ui().RefHilite->left() + w.ui().RefHilite->boundsWidth() / 2, ref.x(), 1e-5);
 
     const QPointF to = fromCentre(st, 10, -10);   // 37 50 N, 121 50 W
-    w.f().handlePointer(0, 0, to.x(), to.y());
+    w.f().handlePointer(Qt::NoButton, Qt::NoModifier, to.x(), to.y());
     EXPECT_EQ(w.ui().readout->caption(), "L  037 50.0'  N Lo 121 50.0' W\nRng = 25.5 Brg = 142");
     EXPECT_NEAR(st.refRange, 25.46, 0.01);
 
     w.ui().ShowRef->setValue(platform::CheckValue::Unchecked);
     EXPECT_FALSE(w.ui().RefHilite->isVisibleTo(&w.f()));
-    w.f().handlePointer(1, 0, ref.x(), ref.y());
+    w.f().handlePointer(Qt::LeftButton, Qt::NoModifier, ref.x(), ref.y());
     EXPECT_FALSE(w.ui().RefHilite->isVisibleTo(&w.f()));
 }
 
@@ -214,14 +214,14 @@ TEST(Form1Pointer, ShiftDragLeavesAFanUntilTheNextDrawing)
     Window w;
     const varnaby::Form1State& st = w.st();
     const QPointF ref = fromCentre(st, -15, 15);
-    w.f().handlePointer(1, 0, ref.x(), ref.y());
+    w.f().handlePointer(Qt::LeftButton, Qt::NoModifier, ref.x(), ref.y());
     const int items = w.ui().List1->listCount();
     const QPointF a = fromCentre(st, -5, 5), b = fromCentre(st, -15, 5);
     // Shift held: the reference point stays, and each left press or move draws a line.
-    w.ui().pic->mouseDown(1, 1, a.x(), a.y());
+    w.ui().pic->mouseDown(Qt::LeftButton, Qt::ShiftModifier, a.x(), a.y());
     EXPECT_TRUE(w.ui().Line1->isVisibleTo(&w.f()));
-    w.ui().pic->mouseMove(1, 1, b.x(), b.y());
-    w.ui().pic->mouseUp(1, 1, b.x(), b.y());
+    w.ui().pic->mouseMove(Qt::LeftButton, Qt::ShiftModifier, b.x(), b.y());
+    w.ui().pic->mouseUp(Qt::LeftButton, Qt::ShiftModifier, b.x(), b.y());
     EXPECT_FALSE(w.ui().Line1->isVisibleTo(&w.f()));
     EXPECT_EQ(w.ui().List1->listCount(), items) << "no plot on a Shift release";
     EXPECT_NEAR(st.refX, ref.x(), 1e-6);
@@ -237,15 +237,15 @@ TEST(Form1Pointer, ReleaseWithoutKeysPlotsTheEntry)
 {
     Window w;
     const QPointF p = fromCentre(w.st(), -10, 10);
-    w.ui().pic->mouseDown(1, 0, p.x(), p.y());
-    w.ui().pic->mouseUp(1, 0, p.x(), p.y());
+    w.ui().pic->mouseDown(Qt::LeftButton, Qt::NoModifier, p.x(), p.y());
+    w.ui().pic->mouseUp(Qt::LeftButton, Qt::NoModifier, p.x(), p.y());
     ASSERT_EQ(w.ui().List1->listCount(), 1);
     EXPECT_EQ(w.ui().List1->list(0), "L 038 10.0 N, Lo 122 10.0 W ,  0");
     EXPECT_TRUE(w.inkNear(w.pixel(p) + QPointF(2, 0), 0.5)) << "the cross";
     // A right release plots the entry again, wherever the pointer is.
-    w.ui().pic->mouseUp(2, 0, 0.1, 0.1);
+    w.ui().pic->mouseUp(Qt::RightButton, Qt::NoModifier, 0.1, 0.1);
     EXPECT_EQ(w.ui().List1->listCount(), 2);
-    w.ui().pic->mouseUp(1, 2, p.x(), p.y());
+    w.ui().pic->mouseUp(Qt::LeftButton, Qt::ControlModifier, p.x(), p.y());
     EXPECT_EQ(w.ui().List1->listCount(), 2) << "Ctrl held";
 }
 
@@ -253,7 +253,7 @@ TEST(Form1Pointer, ANamedReferencePointStaysAtItsPositionOnNewMidValues)
 {
     Window w;
     const QPointF ref = fromCentre(w.st(), -10, 10);   // 38 10 N, 122 10 W
-    w.f().handlePointer(1, 0, ref.x(), ref.y());
+    w.f().handlePointer(Qt::LeftButton, Qt::NoModifier, ref.x(), ref.y());
     w.setMid("38", "20", "N", "122", "0", "W");
     const QPointF moved = varnaby::latLonToSheet(w.st().sheet, w.st().mid, minutes(38, 10), minutes(122, 10));
     EXPECT_NEAR(w.st().refX, moved.x(), 1e-5);
@@ -268,7 +268,7 @@ TEST(Form1Pointer, ANamedReferencePointStaysAtItsPositionOnNewMidValues)
 TEST(Form1Pointer, ThePointerOverThePanelHidesTheRubberBand)
 {
     Window w;
-    w.ui().pic->mouseDown(1, 1, 2, 2);
+    w.ui().pic->mouseDown(Qt::LeftButton, Qt::ShiftModifier, 2, 2);
     ASSERT_TRUE(w.ui().Line1->isVisibleTo(&w.f()));
     QEvent enter(QEvent::Enter);
     QCoreApplication::sendEvent(w.f().findChild<QWidget*>("Frame3D5"), &enter);
