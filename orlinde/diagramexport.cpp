@@ -93,9 +93,7 @@ std::optional<QString> Form1::exportDiagram(const QString& fileName, ExportConte
         svg.setFillColor(screen.fillColor());
         svg.setFont(screen.font());
         svg.setForeColor(screen.foreColor());
-        drawTarget_ = &svg;
-        redrawDiagram();
-        drawTarget_ = nullptr;
+        drawDiagramOn(svg);
         if (!svg.finish())
             return cannotWrite(fileName, svg.error());
         return std::nullopt;

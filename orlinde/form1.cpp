@@ -123,7 +123,7 @@ void Form1::load()
     // modifier key before the first press is measured from where it should be.
     ui.Line1->setPoints(st.diagCenterX, st.diagCenterY, ui.Line1->x2(), ui.Line1->y2());
 
-    drawFrame();
+    drawFrame(ui.pic->surface());
 
     ui.Lat->setText(QStringLiteral("38N"));
     ui.lon->setText(QStringLiteral("122W"));
@@ -139,67 +139,68 @@ void Form1::load()
 
 void Form1::redrawDiagram()
 {
+    drawDiagramOn(ui.pic->surface());
+}
+
+// The same drawing on the picture box or on any surface of its size (an export): the
+// figures take the surface they are given.
+void Form1::drawDiagramOn(platform::DrawingSurface& s)
+{
     ++redraws;
     if (ui.display->caption() == timeCaption) {
-        drawTimeDiagram();
+        drawTimeDiagram(s);
         return;
     }
     const float dec = sphere::signedLatitude(ui.Dec->text());
     const float lhaW = westwardHourAngle();
 
-    platform::DrawingSurface& s = diagramSurface();
     s.setForeColor(platform::black);
-    drawFrame();
+    drawFrame(s);
 
     if (!ui.hideHorizon->isTicked()) {
-        drawVerticalCircle(sphere::angleValue(ui.Z->text()));
-        drawParallel(sphere::angleValue(ui.Ho->text()), 90.0f);
+        drawVerticalCircle(s, sphere::angleValue(ui.Z->text()));
+        drawParallel(s, sphere::angleValue(ui.Ho->text()), 90.0f);
     }
     if (ui.hideEquator->isTicked())
         return;
 
     s.setDrawWidth(1);
     const float lat = sphere::signedLatitude(ui.Lat->text());
-    drawEquatorAndPoles(lat);
+    drawEquatorAndPoles(s, lat);
     s.setForeColor(platform::black);
-    drawHourCircle(lhaW, lat);
-    drawParallel(dec, lat);
+    drawHourCircle(s, lhaW, lat);
+    drawParallel(s, dec, lat);
     s.setDrawWidth(1);
 }
 
-void Form1::drawTimeDiagram()
+void Form1::drawTimeDiagram(platform::DrawingSurface& s)
 {
-    sphere::drawTimeDiagram(diagramSurface(), diagramCircle(), timeInputs(), symbolBoxes());
+    sphere::drawTimeDiagram(s, diagramCircle(), timeInputs(), symbolBoxes());
 }
 
-void Form1::drawFrame()
+void Form1::drawFrame(platform::DrawingSurface& s)
 {
-    sphere::drawFrame(diagramSurface(), diagramCircle(), meridianOptions());
+    sphere::drawFrame(s, diagramCircle(), meridianOptions());
 }
 
-void Form1::drawEquatorAndPoles(float lat)
+void Form1::drawEquatorAndPoles(platform::DrawingSurface& s, float lat)
 {
-    sphere::drawEquatorAndPoles(diagramSurface(), diagramCircle(), lat);
+    sphere::drawEquatorAndPoles(s, diagramCircle(), lat);
 }
 
-void Form1::drawParallel(float p, float q)
+void Form1::drawParallel(platform::DrawingSurface& s, float p, float q)
 {
-    sphere::drawParallel(diagramSurface(), diagramCircle(), p, q);
+    sphere::drawParallel(s, diagramCircle(), p, q);
 }
 
-void Form1::drawVerticalCircle(float zn)
+void Form1::drawVerticalCircle(platform::DrawingSurface& s, float zn)
 {
-    sphere::drawVerticalCircle(diagramSurface(), diagramCircle(), zn, meridianOptions());
+    sphere::drawVerticalCircle(s, diagramCircle(), zn, meridianOptions());
 }
 
-void Form1::drawHourCircle(float lhaW, float lat)
+void Form1::drawHourCircle(platform::DrawingSurface& s, float lhaW, float lat)
 {
-    sphere::drawHourCircle(diagramSurface(), diagramCircle(), lhaW, lat, meridianOptions());
-}
-
-platform::DrawingSurface& Form1::diagramSurface()
-{
-    return drawTarget_ ? *drawTarget_ : ui.pic->surface();
+    sphere::drawHourCircle(s, diagramCircle(), lhaW, lat, meridianOptions());
 }
 
 bool Form1::isStar() const

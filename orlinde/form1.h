@@ -100,12 +100,13 @@ public:
     // ---- routines -------------------------------------------------------------
     // The whole diagram again from the current texts and check boxes.
     void redrawDiagram();
-    void drawTimeDiagram();
-    void drawFrame();
-    void drawEquatorAndPoles(float lat);
-    void drawParallel(float p, float q);
-    void drawVerticalCircle(float zn);
-    void drawHourCircle(float lhaW, float lat);
+    void drawDiagramOn(platform::DrawingSurface& s);
+    void drawTimeDiagram(platform::DrawingSurface& s);
+    void drawFrame(platform::DrawingSurface& s);
+    void drawEquatorAndPoles(platform::DrawingSurface& s, float lat);
+    void drawParallel(platform::DrawingSurface& s, float p, float q);
+    void drawVerticalCircle(platform::DrawingSurface& s, float zn);
+    void drawHourCircle(platform::DrawingSurface& s, float lhaW, float lat);
 
     // The body text names a star (or nothing, or anything typed).
     bool isStar() const;
@@ -184,11 +185,9 @@ private:
     bool printDocument(const std::function<void(platform::DrawingSurface&)>& paint);
     platform::PrintTarget& printTarget();
     // What the diagram routines draw on: `pic`, or a file being exported.
-    platform::DrawingSurface& diagramSurface();
 
     Form1Controls ui;
     std::unique_ptr<platform::PrintTarget> printTarget_;
-    platform::DrawingSurface* drawTarget_ = nullptr;   // not owned; set only during an export
     Form1State st;
     int redraws = 0;
     suite::WindowHooks hooks_{programTitle};
