@@ -176,6 +176,9 @@ void Form1::restore(const PlotSnapshot& s)
     placeRefHilite();
     ui.RefHilite->setVisible(s.refMarkShown);
     ui.lblRefPoint->setCaption(s.refLabel);
+    // Drawn even while a mid box has the focus (Undo from a menu): the boxes now hold
+    // the values drawn, and leaving them applies the same again.
+    st.midEditing = 0;
     drawSheet();
 }
 

@@ -160,6 +160,8 @@ void Form1::setReferenceFromItem(const QString& text)
     placeRefHilite();
     ui.RefHilite->setVisible(ui.ShowRef->isTicked());
     ui.lblRefPoint->setCaption(QStringLiteral("Ref Pt: ") + st.refText);
+    // A step of its own, so that undoing a later step keeps this reference point.
+    plotChanged();
 }
 
 } // namespace varnaby
