@@ -23,7 +23,7 @@ namespace {
 
 // While a text box has the focus it keeps Ctrl+C, Ctrl+V and the undo keys for its own
 // editing (platform::isTextEditingKey); elsewhere these shortcuts act on the plot.
-struct ActionSpec {
+struct ActionEntry {
     const char* name;
     const char* text;
     const char* keys;   // portable key text; several separated by "; "
@@ -31,7 +31,7 @@ struct ActionSpec {
     void (Form1::*run)();
 };
 
-const ActionSpec kActions[] = {
+const ActionEntry kActions[] = {
     {"actionFix", "Fix", "Ctrl+Shift+F", "Plot the fix from the lines of position", &Form1::fixClick},
     {"actionAdvance", "Advance Line", "Ctrl+Shift+A",
      "Advance the selected line of position by the run in the Plotting fields, for a running fix",
@@ -46,12 +46,12 @@ const ActionSpec kActions[] = {
 
 void Form1::buildActions()
 {
-    for (const ActionSpec& spec : kActions) {
-        auto* action = new QAction(QString::fromLatin1(spec.text), this);   // owned by this form
-        action->setObjectName(QString::fromLatin1(spec.name));
-        action->setShortcuts(QKeySequence::listFromString(QString::fromLatin1(spec.keys), QKeySequence::PortableText));
-        action->setToolTip(QString::fromLatin1(spec.tip));
-        connect(action, &QAction::triggered, this, spec.run);
+    for (const ActionEntry& entry : kActions) {
+        auto* action = new QAction(QString::fromLatin1(entry.text), this);   // owned by this form
+        action->setObjectName(QString::fromLatin1(entry.name));
+        action->setShortcuts(QKeySequence::listFromString(QString::fromLatin1(entry.keys), QKeySequence::PortableText));
+        action->setToolTip(QString::fromLatin1(entry.tip));
+        connect(action, &QAction::triggered, this, entry.run);
         addAction(action);
     }
 }
