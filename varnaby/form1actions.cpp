@@ -46,12 +46,12 @@ const ActionEntry kActions[] = {
 
 void Form1::buildActions()
 {
-    for (const ActionEntry& entry : kActions) {
-        auto* action = new QAction(QString::fromLatin1(entry.text), this);   // owned by this form
-        action->setObjectName(QString::fromLatin1(entry.name));
-        action->setShortcuts(QKeySequence::listFromString(QString::fromLatin1(entry.keys), QKeySequence::PortableText));
-        action->setToolTip(QString::fromLatin1(entry.tip));
-        connect(action, &QAction::triggered, this, entry.run);
+    for (const ActionEntry& row : kActions) {
+        auto* action = new QAction(QString::fromLatin1(row.text), this);   // owned by this form
+        action->setObjectName(QString::fromLatin1(row.name));
+        action->setShortcuts(QKeySequence::listFromString(QString::fromLatin1(row.keys), QKeySequence::PortableText));
+        action->setToolTip(QString::fromLatin1(row.tip));
+        connect(action, &QAction::triggered, this, row.run);
         addAction(action);
     }
 }
