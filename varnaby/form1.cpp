@@ -157,6 +157,7 @@ void Form1::connectEvents()
     auto* previewKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), this);
     connect(previewKey, &QShortcut::activated, this, &Form1::printPreview);
     bindGuideKey(*this);
+    buildActions();
 }
 
 void Form1::load(const QString& commandLine)
@@ -170,6 +171,7 @@ void Form1::load(const QString& commandLine)
     referenceAtCentre();
     if (commandLine.toUpper().contains(QLatin1String("TEST")))
         ui.cTest->show();
+    history_.clear(snapshot());
 }
 
 // ---- the sheet ------------------------------------------------------------------------
@@ -205,6 +207,7 @@ void Form1::applyMidAngle(const platform::ControlArray<platform::TextBox>& boxes
     hemisphere = letter;
     replaceReference();
     drawSheet();
+    plotChanged();
 }
 
 void Form1::drawSheet()
@@ -402,10 +405,8 @@ void Form1::closeEvent(QCloseEvent* event)
 
 bool Form1::hasUnsavedWork() const
 {
-    return ui.List1->listCount() > 0 && plotFileLines(currentPlot()) != keptPlot_;
+    return ui.List1->listCount() > 0 && !history_.isAtSaved();
 }
-
-void Form1::keepPlot() { keptPlot_ = plotFileLines(currentPlot()); }
 
 bool Form1::mayQuit()
 {

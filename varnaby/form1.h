@@ -13,6 +13,7 @@
 #include <QWidget>
 #include "varnaby/form1state.h"
 #include "varnaby/plotfile.h"
+#include "varnaby/plothistory.h"
 #include "varnaby/plotitem.h"
 #include "varnaby/sheetfigures.h"
 #include "platform/controls/controlarray.h"
@@ -126,8 +127,8 @@ public:
     bool savePlot();
     // The plot as Save writes it.
     PlotFile currentPlot() const;
-    // Items on the sheet, and the plot not as last saved or loaded. What the self-test
-    // plots does not count.
+    // Items on the sheet, and the current step of the history not the one last saved or
+    // loaded. What the self-test plots does not count.
     bool hasUnsavedWork() const;
     void loadPlot();
     // Reads a plot file; refused (with its message) it changes nothing.
@@ -146,6 +147,22 @@ public:
     QString exportSheet(const QString& path);
     void exportClick();
     void selfTestStep();
+
+    // ---- the window's actions (QActions with shortcuts; no buttons) ------------------
+    // Fix from the lines of position, plotted with the Fix symbol as the Plot button
+    // plots the entry; a refusal says why in a message and changes nothing.
+    void fixClick();
+    // The selected intercept line advanced by the run in the Plotting fields, as a new
+    // line, for a running fix; a beep when there is none or the run is not valid.
+    void advanceClick();
+    // The selected line, or every line when none is selected, to the clipboard.
+    void copyClick();
+    // The clipboard's well-formed item lines added, the sheet drawn once, the others named.
+    void pasteClick();
+    // The plot one step back or forward; a beep when there is none.
+    void undoClick();
+    void redoClick();
+    const PlotHistory& history() const { return history_; }
 
     // ---- hooks for tests, the benchmark and the command line ---------------------------
     // Where messages go; by default a message box.
@@ -168,6 +185,7 @@ private:
     void buildControls();
     void drawSymbolPictures();
     void connectEvents();
+    void buildActions();
     void arrangeTabOrder();
     void load(const QString& commandLine);
 
@@ -182,8 +200,15 @@ private:
     // With unsaved work: "Save the plot before quitting?"; true when the program may end
     // (nothing to save, Discard, or Save that succeeded).
     bool mayQuit();
-    // The plot as it stands counts as saved.
-    void keepPlot();
+
+    // What a step of the plot can change, as the window shows it now.
+    PlotSnapshot snapshot() const;
+    void restore(const PlotSnapshot& s);
+    // After a change to the plot: one step of the history.
+    void plotChanged();
+    // An intercept or vector line added and drawn; one the sheet cannot draw (too long)
+    // is taken out again with a beep: false.
+    bool addDrawableLine(const QString& text);
 
     EntryFields entry() const;
     void writeEntry(const EntryTexts& e);
@@ -213,7 +238,7 @@ private:
     std::function<bool(const QString&)> askAction;
     std::unique_ptr<QPrinter> printer_;
     int sheetDraws = 0;
-    QStringList keptPlot_;    // the file's lines as last saved or loaded
+    PlotHistory history_;     // the steps of the plot, and the one last saved or loaded
     bool quitting_ = false;   // Quit has asked already; its close of the window asks no more
     bool windowless_ = false;
 };

@@ -32,7 +32,7 @@ bool Form1::savePlot()
                 + wrote.error + QLatin1Char('.'));
         return false;
     }
-    keptPlot_ = lines;
+    history_.markSaved();
     return true;
 }
 
@@ -90,7 +90,9 @@ bool Form1::loadPlotFile(const QString& path)
     referenceAtCentre();
     st.midEditing = 0;
     drawSheet();
-    keepPlot();
+    // A step of its own, so that Undo returns to the plot before the load.
+    plotChanged();
+    history_.markSaved();
     return true;
 }
 

@@ -45,6 +45,7 @@ void Form1::plotPositionEntry()
         return;
     }
     addPlotItem(positionText(e, st.symbolIndex));
+    plotChanged();
 }
 
 void Form1::plotLineItem(const QString& kindLetter)
@@ -62,11 +63,18 @@ void Form1::plotLineItem(const QString& kindLetter)
         beep();
         return;
     }
-    if (!addPlotItem(text)) {
-        // Too long for the sheet to draw: refused like an intercept beyond once round.
-        ui.List1->removeItem(ui.List1->listCount() - 1);
-        beep();
-    }
+    if (addDrawableLine(text))
+        plotChanged();
+}
+
+bool Form1::addDrawableLine(const QString& text)
+{
+    if (addPlotItem(text))
+        return true;
+    // Too long for the sheet to draw: refused like an intercept beyond once round.
+    ui.List1->removeItem(ui.List1->listCount() - 1);
+    beep();
+    return false;
 }
 
 void Form1::moveToClick()
@@ -105,6 +113,7 @@ void Form1::deleteItem()
     ui.List1->removeItem(index);
     platform::WaitPointer wait;
     drawSheet();
+    plotChanged();
 }
 
 void Form1::clearItems()
@@ -114,6 +123,7 @@ void Form1::clearItems()
     ui.RefHilite->hide();
     ui.lblRefPoint->setCaption(QString());
     drawSheet();
+    plotChanged();
 }
 
 void Form1::takeBackItem()
@@ -150,6 +160,8 @@ void Form1::setReferenceFromItem(const QString& text)
     placeRefHilite();
     ui.RefHilite->setVisible(ui.ShowRef->isTicked());
     ui.lblRefPoint->setCaption(QStringLiteral("Ref Pt: ") + st.refText);
+    // A step of its own, so that undoing a later step keeps this reference point.
+    plotChanged();
 }
 
 } // namespace varnaby

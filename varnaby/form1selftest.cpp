@@ -112,8 +112,10 @@ void Form1::selfTestStep()
         if (step.pressPlot)
             ui.plotPosition[0]->press();
     }
+    // Its presses are no steps to undo either; a user's unsaved work among them stays
+    // unsaved, its steps kept.
     if (ownPlot)
-        keepPlot();
+        history_.clear(snapshot());
     ++st.testStep;
     ui.cTest->setCaption(QStringLiteral("Test(") + numbers::signedText(int(st.testStep)) + QLatin1Char(')'));
 }

@@ -60,6 +60,31 @@ sheet to scale on one page; <b>Quit</b> ends the program. <b>Show Reference</b> 
 or hides the red box.</li>
 </ul>
 
+<h2>Fixes, copy and paste, undo</h2>
+<p>These have no buttons: use their keys. While you type in a box, Ctrl+C, Ctrl+V, Ctrl+Z and the redo keys edit that box;
+elsewhere they act on the plot.</p>
+<ul>
+<li><b>Fix</b> (Ctrl+Shift+F): from all the lines of position in the list, the point
+nearest to all of them (the least sum of squared distances; for two lines, where they
+cross). It goes into the entry fields and is plotted with the Fix symbol, as
+<b>Plot</b> would plot it. Under <b>Cursor</b> you read <i>Fix from 2 LOPs</i>, or
+for three lines and more the largest miss of a line from the fix in miles. You need
+two lines or more, and two of them crossing at 15&deg; or more.</li>
+<li><b>Running fix</b>: when the sights were taken at different times, select the
+earlier line and press <b>Advance</b> (Ctrl+Shift+A). Its assumed position is moved by
+the run in the <b>Plotting</b> fields (distance, <b>T</b>, course in <b>Zn</b>, as for
+<b>Move To</b>) and the advanced line is added, parallel to the old one. Delete the
+earlier line (every line in the list counts in a fix), plot the later one and press
+Fix: that is the running fix.</li>
+<li><b>Copy</b> (Ctrl+C) puts the selected item, or every item when none is
+selected, on the clipboard; <b>Paste</b> (Ctrl+V) adds the clipboard's lines that read
+as plot items, such as orlinde's <i>Copy LOP</i>, and names the lines it refused.</li>
+<li><b>Undo</b> (Ctrl+Z) takes back the last change to the plot (Plot, Intercept,
+Vector, Delete Item, Clear, REF, Paste, Fix, Advance, Load, a new mid latitude or
+longitude); <b>Redo</b> (Ctrl+Shift+Z or Ctrl+Y) does it again. <b>Quit</b> asks to
+save only when the plot is not as last saved or loaded.</li>
+</ul>
+
 <h2>Mouse and keys</h2>
 <ul>
 <li>Move the pointer over the sheet to read its position, range and bearing.</li>

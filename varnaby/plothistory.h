@@ -29,8 +29,8 @@ struct PlotSnapshot {
     // (signed degrees, north and west positive), whether its mark shows, and the
     // caption of its label ("Ref Pt: ..." or empty after Clear).
     QString refText;
-    float refX = 0;
-    float refY = 0;
+    double refX = 0;   // in the window's own (the pointer's) precision
+    double refY = 0;
     double refLat = 0;
     double refLon = 0;
     bool refMarkShown = false;

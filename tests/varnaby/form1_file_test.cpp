@@ -334,7 +334,10 @@ TEST(Form1File, APlotPaddedWithBlankLinesLoadsItsItems)
 namespace {
 
 enum class Leave { QuitButton, CloseWindow };
-enum class Before { Nothing, Plot, PlotThenSave, Load, LoadThenPlot, SelfTest, PlotThenSelfTest, SelfTestThenPlot };
+enum class Before {
+    Nothing, Plot, PlotThenSave, Load, LoadThenPlot, SelfTest, PlotThenSelfTest, SelfTestThenPlot,
+    LoadPlotUndo, LoadPlotUndoRedo
+};
 
 void plotOne(Window& w)
 {
@@ -377,6 +380,9 @@ TEST(Form1Quit, UnsavedWorkIsAskedForBeforeQuitting)
         {"self-test items", Before::SelfTest, Leave::QuitButton, none, false, true},
         {"plotted, then the self-test cleared it", Before::PlotThenSelfTest, Leave::CloseWindow, none, false, true},
         {"self-test, then plotted", Before::SelfTestThenPlot, Leave::QuitButton, QMessageBox::Discard, false, true},
+        {"loaded, plotted, undone", Before::LoadPlotUndo, Leave::QuitButton, none, false, true},
+        {"loaded, plotted, undone, redone", Before::LoadPlotUndoRedo, Leave::CloseWindow, QMessageBox::Cancel, false,
+         false},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
@@ -414,6 +420,14 @@ TEST(Form1Quit, UnsavedWorkIsAskedForBeforeQuitting)
         case Before::SelfTestThenPlot:
             w.ui().cTest->click();
             plotOne(w);
+            break;
+        case Before::LoadPlotUndo:
+        case Before::LoadPlotUndoRedo:
+            ASSERT_TRUE(w.f().loadPlotFile(loaded));
+            plotOne(w);
+            w.f().undoClick();
+            if (row.before == Before::LoadPlotUndoRedo)
+                w.f().redoClick();
             break;
         }
         if (row.before != Before::Nothing) {

@@ -1,4 +1,5 @@
 // F1 opens the guide; its glossary is the quiz's; without q.txt it still opens.
+#include <QAction>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <gtest/gtest.h>
@@ -27,6 +28,25 @@ TEST(Guide, F1OpensItFromAnyControl)
     }
     EXPECT_EQ(w.f().findChildren<suite::HelpWindow*>().size(), 1);
     EXPECT_TRUE(w.messages.isEmpty());
+}
+
+// Every action of the window without a button is in the guide with all its keys.
+TEST(Guide, NamesEachActionWithItsKeys)
+{
+    Window w;
+    const QString text = testsupport::guidePlainText(varnaby::guidePage(QString()).html);
+    EXPECT_TRUE(text.contains("Fixes, copy and paste, undo"));
+    int actions = 0;
+    for (QAction* a : w.f().actions()) {
+        if (!a->objectName().startsWith("action"))
+            continue;
+        ++actions;
+        SCOPED_TRACE(a->objectName().toStdString());
+        EXPECT_TRUE(text.contains(a->text().section(' ', 0, 0))) << a->text().toStdString();
+        for (const QKeySequence& key : a->shortcuts())
+            EXPECT_TRUE(text.contains(key.toString(QKeySequence::PortableText))) << key.toString().toStdString();
+    }
+    EXPECT_EQ(actions, 6);
 }
 
 TEST(Guide, GlossaryIsTheQuizs)

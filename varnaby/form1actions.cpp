@@ -1,0 +1,185 @@
+// The window's actions beyond its buttons: Fix, Advance (for a running fix), Copy,
+// Paste, Undo and Redo, each a QAction of the window with its shortcuts, so that a
+// context menu can list them; and the snapshots of the plot that Undo and Redo restore.
+#include "varnaby/form1.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeySequence>
+#include "platform/controls/button.h"
+#include "platform/controls/checkbox.h"
+#include "platform/controls/label.h"
+#include "platform/controls/listbox.h"
+#include "platform/controls/shapecontrol.h"
+#include "platform/controls/textbox.h"
+#include "varnaby/pastelines.h"
+#include "varnaby/plotfix.h"
+#include "varnaby/runningfix.h"
+
+namespace varnaby {
+
+namespace {
+
+// While a text box has the focus it keeps Ctrl+C, Ctrl+V and the undo keys for its own
+// editing (platform::isTextEditingKey); elsewhere these shortcuts act on the plot.
+struct ActionEntry {
+    const char* name;
+    const char* text;
+    const char* keys;   // portable key text; several separated by "; "
+    const char* tip;
+    void (Form1::*run)();
+};
+
+const ActionEntry kActions[] = {
+    {"actionFix", "Fix", "Ctrl+Shift+F", "Plot the fix from the lines of position", &Form1::fixClick},
+    {"actionAdvance", "Advance Line", "Ctrl+Shift+A",
+     "Advance the selected line of position by the run in the Plotting fields, for a running fix",
+     &Form1::advanceClick},
+    {"actionCopy", "Copy", "Ctrl+C", "Copy the selected item, or every item, to the clipboard", &Form1::copyClick},
+    {"actionPaste", "Paste", "Ctrl+V", "Add the plot items on the clipboard", &Form1::pasteClick},
+    {"actionUndo", "Undo", "Ctrl+Z", "Take back the last change to the plot", &Form1::undoClick},
+    {"actionRedo", "Redo", "Ctrl+Shift+Z; Ctrl+Y", "Do again the change taken back", &Form1::redoClick},
+};
+
+} // namespace
+
+void Form1::buildActions()
+{
+    for (const ActionEntry& row : kActions) {
+        auto* action = new QAction(QString::fromLatin1(row.text), this);   // owned by this form
+        action->setObjectName(QString::fromLatin1(row.name));
+        action->setShortcuts(QKeySequence::listFromString(QString::fromLatin1(row.keys), QKeySequence::PortableText));
+        action->setToolTip(QString::fromLatin1(row.tip));
+        connect(action, &QAction::triggered, this, row.run);
+        addAction(action);
+    }
+}
+
+void Form1::fixClick()
+{
+    const auto found = fixFromItems(st.sheet, st.mid, items());
+    if (const auto* refused = std::get_if<FixRefusal>(&found)) {
+        message(refused->message);
+        return;
+    }
+    const Fix& fix = std::get<Fix>(found);
+    writeEntry(entryTexts(fix.position));
+    addPlotItem(fixItemText(fix));
+    ui.readout->setCaption(fixReadout(fix));
+    plotChanged();
+}
+
+void Form1::advanceClick()
+{
+    const int index = ui.List1->listIndex();
+    if (index < 0) {
+        beep();
+        return;
+    }
+    const RunFields run{ui.intercept->text(), ui.intDirection->caption(), ui.azimuth->text()};
+    const auto advanced = advanceLine(st.sheet, st.mid, ui.List1->list(index), run);
+    const auto* line = std::get_if<QString>(&advanced);
+    if (!line) {
+        beep();
+        return;
+    }
+    if (addDrawableLine(*line))
+        plotChanged();
+}
+
+void Form1::copyClick()
+{
+    const QString text = copyText(items(), ui.List1->listIndex());
+    if (text.isEmpty()) {
+        beep();
+        return;
+    }
+    QGuiApplication::clipboard()->setText(text);
+}
+
+void Form1::pasteClick()
+{
+    const PasteReading pasted = readPastedText(QGuiApplication::clipboard()->text());
+    if (pasted.items.isEmpty() && pasted.refused.isEmpty()) {
+        beep();
+        return;
+    }
+    if (!pasted.items.isEmpty()) {
+        for (const QString& item : pasted.items)
+            ui.List1->addItem(item);
+        drawSheet();
+        plotChanged();
+    }
+    if (!pasted.refused.isEmpty())
+        message(pasteRefusalMessage(pasted.refused));
+}
+
+void Form1::undoClick()
+{
+    if (const PlotSnapshot* s = history_.undo())
+        restore(*s);
+    else
+        beep();
+}
+
+void Form1::redoClick()
+{
+    if (const PlotSnapshot* s = history_.redo())
+        restore(*s);
+    else
+        beep();
+}
+
+void Form1::plotChanged() { history_.push(snapshot()); }
+
+PlotSnapshot Form1::snapshot() const
+{
+    PlotSnapshot s;
+    s.items = sharedItems(items());
+    s.latDeg = ui.Lat[0]->text();
+    s.latMin = ui.Lat[1]->text();
+    s.latNam = ui.latNam->caption();
+    s.lonDeg = ui.Lon[0]->text();
+    s.lonMin = ui.Lon[1]->text();
+    s.lonNam = ui.lonNam->caption();
+    s.mid = st.mid;
+    s.refText = st.refText;
+    s.refX = st.refX;
+    s.refY = st.refY;
+    s.refLat = st.refLat;
+    s.refLon = st.refLon;
+    s.refMarkShown = !ui.RefHilite->isHidden();
+    s.refLabel = ui.lblRefPoint->caption();
+    return s;
+}
+
+void Form1::restore(const PlotSnapshot& s)
+{
+    ui.List1->clear();
+    if (s.items)
+        for (const QString& item : *s.items)
+            ui.List1->addItem(item);
+    ui.List1->setListIndex(-1);
+    ui.Lat[0]->setText(s.latDeg);
+    ui.Lat[1]->setText(s.latMin);
+    ui.latNam->setCaption(s.latNam);
+    ui.Lon[0]->setText(s.lonDeg);
+    ui.Lon[1]->setText(s.lonMin);
+    ui.lonNam->setCaption(s.lonNam);
+    st.mid = s.mid;
+    st.refText = s.refText;
+    st.refX = s.refX;
+    st.refY = s.refY;
+    st.refLat = s.refLat;
+    st.refLon = s.refLon;
+    placeRefHilite();
+    ui.RefHilite->setVisible(s.refMarkShown);
+    ui.lblRefPoint->setCaption(s.refLabel);
+    // Drawn even while a mid box has the focus (Undo from a menu): the boxes now hold
+    // the values drawn, and leaving them applies the same again.
+    st.midEditing = 0;
+    drawSheet();
+}
+
+} // namespace varnaby
