@@ -4,6 +4,7 @@
 //   orlinde [--lat 38N] [--lon 122W] [--t 060E] [--dec 20S] [--z 030] [--ho 20]
 //           [--body NAME] [--ut HH:MM:SS] [--sha 80] [--mode meridian|time|great-circle]
 //           [--ellipse] [--export FILE] [--screenshot FILE]
+//   orlinde --almanac ... | --reduce ...     (orlinde/sightcommandline.h)
 //
 // The values go into the window's fields as if typed. With --export the file is
 // written (its format by the extension: .pdf the printed page, .png or .svg the
@@ -11,6 +12,7 @@
 // --version print and end.
 
 #include <QStringList>
+#include "orlinde/sightcommandline.h"
 #include "suite/commandline.h"
 
 class QTextStream;
@@ -39,6 +41,7 @@ private:
     QString checkValues();
 
     suite::CommandLine suite_;
+    SightCommandLine sight_{suite_};
     int modeIndex_ = -1;
 };
 
