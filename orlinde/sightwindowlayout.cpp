@@ -17,9 +17,9 @@ namespace {
 constexpr double rowTw = 420;
 constexpr double fieldHeightTw = 315;
 constexpr double captionLeftTw = 120;
-constexpr double fieldLeftTw = 1320;
-constexpr double errorLeftTw = 2640;
-constexpr double errorWidthTw = 3480;
+constexpr double fieldLeftTw = 1560;
+constexpr double errorLeftTw = 2880;
+constexpr double errorWidthTw = 3360;
 constexpr double readoutCaptionLeftTw = 6360;
 constexpr double readoutLeftTw = 7680;
 constexpr double readoutWidthTw = 1800;
