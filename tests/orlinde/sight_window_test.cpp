@@ -6,7 +6,10 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QTest>
+#include <QTextBrowser>
 #include "sight_fixture.h"
+#include "suite/helpwindow.h"
+#include "support/guidecheck.h"
 
 using sighttest::SightBench;
 using orlinde::SightControls;
@@ -187,6 +190,18 @@ TEST(SightWindow, CopyLopPutsTheInterceptLineOnTheClipboard)
     noHs.s().sightCopyLop->press();
     EXPECT_EQ(noHs.beeps, 1) << "no line without an Hs";
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+}
+
+TEST(SightWindow, F1OpensTheGuideAtTheWorkbench)
+{
+    SightBench b;
+    suite::HelpWindow* help = testsupport::pressHelpKey(*b.sight, b.s().sightHs);
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    const QString text = help->text()->toPlainText();
+    for (const char* said : {"The sight workbench", "Show on Diagram", "Copy LOP", "Ctrl+R"})
+        EXPECT_TRUE(text.contains(QString::fromLatin1(said))) << said;
+    help->close();
 }
 
 } // namespace
