@@ -7,7 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include "almanac/sightlines.h"
-#include "bench/support/benchapp.h"
+#include "support/benchapp.h"
 
 namespace {
 
