@@ -93,7 +93,6 @@ SightTexts SightWindow::readTexts() const
 
 void SightWindow::updateSight()
 {
-    ++st.updates;
     st.texts = readTexts();
     const auto& catalogue = shippedStarCatalogue();
     if (catalogue) {

@@ -11,6 +11,7 @@
 // puts the line of position on the clipboard as varnaby's intercept line; Print prints
 // the worked sight form by the diagram's print rules.
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -64,7 +65,6 @@ struct SightControls {
 struct SightState {
     SightTexts texts;       // as last read
     SightReading reading;   // from those texts
-    int updates = 0;
 };
 
 class SightWindow : public QWidget {
