@@ -204,4 +204,20 @@ TEST(SightWindow, F1OpensTheGuideAtTheWorkbench)
     help->close();
 }
 
+// The Sight window reads the diagram window's fields; it goes before them, so the body
+// box that picks its row as the closing window takes its focus reaches no Sight window
+// half gone (the sanitizer build sees any handler that does).
+TEST(SightWindow, ClosingTheDiagramWindowWithTheSightWindowOpen)
+{
+    auto form = std::make_unique<orlinde::Form1>();
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    form->openSightWindow();
+    form->controls().body->setText(QStringLiteral("Vega"));
+    form->controls().body->setFocus();
+    QApplication::processEvents();
+    form.reset();
+}
+
 } // namespace
