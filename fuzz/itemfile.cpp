@@ -71,7 +71,8 @@ const QString& questionFile()
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const QByteArray bytes = fuzz::bytesOf(data, size);
-    // The files are 8-bit text, read as Latin-1: every byte is a character.
+    // The item reader takes any text: here every byte is a character of it (the files
+    // themselves are decoded as UTF-8 by readItemTable, below, through the whole path).
     const QString text = QString::fromLatin1(bytes);
     // One layout a run, which halves the time of a run: an even length is read as q.txt,
     // an odd one as q2.txt. Mutations change the length, so every input meets both.

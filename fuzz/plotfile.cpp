@@ -7,7 +7,7 @@
 #include "offscreengui.h"
 #include "platform/surface/imagesurface.h"
 #include "numbers/numbertext.h"
-#include "platform/textfile.h"
+#include "platform/files/textfile.h"
 #include "varnaby/plotfile.h"
 #include "varnaby/sheetfigures.h"
 

@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 #include <QTextStream>
+#include "orlinde/anglepairs.h"
 #include "orlinde/displaymodes.h"
 #include "orlinde/form1.h"
 #include "sphere/timetext.h"
@@ -22,18 +23,27 @@ struct FieldOption {
     platform::TextBox* Form1Controls::*box;
     const char* pattern;   // the number and the letters it may carry, any case
     const char* example;
+    // The field's scroll bar: a value it cannot hold is refused. None for SHA, which has no bar.
+    std::optional<PairIndex> pair;
+    const char* range;     // what the bar holds, for the refusal
 };
 
 constexpr const char* number = "[+-]?(\\d+(\\.\\d*)?|\\.\\d+)";
 
 const FieldOption fieldOptions[] = {
-    {"lat", "angle", "Latitude, such as 38N (in the great-circle view L1).", &Form1Controls::Lat, "[NS]?", "38N"},
-    {"lon", "angle", "Longitude, such as 122W.", &Form1Controls::lon, "[EW]?", "122W"},
-    {"t", "angle", "Meridian angle, such as 060E (in the great-circle view DLo).", &Form1Controls::t, "[EW]?", "060E"},
-    {"dec", "angle", "Declination, such as 20S (in the great-circle view L2).", &Form1Controls::Dec, "[NS]?", "20S"},
-    {"z", "degrees", "Azimuth, such as 030 (in the great-circle view Cn).", &Form1Controls::Z, "", "030"},
-    {"ho", "degrees", "Altitude, such as 20 (in the great-circle view co-D).", &Form1Controls::Ho, "", "20"},
-    {"sha", "degrees", "Sidereal hour angle of a star, such as 80.", &Form1Controls::SHA, "", "80"},
+    {"lat", "angle", "Latitude, such as 38N (in the great-circle view L1).", &Form1Controls::Lat, "[NS]?", "38N",
+     PairIndex::Lat, "90S to 90N"},
+    {"lon", "angle", "Longitude, such as 122W.", &Form1Controls::lon, "[EW]?", "122W", PairIndex::Lon,
+     "180E to 180W"},
+    {"t", "angle", "Meridian angle, such as 060E (in the great-circle view DLo).", &Form1Controls::t, "[EW]?", "060E",
+     PairIndex::T, "360E to 360W"},
+    {"dec", "angle", "Declination, such as 20S (in the great-circle view L2).", &Form1Controls::Dec, "[NS]?", "20S",
+     PairIndex::Dec, "90S to 90N"},
+    {"z", "degrees", "Azimuth, such as 030 (in the great-circle view Cn).", &Form1Controls::Z, "", "030", PairIndex::Z,
+     "0 to 360"},
+    {"ho", "degrees", "Altitude, such as 20 (in the great-circle view co-D).", &Form1Controls::Ho, "", "20",
+     PairIndex::Ho, "-90 to 90"},
+    {"sha", "degrees", "Sidereal hour angle of a star, such as 80.", &Form1Controls::SHA, "", "80", std::nullopt, ""},
 };
 
 bool matches(const QString& value, const FieldOption& o)
@@ -41,6 +51,13 @@ bool matches(const QString& value, const FieldOption& o)
     const QRegularExpression re(QStringLiteral("^\\s*%1%2\\s*$").arg(QLatin1String(number), QLatin1String(o.pattern)),
                                 QRegularExpression::CaseInsensitiveOption);
     return re.match(value).hasMatch();
+}
+
+// The value as the field would take it (the LHA box is clear at start): within what
+// its bar holds, or an option without a bar.
+bool fitsTheBar(const QString& value, const FieldOption& o)
+{
+    return !o.pair || anglePair(*o.pair).textToBar(value.trimmed(), false).has_value();
 }
 
 const char* const modeNames[] = {"meridian", "time", "great-circle"};
@@ -57,6 +74,8 @@ const QCommandLineOption exportOption(
     QStringLiteral("export"),
     QStringLiteral("Write FILE without showing the window: .pdf the printed page, .png or .svg the diagram."),
     QStringLiteral("FILE"));
+const QCommandLineOption formOption(
+    QStringLiteral("form"), QStringLiteral("With --export: the blank work sheet (the Form button's page) as .pdf."));
 
 } // namespace
 
@@ -68,7 +87,7 @@ CommandLine::CommandLine()
     QCommandLineParser& parser = suite_.parser();
     for (const FieldOption& o : fieldOptions)
         parser.addOption({QString::fromLatin1(o.name), QString::fromLatin1(o.help), QString::fromLatin1(o.valueName)});
-    parser.addOptions({bodyOption, utOption, modeOption, ellipseOption});
+    parser.addOptions({bodyOption, utOption, modeOption, ellipseOption, formOption});
     suite_.addWindowlessOption(exportOption);
     sight_.addOptions();
     suite_.setValueCheck([this] { return checkValues(); });
@@ -87,12 +106,19 @@ QString CommandLine::checkValues()
     const QCommandLineParser& parser = suite_.parser();
     for (const FieldOption& o : fieldOptions) {
         const QString name = QString::fromLatin1(o.name);
-        if (parser.isSet(name) && !matches(parser.value(name), o))
-            return QStringLiteral("--%1: \"%2\" is not an angle such as %3")
-                .arg(name, parser.value(name), QLatin1String(o.example));
+        if (!parser.isSet(name))
+            continue;
+        const QString value = parser.value(name);
+        if (!matches(value, o))
+            return QStringLiteral("--%1: \"%2\" is not an angle such as %3").arg(name, value, QLatin1String(o.example));
+        if (!fitsTheBar(value, o))
+            return QStringLiteral("--%1: \"%2\" is beyond what the field holds (%3)")
+                .arg(name, value, QLatin1String(o.range));
     }
     if (parser.isSet(utOption) && !sphere::utHours(parser.value(utOption)))
         return QStringLiteral("--ut: \"%1\" is not a time such as 18:00:00").arg(parser.value(utOption));
+    if (parser.isSet(formOption) && !parser.isSet(exportOption))
+        return QStringLiteral("--form: the blank form is only written with --export FILE.pdf");
     modeIndex_ = -1;
     if (parser.isSet(modeOption)) {
         for (int k = 0; k < 3; ++k)
@@ -112,6 +138,13 @@ CommandLineOutcome CommandLine::apply(Form1& form, QTextStream& err)
         ui.body->setText(parser.value(bodyOption));
     if (parser.isSet(utOption))
         ui.UT->setText(parser.value(utOption).trimmed());
+    // The mode first: entering the great-circle view rewrites co-D from its bar, which
+    // would round away a co-D typed before it.
+    if (modeIndex_ >= 0) {
+        const QString caption = QString::fromLatin1(displayModes[std::size_t(modeIndex_)].caption);
+        for (int k = 0; k < 3 && ui.display->caption() != caption; ++k)
+            ui.display->press();
+    }
     for (const FieldOption& o : fieldOptions) {
         const QString name = QString::fromLatin1(o.name);
         if (parser.isSet(name))
@@ -119,15 +152,11 @@ CommandLineOutcome CommandLine::apply(Form1& form, QTextStream& err)
     }
     if (parser.isSet(ellipseOption))
         ui.drawEllipse->setValue(platform::CheckValue::Checked);
-    if (modeIndex_ >= 0) {
-        const QString caption = QString::fromLatin1(displayModes[std::size_t(modeIndex_)].caption);
-        for (int k = 0; k < 3 && ui.display->caption() != caption; ++k)
-            ui.display->press();
-    }
 
     if (!parser.isSet(exportOption))
         return {};
-    if (const std::optional<QString> error = form.exportDiagram(parser.value(exportOption)))
+    const ExportContent content = parser.isSet(formOption) ? ExportContent::BlankForm : ExportContent::Diagram;
+    if (const std::optional<QString> error = form.exportDiagram(parser.value(exportOption), content))
         return suite_.fail(*error, err);
     return {true, 0};
 }

@@ -3,13 +3,14 @@
 //
 //   orlinde [--lat 38N] [--lon 122W] [--t 060E] [--dec 20S] [--z 030] [--ho 20]
 //           [--body NAME] [--ut HH:MM:SS] [--sha 80] [--mode meridian|time|great-circle]
-//           [--ellipse] [--export FILE] [--screenshot FILE]
+//           [--ellipse] [--export FILE [--form]] [--screenshot FILE]
 //   orlinde --almanac ... | --reduce ...     (orlinde/sightcommandline.h)
 //
-// The values go into the window's fields as if typed. With --export the file is
+// The mode is set first, then the values go into the window's fields as if typed; a
+// value beyond what its field's scroll bar holds is refused. With --export the file is
 // written (its format by the extension: .pdf the printed page, .png or .svg the
-// diagram as shown) and the program ends without showing the window. --help and
-// --version print and end.
+// diagram as shown; with --form the blank work sheet, .pdf only) and the program ends
+// without showing the window. --help and --version print and end.
 
 #include <QStringList>
 #include "orlinde/sightcommandline.h"

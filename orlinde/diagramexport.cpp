@@ -1,19 +1,25 @@
 // Exporting the diagram window's pictures to files.
 #include "orlinde/form1.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <QFile>
 #include <QImageWriter>
 #include <QPrinter>
+#include <QStringList>
+
 #include "orlinde/displaymodes.h"
 #include "orlinde/exportformat.h"
 #include "orlinde/print/diagramprinter.h"
+#include "platform/files/checkedfile.h"
 #include "platform/dialogs.h"
 #include "platform/messages.h"
 #include "platform/picturebox.h"
 #include "platform/surface/printerpage.h"
 #include "platform/surface/svgsurface.h"
 #include "platform/controls/twips.h"
+#include "platform/pdffile.h"
 
 namespace orlinde {
 
@@ -27,42 +33,51 @@ QString cannotWrite(const QString& fileName, const QString& why = {})
     return text + QLatin1Char('.');
 }
 
+// The file types the export dialog offers, in its order.
+struct ExportType {
+    const char* label;
+    const char* pattern;
+    ExportContent content;
+};
+
+constexpr ExportType exportTypes[] = {
+    {"PDF Document (the printed page)", "*.pdf", ExportContent::Diagram},
+    {"PNG Picture (the diagram)", "*.png", ExportContent::Diagram},
+    {"SVG Drawing (the diagram)", "*.svg", ExportContent::Diagram},
+    {"PDF Document (the blank form)", "*.pdf", ExportContent::BlankForm},
+};
+
 } // namespace
 
-std::optional<QString> Form1::exportDiagram(const QString& fileName)
+std::optional<QString> Form1::exportDiagram(const QString& fileName, ExportContent content)
 {
     const std::optional<ExportFormat> format = exportFormatOf(fileName);
+    const bool blankForm = content == ExportContent::BlankForm;
+    if (blankForm && format != ExportFormat::Pdf)
+        return QStringLiteral("The blank form is a printed page: use a name ending in .pdf for \"%1\".").arg(fileName);
     if (!format)
         return QStringLiteral("Cannot tell the format of \"%1\": use a name ending in .pdf, .png or .svg.")
             .arg(fileName);
 
     switch (*format) {
     case ExportFormat::Pdf: {
-        // A place the PDF cannot go is found before the page is drawn, with its reason.
-        {
-            QFile probe(fileName);
-            if (!probe.open(QIODevice::WriteOnly))
-                return cannotWrite(fileName, probe.errorString());
-        }
-        // The printed page, drawn as for the printer.
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(fileName);
-        printer.setPageSize(QPageSize(QPageSize::Letter));
-        printer.setDocName(windowTitle());
-        platform::PrinterPage page(printer);
+        // A place the PDF cannot go is found before the page is drawn, without touching it.
+        if (const QString obstacle = platform::writeObstacle(fileName); !obstacle.isEmpty())
+            return cannotWrite(fileName, obstacle);
+        // The printed page, drawn as for the printer, in memory until it is written whole.
+        platform::PdfFile pdf(fileName, windowTitle(), QPageSize(QPageSize::Letter));
         const PrintInputs in = printInputs();
-        DiagramPrinter(page, st, in).printPage();
-        if (!page.documentOpen())
-            return cannotWrite(fileName);
-        if (!page.endDoc())
-            return cannotWrite(fileName);
+        if (blankForm)
+            DiagramPrinter(pdf.page(), st, in).printBlankPage();
+        else
+            DiagramPrinter(pdf.page(), st, in).printPage();
+        if (const platform::WriteResult wrote = pdf.finish(); !wrote)
+            return cannotWrite(fileName, wrote.error);
         return std::nullopt;
     }
     case ExportFormat::Png: {
-        QImageWriter writer(fileName, "png");
-        if (!writer.write(ui.pic->image()))
-            return cannotWrite(fileName, writer.errorString());
+        if (const platform::WriteResult wrote = platform::writeImageFile(fileName, ui.pic->image(), "png"); !wrote)
+            return cannotWrite(fileName, wrote.error);
         return std::nullopt;
     }
     case ExportFormat::Svg: {
@@ -82,7 +97,7 @@ std::optional<QString> Form1::exportDiagram(const QString& fileName)
         redrawDiagram();
         drawTarget_ = nullptr;
         if (!svg.finish())
-            return cannotWrite(fileName);
+            return cannotWrite(fileName, svg.error());
         return std::nullopt;
     }
     }
@@ -91,14 +106,16 @@ std::optional<QString> Form1::exportDiagram(const QString& fileName)
 
 void Form1::exportWithDialog()
 {
-    const platform::SaveChoice choice = platform::showSaveDialog(
-        this, QStringLiteral("Export"),
-        QStringLiteral("PDF Document (the printed page)|*.pdf|PNG Picture (the diagram)|*.png|"
-                       "SVG Drawing (the diagram)|*.svg"),
-        QStringLiteral("pdf"));
+    QStringList filter;
+    for (const ExportType& type : exportTypes)
+        filter << QString::fromLatin1(type.label) << QString::fromLatin1(type.pattern);
+    const platform::SaveChoice choice =
+        platform::showSaveDialog(this, QStringLiteral("Export"), filter.join(QLatin1Char('|')), QStringLiteral("pdf"));
     if (choice.cancelled)
         return;
-    if (const std::optional<QString> error = exportDiagram(choice.fileName))
+    const int type = std::clamp(choice.fileType, 0, int(std::size(exportTypes)) - 1);
+    const ExportContent content = exportTypes[std::size_t(type)].content;
+    if (const std::optional<QString> error = exportDiagram(choice.fileName, content))
         platform::showMessage(this, *error, programTitle);
 }
 

@@ -9,6 +9,10 @@ namespace orlinde {
 
 enum class ExportFormat { Pdf, Png, Svg };
 
+// What an export holds: the diagram (the printed page, or the picture as shown), or the
+// blank work sheet the Form button prints, which is a page and so written as PDF only.
+enum class ExportContent { Diagram, BlankForm };
+
 // By the extension, in any letter case; none for any other name.
 std::optional<ExportFormat> exportFormatOf(const QString& fileName);
 

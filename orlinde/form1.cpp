@@ -174,21 +174,6 @@ void Form1::drawTimeDiagram()
     sphere::drawTimeDiagram(diagramSurface(), diagramCircle(), timeInputs(), symbolBoxes());
 }
 
-void Form1::drawDialTicks(float len)
-{
-    sphere::drawDialTicks(diagramSurface(), diagramCircle(), len);
-}
-
-void Form1::drawRadiusLabel(float p, const QString& text1, const QString& text2, float q)
-{
-    sphere::drawRadiusLabel(diagramSurface(), diagramCircle(), p, text1, text2, q, symbolBoxes());
-}
-
-void Form1::drawBodySymbol(const QString& name)
-{
-    sphere::drawBodySymbol(diagramSurface(), name, symbolBoxes());
-}
-
 void Form1::drawFrame()
 {
     sphere::drawFrame(diagramSurface(), diagramCircle(), meridianOptions());

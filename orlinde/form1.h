@@ -14,6 +14,7 @@
 #include <QString>
 #include <QWidget>
 #include "orlinde/anglepairs.h"
+#include "orlinde/exportformat.h"
 #include "orlinde/form1state.h"
 #include "orlinde/print/printinputs.h"
 #include "orlinde/print/printoutput.h"
@@ -104,9 +105,6 @@ public:
     // The whole diagram again from the current texts and check boxes.
     void redrawDiagram();
     void drawTimeDiagram();
-    void drawDialTicks(float len);
-    void drawRadiusLabel(float p, const QString& text1, const QString& text2, float q);
-    void drawBodySymbol(const QString& name);
     void drawFrame();
     void drawEquatorAndPoles(float lat);
     void drawParallel(float p, float q);
@@ -137,8 +135,9 @@ public:
     // The diagram page in Qt's print preview, from which it can also be printed.
     void printPreview();
     // Writes the printed page (.pdf) or the diagram as shown (.png, .svg), the format
-    // by the name's extension; the message of what failed, or none.
-    std::optional<QString> exportDiagram(const QString& fileName);
+    // by the name's extension, or the blank work sheet (.pdf only); the message of what
+    // failed, or none.
+    std::optional<QString> exportDiagram(const QString& fileName, ExportContent content = ExportContent::Diagram);
     // The file dialog, then the export (Ctrl+E).
     void exportWithDialog();
     // The inputs of a printed page as the controls hold them now.

@@ -97,10 +97,14 @@ void Form1::printBlankForm()
 void Form1::printPreview()
 {
     const PrintInputs in = printInputs();
-    platform::showPrintPreview(this, QStringLiteral("Print Preview"), [&](platform::PrinterPage& page) {
-        DiagramPrinter(page, st, in).printPage();
-        page.endDoc();
-    });
+    platform::showPrintPreview(
+        this, QStringLiteral("Print Preview"),
+        [&](platform::PrinterPage& page) {
+            DiagramPrinter(page, st, in).printPage();
+            page.endDoc();
+        },
+        // The preview's Print is the Print button's job: its dialog, its copies, its messages.
+        [this] { printDiagram(); });
 }
 
 } // namespace orlinde

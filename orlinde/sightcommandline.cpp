@@ -55,7 +55,7 @@ const SightOption sharedOptions[] = {
 };
 
 // The window's options that mean nothing without a window.
-const char* const windowOnlyOptions[] = {"t", "z", "ho", "sha", "mode", "ellipse", "export", "screenshot"};
+const char* const windowOnlyOptions[] = {"t", "z", "ho", "sha", "mode", "ellipse", "export", "form", "screenshot"};
 
 QString name(const char* n) { return QString::fromLatin1(n); }
 

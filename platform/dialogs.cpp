@@ -9,15 +9,16 @@
 
 namespace platform {
 
-PrintChoice showPrinterDialog(QWidget* parent, QPrinter& printer, const QString& title, bool pagesOneToOne)
+PrintChoice showPrinterDialog(QWidget* parent, QPrinter& printer, const QString& title, bool pagesOneToOne,
+                              PrintToFile toFile)
 {
     QPrintDialog dialog(&printer, parent);
     if (!title.isEmpty())
         dialog.setWindowTitle(title);
     if (pagesOneToOne) {
-        // One page: the range is fixed, and neither a file nor a selection is offered.
+        // One page: the range is fixed, no selection is offered, a file only when asked.
         dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
-        dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+        dialog.setOption(QAbstractPrintDialog::PrintToFile, toFile == PrintToFile::Offered);
         dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
         dialog.setMinMax(1, 1);
         dialog.setFromTo(1, 1);
@@ -60,6 +61,44 @@ void prepareFileDialog(QFileDialog& dialog, QFileDialog::AcceptMode accept, QFil
         dialog.setNameFilters(filters);
 }
 
+// The extension of a Qt name filter's first pattern: "PNG Picture (*.png)" gives "png";
+// empty for a pattern such as "*" that names no single extension.
+QString filterSuffix(const QString& filter)
+{
+    const qsizetype open = filter.lastIndexOf(QLatin1Char('('));
+    const qsizetype close = filter.lastIndexOf(QLatin1Char(')'));
+    if (open < 0 || close < open)
+        return {};
+    const QString first = filter.mid(open + 1, close - open - 1).split(QLatin1Char(' '), Qt::SkipEmptyParts).value(0);
+    if (!first.startsWith(QLatin1String("*.")))
+        return {};
+    const QString ext = first.mid(2);
+    const auto letterOrDigit = [](QChar c) { return c.isLetterOrNumber(); };
+    const bool plain = !ext.isEmpty() && std::all_of(ext.cbegin(), ext.cend(), letterOrDigit);
+    return plain ? ext : QString();
+}
+
+// A save dialog whose bare names take the suffix of the file type chosen, however it was
+// chosen, before the dialog checks for a file to replace.
+class SuffixByTypeDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+    void setFallbackSuffix(const QString& suffix)
+    {
+        fallback_ = suffix;
+        setDefaultSuffix(suffix);
+    }
+    void accept() override
+    {
+        const QString own = filterSuffix(selectedNameFilter());
+        setDefaultSuffix(own.isEmpty() ? fallback_ : own);
+        QFileDialog::accept();
+    }
+
+private:
+    QString fallback_;
+};
+
 // Runs the dialog; the file chosen, or nothing when the user cancelled.
 std::optional<QString> chosenFile(QFileDialog& dialog)
 {
@@ -73,14 +112,23 @@ std::optional<QString> chosenFile(QFileDialog& dialog)
 SaveChoice showSaveDialog(QWidget* parent, const QString& title, const QString& classicFilter,
                           const QString& defaultExtension)
 {
-    QFileDialog dialog(parent, title);
+    SuffixByTypeDialog dialog(parent, title);
     prepareFileDialog(dialog, QFileDialog::AcceptSave, QFileDialog::AnyFile, classicFilter);
     QString suffix = defaultExtension.trimmed();
     while (suffix.startsWith(QLatin1Char('.')))
         suffix.remove(0, 1);
-    dialog.setDefaultSuffix(suffix);
+    // The file type shown is the default extension's, and a bare name takes the suffix
+    // of the type chosen: "PNG Picture" and "sheet" write sheet.png.
+    const QStringList filters = qtNameFilters(classicFilter);
+    for (const QString& filter : filters)
+        if (!suffix.isEmpty() && filterSuffix(filter) == suffix) {
+            dialog.selectNameFilter(filter);
+            break;
+        }
+    dialog.setFallbackSuffix(suffix);
     const std::optional<QString> file = chosenFile(dialog);
-    return {!file, file.value_or(QString())};
+    const int fileType = int(std::max<qsizetype>(0, filters.indexOf(dialog.selectedNameFilter())));
+    return {!file, file.value_or(QString()), fileType};
 }
 
 OpenChoice showOpenDialog(QWidget* parent, const QString& title, const QString& classicFilter)

@@ -18,17 +18,22 @@ struct PrintChoice {
 };
 // The copies are the caller's to make, one document each: the printer is left at one
 // copy, or the print system would print every document that many times again.
-// The printer dialog on printer; pagesOneToOne offers the page range 1 to 1 only and
-// neither printing to a file nor printing a selection.
+// Whether the printer dialog offers "Print to File (PDF)" beside the printers.
+enum class PrintToFile { Refused, Offered };
+// The printer dialog on printer; pagesOneToOne offers the page range 1 to 1 only and no
+// selection, and printing to a file only when toFile says so.
 PrintChoice showPrinterDialog(QWidget* parent, QPrinter& printer, const QString& title = {},
-                              bool pagesOneToOne = false);
+                              bool pagesOneToOne = false, PrintToFile toFile = PrintToFile::Refused);
 
 struct SaveChoice {
     bool cancelled;
     QString fileName;
+    int fileType = 0;   // the file type chosen: its place in the classic filter, from 0
 };
-// classicFilter: "Text Files|*.txt|All Files|*.*"; defaultExtension ".txt" (or "txt") is
-// added to a chosen name that has none. Replacing an existing file is confirmed.
+// classicFilter: "Text Files|*.txt|All Files|*.*". A chosen name without an extension
+// takes the one of the file type chosen in the dialog (its first pattern's); for a type
+// such as "All Files" that names none, defaultExtension ".txt" (or "txt"), which also
+// picks the type shown first. Replacing an existing file is confirmed.
 SaveChoice showSaveDialog(QWidget* parent, const QString& title, const QString& classicFilter,
                           const QString& defaultExtension);
 

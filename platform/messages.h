@@ -13,4 +13,8 @@ void showMessage(QWidget* parent, const QString& text, const QString& title = {}
 // Warning icon, OK and Cancel; true for OK (Escape or closing the box is Cancel).
 bool askOkCancel(QWidget* parent, const QString& text, const QString& title = {});
 
+// Unsaved work: Save, Discard and Cancel, Save the default (Escape or closing the box is Cancel).
+enum class SaveAnswer { Save, Discard, Cancel };
+SaveAnswer askSaveDiscardCancel(QWidget* parent, const QString& text, const QString& title = {});
+
 } // namespace platform

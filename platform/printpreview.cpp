@@ -1,5 +1,7 @@
 #include "platform/printpreview.h"
 
+#include <QAction>
+#include <QCoreApplication>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include "platform/surface/printerpage.h"
@@ -40,10 +42,23 @@ private:
     bool pageEnded_ = false;
 };
 
+// Qt's own Print of the preview prints its one document on its printer: the copies
+// multiplied by the print system, no failure told. The action is found by its text, as
+// Qt gives it no name.
+QAction* previewPrintAction(QPrintPreviewDialog& dialog)
+{
+    const QString text = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+    for (QAction* action : dialog.findChildren<QAction*>())
+        if (action->text() == text)
+            return action;
+    return nullptr;
+}
+
 } // namespace
 
 bool showPrintPreview(QWidget* parent, const QString& title,
-                      const std::function<void(PrinterPage& page)>& paint)
+                      const std::function<void(PrinterPage& page)>& paint,
+                      const std::function<void()>& print)
 {
     QPrinter printer(QPrinter::HighResolution);
     QPrintPreviewDialog dialog(&printer, parent);
@@ -56,7 +71,20 @@ bool showPrintPreview(QWidget* parent, const QString& title,
         paint(page);
         page.finish();
     });
-    return dialog.exec() == QDialog::Accepted;
+    bool printChosen = false;
+    if (QAction* action = previewPrintAction(dialog)) {
+        QObject::disconnect(action, nullptr, &dialog, nullptr);
+        action->setEnabled(bool(print));
+        QObject::connect(action, &QAction::triggered, &dialog, [&dialog, &printChosen] {
+            printChosen = true;
+            dialog.accept();
+        });
+    }
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    // After the preview has closed, so that the job's dialogs and messages stand alone.
+    if (printChosen && print)
+        print();
+    return accepted;
 }
 
 } // namespace platform

@@ -16,9 +16,13 @@ namespace platform {
 
 class PrinterPage;
 
-// Modal. True when the user printed from the preview (the dialog prints through the same
-// `paint`); false when it was closed or cancelled. An empty title keeps Qt's own.
+// Modal. The preview's Print closes the preview and then runs `print`, the program's own
+// Print (its printer dialog, one document per copy, its failure messages), so printing
+// from the preview is printing from the window; without `print` the preview offers no
+// Print. True when the user chose Print (or the dialog was accepted); false when it was
+// closed or cancelled. An empty title keeps Qt's own.
 bool showPrintPreview(QWidget* parent, const QString& title,
-                      const std::function<void(PrinterPage& page)>& paint);
+                      const std::function<void(PrinterPage& page)>& paint,
+                      const std::function<void()>& print = {});
 
 } // namespace platform

@@ -34,6 +34,10 @@ quint16 le16(const char* p)
 
 long long waveDurationMs(const QString& file)
 {
+    // Checked before the open, which would wait on a FIFO for a writer.
+    const QFileInfo info(file);
+    if (!info.isFile() || info.size() > kMaxWaveBytes)
+        return -1;
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly))
         return -1;
@@ -83,10 +87,18 @@ long long waveDurationMs(const QString& file)
     }
 }
 
-bool WavePlayer::play(const QString& file)
+long long waveWaitMs(const QString& file)
 {
     const long long duration = waveDurationMs(file);
     if (duration <= 0)
+        return -1;
+    return std::min(duration + marginMs, kMaxWaitMs);
+}
+
+bool WavePlayer::play(const QString& file)
+{
+    const long long wait = waveWaitMs(file);
+    if (wait < 0)
         return false;
     if (QMediaDevices::audioOutputs().isEmpty())
         return false;
@@ -116,7 +128,7 @@ bool WavePlayer::play(const QString& file)
     effect.play();
     if (effect.status() == QSoundEffect::Error)
         return false;
-    bound.start(int(std::min<long long>(duration + marginMs, 24LL * 3600 * 1000)));
+    bound.start(int(wait));
     // User input waits until the sound has ended, as with a blocking play.
     loop.exec(QEventLoop::ExcludeUserInputEvents);
     const bool finished = started && !failed && !effect.isPlaying();

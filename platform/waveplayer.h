@@ -1,12 +1,18 @@
 #pragma once
 // Plays a wave file and returns when it has ended. Meanwhile the window takes no input
-// (user input waits). Every failure is silent and quick: no file, not a playable wave
-// file, no audio device or sound server. The wait is bounded by the sound's length, read
-// from the file's header, plus a margin, so a stuck device never hangs the program.
+// (user input waits). Every failure is silent and quick: no file, not a regular file (a
+// FIFO is never opened), a file over kMaxWaveBytes, not a playable wave file, no audio
+// device or sound server. The wait is bounded by the length of the sound the file holds
+// (never the header's promise) plus a margin, and by kMaxWaitMs in any case, so a stuck
+// device or a lying header never hangs the program.
 
 #include <QString>
 
 namespace platform {
+
+// The program's sounds are a second or two; a larger file is no sound of theirs.
+constexpr long long kMaxWaveBytes = 16LL * 1024 * 1024;
+constexpr long long kMaxWaitMs = 10000;
 
 class WavePlayer {
 public:
@@ -17,5 +23,8 @@ public:
 // Length in milliseconds of a PCM wave file's sound, from its RIFF header and the data
 // actually present; −1 when the file is not a wave file that can be played.
 long long waveDurationMs(const QString& file);
+// The longest play() waits for `file`: its sound's length plus the margin, at most
+// kMaxWaitMs; −1 when it would not be played.
+long long waveWaitMs(const QString& file);
 
 } // namespace platform

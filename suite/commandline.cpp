@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QWidget>
 #include "platform/desktopidentity.h"
+#include "platform/files/checkedfile.h"
 
 // The build sets the version from the project's; a file compiled outside it still says something.
 #ifndef SUITE_VERSION
@@ -58,8 +59,9 @@ private:
 
     void save()
     {
-        QImageWriter writer(file_);
-        const QString error = writer.write(window_->grab().toImage()) ? QString() : writer.errorString();
+        // Through the checked path: a full disk gives a message and status 1, not a torn picture.
+        const QByteArray format = QFileInfo(file_).suffix().toLower().toLatin1();
+        const QString error = platform::writeImageFile(file_, window_->grab().toImage(), format.constData()).error;
         const auto finished = std::move(finished_);
         deleteLater();
         finished(error);
@@ -157,7 +159,7 @@ void CommandLine::chooseDisplay(int argc, char** argv)
     if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         return;
     // A refused command line shows no window either: its message needs no display.
-    bool windowless = !parser_.parse(argumentsWithoutQtOptions(argc, argv)) || parser_.isSet(help_)
+    bool windowless = !parser_.parse(rewritten(argumentsWithoutQtOptions(argc, argv))) || parser_.isSet(help_)
                       || parser_.isSet(version_) || !refusal().isEmpty();
     for (const QCommandLineOption& o : windowless_)
         windowless = windowless || parser_.isSet(o);
@@ -181,7 +183,7 @@ QString CommandLine::helpText() const
 StartOutcome CommandLine::parse(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
     platform::announceToDesktop(name_);
-    if (!parser_.parse(arguments))
+    if (!parser_.parse(rewritten(arguments)))
         return refuse(parser_.errorText(), err);
     if (parser_.isSet(help_)) {
         out << helpText();

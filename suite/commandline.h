@@ -60,6 +60,14 @@ public:
     // The program takes plain words, which it reads from parser().positionalArguments().
     void acceptWords(const QString& name, const QString& description, const QString& syntax);
 
+    // A rewrite of the arguments (program name first, Qt's own options taken out) that
+    // each parse reads instead of them: a program that takes words written like options
+    // moves them behind "--".
+    void setArgumentRewrite(std::function<QStringList(const QStringList&)> rewrite)
+    {
+        rewrite_ = std::move(rewrite);
+    }
+
     // The program's own checks of its options' values, run after every parse: the text
     // of a refusal ("--lat: ..."), or an empty text for values it takes.
     void setValueCheck(std::function<QString()> check) { valueCheck_ = std::move(check); }
@@ -100,6 +108,8 @@ private:
     QList<QCommandLineOption> windowless_;
     bool takesWords_ = false;
     std::function<QString()> valueCheck_;
+    std::function<QStringList(const QStringList&)> rewrite_;
+    QStringList rewritten(const QStringList& arguments) const { return rewrite_ ? rewrite_(arguments) : arguments; }
 };
 
 // Once `window` has been painted for the first time (it must be shown), grabs it,

@@ -4,23 +4,65 @@
 #include <QFile>
 #include "terms/itemreader.h"
 #include "terms/counterlimit.h"
+#include <QStringDecoder>
+#include "platform/files/checkedfile.h"
 
 namespace terms {
 
+std::optional<QString> questionText(QByteArray bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes.remove(0, 3);
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString text = utf8.decode(bytes);
+    if (utf8.hasError())
+        return std::nullopt;
+    return text;
+}
+
 namespace {
+
+bool isLineEndByte(char c)
+{
+    return c == '\r' || c == '\n';
+}
+
+// Blank lines at the end of a file are no records (itemreader.h); beyond the few that
+// may still finish the last record they change nothing, so they are cut before reading,
+// and a file padded with millions of them takes no memory for them.
+void dropTrailingBlankLines(QByteArray& bytes, int itemsPerRecord)
+{
+    qsizetype end = bytes.size();
+    while (end > 0 && (isLineEndByte(bytes[end - 1]) || bytes[end - 1] == ' ' || bytes[end - 1] == '\t'))
+        --end;
+    // Enough line ends to end the last item and give the record its remaining items.
+    int lineEnds = 0;
+    for (qsizetype i = end; i < bytes.size(); ++i) {
+        if (!isLineEndByte(bytes[i]))
+            continue;
+        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+            ++i;
+        if (++lineEnds == itemsPerRecord + 1) {
+            bytes.truncate(i + 1);
+            return;
+        }
+    }
+}
 
 // The records of the file, or the message that says why there are none to use.
 std::variant<std::vector<QStringList>, FileError> readRecords(const QString& path, int itemsPerRecord)
 {
     const QString shown = QDir::toNativeSeparators(path);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return FileError{QStringLiteral("The question file %1 cannot be opened: %2.").arg(shown, file.errorString())};
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return FileError{QStringLiteral("The question file %1 cannot be read: %2.").arg(shown, file.errorString())};
+    auto bytes = platform::readFileBytes(path, kMaxQuestionFileBytes);
+    if (const auto* why = std::get_if<QString>(&bytes))
+        return FileError{QStringLiteral("The question file %1 %2.").arg(shown, *why)};
+    dropTrailingBlankLines(std::get<QByteArray>(bytes), itemsPerRecord);
+    const std::optional<QString> text = questionText(std::move(std::get<QByteArray>(bytes)));
+    if (!text)
+        return FileError{QStringLiteral("The question file %1 is not UTF-8 text: save it as UTF-8 (or plain ASCII).")
+                             .arg(shown)};
 
-    ItemRecords read = readItemRecords(QString::fromLatin1(bytes), itemsPerRecord);
+    ItemRecords read = readItemRecords(*text, itemsPerRecord);
     if (read.unfinishedRecord) {
         return FileError{QStringLiteral("The question file %1 ends inside record %2: each record needs %3 items.")
                              .arg(shown)

@@ -16,6 +16,46 @@ const QCommandLineOption exportOption(
     QStringLiteral("Write the printed page to FILE (.pdf or .png) without showing the window, then quit."),
     QStringLiteral("FILE"));
 
+// The options an argument may name, by whether a value follows them.
+const QStringList optionsWithValue = {QStringLiteral("load"), QStringLiteral("export"), QStringLiteral("screenshot")};
+const QStringList optionsWithoutValue = {QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("v"),
+                                         QStringLiteral("version")};
+
+// "--test", "-test", "--SelfTest": the TEST word written like an option, which the
+// parser would refuse as unknown, is moved behind "--", where every argument is a word.
+// Options keep their meaning, and their values (the argument after an option that
+// takes one, or what follows its "=") are never taken for the word.
+QStringList testWordsAsWords(const QStringList& arguments)
+{
+    QStringList kept, words;
+    bool valueNext = false;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& a = arguments[i];
+        if (i == 0 || valueNext) {
+            kept << a;
+            valueNext = false;
+            continue;
+        }
+        if (a == QLatin1String("--")) {
+            words += arguments.mid(i + 1);
+            break;
+        }
+        if (a.startsWith(QLatin1Char('-'))) {
+            const QString name = a.mid(a.startsWith(QLatin1String("--")) ? 2 : 1).section(QLatin1Char('='), 0, 0);
+            if (optionsWithValue.contains(name)) {
+                valueNext = !a.contains(QLatin1Char('='));
+            } else if (!optionsWithoutValue.contains(name) && name.contains(QLatin1String("TEST"), Qt::CaseInsensitive)) {
+                words << a;
+                continue;
+            }
+        }
+        kept << a;
+    }
+    if (!words.isEmpty())
+        kept << QStringLiteral("--") << words;
+    return kept;
+}
+
 } // namespace
 
 CommandLine::CommandLine()
@@ -26,6 +66,7 @@ CommandLine::CommandLine()
     suite_.addWindowlessOption(exportOption);
     suite_.acceptWords(QStringLiteral("TEST"), QStringLiteral("Show the self-test button (any word holding \"test\")."),
                        QStringLiteral("[TEST]"));
+    suite_.setArgumentRewrite(testWordsAsWords);
 }
 
 CommandLineOutcome CommandLine::parse(const QStringList& arguments, QTextStream& out, QTextStream& err)
@@ -42,7 +83,9 @@ CommandLineOutcome CommandLine::apply(Form1& form, QTextStream& err)
 {
     const QCommandLineParser& parser = suite_.parser();
     const bool exporting = parser.isSet(exportOption);
-    if (exporting) {
+    // With an export or a screenshot no one is there to answer a message box.
+    const bool unattended = exporting || !suite_.screenshotFile().isEmpty();
+    if (unattended) {
         // Items that cannot be drawn are reported, once each, and the rest of the page is written.
         auto said = std::make_shared<QSet<QString>>();
         form.setMessageSink([said, &err, name = suite_.name()](const QString& text) {
@@ -54,7 +97,7 @@ CommandLineOutcome CommandLine::apply(Form1& form, QTextStream& err)
         });
         form.setBeepAction([] {});
     }
-    if (parser.isSet(loadOption) && !form.loadPlotFile(parser.value(loadOption)) && exporting)
+    if (parser.isSet(loadOption) && !form.loadPlotFile(parser.value(loadOption)) && unattended)
         return {true, 1};   // the message has been said
     if (!exporting)
         return {};

@@ -1,10 +1,10 @@
 #pragma once
-// The program's command line, in the suite's look (platform/commandline.h):
+// The program's command line, in the suite's look (suite/commandline.h):
 //
 //   varnaby [TEST] [--load PLOT] [--export FILE] [--screenshot FILE]
 //
-// A plain word holding "TEST" in any letter case ("test", "selftest") shows the
-// self-test button. --load opens a plot file saved by Save; with --export the printed
+// A word holding "TEST" in any letter case ("test", "selftest", and written like an
+// option "--test", "-test", "/test") shows the self-test button. --load opens a plot file saved by Save; with --export the printed
 // page is written to a PDF or PNG file and the program ends without showing the window.
 
 #include <QString>
@@ -28,8 +28,9 @@ public:
     CommandLineOutcome parse(const QStringList& arguments, QTextStream& out, QTextStream& err);
     // After parse: the plain words, joined by blanks, as the window takes its command line.
     QString words() const;
-    // After parse: loads the plot into the form; with --export writes the page and ends
-    // (messages about the plot then go to `err`, each once).
+    // After parse: loads the plot into the form; with --export writes the page and ends.
+    // With --export or --screenshot messages about the plot go to `err`, each once, and
+    // a plot that cannot be loaded ends the run with 1. `err` must outlive the form then.
     CommandLineOutcome apply(Form1& form, QTextStream& err);
 
 private:

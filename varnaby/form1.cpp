@@ -1,5 +1,6 @@
 #include "varnaby/form1.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
@@ -271,8 +272,8 @@ void Form1::handlePointer(int button, int shift, double x, double y)
     ui.readout->setCaption(text + QStringLiteral("\nRng = ") + numbers::formatPattern(st.refRange, QStringLiteral("0.0"))
                            + QStringLiteral(" Brg = ") + numbers::formatPattern(int(st.refBearing), QStringLiteral("000")));
     if (setPoint && pos.valid) {
-        st.refX = toFloat(x);
-        st.refY = toFloat(y);
+        st.refX = x;
+        st.refY = y;
         st.refLat = pos.lat;
         st.refLon = pos.lon;
         placeRefHilite();
@@ -291,8 +292,8 @@ void Form1::referenceAtCentre()
 {
     st.refText.clear();
     const QPointF c = sheetCentre(st.sheet);
-    st.refX = toFloat(c.x());
-    st.refY = toFloat(c.y());
+    st.refX = c.x();
+    st.refY = c.y();
     st.refLat = st.mid.midLat * latSign(st.mid.midLatHem);
     st.refLon = st.mid.midLon * lonSign(st.mid.midLonHem);
     placeRefHilite();
@@ -307,8 +308,8 @@ void Form1::replaceReference()
         return;
     }
     const QPointF p = latLonToSheet(st.sheet, st.mid, st.refLat, st.refLon);
-    st.refX = toFloat(p.x());
-    st.refY = toFloat(p.y());
+    st.refX = p.x();
+    st.refY = p.y();
     placeRefHilite();
 }
 
@@ -379,12 +380,47 @@ void Form1::chooseSymbol(int index)
 
 void Form1::quitClick()
 {
+    if (!mayQuit())
+        return;
     if (quitAction) {
         quitAction();
         return;
     }
+    quitting_ = true;
     close();
     QCoreApplication::quit();
+}
+
+void Form1::closeEvent(QCloseEvent* event)
+{
+    if (!quitting_ && !mayQuit()) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
+
+bool Form1::hasUnsavedWork() const
+{
+    return ui.List1->listCount() > 0 && plotFileLines(currentPlot()) != keptPlot_;
+}
+
+void Form1::keepPlot() { keptPlot_ = plotFileLines(currentPlot()); }
+
+bool Form1::mayQuit()
+{
+    if (!hasUnsavedWork())
+        return true;
+    switch (platform::askSaveDiscardCancel(this, QStringLiteral("Save the plot before quitting?"),
+                                           QStringLiteral("Varnaby"))) {
+    case platform::SaveAnswer::Save:
+        return savePlot();
+    case platform::SaveAnswer::Discard:
+        return true;
+    case platform::SaveAnswer::Cancel:
+        break;
+    }
+    return false;
 }
 
 // ---- messages -------------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QWidget>
 #include "varnaby/form1state.h"
+#include "varnaby/plotfile.h"
 #include "varnaby/plotitem.h"
 #include "varnaby/sheetfigures.h"
 #include "platform/controls/controlarray.h"
@@ -111,7 +112,8 @@ public:
     void rangeAndBearing(double x0, double y0, double x1, double y1);
 
     // ---- plot items --------------------------------------------------------------
-    void addPlotItem(const QString& text);
+    // False when the sheet could not draw the item (a line too long for it).
+    bool addPlotItem(const QString& text);
     void plotPositionEntry();
     void plotLineItem(const QString& kindLetter);   // "a" intercept, "V" vector
     void moveToPoint(const QString& lengthText, const QString& dirText, const QString& azText, double lat,
@@ -125,7 +127,13 @@ public:
     QStringList items() const;
 
     // ---- file, printing, self-test, export -----------------------------------------
-    void savePlot();
+    // True when the plot was written; false when cancelled or refused (said in a message).
+    bool savePlot();
+    // The plot as Save writes it.
+    PlotFile currentPlot() const;
+    // Items on the sheet, and the plot not as last saved or loaded. What the self-test
+    // plots does not count.
+    bool hasUnsavedWork() const;
     void loadPlot();
     // Reads a plot file; refused (with its message) it changes nothing.
     bool loadPlotFile(const QString& path);
@@ -154,6 +162,10 @@ public:
     QPrinter& printer();
     int sheetDrawCount() const { return sheetDraws; }
 
+protected:
+    // Closing the window with unsaved work asks first, as Quit does.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void buildControls();
     void drawSymbolPictures();
@@ -169,6 +181,11 @@ private:
     void mouseUp(int button, int shift, double x, double y);
     void showRefClick();
     void quitClick();
+    // With unsaved work: "Save the plot before quitting?"; true when the program may end
+    // (nothing to save, Discard, or Save that succeeded).
+    bool mayQuit();
+    // The plot as it stands counts as saved.
+    void keepPlot();
 
     EntryFields entry() const;
     void writeEntry(const EntryTexts& e);
@@ -198,6 +215,8 @@ private:
     std::function<bool(const QString&)> askAction;
     std::unique_ptr<QPrinter> printer_;
     int sheetDraws = 0;
+    QStringList keptPlot_;    // the file's lines as last saved or loaded
+    bool quitting_ = false;   // Quit has asked already; its close of the window asks no more
 };
 
 QString programVersion();   // "15 July 2014"

@@ -8,26 +8,41 @@
 #include "platform/controls/listbox.h"
 #include "platform/controls/shapecontrol.h"
 #include "platform/controls/textbox.h"
-#include "platform/textfile.h"
+#include "platform/files/textfile.h"
 #include "varnaby/plotfile.h"
 
 namespace varnaby {
 
 namespace {
 const QString kFilter = QStringLiteral("Text Files|*.txt|All Files|*.*");
+// Far beyond any plot a person makes; a larger file is no plot.
+constexpr qint64 kMaxPlotBytes = 64 * platform::kMiB;
 }
 
-void Form1::savePlot()
+bool Form1::savePlot()
 {
     const platform::SaveChoice choice = platform::showSaveDialog(this, QStringLiteral("Save Plot"), kFilter,
                                                                  QStringLiteral(".txt"));
     if (choice.cancelled)
-        return;
-    const PlotFile plot{ui.Lat[0]->text(), ui.Lat[1]->text(), ui.latNam->caption(),
-                        ui.Lon[0]->text(), ui.Lon[1]->text(), ui.lonNam->caption(), items()};
+        return false;
+    const QStringList lines = plotFileLines(currentPlot());
     // Written whole or not at all: a failure leaves any old file as it was.
-    if (!platform::writeTextLines(choice.fileName, plotFileLines(plot)))
-        message(QStringLiteral("The plot could not be saved to ") + choice.fileName + QLatin1Char('.'));
+    if (const platform::WriteResult wrote = platform::writeTextLines(choice.fileName, lines); !wrote) {
+        message(QStringLiteral("The plot could not be saved to ") + choice.fileName + QStringLiteral(": ")
+                + wrote.error + QLatin1Char('.'));
+        return false;
+    }
+    keptPlot_ = lines;
+    return true;
+}
+
+// The mid values as the sheet is drawn for them, not the boxes' texts: an emptied
+// degrees box draws 0 and is saved as 0.
+PlotFile Form1::currentPlot() const
+{
+    const MidTexts lat = midValueTexts(st.mid.midLat);
+    const MidTexts lon = midValueTexts(st.mid.midLon);
+    return {lat.deg, lat.min, st.mid.midLatHem, lon.deg, lon.min, st.mid.midLonHem, items()};
 }
 
 void Form1::loadPlot()
@@ -40,12 +55,14 @@ void Form1::loadPlot()
 
 bool Form1::loadPlotFile(const QString& path)
 {
-    const auto lines = platform::readTextLines(path);
-    if (!lines) {
-        message(QStringLiteral("The file ") + path + QStringLiteral(" could not be read."));
+    // The three head lines keep their places even when empty, so that a refusal names the
+    // right line; empty item lines are skipped by the reader anyway.
+    const auto lines = platform::readTextLines(path, {kMaxPlotBytes, 3});
+    if (const auto* why = std::get_if<QString>(&lines)) {
+        message(QStringLiteral("The file ") + path + QLatin1Char(' ') + *why + QLatin1Char('.'));
         return false;
     }
-    const auto read = readPlotFile(*lines);
+    const auto read = readPlotFile(std::get<QStringList>(lines));
     if (const auto* error = std::get_if<PlotFileError>(&read)) {
         message(path + QStringLiteral(" is not a plot that Varnaby can load: line ")
                 + QString::number(error->line) + QStringLiteral(", ") + error->reason + QLatin1Char('.'));
@@ -73,6 +90,7 @@ bool Form1::loadPlotFile(const QString& path)
     referenceAtCentre();
     st.midEditing = 0;
     drawSheet();
+    keepPlot();
     return true;
 }
 

@@ -30,11 +30,11 @@ EntryFields Form1::entry() const
             ui.posLon[0]->text(), ui.posLon[1]->text(), ui.posLonNam->caption()};
 }
 
-void Form1::addPlotItem(const QString& text)
+bool Form1::addPlotItem(const QString& text)
 {
     ui.List1->addItem(text);
-    drawPlotItem(ui.pic->surface(), st.sheet, st.mid, SheetMedium::screen(), text,
-                 [this](const QString& m) { message(m); });
+    return drawPlotItem(ui.pic->surface(), st.sheet, st.mid, SheetMedium::screen(), text,
+                        [this](const QString& m) { message(m); });
 }
 
 void Form1::plotPositionEntry()
@@ -57,7 +57,16 @@ void Form1::plotLineItem(const QString& kindLetter)
         beep();
         return;
     }
-    addPlotItem(lineItemText(kindLetter, length, direction, az, e));
+    const QString text = lineItemText(kindLetter, length, direction, az, e);
+    if (kindLetter == QLatin1String("a") && longerThanOnceRound(readPlotItem(text).course)) {
+        beep();
+        return;
+    }
+    if (!addPlotItem(text)) {
+        // Too long for the sheet to draw: refused like an intercept beyond once round.
+        ui.List1->removeItem(ui.List1->listCount() - 1);
+        beep();
+    }
 }
 
 void Form1::moveToClick()
@@ -78,9 +87,10 @@ void Form1::moveToPoint(const QString& lengthText, const QString& dirText, const
         message(*problem);
         return;
     }
-    const SheetPosition p = moveTo(st.sheet, st.mid, courseOf(lengthText, dirText, azText), lat, lon);
-    if (!p.valid) {
-        // Beyond a pole, or too far to reckon: the entry stays as it was.
+    const Course course = courseOf(lengthText, dirText, azText);
+    const SheetPosition p = moveTo(st.sheet, st.mid, course, lat, lon);
+    if (!p.valid || longerThanOnceRound(course)) {
+        // Beyond a pole, or further than once round the earth: the entry stays as it was.
         beep();
         return;
     }
@@ -135,8 +145,8 @@ void Form1::setReferenceFromItem(const QString& text)
     st.refLat = parseCoordinate(item.latField);
     st.refLon = parseCoordinate(item.lonField);
     const QPointF p = latLonToSheet(st.sheet, st.mid, st.refLat, st.refLon);
-    st.refX = toFloat(p.x());
-    st.refY = toFloat(p.y());
+    st.refX = p.x();
+    st.refY = p.y();
     placeRefHilite();
     ui.RefHilite->setVisible(ui.ShowRef->isTicked());
     ui.lblRefPoint->setCaption(QStringLiteral("Ref Pt: ") + st.refText);

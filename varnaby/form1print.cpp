@@ -5,11 +5,13 @@
 #include <utility>
 #include <QFileInfo>
 #include <QPrinter>
+#include "platform/files/checkedfile.h"
 #include "platform/dialogs.h"
 #include "platform/surface/drawingsurface.h"
 #include "platform/surface/imagesurface.h"
 #include "numbers/numberformat.h"
 #include "platform/surface/printerpage.h"
+#include "platform/pdffile.h"
 #include "platform/printpreview.h"
 
 namespace varnaby {
@@ -128,17 +130,21 @@ QString Form1::exportSheet(const QString& path)
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix != QLatin1String("pdf") && suffix != QLatin1String("png"))
         return QStringLiteral("The export file name must end in .pdf or .png: ") + path;
+    const bool isPdf = suffix == QLatin1String("pdf");
+    const QString cannot = (isPdf ? QStringLiteral("The PDF file could not be written: ")
+                                  : QStringLiteral("The PNG file could not be written: ")) + path;
+    // A place the file cannot go is said once, before any page is drawn for it.
+    if (const QString obstacle = platform::writeObstacle(path); !obstacle.isEmpty())
+        return cannot + QStringLiteral(": ") + obstacle;
     const float saved = st.sheet.sheetScale;
     QString problem;
-    if (suffix == QLatin1String("pdf")) {
-        QPrinter pdf(QPrinter::HighResolution);
-        pdf.setOutputFormat(QPrinter::PdfFormat);
-        pdf.setOutputFileName(path);
-        platform::PrinterPage page(pdf);
-        if (fitToPage(page, false)) {
-            printSheet(page, [&page] { return page.documentOpen(); });
-            if (!page.documentOpen() || !page.endDoc())
-                problem = QStringLiteral("The PDF file could not be written: ") + path;
+    platform::WriteResult wrote;
+    if (isPdf) {
+        // Drawn in memory and written whole: the target is never opened half-done.
+        platform::PdfFile pdf(path);
+        if (fitToPage(pdf.page(), false)) {
+            printSheet(pdf.page(), [&pdf] { return pdf.page().documentOpen(); });
+            wrote = pdf.finish();
         } else {
             problem = QStringLiteral("The PDF page has no room for the sheet.");
         }
@@ -148,10 +154,11 @@ QString Form1::exportSheet(const QString& path)
         image.cls();
         if (fitToPage(image, false)) {
             printSheet(image);
-            if (!image.image().save(path, "PNG"))
-                problem = QStringLiteral("The PNG file could not be written: ") + path;
+            wrote = platform::writeImageFile(path, image.image(), "png");
         }
     }
+    if (!wrote)
+        problem = cannot + QStringLiteral(": ") + wrote.error;
     restoreScreen(saved);
     return problem;
 }
@@ -178,12 +185,17 @@ void Form1::printPreview()
         if (!reported.contains(text))
             reported << text;
     });
-    platform::showPrintPreview(this, QStringLiteral("Print Preview"), [this](platform::PrinterPage& page) {
-        printCopies({page, [&page] { return page.documentOpen(); }}, 1, false);
-    });
+    bool printChosen = false;
+    platform::showPrintPreview(
+        this, QStringLiteral("Print Preview"),
+        [this](platform::PrinterPage& page) { printCopies({page, [&page] { return page.documentOpen(); }}, 1, false); },
+        [&printChosen] { printChosen = true; });
     messageSink = std::move(shown);
     for (const QString& text : reported)
         message(text);
+    // The preview's Print is the Print button's job: its dialog, its copies, its messages.
+    if (printChosen)
+        printPlot();
 }
 
 } // namespace varnaby

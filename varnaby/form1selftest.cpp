@@ -65,6 +65,9 @@ void Form1::selfTestStep()
     ui.azimuth->setText(QStringLiteral("45"));
     ui.intercept->setText(QStringLiteral("5"));
 
+    // The script's own items are no work to save: a plot saved before a step (or cleared
+    // by it) counts as saved after it.
+    bool ownPlot = !hasUnsavedWork();
     const int n = st.testStep;
     if (n < 0 || n > kLastStep) {
         st.testStep = -1;
@@ -72,8 +75,10 @@ void Form1::selfTestStep()
         ui.PlotIntercept->press();
     } else {
         const EvenStep& step = kSteps[n / 2];
-        if (step.clear)
+        if (step.clear) {
             ui.Command1->press();
+            ownPlot = true;
+        }
         if (step.message)
             message(text(step.message));
         if (step.mid) {
@@ -107,6 +112,8 @@ void Form1::selfTestStep()
         if (step.pressPlot)
             ui.plotPosition[0]->press();
     }
+    if (ownPlot)
+        keepPlot();
     ++st.testStep;
     ui.cTest->setCaption(QStringLiteral("Test(") + numbers::signedText(int(st.testStep)) + QLatin1Char(')'));
 }

@@ -13,8 +13,10 @@ struct Form1State {
     SheetMid mid;            // applyMidLat, applyMidLon
     float rightExtent = 0;   // the sheet's right edge with its latitude labels, on paper
     QString refText;         // the reference point as shown after "Ref Pt: "; empty: the sheet centre
-    float refX = 0;          // the reference point on the sheet
-    float refY = 0;
+    // The reference point on the sheet, in the pointer's own precision: a point on the
+    // same pixel column or row as a clicked reference is then due north, south, east or west.
+    double refX = 0;
+    double refY = 0;
     // The reference point as a position (signed degrees, north and west positive), so
     // that new mid values place it where it belongs.
     double refLat = 0;

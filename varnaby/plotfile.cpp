@@ -1,6 +1,8 @@
 #include "varnaby/plotfile.h"
 
+#include <cmath>
 #include "numbers/numbertext.h"
+#include "numbers/rounding.h"
 
 namespace varnaby {
 
@@ -26,7 +28,9 @@ struct MidValue {
 // nullopt with the reason filled in when the line is not a mid value.
 std::optional<MidValue> readMid(const QString& line, double limit, const QString& letters, QString& reason)
 {
-    const QStringList parts = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QStringList parts = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (parts.size() == 2 && line.startsWith(QLatin1Char(' ')))
+        parts.prepend(QStringLiteral("0"));   // the degrees zone left blank
     const QString pair = letters.left(1) + QStringLiteral(" or ") + letters.mid(1, 1);
     if (parts.size() != 3) {
         reason = QStringLiteral("expected degrees, minutes and ") + pair;
@@ -63,6 +67,18 @@ QStringList plotFileLines(const PlotFile& plot)
           << midLine(plot.lonDeg, plot.lonMin, plot.lonNam);
     lines += plot.items;
     return lines;
+}
+
+MidTexts midValueTexts(double value)
+{
+    double degrees = numbers::intPart(value);
+    // A thousandth of a minute is far coarser than a float's rounding of the value.
+    double minutes = std::round((value - degrees) * 60 * 1000) / 1000;
+    if (minutes >= 60) {
+        degrees += 1;
+        minutes = 0;
+    }
+    return {QString::number(degrees, 'f', 0), QString::number(minutes, 'g', 8)};
 }
 
 std::variant<PlotFile, PlotFileError> readPlotFile(const QStringList& lines)

@@ -22,6 +22,14 @@ struct PlotFile {
 
 QStringList plotFileLines(const PlotFile& plot);
 
+// The degrees and minutes Save writes for a mid value as the sheet is drawn for it
+// (an emptied box draws 0): whole degrees, and minutes to a thousandth without
+// trailing zeros ("38" "10", "38" "7.25"), so that reading them back gives the value.
+struct MidTexts {
+    QString deg, min;
+};
+MidTexts midValueTexts(double value);
+
 struct PlotFileError {
     int line = 0;     // 1-based
     QString reason;
@@ -29,7 +37,9 @@ struct PlotFileError {
 
 // Reads the lines of a plot file back. The mid values must split on blanks into
 // degrees, minutes (0 to under 60) and the hemisphere letter, within 0 to 60 degrees
-// of latitude and 0 to 180 of longitude. Empty item lines are skipped.
+// of latitude and 0 to 180 of longitude; a line that begins with a blank and holds
+// only minutes and letter had its degrees box empty, which reads as "0" (Save wrote
+// such lines once). Empty item lines are skipped.
 std::variant<PlotFile, PlotFileError> readPlotFile(const QStringList& lines);
 
 } // namespace varnaby

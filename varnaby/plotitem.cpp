@@ -161,6 +161,8 @@ Course courseOf(const QString& lengthField, const QString& dirField, const QStri
     return c;
 }
 
+bool longerThanOnceRound(const Course& c) { return !(std::fabs(c.length) <= kOnceRoundMiles); }
+
 std::optional<QString> lineStartProblem(double lat, double lon)
 {
     // A NaN differs from everything, its clamp included, and so is refused too.

@@ -59,6 +59,11 @@ struct Course {
 };
 Course courseOf(const QString& lengthField, const QString& dirField, const QString& azField);
 
+// Once round the earth, in nautical miles: a Move To or an intercept longer than this
+// (either way, or not a number) is refused.
+constexpr double kOnceRoundMiles = 21600;
+bool longerThanOnceRound(const Course& c);
+
 // "Invalid Lat: " or "Invalid Lon: " with the value when a line cannot be laid off
 // from this position (latitudes beyond 60 are off every sheet), nothing otherwise.
 std::optional<QString> lineStartProblem(double lat, double lon);

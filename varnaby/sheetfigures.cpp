@@ -86,7 +86,8 @@ void constructLongitude(DrawingSurface& s, const SheetGeometry& g, const SheetMi
             s.circle(cx, bottom, r, std::nullopt, 0.0, degToRad(55));
             s.circle(cx, bottom, r, std::nullopt, degToRad(125), degToRad(180));
             s.setDrawStyle(DrawStyle::Solid);
-            s.setDrawWidth(medium.widthAfterArcs);
+            if (medium.widthAfterArcs)
+                s.setDrawWidth(*medium.widthAfterArcs);
         }
         if (h > 0) {
             s.line(cx + d, bottom, cx + d, bottom - h);
@@ -120,8 +121,9 @@ QPointF along(QPointF from, QPointF dir, double length)
 QPointF along(QPointF from, double angleDeg, double length) { return along(from, direction(angleDeg), length); }
 
 // The intercept on paper: nine pieces, alternately black and white, at width 2.
-void drawDashedSegments(DrawingSurface& s, const SheetGeometry& g, QPointF from, double a, double length)
+bool drawDashedSegments(DrawingSurface& s, const SheetGeometry& g, QPointF from, double a, double length)
 {
+    bool drawn = true;
     s.setCurrentX(from.x());
     s.setCurrentY(from.y());
     s.setDrawWidth(2);
@@ -129,8 +131,9 @@ void drawDashedSegments(DrawingSurface& s, const SheetGeometry& g, QPointF from,
     for (int k = 1; k <= 9; ++k) {
         s.setDrawMode(k % 2 == 0 ? platform::DrawMode::White : platform::DrawMode::Black);
         const QPointF to = along(QPointF(s.currentX(), s.currentY()), a, piece);
-        s.lineTo(to.x(), to.y());
+        drawn = s.lineTo(to.x(), to.y()) && drawn;
     }
+    return drawn;
 }
 
 // Steps shared by intercepts and vectors: the sheet point of the start, or nothing
@@ -147,22 +150,23 @@ std::optional<QPointF> lineStart(const SheetProjection& sheet, double lat, doubl
 
 // An intercept from the start along its azimuth, dashed, and the 60-mile line of
 // position square to it through its end.
-void drawLopAlong(DrawingSurface& s, const SheetGeometry& g, const SheetProjection& sheet, const SheetMedium& medium,
+bool drawLopAlong(DrawingSurface& s, const SheetGeometry& g, const SheetProjection& sheet, const SheetMedium& medium,
                   const Course& c, double lat, double lon, const MessageSink& sink)
 {
     const auto start = lineStart(sheet, lat, lon, sink);
     if (!start)
-        return;
+        return true;
     const QPointF p = *start;
     const QPointF end = along(p, c.a, c.length * g.latMinuteLen);
+    bool drawn = true;
     if (medium.paperDashes) {
         s.setDrawWidth(1);
         s.setDrawStyle(DrawStyle::Dash);
-        drawDashedSegments(s, g, p, c.a, c.length);
+        drawn = drawDashedSegments(s, g, p, c.a, c.length);
         s.setDrawWidth(2);
     } else {
         s.setDrawStyle(DrawStyle::Dash);
-        s.line(p.x(), p.y(), end.x(), end.y());
+        drawn = s.line(p.x(), p.y(), end.x(), end.y());
     }
     s.setDrawStyle(DrawStyle::Solid);
     double b = c.a + 90;
@@ -171,21 +175,21 @@ void drawLopAlong(DrawingSurface& s, const SheetGeometry& g, const SheetProjecti
     const double half = 30.0 * g.latMinuteLen;
     const QPointF across = direction(b);
     const QPointF one = along(end, across, half), other = along(end, across, -half);
-    s.line(end.x(), end.y(), one.x(), one.y());
-    s.line(end.x(), end.y(), other.x(), other.y());
+    drawn = s.line(end.x(), end.y(), one.x(), one.y()) && drawn;
+    return s.line(end.x(), end.y(), other.x(), other.y()) && drawn;
 }
 
-void drawVectorAlong(DrawingSurface& s, const SheetGeometry& g, const SheetProjection& sheet, const SheetMedium& medium,
+bool drawVectorAlong(DrawingSurface& s, const SheetGeometry& g, const SheetProjection& sheet, const SheetMedium& medium,
                      const Course& c, double lat, double lon, const MessageSink& sink)
 {
     const auto start = lineStart(sheet, lat, lon, sink);
     if (!start)
-        return;
+        return true;
     const QPointF p = *start;
     s.setDrawStyle(DrawStyle::Solid);
     s.setDrawWidth(medium.itemWidth > 0 ? medium.itemWidth : 1);
     const QPointF end = along(p, c.a, c.length * g.latMinuteLen);
-    s.line(p.x(), p.y(), end.x(), end.y());
+    return s.line(p.x(), p.y(), end.x(), end.y());
 }
 
 bool drawPositionAt(DrawingSurface& s, const SheetGeometry& g, const SheetMedium& medium, QPointF p, double lat,
@@ -202,22 +206,21 @@ bool drawPositionAt(DrawingSurface& s, const SheetGeometry& g, const SheetMedium
     return ok;
 }
 
-void drawReading(DrawingSurface& s, const SheetGeometry& g, const SheetProjection& sheet, const SheetMedium& medium,
+// False when the surface refused a stroke.
+bool drawReading(DrawingSurface& s, const SheetGeometry& g, const SheetProjection& sheet, const SheetMedium& medium,
                  const QString& text, const ItemReading& item, const MessageSink& sink)
 {
     if (item.noComma && sink)
         sink(QStringLiteral("No comma: ") + text);
     switch (item.kind) {
     case ItemKind::Position:
-        drawPositionAt(s, g, medium, sheet.at(item.lat, item.lon), item.lat, item.lon, item.symbol, sink);
-        break;
+        return drawPositionAt(s, g, medium, sheet.at(item.lat, item.lon), item.lat, item.lon, item.symbol, sink);
     case ItemKind::Intercept:
-        drawLopAlong(s, g, sheet, medium, item.course, item.lat, item.lon, sink);
-        break;
+        return drawLopAlong(s, g, sheet, medium, item.course, item.lat, item.lon, sink);
     case ItemKind::Vector:
-        drawVectorAlong(s, g, sheet, medium, item.course, item.lat, item.lon, sink);
-        break;
+        return drawVectorAlong(s, g, sheet, medium, item.course, item.lat, item.lon, sink);
     }
+    return true;
 }
 
 } // namespace
@@ -323,10 +326,10 @@ void ItemReadings::expect(qsizetype lines)
     byLine_.resize(std::size_t(std::max<qsizetype>(lines, 0)));
 }
 
-void drawPlotItem(DrawingSurface& s, const SheetGeometry& g, const SheetMid& m, const SheetMedium& medium,
+bool drawPlotItem(DrawingSurface& s, const SheetGeometry& g, const SheetMid& m, const SheetMedium& medium,
                   const QString& text, const MessageSink& sink)
 {
-    drawReading(s, g, SheetProjection(g, m), medium, text, readPlotItem(text), sink);
+    return drawReading(s, g, SheetProjection(g, m), medium, text, readPlotItem(text), sink);
 }
 
 void drawPlotItems(DrawingSurface& s, const SheetGeometry& g, const SheetMid& m, const SheetMedium& medium,

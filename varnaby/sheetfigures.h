@@ -7,6 +7,7 @@
 // go to the message sink once per call ("Invalid Lat: ", "No comma: ", ...).
 
 #include <functional>
+#include <optional>
 #include <vector>
 #include <QHash>
 #include <QString>
@@ -24,7 +25,9 @@ struct SheetMedium {
     int roseWidth = 1;            // the dashed compass circle
     int latTickWidth = 1;
     bool lonLabelsInside = false; // above the bottom of the upper square, else below the sheet
-    int widthAfterArcs = 1;       // the pen width once a pair of arcs is done
+    // The pen width once a pair of arcs is done; none keeps the width of the arcs, so
+    // that the 10-minute meridians are drawn in width 2 like their arcs.
+    std::optional<int> widthAfterArcs;
     bool squareTicks = false;     // extra minute ticks along the bottom of the upper square
     int slantWidth = 1;           // the two slanted lines of the longitude construction
     int itemWidth = 1;            // positions and vectors; 0 keeps the surface's width
@@ -78,8 +81,9 @@ private:
     std::vector<Line> byLine_;   // as drawn last time
 };
 
-// Parses one item line and draws it.
-void drawPlotItem(platform::DrawingSurface& s, const SheetGeometry& g, const SheetMid& m,
+// Parses one item line and draws it. False when the surface refused a stroke (a line
+// too long for it); an item refused with its message is no such failure.
+bool drawPlotItem(platform::DrawingSurface& s, const SheetGeometry& g, const SheetMid& m,
                   const SheetMedium& medium, const QString& text, const MessageSink& sink);
 // Every line, first to last; with readings, lines read before are not parsed again.
 void drawPlotItems(platform::DrawingSurface& s, const SheetGeometry& g, const SheetMid& m,

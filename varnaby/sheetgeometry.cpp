@@ -111,13 +111,15 @@ QPointF SheetProjection::at(double lat, double lon) const
 SheetPosition sheetToLatLon(const SheetGeometry& g, const SheetMid& m, double x, double y)
 {
     SheetPosition p;
-    // Both in the sense of the mid hemisphere, then signed.
-    const double minutesDown = (y - g.sheetTop) / g.latMinuteLen;
-    const double lat = m.midLat + (0.5 - minutesDown / 60) * latSign(m.midLatHem);
-    const double lonMin = lonMinuteLen(g, m);
-    const double minutesRight = (x - g.sheetLeft) / lonMin;
-    const double lon = m.midLon
-        + ((double(g.sheetCenterX) - g.sheetLeft) / lonMin - minutesRight) / 60 * lonSign(m.midLonHem);
+    // Minutes north and west of the centre, from the same centre latLonToSheet uses, so
+    // that the mid point reads exactly the mid values. Both in the sense of the mid
+    // hemisphere, then signed.
+    const QPointF c = sheetCentre(g);
+    const double north = (c.y() - y) / g.latMinuteLen;
+    const double lat = m.midLat + north / 60 * latSign(m.midLatHem);
+    const double west = (c.x() - x) / lonMinuteLen(g, m);
+    const double lon = m.midLon + west / 60 * lonSign(m.midLonHem);
+    // A zero keeps its sign here: the mid point at 0 reads the mid value's letter.
     p.lat = lat * latSign(m.midLatHem);
     // Into -180 .. 180; the sign of a zero stays, so that it keeps its hemisphere.
     double w = std::fmod(lon * lonSign(m.midLonHem), 360.0);
@@ -162,11 +164,23 @@ QString readoutText(const EntryTexts& e)
         + QStringLiteral(" Lo ") + e.lonDeg + QLatin1Char(' ') + e.lonMin + QStringLiteral("' ") + e.lonNam;
 }
 
+namespace {
+// Far below a pixel (a screen pixel is a fifth of a mile): what is left of a difference
+// this small is the rounding of the sheet's single-precision geometry, not a distance.
+constexpr double kSameSpotMiles = 1e-4;
+
+double milesApart(double from, double to, double latMinuteLen)
+{
+    const double d = (to - from) / latMinuteLen;
+    return std::fabs(d) < kSameSpotMiles ? 0.0 : d;
+}
+} // namespace
+
 RangeBearing rangeAndBearing(const SheetGeometry& g, double x0, double y0, double x1, double y1)
 {
     RangeBearing rb;
-    const double dx = (x1 - x0) / g.latMinuteLen;   // miles east
-    const double dy = (y1 - y0) / g.latMinuteLen;   // miles south
+    const double dx = milesApart(x0, x1, g.latMinuteLen);   // miles east
+    const double dy = milesApart(y0, y1, g.latMinuteLen);   // miles south
     int quadrant;
     if (dx > 0)
         quadrant = dy > 0 ? 2 : 1;

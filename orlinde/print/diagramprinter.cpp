@@ -82,21 +82,6 @@ void DiagramPrinter::printTimeDiagram(bool blankOnly)
     sphere::drawTimeDiagram(page_, circle(), in_.time, in_.symbols, sphere::paperTimeMedium(), blankOnly);
 }
 
-void DiagramPrinter::printDialTicks(float len)
-{
-    sphere::drawDialTicks(page_, circle(), len);
-}
-
-void DiagramPrinter::printRadiusLabel(float angle, const QString& label, const QString& opposite, float factor)
-{
-    sphere::drawRadiusLabel(page_, circle(), angle, label, opposite, factor, in_.symbols, sphere::paperTimeMedium());
-}
-
-void DiagramPrinter::printBodySymbol(const QString& name)
-{
-    sphere::drawBodySymbol(page_, name, in_.symbols, sphere::paperTimeMedium());
-}
-
 QStringList DiagramPrinter::valueLines(const PrintInputs& in)
 {
     QStringList lines{in.title};

@@ -37,9 +37,6 @@ public:
     void printEquatorAndPoles(float lat);
     void printHourCircle(float h, float lat);
     void printTimeDiagram(bool blankOnly);
-    void printDialTicks(float len);
-    void printRadiusLabel(float angle, const QString& label, const QString& opposite, float factor);
-    void printBodySymbol(const QString& name);
     // The caption and the input values, one line each, from (1, first line's y).
     void printValueBlock();
 

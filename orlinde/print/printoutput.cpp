@@ -17,7 +17,10 @@ public:
     std::optional<int> askCopies(QWidget* parent) override
     {
         renewIfStuck();
-        const platform::PrintChoice choice = platform::showPrinterDialog(parent, *printer_, {}, true);
+        // A file is offered beside the printers: without a printer installed it is
+        // the only way to print.
+        const platform::PrintChoice choice =
+            platform::showPrinterDialog(parent, *printer_, {}, true, platform::PrintToFile::Offered);
         if (choice.cancelled)
             return std::nullopt;
         return choice.copies;

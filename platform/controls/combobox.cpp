@@ -1,6 +1,7 @@
 #include "platform/controls/combobox.h"
 
 #include <QLineEdit>
+#include "platform/controls/textbox.h"
 #include "platform/controls/widgetcolors.h"
 
 namespace platform {
@@ -15,6 +16,8 @@ ComboBox::ComboBox(QWidget* parent, const QString& name, int style)
         setCompleter(nullptr);
         setInsertPolicy(QComboBox::NoInsert);
         connect(lineEdit(), &QLineEdit::textEdited, this, &ComboBox::onEditTextChanged);
+        // Typed into like a text box, so the window's shortcuts win over it alike.
+        leaveWindowKeys(*this);
     }
     applyDefaultColors(this);
     setCurrentIndex(-1);

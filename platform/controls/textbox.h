@@ -3,10 +3,23 @@
 // returns, and only when the text differs; typing raises the same signal.
 // gotFocus and lostFocus follow the focus among the program's controls: another window
 // or a pop-up taking over and handing back raises neither.
+//
+// A focused box keeps only the editing keys: typing, copy, cut, paste, undo, redo,
+// select all, the cursor keys (with Shift and Ctrl) and the two delete keys. Every
+// other key goes to the window's own shortcuts first (Ctrl+E, Ctrl+Shift+P, F1, ...),
+// and reaches the box only when the window has none for it.
 
 #include <QLineEdit>
 
+class QKeyEvent;
+
 namespace platform {
+
+// Whether a key pressed in a focused text box is one of the editing keys it keeps.
+bool isTextEditingKey(const QKeyEvent& key);
+// Gives `box` (a text box, or a combo box one types into) the rule above. The rule is
+// owned by the box.
+void leaveWindowKeys(QWidget& box);
 
 class TextBox : public QLineEdit {
     Q_OBJECT

@@ -1,10 +1,12 @@
 #include "platform/surface/printerpage.h"
 
+#include <utility>
+#include <QPagedPaintDevice>
 #include <QPrinter>
 
 namespace platform {
 
-PrinterPage::PrinterPage(QPrinter& printer) : printer_(printer) {}
+PrinterPage::PrinterPage(QPagedPaintDevice& printer) : printer_(printer) {}
 
 PrinterPage::~PrinterPage()
 {
@@ -16,6 +18,8 @@ PrinterPage::~PrinterPage()
 bool PrinterPage::endDoc()
 {
     flush();
+    if (std::exchange(beginFailed_, false))
+        return false;
     if (!painter_.isActive())
         return true;
     const bool sent = painter_.end();
@@ -26,14 +30,13 @@ bool PrinterPage::endDoc()
 bool PrinterPage::newPage()
 {
     flush();
-    if (!painter_.isActive() && !painter_.begin(&printer_))
+    if (!openDocument())
         return false;
     return printer_.newPage();
 }
 
 bool PrinterPage::documentOpen() const { return painter_.isActive(); }
 int PrinterPage::documentsEnded() const { return ended_; }
-QPrinter& PrinterPage::printer() { return printer_; }
 
 double PrinterPage::dpiX() const { return printer_.logicalDpiX(); }
 double PrinterPage::dpiY() const { return printer_.logicalDpiY(); }
@@ -42,8 +45,18 @@ double PrinterPage::deviceHeightPx() const { return printer_.height(); }
 
 QPainter* PrinterPage::beginPaint()
 {
-    if (!painter_.isActive() && !painter_.begin(&printer_))
+    return openDocument();
+}
+
+QPainter* PrinterPage::openDocument()
+{
+    if (painter_.isActive())
+        return &painter_;
+    // Every further try would fail as well, each with Qt's warning on stderr.
+    if (beginFailed_ || !painter_.begin(&printer_)) {
+        beginFailed_ = true;
         return nullptr;
+    }
     return &painter_;
 }
 

@@ -4,18 +4,21 @@
 // printer page does: black, width 1, solid, transparent fill, default font, twips.
 // The first drawing opens a document; endDoc() ends it and sends it to the printer,
 // and the next drawing opens a new one. Point() has no pixels to read: −1.
+// A document that cannot be begun (no printer, an unwritable file) is tried once: the
+// drawing after it draws nothing, and endDoc() reports the failure.
 
 #include <QPainter>
 #include "platform/surface/drawingsurface.h"
 
+class QPagedPaintDevice;
 class QPrinter;
 
 namespace platform {
 
 class PrinterPage : public DrawingSurface {
 public:
-    // The printer must outlive the page.
-    explicit PrinterPage(QPrinter& printer);
+    // The printer (or a PDF writer) must outlive the page.
+    explicit PrinterPage(QPagedPaintDevice& printer);
     // A document still open is ended and sent.
     ~PrinterPage() override;
 
@@ -24,7 +27,6 @@ public:
     bool newPage();
     bool documentOpen() const;
     int documentsEnded() const;
-    QPrinter& printer();
 
 protected:
     double dpiX() const override;
@@ -37,9 +39,14 @@ protected:
     QPaintDevice* metricsDevice() const override;
 
 private:
-    QPrinter& printer_;
+    // The open document's painter, beginning the document if none is open; null when it
+    // cannot be begun.
+    QPainter* openDocument();
+
+    QPagedPaintDevice& printer_;
     QPainter painter_;
     int ended_ = 0;
+    bool beginFailed_ = false;   // this document could not be begun; not tried again
 };
 
 // Whether a printer can begin another job. Qt leaves a printer whose document could not

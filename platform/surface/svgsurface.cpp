@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <QBuffer>
 #include <QPainter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include "platform/surface/color.h"
+#include "platform/files/checkedfile.h"
 
 namespace platform {
 
@@ -48,15 +48,18 @@ bool SvgSurface::finish()
     painter_.reset();
     finished_ = true;
     if (!ended)
+    {
+        error_ = QStringLiteral("the drawing could not be finished");
         return written_ = false;
-    QSaveFile file(path_);
-    written_ = file.open(QIODevice::WriteOnly) && file.write(buffer_->data()) == buffer_->size() &&
-               file.commit();
-    return written_;
+    }
+    const WriteResult wrote = writeFileWhole(path_, buffer_->data());
+    error_ = wrote.error;
+    return written_ = wrote.ok();
 }
 
 bool SvgSurface::finished() const { return finished_; }
 const QString& SvgSurface::path() const { return path_; }
+const QString& SvgSurface::error() const { return error_; }
 
 double SvgSurface::dpiX() const { return kDpi; }
 double SvgSurface::dpiY() const { return kDpi; }

@@ -5,8 +5,8 @@
 // of that size lands at the same places. Twips by default, white background; Point()
 // has no pixels to read (−1). Vector figures and text stay vectors in the file.
 //
-// The drawing is kept in memory; finish() ends it and writes the file whole, so a
-// failed write leaves no half-written file behind.
+// The drawing is kept in memory; finish() ends it and writes the file whole through the
+// checked file path, so a failed write leaves the old file and no half-written one.
 
 #include <memory>
 #include <QString>
@@ -31,6 +31,8 @@ public:
     bool finish();
     bool finished() const;
     const QString& path() const;
+    // Why finish() could not write the file; empty when it could (or has not been asked).
+    const QString& error() const;
 
 protected:
     double dpiX() const override;
@@ -51,6 +53,7 @@ private:
     std::unique_ptr<QPainter> painter_;
     bool finished_ = false;
     bool written_ = false;
+    QString error_;
 };
 
 } // namespace platform

@@ -4,7 +4,7 @@
 
 #include <memory>
 #include <random>
-#include "platform/programenv.h"
+#include "suite/datafiles.h"
 #include "tallowin/quizprogram.h"
 #include "tallowin/randomsource.h"
 #include "tallowin/soundoutput.h"
@@ -27,7 +27,7 @@ public:
 
 struct FixedQuiz {
     FixedQuiz()
-        : program(platform::programFolder(), std::make_unique<Silence>(), std::make_unique<FixedSeedRandom>())
+        : program(suite::programFolder(), std::make_unique<Silence>(), std::make_unique<FixedSeedRandom>())
     {
         program.setEndAction([] {});
     }

@@ -5,7 +5,7 @@
 #include "baseline.h"
 #include "fixedquiz.h"
 #include "orlinde/form1.h"
-#include "platform/helpwindow.h"
+#include "suite/helpwindow.h"
 #include "support/guidecheck.h"
 #include "tallowin/form1.h"
 #include "tallowin/form2.h"
@@ -18,7 +18,7 @@ namespace {
 // The guide F1 opens in `window`, against its baseline.
 void expectGuide(QWidget& window, const char* name)
 {
-    platform::HelpWindow* help = testsupport::pressHelpKey(window);
+    suite::HelpWindow* help = testsupport::pressHelpKey(window);
     ASSERT_NE(help, nullptr) << name;
     EXPECT_TRUE(baseline::matchesBaseline(QString::fromLatin1(name), baseline::grabWindow(*help)));
     help->close();

@@ -8,7 +8,7 @@
 #include "baseline.h"
 #include "orlinde/form1.h"
 #include "orlinde/print/printoutput.h"
-#include "platform/recordingpage.h"
+#include "platform/surface/recordingpage.h"
 #include "varnaby/form1.h"
 
 namespace {

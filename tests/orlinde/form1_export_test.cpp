@@ -2,6 +2,10 @@
 // and the refusals, each run in-process on a window that is never shown.
 #include <gtest/gtest.h>
 #include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QFile>
 #include <QShortcut>
 #include <QImage>
 #include <QPainter>
@@ -12,6 +16,8 @@
 #include <QTextStream>
 #include "form1_fixture.h"
 #include "orlinde/commandline.h"
+#include "orlinde/print/diagramprinter.h"
+#include "platform/files/checkedfile.h"
 #include "support/modalanswer.h"
 
 using namespace form1test;
@@ -58,6 +64,41 @@ TEST(Form1Export, PdfHoldsTheValueBlock)
     // pdftotext joins runs of blanks; the exact blanks are checked on the recorded page.
     for (const char* line : {"Time Diagram Body: Vega UT: 18:00:00 SHA: 80 Lat: 40n Lon: 122W t: 300 Dec: 20S Zn: 030 Ho: 20"})
         EXPECT_TRUE(text.contains(QString::fromLatin1(line))) << text.toStdString();
+}
+
+QString pdfText(const QString& file)
+{
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        return {};
+    QProcess p;
+    p.start(pdftotext, {file, QStringLiteral("-")});
+    if (!p.waitForFinished(30000))
+        return {};
+    return simplified(QString::fromUtf8(p.readAllStandardOutput()));
+}
+
+TEST(Form1Export, GreatCircleKeepsATypedCoD)
+{
+    // Entering the great-circle view rewrites co-D from its bar: the view must be set
+    // before the fields, or a typed 48.6 prints as 49 with the distance of 49.
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("gc.pdf"));
+    Window w;
+    const Outcome r = run(w, {"--export", file, "--mode", "great-circle", "--lat", "60N", "--dec", "60N", "--t", "090W",
+                          "--z", "310.9", "--ho", "48.6"});
+    EXPECT_EQ(r.outcome.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(w.ui().Ho->text(), QStringLiteral("48.6"));
+    // (90 - 48.6) x 60 = 41.4 x 60 = 2484 nautical miles.
+    EXPECT_EQ(w.ui().distance->caption(), QStringLiteral("Dist: 2484 nm"));
+    const QStringList lines = orlinde::DiagramPrinter::valueLines(w.f().printInputs());
+    EXPECT_TRUE(lines.contains(QStringLiteral("Cn:  310.9  co-D:  48.6"))) << lines.join('|').toStdString();
+
+    const QString text = pdfText(file);
+    if (text.isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed; the value block is checked above";
+    EXPECT_TRUE(text.contains(QStringLiteral("Great Circle Diagram L1: 60N Lon: 122W DLo: 090W L2: 60N Cn: 310.9 co-D: 48.6")))
+        << text.toStdString();
 }
 
 TEST(Form1Export, PngAndSvgAreTheDiagramAsShown)
@@ -138,6 +179,90 @@ TEST(Form1Export, BadOptionsExitNonZeroWithAMessage)
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty()) << "no file written";
 }
 
+TEST(Form1Export, ValuesBeyondWhatTheFieldsHoldAreRefused)
+{
+    // The bars: latitude and declination 90S to 90N, longitude 180E to 180W, meridian
+    // angle 0 to 360 either way, azimuth 0 to 360, altitude -90 to 90.
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("x.pdf"));
+    const struct {
+        const char* option;
+        const char* value;
+        bool taken;
+    } rows[] = {
+        {"lat", "95N", false}, {"dec", "95S", false}, {"t", "400E", false}, {"z", "400", false},
+        {"ho", "95", false},   {"ho", "-95", false},  {"lon", "181W", false}, {"z", "-10", false},
+        {"t", "-10W", false},  {"lat", "90.6S", false},
+        {"lat", "90N", true},  {"dec", "90S", true},  {"t", "360E", true},  {"t", "360W", true},
+        {"z", "360", true},    {"z", "0", true},      {"ho", "90", true},   {"ho", "-90", true},
+        {"lon", "180E", true}, {"lat", "90.4N", true}, {"sha", "400", true},
+    };
+    for (const auto& row : rows) {
+        const QString option = QStringLiteral("--") + QString::fromLatin1(row.option);
+        const QString value = QString::fromLatin1(row.value);
+        SCOPED_TRACE((option + ' ' + value).toStdString());
+        Window w;
+        const Outcome r = run(w, {option, value, "--export", file});
+        EXPECT_TRUE(r.outcome.exitNow);
+        if (row.taken) {
+            EXPECT_EQ(r.outcome.exitCode, 0) << r.err.toStdString();
+            continue;
+        }
+        EXPECT_EQ(r.outcome.exitCode, 2);
+        EXPECT_TRUE(r.err.startsWith(QStringLiteral("orlinde: %1: \"%2\" is beyond what the field holds").arg(option, value)))
+            << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(QStringLiteral("Try 'orlinde --help'."))) << r.err.toStdString();
+    }
+}
+
+TEST(Form1Export, AFailedWriteKeepsTheOldFileAndSaysSo)
+{
+    const QByteArray oldBytes = "the old handout\n";
+    const struct {
+        const char* what;
+        platform::WriteFault fault;
+    } faults[] = {
+        {"folder takes no new file", {true, -1}},
+        {"disk full after 100 bytes", {false, 100}},
+        {"the flush fails", {false, -1, true, false}},
+        {"the commit fails", {false, -1, false, true}},
+    };
+    for (const char* name : {"old.pdf", "old.png", "old.svg"}) {
+        for (const auto& row : faults) {
+            SCOPED_TRACE(std::string(name) + ": " + row.what);
+            QTemporaryDir dir;
+            const QString path = dir.filePath(QString::fromLatin1(name));
+            {
+                QFile old(path);
+                ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+                old.write(oldBytes);
+            }
+            Window w;
+            const platform::ScopedWriteFault fault(row.fault);
+            const Outcome r = run(w, {"--export", path});
+            EXPECT_TRUE(r.outcome.exitNow);
+            EXPECT_EQ(r.outcome.exitCode, 1);
+            EXPECT_TRUE(r.err.startsWith("orlinde: Cannot write \"" + path + "\": ")) << r.err.toStdString();
+            // What the window shows in its message box.
+            const std::optional<QString> said = w.f().exportDiagram(path);
+            ASSERT_TRUE(said.has_value());
+            EXPECT_TRUE(said->contains(path)) << said->toStdString();
+            QFile kept(path);
+            ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+            EXPECT_EQ(kept.readAll(), oldBytes);
+            EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+        }
+    }
+    // Something that is no regular file is not replaced.
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir("shelf.pdf"));
+    Window w;
+    const std::optional<QString> said = w.f().exportDiagram(dir.filePath("shelf.pdf"));
+    ASSERT_TRUE(said.has_value());
+    EXPECT_TRUE(said->contains("not a regular file")) << said->toStdString();
+    EXPECT_TRUE(QFileInfo(dir.filePath("shelf.pdf")).isDir());
+}
+
 TEST(Form1Export, FromTheWindowThroughTheFileDialog)
 {
     QTemporaryDir dir;
@@ -158,6 +283,99 @@ TEST(Form1Export, FromTheWindowThroughTheFileDialog)
     for (const QShortcut* s : w.form->findChildren<QShortcut*>())
         bound |= s->key() == QKeySequence(Qt::CTRL | Qt::Key_E);
     EXPECT_TRUE(bound);
+}
+
+TEST(Form1Export, TheChosenFileTypeDecidesWhatIsWritten)
+{
+    QTemporaryDir dir;
+    const struct {
+        int type;   // in the dialog's list: printed page, PNG, SVG, blank form
+        const char* typed;
+        const char* written;
+        bool blankForm;
+    } rows[] = {
+        {1, "picture", "picture.png", false},
+        {2, "drawing", "drawing.svg", false},
+        {0, "page", "page.pdf", false},
+        {3, "form", "form.pdf", true},
+        {3, "form.png", "", true},   // the blank form is a page: PDF only, and said so
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.typed);
+        Window w;
+        QStringList types;
+        std::unique_ptr<testsupport::ModalAnswer> message;
+        QString said;
+        testsupport::ModalAnswer answer([&](QWidget* d) {
+            auto* dialog = qobject_cast<QFileDialog*>(d);
+            ASSERT_NE(dialog, nullptr);
+            types = dialog->nameFilters();
+            dialog->selectNameFilter(types.value(row.type));
+            message = std::make_unique<testsupport::ModalAnswer>([&](QWidget* box) {
+                if (auto* mb = qobject_cast<QMessageBox*>(box))
+                    said = mb->text();
+                testsupport::pressMessageButton(QMessageBox::Ok)(box);
+            });
+            testsupport::typeFileName(dir.path(), QString::fromLatin1(row.typed))(d);
+        });
+        w.f().exportWithDialog();
+        EXPECT_TRUE(answer.answered());
+        ASSERT_EQ(types.size(), 4) << types.join('|').toStdString();
+        EXPECT_EQ(types.value(3), QStringLiteral("PDF Document (the blank form) (*.pdf)"));
+        if (!*row.written) {
+            EXPECT_TRUE(said.contains(QStringLiteral("The blank form is a printed page"))) << said.toStdString();
+            EXPECT_FALSE(QFile::exists(dir.filePath(QString::fromLatin1(row.typed))));
+            continue;
+        }
+        const QString file = dir.filePath(QString::fromLatin1(row.written));
+        ASSERT_TRUE(QFile::exists(file));
+        if (QFileInfo(file).suffix() != QLatin1String("pdf"))
+            continue;
+        const QString text = pdfText(file);
+        if (text.isEmpty())
+            continue;   // without pdftotext the pages are told apart on the command line below
+        EXPECT_EQ(text.contains(QStringLiteral("Lat: 38N")), !row.blankForm) << text.toStdString();
+    }
+}
+
+TEST(Form1Export, TheBlankFormFromTheCommandLine)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("form.pdf"));
+    Window w;
+    const Outcome r = run(w, {"--export", file, "--form", "--mode", "great-circle"});
+    EXPECT_TRUE(r.outcome.exitNow);
+    EXPECT_EQ(r.outcome.exitCode, 0) << r.err.toStdString();
+    ASSERT_TRUE(QFile::exists(file));
+    // The sheet's y after the blank page: the dial at 8 inches, as the Form button leaves it.
+    EXPECT_EQ(w.f().state().prnCenterY, 8.0f);
+    EXPECT_EQ(w.f().state().prnRadius, 2.0f);
+    const QString text = pdfText(file);
+    if (!text.isEmpty()) {
+        EXPECT_FALSE(text.contains(QStringLiteral("Great Circle Diagram"))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("L1:"))) << text.toStdString();
+    }
+
+    const struct {
+        QStringList args;
+        int status;
+        const char* says;
+    } refused[] = {
+        {{"--form"}, 2, "orlinde: --form: the blank form is only written with --export FILE.pdf"},
+        {{"--form", "--export", dir.filePath("form.png")}, 1, "The blank form is a printed page"},
+    };
+    for (const auto& row : refused) {
+        SCOPED_TRACE(row.args.join(' ').toStdString());
+        Window other;
+        const Outcome o = run(other, row.args);
+        EXPECT_TRUE(o.outcome.exitNow);
+        EXPECT_EQ(o.outcome.exitCode, row.status);
+        EXPECT_TRUE(o.err.contains(QString::fromLatin1(row.says))) << o.err.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(dir.filePath("form.png")));
+
+    const Outcome help = run(w, {"--help"});
+    EXPECT_TRUE(help.out.contains(QStringLiteral("--form"))) << help.out.toStdString();
 }
 
 TEST(Form1Export, HelpVersionAndPlainStart)

@@ -1,6 +1,7 @@
 // Printing from the window onto a recorded page: the dialog's copies, the page
 // geometry in inches, the value block, the blank sheet and the printer's failures.
 #include <gtest/gtest.h>
+#include <QAction>
 #include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -270,6 +271,75 @@ TEST(Form1Print, PreviewShowsOnePageAndPrintsNothing)
     EXPECT_TRUE(bound);
 }
 
+// Chooses Print in the print preview that opens, then answers whatever the print job
+// opens after it (a message box) with `next`.
+class PrintFromPreview {
+public:
+    explicit PrintFromPreview(testsupport::ModalAnswer::Answer next)
+        : preview_([this, next](QWidget* w) {
+              then_ = std::make_unique<testsupport::ModalAnswer>(next);
+              auto* d = qobject_cast<QPrintPreviewDialog*>(w);
+              ASSERT_NE(d, nullptr);
+              for (QAction* a : d->findChildren<QAction*>())
+                  if (a->text() == QLatin1String("Print")) {
+                      chosen_ = true;
+                      a->trigger();
+                      return;
+                  }
+              d->reject();
+          })
+    {
+    }
+    bool printChosen() const { return chosen_; }
+    const testsupport::ModalAnswer* then() const { return then_.get(); }
+
+private:
+    testsupport::ModalAnswer preview_;
+    std::unique_ptr<testsupport::ModalAnswer> then_;
+    bool chosen_ = false;
+};
+
+TEST(Form1Print, PrintFromThePreviewIsThePrintButtonsJob)
+{
+    const struct {
+        const char* name;
+        std::optional<int> copies;   // the printer dialog's answer; none for Cancel
+        FailingPage::Fail fail;
+        int documents;
+        const char* message;         // the one message, or none
+    } rows[] = {
+        {"three copies", 3, FailingPage::Fail::None, 3, nullptr},
+        {"cancel", std::nullopt, FailingPage::Fail::None, 0, nullptr},
+        {"cannot begin", 3, FailingPage::Fail::Begin, 0, "The printer could not begin the page. Nothing was printed."},
+        {"cannot finish", 3, FailingPage::Fail::End, 0, "The printer could not finish the page."},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        PrintWindow w(row.copies, row.fail);
+        int messages = 0;
+        QString text;
+        PrintFromPreview answer([&](QWidget* dialog) {
+            if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
+                ++messages;
+                text = box->text();
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
+        w.f().printPreview();
+        ASSERT_TRUE(answer.printChosen());
+        EXPECT_EQ(w.output->asked, 1) << "the Print button's printer dialog";
+        if (row.fail == FailingPage::Fail::None) {
+            EXPECT_EQ(w.page().documentsEnded(), row.documents);
+            for (const auto& doc : w.page().documents())
+                EXPECT_EQ(doc.pages.size(), 1u);
+        }
+        EXPECT_EQ(messages, row.message ? 1 : 0);
+        if (row.message) {
+            EXPECT_EQ(text.toStdString(), row.message);
+        }
+    }
+}
+
 TEST(Form1Print, AFailingPrinterIsReportedOnceAndStopsTheJob)
 {
     const struct {
@@ -305,6 +375,24 @@ TEST(Form1Print, AFailingPrinterIsReportedOnceAndStopsTheJob)
 }
 
 } // namespace
+
+// Without a printer installed, printing to a PDF file is the one way to print: the
+// dialog offers it (one page, no selection), unlike varnaby's.
+TEST(Form1Print, ThePrinterDialogOffersPrintingToAFile)
+{
+    const std::unique_ptr<orlinde::PrintOutput> out = orlinde::systemPrinter();
+    QAbstractPrintDialog::PrintDialogOptions options;
+    testsupport::ModalAnswer answer([&](QWidget* w) {
+        auto* dialog = qobject_cast<QPrintDialog*>(w);
+        ASSERT_NE(dialog, nullptr);
+        options = dialog->options();
+        dialog->reject();
+    });
+    EXPECT_FALSE(out->askCopies(nullptr).has_value());
+    EXPECT_TRUE(answer.answered());
+    EXPECT_TRUE(options.testFlag(QAbstractPrintDialog::PrintToFile));
+    EXPECT_FALSE(options.testFlag(QAbstractPrintDialog::PrintSelection));
+}
 
 // A document that could not begin (a PDF printer without a file, as Qt sets one up on a
 // machine without printers) leaves Qt's printer active for good; the printer of the

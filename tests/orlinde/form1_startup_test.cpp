@@ -269,8 +269,23 @@ TEST(Form1Startup, ClosingWithAFocusedBodyRunsNoHandler)
     form->controls().body->setFocus();
     QApplication::processEvents();
     // Here the box raises its click as the window goes; the sanitizer build sees any
-    // handler that reaches the form's destroyed parts.
+    // handler that reaches the form's destroyed parts. Every build sees whether the form
+    // was still connected to the box when it raised its events: its handlers, connected
+    // before this probe, would have run first.
+    platform::ComboBox* body = form->controls().body;
+    const QObject* formObject = form.get();
+    int raised = 0;
+    int stillConnected = 0;
+    const auto probe = [&] {
+        ++raised;
+        stillConnected += QObject::disconnect(body, nullptr, formObject, nullptr) ? 1 : 0;
+    };
+    QObject::connect(body, &platform::ComboBox::click, body, probe);
+    QObject::connect(body, &platform::ComboBox::change, body, probe);
+    QObject::connect(body, &QObject::destroyed, body, probe);
     form.reset();
+    EXPECT_GE(raised, 1) << "the body box raised nothing: the case is not exercised";
+    EXPECT_EQ(stillConnected, 0) << "a handler of the form could run on its destroyed parts";
 }
 
 } // namespace

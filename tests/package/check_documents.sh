@@ -102,7 +102,7 @@ else
     grep -qP '^files\t(.* )?almanac/stars\.txt( |\t)' "$work/paragraphs" \
         || fail "the copyright file has no paragraph for the star catalogue almanac/stars.txt"
     if grep -q 'TO BE FILLED' "$copyright"; then
-        echo "note: the copyright file still has a paragraph TO BE FILLED (the star catalogue's source and licence)"
+        fail "the copyright file still has a paragraph TO BE FILLED"
     fi
     echo "copyright: $(grep -c '^files' "$work/paragraphs") Files paragraphs, $(grep -c '^licence' "$work/paragraphs") licences"
 fi

@@ -127,6 +127,50 @@ TEST(SaveDialog, CancelIsReportedAndAcceptGivesTheNameWithItsExtension)
     EXPECT_EQ(c.fileName, QDir(dir.path()).filePath("plot1.txt"));
 }
 
+TEST(SaveDialog, TheChosenFileTypeGivesTheSuffixOfABareName)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString filter = QStringLiteral("PDF Document|*.pdf|PNG Picture|*.png|All Files|*.*");
+    const struct {
+        int type;           // chosen in the dialog's file-type box
+        const char* typed;
+        const char* chosen;
+    } rows[] = {
+        {1, "sheet", "sheet.png"},
+        {0, "sheet", "sheet.pdf"},
+        {1, "notes.pdf", "notes.pdf"},   // a name with its own extension keeps it
+        {2, "sheet", "sheet.pdf"},       // a type of no single extension: the default's
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.typed);
+        QString shownFirst;
+        ModalAnswer answer([&](QWidget* w) {
+            auto* d = qobject_cast<QFileDialog*>(w);
+            ASSERT_NE(d, nullptr);
+            shownFirst = d->selectedNameFilter();
+            d->selectNameFilter(d->nameFilters().at(row.type));
+            typeFileName(dir.path(), QString::fromLatin1(row.typed))(w);
+        });
+        const SaveChoice c = showSaveDialog(nullptr, "Export", filter, "pdf");
+        EXPECT_TRUE(answer.answered());
+        ASSERT_FALSE(c.cancelled);
+        EXPECT_EQ(c.fileName, QDir(dir.path()).filePath(QString::fromLatin1(row.chosen)));
+        EXPECT_EQ(c.fileType, row.type);
+        EXPECT_EQ(shownFirst, "PDF Document (*.pdf)");
+    }
+    // The default extension picks the type shown first.
+    QString shownFirst;
+    ModalAnswer answer([&](QWidget* w) {
+        auto* d = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(d, nullptr);
+        shownFirst = d->selectedNameFilter();
+        d->reject();
+    });
+    showSaveDialog(nullptr, "Export", filter, ".png");
+    EXPECT_EQ(shownFirst, "PNG Picture (*.png)");
+}
+
 TEST(OpenDialog, CancelIsReportedAndAcceptGivesAnExistingFile)
 {
     QTemporaryDir dir;
@@ -201,22 +245,26 @@ TEST(PrinterDialog, AcceptReadsTheChosenCopiesBack)
     EXPECT_EQ(printer.copyCount(), 1) << "three documents must not become nine copies";
 }
 
-TEST(PrinterDialog, OnePageOffersNoFileAndNoSelection)
+TEST(PrinterDialog, OnePageOffersNoSelectionAndAFileOnlyWhenAsked)
 {
-    QPrinter printer;
-    QAbstractPrintDialog::PrintDialogOptions options;
-    int from = 0, to = 0;
-    ModalAnswer cancel([&](QWidget* w) {
-        auto* d = qobject_cast<QPrintDialog*>(w);
-        ASSERT_NE(d, nullptr);
-        options = d->options();
-        from = d->fromPage();
-        to = d->toPage();
-        d->reject();
-    });
-    EXPECT_TRUE(showPrinterDialog(nullptr, printer, "Print Plot", true).cancelled);
-    EXPECT_FALSE(options.testFlag(QAbstractPrintDialog::PrintToFile));
-    EXPECT_FALSE(options.testFlag(QAbstractPrintDialog::PrintSelection));
-    EXPECT_EQ(from, 1);
-    EXPECT_EQ(to, 1);
+    for (const PrintToFile toFile : {PrintToFile::Refused, PrintToFile::Offered}) {
+        const bool offered = toFile == PrintToFile::Offered;
+        SCOPED_TRACE(offered ? "file offered" : "file refused");
+        QPrinter printer;
+        QAbstractPrintDialog::PrintDialogOptions options;
+        int from = 0, to = 0;
+        ModalAnswer cancel([&](QWidget* w) {
+            auto* d = qobject_cast<QPrintDialog*>(w);
+            ASSERT_NE(d, nullptr);
+            options = d->options();
+            from = d->fromPage();
+            to = d->toPage();
+            d->reject();
+        });
+        EXPECT_TRUE(showPrinterDialog(nullptr, printer, "Print Plot", true, toFile).cancelled);
+        EXPECT_EQ(options.testFlag(QAbstractPrintDialog::PrintToFile), offered);
+        EXPECT_FALSE(options.testFlag(QAbstractPrintDialog::PrintSelection));
+        EXPECT_EQ(from, 1);
+        EXPECT_EQ(to, 1);
+    }
 }

@@ -1,5 +1,7 @@
 // The print preview draws through the same page routine as printing, and is answered
 // without a person.
+#include <QAction>
+#include <QApplication>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -78,4 +80,46 @@ TEST(PrintPreview, EmptyRoutineShowsAndCloses)
     ModalAnswer answer(testsupport::rejectDialog());
     EXPECT_FALSE(showPrintPreview(nullptr, {}, {}));
     EXPECT_TRUE(answer.answered());
+}
+
+// The preview's Print is the program's own Print, run once the preview has closed; Qt's
+// own would print the preview's one document, the copies left to the print system.
+TEST(PrintPreview, PrintRunsTheProgramsPrintAfterClosing)
+{
+    const auto printAction = [](QWidget* w) -> QAction* {
+        for (QAction* a : w->findChildren<QAction*>())
+            if (a->text() == QLatin1String("Print"))
+                return a;
+        return nullptr;
+    };
+    Seen seen;
+    int printed = 0;
+    bool previewGone = false;
+    ModalAnswer choosePrint([&](QWidget* w) {
+        QAction* print = printAction(w);
+        ASSERT_NE(print, nullptr);
+        EXPECT_TRUE(print->isEnabled());
+        print->trigger();
+    });
+    const bool result = showPrintPreview(
+        nullptr, {}, [&seen](PrinterPage& page) { twoCopies(page, seen); },
+        [&] {
+            ++printed;
+            previewGone = QApplication::activeModalWidget() == nullptr;
+        });
+    EXPECT_TRUE(choosePrint.answered());
+    EXPECT_TRUE(result);
+    EXPECT_EQ(printed, 1);
+    EXPECT_TRUE(previewGone);
+
+    // Without a Print of the program's the preview offers none.
+    bool enabled = true;
+    ModalAnswer look([&](QWidget* w) {
+        if (QAction* print = printAction(w))
+            enabled = print->isEnabled();
+        qobject_cast<QDialog*>(w)->reject();
+    });
+    EXPECT_FALSE(showPrintPreview(nullptr, {}, [&seen](PrinterPage& page) { twoCopies(page, seen); }));
+    EXPECT_TRUE(look.answered());
+    EXPECT_FALSE(enabled);
 }

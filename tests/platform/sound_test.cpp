@@ -5,7 +5,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtEndian>
+#include <QFileInfo>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "platform/waveplayer.h"
 
@@ -87,6 +89,33 @@ TEST(WaveHeader, LengthComesFromTheHeaderAndTheDataPresent)
     for (const Case& c : cases)
         EXPECT_EQ(waveDurationMs(writeFile(dir, "t.wav", c.bytes)), c.ms) << c.what;
     EXPECT_EQ(waveDurationMs(dir.filePath("missing.wav")), -1);
+}
+
+TEST(WaveHeader, TheWaitIsBoundedByTheDataAndTenSeconds)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    // A header may promise 4 GB (some 74 hours here); the wait follows the 300 ms held.
+    const QString lying = writeFile(dir, "lying.wav", wave(300, 0xFFFFFFF0LL));
+    EXPECT_EQ(waveDurationMs(lying), 300);
+    EXPECT_LE(waveWaitMs(lying), 300 + 3000);
+    EXPECT_GT(waveWaitMs(lying), 300);
+    // A minute of sound held in the file: the wait stops at ten seconds.
+    EXPECT_EQ(waveWaitMs(writeFile(dir, "minute.wav", wave(60000))), 10000);
+    EXPECT_EQ(waveWaitMs(dir.filePath("missing.wav")), -1);
+
+    // Not a regular file, or too large: not opened, not played, and no wait on a FIFO.
+    const QString fifo = dir.filePath("fifo.wav");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    EXPECT_EQ(waveDurationMs(fifo), -1);
+    EXPECT_FALSE(WavePlayer().play(fifo));
+    const QString zero = dir.filePath("zero.wav");
+    ASSERT_TRUE(QFile::link("/dev/zero", zero));
+    EXPECT_EQ(waveDurationMs(zero), -1);
+    // 17 MiB of sound behind a true header.
+    const QString huge = writeFile(dir, "huge.wav", wave(17 * 1024 * 1024 / 16));
+    EXPECT_GT(QFileInfo(huge).size(), kMaxWaveBytes);
+    EXPECT_EQ(waveDurationMs(huge), -1);
 }
 
 TEST(WavePlayer, PlaysAShortSoundWithinItsLengthAndAMargin)

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 #include <gtest/gtest.h>
+#include <QDir>
 #include <QFile>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -234,4 +235,36 @@ TEST(SurfacePage, PrinterPageEndsAndSendsItsDocuments)
     ASSERT_TRUE(page.endDoc());
     EXPECT_EQ(page.documentsEnded(), 2);
     EXPECT_GT(QFile(dir.filePath(QStringLiteral("second.pdf"))).size(), 0);
+}
+
+namespace {
+int beginWarnings = 0;
+void countBeginWarnings(QtMsgType, const QMessageLogContext&, const QString& text)
+{
+    if (text.contains(QLatin1String("QPainter::begin")))
+        ++beginWarnings;
+}
+} // namespace
+
+TEST(SurfacePage, APrinterPageThatCannotBeginTriesOnce)
+{
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("no/such/folder/page.pdf")));
+    PrinterPage page(printer);
+    beginWarnings = 0;
+    const QtMessageHandler previous = qInstallMessageHandler(countBeginWarnings);
+    // A sheet's worth of figures on a document that could not begin: each one a try,
+    // and a line of Qt's on stderr, before the page kept the first failure.
+    int drawn = 0;
+    for (int k = 0; k < 300; ++k)
+        drawn += page.line(0, 0, k, 1) ? 1 : 0;
+    const bool ended = page.endDoc();
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(drawn, 0);
+    EXPECT_FALSE(page.documentOpen());
+    EXPECT_FALSE(ended) << "the document that never began is reported";
+    EXPECT_LE(beginWarnings, 1);
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
 }

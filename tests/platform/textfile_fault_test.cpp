@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "platform/textfile.h"
+#include "platform/files/textfile.h"
 
 using namespace platform;
 
@@ -36,6 +36,8 @@ TEST(TextFileFault, AFaultLeavesTheOldFileAndNoOther)
         {"full before the first byte", {false, 0}, false},
         {"full after ten bytes", {false, 10}, false},
         {"full one byte short", {false, all - 1}, false},
+        {"flush fails", {false, -1, true, false}, false},
+        {"commit fails", {false, -1, false, true}, false},
         {"room for exactly the file", {false, all}, true},
     };
     for (const auto& row : rows) {
@@ -49,7 +51,7 @@ TEST(TextFileFault, AFaultLeavesTheOldFileAndNoOther)
         }
         {
             const ScopedWriteFault fault(row.fault);
-            EXPECT_EQ(writeTextLines(path, newLines), row.written);
+            EXPECT_EQ(writeTextLines(path, newLines).ok(), row.written);
         }
         EXPECT_EQ(bytesOf(path), row.written ? newBytes : oldBytes);
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"plot.txt"});

@@ -3,7 +3,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "platform/textfile.h"
+#include "platform/files/textfile.h"
 
 using namespace platform;
 
@@ -20,6 +20,14 @@ void writeBytes(const QString& path, const QByteArray& bytes)
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(bytes);
+}
+
+using TextRead = std::variant<QStringList, QString>;
+
+QStringList linesOf(const QString& path)
+{
+    const TextRead read = readTextLines(path, {kMiB});
+    return std::holds_alternative<QStringList>(read) ? std::get<QStringList>(read) : QStringList{"unread"};
 }
 
 } // namespace
@@ -55,9 +63,9 @@ TEST(TextFile, ReadsCrLfAndLfLines)
     const QString path = dir.filePath("q.txt");
     for (const Case& c : cases) {
         writeBytes(path, c.bytes);
-        const auto lines = readTextLines(path);
-        ASSERT_TRUE(lines.has_value()) << c.what;
-        EXPECT_EQ(*lines, c.lines) << c.what;
+        const auto lines = readTextLines(path, {kMiB});
+        ASSERT_TRUE(std::holds_alternative<QStringList>(lines)) << c.what;
+        EXPECT_EQ(std::get<QStringList>(lines), c.lines) << c.what;
     }
 }
 
@@ -67,11 +75,11 @@ TEST(TextFile, RoundTripAndFailures)
     const QString path = dir.filePath("round.txt");
     const QStringList lines{"Mid", QString::fromUtf8("\xC2\xB0 degrees"), "  blanks kept  "};
     ASSERT_TRUE(writeTextLines(path, lines));
-    EXPECT_EQ(readTextLines(path), lines);
+    EXPECT_EQ(linesOf(path), lines);
 
-    EXPECT_EQ(readTextLines(dir.filePath("missing.txt")), std::nullopt);
+    EXPECT_EQ(readTextLines(dir.filePath("missing.txt"), {kMiB}), (TextRead{QStringLiteral("cannot be opened: No such file or directory")}));
     EXPECT_FALSE(writeTextLines(dir.filePath("no/such/folder/x.txt"), lines));
     // Writing over a folder fails and leaves the files in it alone.
     EXPECT_FALSE(writeTextLines(dir.path(), lines));
-    EXPECT_EQ(readTextLines(path), lines);
+    EXPECT_EQ(linesOf(path), lines);
 }

@@ -1,6 +1,8 @@
 // The item syntax of the question files, as a table of small texts and the records
 // each gives, and the two files' own rules on disk.
+#include <QFile>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include "quiztest.h"
 #include "terms/itemreader.h"
 #include "terms/questionfiles.h"
@@ -179,13 +181,124 @@ TEST(QuestionFiles, UnusableFilesComeBackAsMessagesNamingThem)
     EXPECT_TRUE(std::holds_alternative<FileError>(readItemTable(dir.path())));
 }
 
-TEST(QuestionFiles, AnsiTextIsReadAsLatin1)
+TEST(QuestionFiles, Utf8WithOrWithoutAMarkIsReadAndOtherBytesRefused)
+{
+    const QByteArray record = "\"Angle \xC2\xB0\",\"Z\"\r\n";
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        const char* question;   // nullptr: refused
+    } rows[] = {
+        {"UTF-8", record, "Angle \u00B0"},
+        {"UTF-8 behind a byte-order mark", "\xEF\xBB\xBF" + record, "Angle \u00B0"},
+        {"plain ASCII behind a byte-order mark", "\xEF\xBB\xBF\"Zenith\",\"Z\"\r\n", "Zenith"},
+        {"Latin-1", "\"Angle \xB0\",\"Z\"\r\n", nullptr},
+        {"a mark and then Latin-1", "\xEF\xBB\xBF\"Angle \xB0\",\"Z\"\r\n", nullptr},
+        {"binary", QByteArray("\"\x00\xff\xfe\",\"Z\"\r\n", 10), nullptr},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        quiztest::Folder dir;
+        dir.write("q2.txt", row.bytes);
+        const QString path = dir.dir.filePath("q2.txt");
+        auto read = readDiagramTable(path);
+        if (!row.question) {
+            ASSERT_TRUE(std::holds_alternative<FileError>(read));
+            const QString message = std::get<FileError>(read).message;
+            EXPECT_EQ(message, "The question file " + QDir::toNativeSeparators(path)
+                                   + " is not UTF-8 text: save it as UTF-8 (or plain ASCII).");
+            continue;
+        }
+        ASSERT_TRUE(std::holds_alternative<DiagramTable>(read));
+        EXPECT_EQ(std::get<DiagramTable>(read).question, QStringList{QString::fromUtf8(row.question)});
+    }
+}
+
+namespace {
+// The process's peak memory so far, in KiB; -1 where /proc does not tell.
+long peakKiB()
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').front().toLong();
+    return -1;
+}
+} // namespace
+
+TEST(QuestionFiles, BlankLinesAtTheEndReadAsBeforeAndTakeNoMemory)
+{
+    const QByteArray many(100000, '\n');
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        int records;   // -1: ends inside a record
+    } rows[] = {
+        {"a record, then blank lines", "a,b,c,d\r\n" + many, 1},
+        {"blank lines give the last item", "a\nb\nc\n" + many, 1},
+        {"blank lines with blanks in them", "a,b,c,d\r\n \t\r\n  \r\n\r\n\r\n\r\n\r\n", 1},
+        {"a comma promises an item", "a,b,c," + many, 1},
+        {"one blank line too few", "a\nb\n\n", -1},
+        {"an unclosed quote", "a,b,c,\"d" + many, -1},
+        {"records between blank lines", "a,b,c,d\n\n\n\n\ne,f,g,h\n" + many, 3},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        quiztest::Folder dir;
+        dir.write("q.txt", row.bytes);
+        const auto read = readItemTable(dir.dir.filePath("q.txt"));
+        if (row.records < 0) {
+            ASSERT_TRUE(std::holds_alternative<FileError>(read));
+            EXPECT_TRUE(std::get<FileError>(read).message.contains("ends inside record"));
+            continue;
+        }
+        ASSERT_TRUE(std::holds_alternative<ItemTable>(read)) << std::get<FileError>(read).message.toStdString();
+        EXPECT_EQ(std::get<ItemTable>(read).coordinate.size(), row.records);
+    }
+    // A question file padded to nearly its 16 MiB with blank lines: as records of empty
+    // items they took some 650 MB.
+    quiztest::Folder dir;
+    dir.write("q.txt", "\"Zenith\",\"a\",\"b\",\"c\"\r\n" + QByteArray(kMaxQuestionFileBytes - 100, '\n'));
+    const long before = peakKiB();
+    const auto read = readItemTable(dir.dir.filePath("q.txt"));
+    const long after = peakKiB();
+    ASSERT_TRUE(std::holds_alternative<ItemTable>(read));
+    EXPECT_EQ(std::get<ItemTable>(read).coordinate, QStringList{"Zenith"});
+    if (before > 0 && after > 0) {
+        EXPECT_LT(after - before, 200 * 1024) << "KiB taken for a file of 16 MiB";
+    }
+}
+
+TEST(QuestionFiles, OnlyARegularFileOfAtMost16MiBIsRead)
 {
     quiztest::Folder dir;
-    dir.write("q2.txt", "\"Angle \xB0\",\"Z\"\r\n");
-    auto read = readDiagramTable(dir.dir.filePath("q2.txt"));
-    ASSERT_TRUE(std::holds_alternative<DiagramTable>(read));
-    EXPECT_EQ(std::get<DiagramTable>(read).question.front(), QString::fromUtf8("Angle \u00B0"));
+    const QString fifo = dir.dir.filePath("fifo.txt");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString zero = dir.dir.filePath("zero.txt");
+    ASSERT_TRUE(QFile::link("/dev/zero", zero));
+    {
+        QFile big(dir.dir.filePath("big.txt"));
+        ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(big.resize(kMaxQuestionFileBytes + 1));
+    }
+    const struct {
+        const char* file;
+        const char* says;
+    } rows[] = {
+        {"fifo.txt", "cannot be opened: it is not a regular file"},
+        {"zero.txt", "cannot be opened: it is not a regular file"},
+        {"big.txt", "is larger than 16 MiB"},
+    };
+    for (const auto& row : rows) {
+        const QString path = dir.dir.filePath(QString::fromLatin1(row.file));
+        for (const bool itemFile : {true, false}) {
+            const auto message = itemFile ? std::get<FileError>(readItemTable(path)).message
+                                          : std::get<FileError>(readDiagramTable(path)).message;
+            EXPECT_EQ(message, "The question file " + QDir::toNativeSeparators(path) + " " + row.says + ".");
+        }
+    }
 }
 
 } // namespace

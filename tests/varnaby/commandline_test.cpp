@@ -1,5 +1,6 @@
 // The program's command line, run in-process: the TEST word in any letter case among
 // the suite's options, a plot opened into the window, and the page exported.
+#include <vector>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -60,6 +61,18 @@ TEST(CommandLine, TheTestWordInAnyCaseAmongTheOptions)
         {{"--load", plot, "TeSt"}, true},
         {{"tEsT", "--load", plot}, true},
         {{"other"}, false},
+        // Written as options, still the word: TEST anywhere in the command line.
+        {{"--test"}, true},
+        {{"-test"}, true},
+        {{"/test"}, true},
+        {{"-TEST"}, true},
+        {{"--SelfTest", "--load", plot}, true},
+        {{"--load", plot, "--test"}, true},
+        {{"--test", "--", "other"}, true},
+        // An option's value is no word, however it is written.
+        {{"--load", dir.filePath("mytest.txt")}, false},
+        {{"--load=" + dir.filePath("mytest.txt")}, false},
+        {{"--screenshot", "-test.png"}, false},
     };
     for (const auto& row : rows) {
         const Started s = start(row.args);
@@ -68,6 +81,57 @@ TEST(CommandLine, TheTestWordInAnyCaseAmongTheOptions)
         EXPECT_FALSE(s.applied.exitNow) << what;
         EXPECT_EQ(s.window->ui().cTest->isVisibleTo(&s.window->f()), row.testShown) << what;
     }
+}
+
+// Only a word that holds TEST is taken for it: other options keep their meaning, and
+// unknown ones are still refused.
+TEST(CommandLine, OtherOptionsKeepTheirMeaning)
+{
+    const struct {
+        QStringList args;
+        int code;
+        const char* out;   // in what is printed on stdout or stderr
+    } rows[] = {
+        {{"--help"}, 0, "[TEST]"},
+        {{"--version"}, 0, "varnaby "},
+        {{"--tset"}, 2, "varnaby: Unknown option 'tset'."},
+        {{"-t"}, 2, "varnaby: Unknown option 't'."},
+        {{"--export"}, 2, "varnaby: Missing value after '--export'."},
+        {{"--test", "--bogus"}, 2, "varnaby: Unknown option 'bogus'."},
+    };
+    for (const auto& row : rows) {
+        const Started s = start(row.args);
+        const std::string what = row.args.join(' ').toStdString();
+        EXPECT_TRUE(s.parsed.exitNow) << what;
+        EXPECT_EQ(s.parsed.exitCode, row.code) << what;
+        EXPECT_TRUE((s.out + s.err).contains(row.out)) << what << ": " << (s.out + s.err).toStdString();
+    }
+}
+
+// The display is chosen before the window exists, from the same rule: "--test" shows
+// the window on the screen, where a refused command line needs no display.
+TEST(CommandLine, TheTestWordWrittenAsAnOptionKeepsTheScreen)
+{
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    const struct {
+        std::vector<const char*> argv;
+        const char* chosen;   // the platform chosen; "" none, the screen's own
+    } rows[] = {
+        {{"varnaby", "--test"}, ""},
+        {{"varnaby", "-TEST", "--load", "plot.txt"}, ""},
+        {{"varnaby", "--tset"}, "offscreen"},
+        {{"varnaby", "--test", "--export", "page.pdf"}, "offscreen"},
+    };
+    for (const auto& row : rows) {
+        qunsetenv("QT_QPA_PLATFORM");
+        varnaby::CommandLine commandLine;
+        std::vector<char*> argv;
+        for (const char* a : row.argv)
+            argv.push_back(const_cast<char*>(a));
+        commandLine.suite().chooseDisplay(int(argv.size()), argv.data());
+        EXPECT_EQ(qgetenv("QT_QPA_PLATFORM"), QByteArray(row.chosen)) << row.argv[1];
+    }
+    qputenv("QT_QPA_PLATFORM", platform);
 }
 
 TEST(CommandLine, LoadOpensThePlotInTheWindow)
@@ -122,6 +186,48 @@ TEST(CommandLine, ExportWritesThePageOrSaysWhyNot)
             EXPECT_FALSE(s.window->f().isVisible()) << row.what;
         }
     }
+}
+
+// With --screenshot or --export no one is there to answer a message box: a plot that
+// cannot be loaded is said on stderr and the run ends with 1, the box never shown.
+TEST(CommandLine, WithoutAWindowToAnswerALoadFailureEndsTheRun)
+{
+    QTemporaryDir dir;
+    const QString foreign = dir.filePath(QStringLiteral("notes.txt"));
+    QFile f(foreign);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("Shopping\r\nmilk\r\n");
+    f.close();
+    const QString missing = dir.filePath(QStringLiteral("none.txt"));
+    const struct {
+        const char* what;
+        QStringList args;
+        const char* err;
+    } rows[] = {
+        {"missing, screenshot", {"--load", missing, "--screenshot", dir.filePath("a.png")}, "varnaby: The file "},
+        {"foreign, screenshot", {"--screenshot", dir.filePath("b.png"), "--load", foreign}, "varnaby: "},
+        {"missing, export", {"--load", missing, "--export", dir.filePath("c.pdf")}, "varnaby: The file "},
+        {"foreign, export", {"--load", foreign, "--export", dir.filePath("d.pdf")}, "varnaby: "},
+    };
+    for (const auto& row : rows) {
+        const Started s = start(row.args);
+        ASSERT_FALSE(s.parsed.exitNow) << row.what << ": " << s.err.toStdString();
+        EXPECT_TRUE(s.applied.exitNow) << row.what;
+        EXPECT_EQ(s.applied.exitCode, 1) << row.what;
+        EXPECT_TRUE(s.err.startsWith(row.err)) << row.what << ": " << s.err.toStdString();
+        EXPECT_EQ(s.err.count('\n'), 1) << row.what << ": " << s.err.toStdString();
+        EXPECT_TRUE(s.window->messages.isEmpty()) << row.what << ": no message box";
+    }
+    // A plot that loads goes on to its screenshot; an item it cannot draw is said on stderr.
+    const QString bad = dir.filePath(QStringLiteral("bad.txt"));
+    QFile b(bad);
+    ASSERT_TRUE(b.open(QIODevice::WriteOnly));
+    b.write("Varnaby\r\n38 0 N\r\n122 0 W\r\na 5 T, z 45, L 70 0 N, Lo 122 0 W\r\n");
+    b.close();
+    const Started s = start({"--load", bad, "--screenshot", dir.filePath("e.png")});
+    EXPECT_FALSE(s.applied.exitNow);
+    EXPECT_TRUE(s.window->messages.isEmpty());
+    EXPECT_EQ(s.err, "varnaby: Invalid Lat:  70\n");
 }
 
 } // namespace

@@ -4,13 +4,15 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include "form1_fixture.h"
 #include "support/modalanswer.h"
 #include "platform/controls/label.h"
 #include "platform/controls/shapecontrol.h"
-#include "platform/textfile.h"
+#include "platform/files/textfile.h"
 
 using namespace varnabytest;
 using testsupport::ModalAnswer;
@@ -107,6 +109,42 @@ TEST(Form1File, SaveWritesTheLinesAndLoadGivesBackTheSameSheet)
     EXPECT_TRUE(b.messages.isEmpty());
 }
 
+// Emptying a mid degrees box draws the sheet at 0 degrees; Save writes that 0, and the
+// file loads again onto the same sheet.
+TEST(Form1File, AnEmptiedMidDegreesBoxSavesTheDrawnValue)
+{
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath("plot.txt");
+    Window a;
+    a.setMid("38", "20", "N", "122", "0", "W");
+    for (platform::TextBox* box : {a.ui().Lat[0], a.ui().Lon[0]}) {
+        box->gotFocus();
+        box->setText("");
+        box->lostFocus();
+    }
+    ASSERT_FLOAT_EQ(a.st().mid.midLat, 20 / 60.0f);
+    ASSERT_FLOAT_EQ(a.st().mid.midLon, 0);
+    a.setEntry("0", "10", "N", "0", "10", "W");
+    a.ui().plotPosition[0]->click();
+    {
+        ModalAnswer answer(choose(path));
+        a.ui().cSave->click();
+        EXPECT_TRUE(answer.answered());
+    }
+    EXPECT_TRUE(contents(path).startsWith("Varnaby\r\n0             20            N\r\n0             0             W\r\n"))
+        << contents(path).toStdString();
+
+    Window b;
+    EXPECT_TRUE(b.f().loadPlotFile(path));
+    EXPECT_TRUE(b.messages.isEmpty()) << b.messages.join(' ').toStdString();
+    EXPECT_FLOAT_EQ(b.st().mid.midLat, 20 / 60.0f);
+    EXPECT_FLOAT_EQ(b.st().mid.midLon, 0);
+    EXPECT_EQ(b.ui().Lat[0]->text(), "0");
+    EXPECT_EQ(b.f().items(), a.f().items());
+    a.f().drawSheet();
+    EXPECT_EQ(b.image(), a.image()) << "the same sheet";
+}
+
 TEST(Form1File, CancelWritesAndReadsNothing)
 {
     Window w;
@@ -150,6 +188,8 @@ TEST(Form1File, AReadOnlyFolderOrAFullDiskIsReportedAndTheOldFileKept)
         {"read-only folder", {true, -1}},
         {"disk full before the first line", {false, 0}},
         {"disk full in the middle of the items", {false, 90}},
+        {"the flush fails", {false, -1, true, false}},
+        {"the commit fails", {false, -1, false, true}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
@@ -163,7 +203,7 @@ TEST(Form1File, AReadOnlyFolderOrAFullDiskIsReportedAndTheOldFileKept)
         w.ui().cSave->click();
         EXPECT_TRUE(answer.answered());
         ASSERT_EQ(w.messages.size(), 1);
-        EXPECT_EQ(w.messages[0], "The plot could not be saved to " + path + ".");
+        EXPECT_TRUE(w.messages[0].startsWith("The plot could not be saved to " + path + ": ")) << w.messages[0].toStdString();
         EXPECT_EQ(contents(path), "old plot\r\n");
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"plot.txt"});
         // The plot on the sheet is untouched, ready for a save elsewhere.
@@ -220,4 +260,200 @@ TEST(Form1File, ABadItemInALoadedFileIsReportedOnce)
     EXPECT_EQ(w.ui().List1->listCount(), 2) << "the empty line is skipped";
     EXPECT_FALSE(w.ui().RefHilite->isVisibleTo(&w.f()));
     EXPECT_EQ(w.ui().lblRefPoint->caption(), "");
+}
+
+TEST(Form1File, SaveReplacesOnlyARegularFile)
+{
+    QTemporaryDir dir;
+    const QString fifo = QDir(dir.path()).filePath("pipe.txt");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    Window w;
+    fillPlot(w);
+    ModalAnswer answer(choose(fifo));
+    w.ui().cSave->click();
+    EXPECT_TRUE(answer.answered());
+    ASSERT_EQ(w.messages.size(), 1);
+    EXPECT_EQ(w.messages[0], "The plot could not be saved to " + fifo + ": it is not a regular file and is not replaced.");
+    struct stat st;
+    ASSERT_EQ(stat(QFile::encodeName(fifo).constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"pipe.txt"});
+}
+
+TEST(Form1File, LoadReadsOnlyARegularFileOfAtMost64MiB)
+{
+    QTemporaryDir dir;
+    const QString fifo = QDir(dir.path()).filePath("pipe.txt");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString zero = QDir(dir.path()).filePath("zero.txt");
+    ASSERT_TRUE(QFile::link("/dev/zero", zero));
+    const QString big = QDir(dir.path()).filePath("big.txt");
+    {
+        QFile f(big);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("Varnaby\r\n38 0 N\r\n122 0 W\r\n");
+        ASSERT_TRUE(f.resize(64 * 1024 * 1024 + 1));
+    }
+    const struct {
+        const QString path;
+        const char* says;
+    } rows[] = {
+        {fifo, "cannot be opened: it is not a regular file"},
+        {zero, "cannot be opened: it is not a regular file"},
+        {big, "is larger than 64 MiB"},
+    };
+    for (const auto& row : rows) {
+        Window w;
+        fillPlot(w);
+        const QStringList before = w.f().items();
+        EXPECT_FALSE(w.f().loadPlotFile(row.path));
+        EXPECT_EQ(w.messages, QStringList{"The file " + row.path + " " + row.says + "."});
+        EXPECT_EQ(w.f().items(), before);
+    }
+}
+
+TEST(Form1File, APlotPaddedWithBlankLinesLoadsItsItems)
+{
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath("padded.txt");
+    // Forty million blank lines: held as lines they would take about a gigabyte.
+    writeFile(path, "Varnaby\r\n38 0 N\r\n122 0 W\r\nL 38 5 N, Lo 122 5 W ,  1\r\n" + QByteArray(40'000'000, '\n')
+                        + "L 38 10 N, Lo 122 10 W ,  1\r\n");
+    Window w;
+    EXPECT_TRUE(w.f().loadPlotFile(path));
+    EXPECT_EQ(w.ui().List1->listCount(), 2);
+    EXPECT_TRUE(w.messages.isEmpty()) << w.messages.join("|").toStdString();
+    // The head lines keep their places: an empty latitude line is named as line 2.
+    writeFile(path, "Varnaby\r\n\r\n38 0 N\r\n122 0 W\r\n");
+    EXPECT_FALSE(w.f().loadPlotFile(path));
+    ASSERT_EQ(w.messages.size(), 1);
+    EXPECT_TRUE(w.messages[0].contains("line 2")) << w.messages[0].toStdString();
+}
+
+namespace {
+
+enum class Leave { QuitButton, CloseWindow };
+enum class Before { Nothing, Plot, PlotThenSave, Load, LoadThenPlot, SelfTest, PlotThenSelfTest, SelfTestThenPlot };
+
+void plotOne(Window& w)
+{
+    w.setEntry("38", "10", "N", "122", "10", "W");
+    w.ui().plotPosition[0]->click();
+}
+
+} // namespace
+
+// Quit and the window's close box with items not saved since the last Save or Load
+// ask first; Cancel keeps the window, Save quits only once the plot is written.
+TEST(Form1Quit, UnsavedWorkIsAskedForBeforeQuitting)
+{
+    QTemporaryDir dir;
+    const QString saved = dir.filePath("saved.txt");
+    const QString loaded = dir.filePath("loaded.txt");
+    writeFile(loaded, "Varnaby\r\n40 0 N\r\n70 0 W\r\nL 40 10 N, Lo 70 10 W ,  1\r\n");
+    const QString chosen = dir.filePath("chosen.txt");
+    constexpr int none = 0;
+    const struct {
+        const char* what;
+        Before before;
+        Leave leave;
+        int answer;           // the button pressed in the question; none: no question expected
+        bool saveDialogOk;    // after Save: the file dialog answered with `chosen`, else cancelled
+        bool quits;
+    } rows[] = {
+        {"fresh sheet", Before::Nothing, Leave::QuitButton, none, false, true},
+        {"fresh sheet, close box", Before::Nothing, Leave::CloseWindow, none, false, true},
+        {"plotted, Cancel", Before::Plot, Leave::QuitButton, QMessageBox::Cancel, false, false},
+        {"plotted, Discard", Before::Plot, Leave::QuitButton, QMessageBox::Discard, false, true},
+        {"plotted, Save", Before::Plot, Leave::QuitButton, QMessageBox::Save, true, true},
+        {"plotted, Save cancelled", Before::Plot, Leave::QuitButton, QMessageBox::Save, false, false},
+        {"plotted, close box, Cancel", Before::Plot, Leave::CloseWindow, QMessageBox::Cancel, false, false},
+        {"plotted, close box, Discard", Before::Plot, Leave::CloseWindow, QMessageBox::Discard, false, true},
+        {"plotted, close box, Save", Before::Plot, Leave::CloseWindow, QMessageBox::Save, true, true},
+        {"saved", Before::PlotThenSave, Leave::QuitButton, none, false, true},
+        {"loaded", Before::Load, Leave::CloseWindow, none, false, true},
+        {"loaded, then plotted", Before::LoadThenPlot, Leave::QuitButton, QMessageBox::Cancel, false, false},
+        {"self-test items", Before::SelfTest, Leave::QuitButton, none, false, true},
+        {"plotted, then the self-test cleared it", Before::PlotThenSelfTest, Leave::CloseWindow, none, false, true},
+        {"self-test, then plotted", Before::SelfTestThenPlot, Leave::QuitButton, QMessageBox::Discard, false, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        QFile::remove(chosen);
+        Window w("TEST");
+        switch (row.before) {
+        case Before::Nothing:
+            break;
+        case Before::Plot:
+            plotOne(w);
+            break;
+        case Before::PlotThenSave: {
+            plotOne(w);
+            ModalAnswer answer(choose(saved));
+            w.ui().cSave->click();
+            ASSERT_TRUE(answer.answered());
+            break;
+        }
+        case Before::Load:
+            ASSERT_TRUE(w.f().loadPlotFile(loaded));
+            break;
+        case Before::LoadThenPlot:
+            ASSERT_TRUE(w.f().loadPlotFile(loaded));
+            plotOne(w);
+            break;
+        case Before::SelfTest:
+            for (int k = 0; k < 12; ++k)
+                w.ui().cTest->click();
+            break;
+        case Before::PlotThenSelfTest:
+            plotOne(w);
+            w.ui().cTest->click();
+            w.ui().cTest->click();
+            break;
+        case Before::SelfTestThenPlot:
+            w.ui().cTest->click();
+            plotOne(w);
+            break;
+        }
+        if (row.before != Before::Nothing) {
+            ASSERT_GT(w.ui().List1->listCount(), 0);
+        }
+        const QStringList items = w.f().items();
+
+        QString question;
+        QMessageBox::StandardButtons buttons;
+        std::unique_ptr<ModalAnswer> saveDialog;
+        bool closed = false;
+        {
+            ModalAnswer answer([&](QWidget* d) {
+                auto* box = qobject_cast<QMessageBox*>(d);
+                ASSERT_NE(box, nullptr);
+                question = box->text();
+                buttons = box->standardButtons();
+                if (row.answer == QMessageBox::Save)
+                    saveDialog = std::make_unique<ModalAnswer>(row.saveDialogOk ? choose(chosen)
+                                                                                : testsupport::rejectDialog());
+                testsupport::pressMessageButton(row.answer)(d);
+            });
+            if (row.leave == Leave::QuitButton)
+                w.ui().Command2->click();
+            else
+                closed = w.f().close();
+            EXPECT_EQ(answer.answered(), row.answer != none);
+        }
+        if (row.answer != none) {
+            EXPECT_EQ(question, "Save the plot before quitting?");
+            EXPECT_EQ(buttons, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+        }
+        if (saveDialog) {
+            EXPECT_TRUE(saveDialog->answered());
+        }
+        EXPECT_EQ(row.leave == Leave::QuitButton ? w.quits == 1 : closed, row.quits);
+        EXPECT_EQ(QFile::exists(chosen), row.saveDialogOk);
+        if (row.saveDialogOk) {
+            EXPECT_TRUE(contents(chosen).contains("\r\nL 38 10 N, Lo 122 10 W ,  0\r\n"));
+        }
+        EXPECT_EQ(w.f().items(), items) << "the plot stays as it was";
+    }
 }

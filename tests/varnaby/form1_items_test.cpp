@@ -74,31 +74,43 @@ TEST(Form1Items, MoveToWorkedExamples)
 {
     struct Case {
         const char* name;
-        bool dateLineMid;
+        const char* midLon;   // on the equator; nullptr: the start-up sheet, 38 N 122 W
         const char *d1, *m1, *h, *d2, *m2, *k;
         const char *length, *dir, *az;
         QStringList entry;
+        int beeps;
     };
     const Case cases[] = {
-        {"60 T 90", false, "38", "10", "N", "122", "10", "W", "60", "T", "90",
-         {"038", "10.0", "N", "120", "53.9", "W"}},
-        {"30 A 45", false, "38", "10", "N", "122", "10", "W", "30", "A", "45",
-         {"037", "48.8", "N", "122", "36.9", "W"}},
-        {"20 T 270 across 180", true, "0", "10", "N", "179", "50", "W", "20", "T", "270",
-         {"000", "10.0", "N", "179", "50.0", "E"}},
-        {"12000 T 270 round the world", false, "38", "0", "N", "122", "0", "W", "12000", "T", "270",
-         {"038", "00.0", "N", "015", "48.2", "W"}},
-        {"6000 T 0 is beyond the pole", false, "38", "0", "N", "122", "0", "W", "6000", "T", "0",
-         {"38", "0", "N", "122", "0", "W"}},
+        {"60 T 90", nullptr, "38", "10", "N", "122", "10", "W", "60", "T", "90",
+         {"038", "10.0", "N", "120", "53.9", "W"}, 0},
+        {"30 A 45", nullptr, "38", "10", "N", "122", "10", "W", "30", "A", "45",
+         {"037", "48.8", "N", "122", "36.9", "W"}, 0},
+        {"20 T 270 across 180", "180", "0", "10", "N", "179", "50", "W", "20", "T", "270",
+         {"000", "10.0", "N", "179", "50.0", "E"}, 0},
+        {"12000 T 270 round the world", nullptr, "38", "0", "N", "122", "0", "W", "12000", "T", "270",
+         {"038", "00.0", "N", "015", "48.2", "W"}, 0},
+        // 21,599 minutes of longitude east on the equator: a minute short of once round.
+        {"21599 T 90 round the equator", "0", "0", "0", "N", "0", "0", "W", "21599", "T", "90",
+         {"000", "00.0", "N", "000", "01.0", "W"}, 0},
+        // Refused with a beep, the entry as it was.
+        {"6000 T 0 is beyond the pole", nullptr, "38", "0", "N", "122", "0", "W", "6000", "T", "0",
+         {"38", "0", "N", "122", "0", "W"}, 1},
+        {"21601 T 90 is more than once round the earth", "0", "0", "0", "N", "0", "0", "W", "21601", "T", "90",
+         {"0", "0", "N", "0", "0", "W"}, 1},
+        {"1e300 A 180", nullptr, "38", "0", "N", "122", "0", "W", "1e300", "A", "180",
+         {"38", "0", "N", "122", "0", "W"}, 1},
+        {"-30000 T 90", nullptr, "38", "0", "N", "122", "0", "W", "-30000", "T", "90",
+         {"38", "0", "N", "122", "0", "W"}, 1},
     };
     for (const Case& c : cases) {
         Window w;
-        if (c.dateLineMid)
-            w.setMid("0", "0", "N", "180", "0", "W");
+        if (c.midLon)
+            w.setMid("0", "0", "N", c.midLon, "0", "W");
         w.setEntry(c.d1, c.m1, c.h, c.d2, c.m2, c.k);
         w.setCourse(c.length, c.dir, c.az);
         w.ui().cMoveTo->click();
         EXPECT_EQ(w.entryTexts(), c.entry) << c.name;
+        EXPECT_EQ(w.beeps, c.beeps) << c.name;
         EXPECT_EQ(w.ui().List1->listCount(), 0) << c.name;
         EXPECT_TRUE(w.messages.isEmpty()) << c.name;
     }
@@ -107,6 +119,37 @@ TEST(Form1Items, MoveToWorkedExamples)
     w.setCourse("5", "T", "0");
     w.ui().cMoveTo->click();
     EXPECT_EQ(w.messages, QStringList{"Invalid Lat:  61"});
+}
+
+// An intercept longer than once round the earth (21,600 miles), and a vector too long
+// for the sheet to draw, are refused with a beep as a Move To beyond a pole is.
+TEST(Form1Items, AbsurdLengthsAreRefusedWithABeep)
+{
+    const struct {
+        const char* name;
+        bool vector;
+        const char* length;
+        bool listed;
+    } rows[] = {
+        {"intercept of once round", false, "21600", true},
+        {"intercept beyond once round", false, "21601", false},
+        {"intercept of 1e12 miles", false, "1e12", false},
+        {"intercept beyond once round, backwards", false, "-21601", false},
+        {"vector beyond once round, still drawn", true, "30000", true},
+        {"vector too long to draw", true, "1e12", false},
+        {"vector of 1e300 miles", true, "1e300", false},
+    };
+    for (const auto& row : rows) {
+        Window w;
+        w.setEntry("38", "10", "N", "122", "10", "W");
+        w.setCourse(row.length, "T", "90");
+        const QImage before = w.image().copy();
+        (row.vector ? w.ui().PlotVector : w.ui().PlotIntercept)->click();
+        EXPECT_EQ(w.ui().List1->listCount(), row.listed ? 1 : 0) << row.name;
+        EXPECT_EQ(w.beeps, row.listed ? 0 : 1) << row.name;
+        EXPECT_TRUE(w.messages.isEmpty()) << row.name;
+        EXPECT_EQ(w.image() == before, !row.listed) << row.name << ": drawn exactly when listed";
+    }
 }
 
 TEST(Form1Items, DeleteClearAndNoSelection)

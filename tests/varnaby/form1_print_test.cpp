@@ -18,6 +18,7 @@
 #include "support/printanswer.h"
 #include "platform/messages.h"
 #include "platform/surface/recordingpage.h"
+#include "platform/files/checkedfile.h"
 
 using namespace varnabytest;
 using platform::PagePrimitive;
@@ -215,6 +216,42 @@ TEST(Form1Export, PdfAndPngOfThePrintedPage)
     EXPECT_TRUE(w.messages.isEmpty()) << w.messages.join("|").toStdString();
 }
 
+TEST(Form1Export, AFailedWriteKeepsTheOldFileAndNamesIt)
+{
+    const QByteArray oldBytes = "the old page\n";
+    const struct {
+        const char* what;
+        platform::WriteFault fault;
+    } faults[] = {
+        {"folder takes no new file", {true, -1}},
+        {"disk full after 100 bytes", {false, 100}},
+        {"the flush fails", {false, -1, true, false}},
+        {"the commit fails", {false, -1, false, true}},
+    };
+    for (const char* name : {"old.pdf", "old.png"}) {
+        for (const auto& row : faults) {
+            SCOPED_TRACE(std::string(name) + ": " + row.what);
+            QTemporaryDir dir;
+            const QString path = QDir(dir.path()).filePath(QString::fromLatin1(name));
+            {
+                QFile old(path);
+                ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+                old.write(oldBytes);
+            }
+            Window w;
+            plotSome(w);
+            const platform::ScopedWriteFault fault(row.fault);
+            const QString problem = w.f().exportSheet(path);
+            EXPECT_TRUE(problem.contains(path) && problem.contains("could not be written")) << problem.toStdString();
+            QFile kept(path);
+            ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+            EXPECT_EQ(kept.readAll(), oldBytes);
+            EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+            EXPECT_FLOAT_EQ(w.st().sheet.sheetScale, 2.3f);
+        }
+    }
+}
+
 TEST(Form1Print, PreviewShowsThePrintedPage)
 {
     Window w;
@@ -233,6 +270,48 @@ TEST(Form1Print, PreviewShowsThePrintedPage)
     EXPECT_EQ(pages, 1);
     EXPECT_FLOAT_EQ(w.st().sheet.sheetScale, 2.3f);
     EXPECT_TRUE(w.messages.isEmpty());
+}
+
+// Print in the preview is the Print button's job: its own printer dialog ("Print Plot",
+// one page, no file), and a printer that cannot begin gives its one message; Cancel
+// prints nothing.
+TEST(Form1Print, PrintFromThePreviewIsThePrintButtonsJob)
+{
+    for (const bool cancel : {false, true}) {
+        SCOPED_TRACE(cancel ? "cancel" : "print");
+        Window w;
+        plotSome(w);
+        w.f().setAskAction([](const QString&) { return true; });
+        QString dialogTitle;
+        bool fileOffered = true;
+        std::unique_ptr<testsupport::ModalAnswer> printer;
+        testsupport::ModalAnswer preview([&](QWidget* d) {
+            printer = std::make_unique<testsupport::ModalAnswer>([&](QWidget* p) {
+                auto* dialog = qobject_cast<QPrintDialog*>(p);
+                ASSERT_NE(dialog, nullptr);
+                dialogTitle = dialog->windowTitle();
+                fileOffered = dialog->testOption(QAbstractPrintDialog::PrintToFile);
+                if (cancel)
+                    dialog->reject();
+                else
+                    testsupport::printToPdf(QString())(p);   // a PDF printer without a file cannot begin
+            });
+            for (QAction* a : d->findChildren<QAction*>())
+                if (a->text() == QLatin1String("Print")) {
+                    a->trigger();
+                    return;
+                }
+            qobject_cast<QDialog*>(d)->reject();
+        });
+        w.f().printPreview();
+        ASSERT_NE(printer, nullptr);
+        EXPECT_TRUE(printer->answered());
+        EXPECT_EQ(dialogTitle, "Print Plot");
+        EXPECT_FALSE(fileOffered);
+        EXPECT_EQ(w.messages, cancel ? QStringList{}
+                                     : QStringList{"The printer could not begin the document; nothing was printed."});
+        EXPECT_FLOAT_EQ(w.st().sheet.sheetScale, 2.3f);
+    }
 }
 
 // A document that could not begin (a PDF printer without a file, as Qt sets one up on a

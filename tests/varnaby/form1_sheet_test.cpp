@@ -3,6 +3,8 @@
 #include <cmath>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QMap>
+#include <QMouseEvent>
 #include <gtest/gtest.h>
 #include "form1_fixture.h"
 #include "platform/controls/checkbox.h"
@@ -26,6 +28,20 @@ void leave(platform::TextBox* box)
 {
     box->gotFocus();
     box->lostFocus();
+}
+
+// A mouse event on the widget at a pixel of it, as the window system sends one.
+void mouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held)
+{
+    QMouseEvent e(type, QPointF(at), w->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &e);
+}
+
+// The " Brg = ..." end of the read-out.
+QString rangeAndBearingShown(const Window& w)
+{
+    const QString text = w.ui().readout->caption();
+    return text.mid(text.indexOf(QLatin1String("Rng = ")));
 }
 
 } // namespace
@@ -89,6 +105,43 @@ TEST(Form1Mid, NoDrawingWhileAMidBoxHasTheFocusAndOnlyOnChange)
     EXPECT_EQ(w.ui().intDirection->caption(), "A");
 }
 
+// The meridians every 10 minutes of the longitude construction are 2 pixels wide on
+// the screen: across each, half way up to the slanted line, two dark pixels side by side.
+TEST(Form1Sheet, TheTenMinuteMeridiansAreTwoPixelsWide)
+{
+    Window w;
+    const varnaby::Form1State& st = w.st();
+    const QImage& img = w.image();
+    for (int minutes : {-30, -20, -10, 10, 20, 30}) {
+        // Half way up to where the meridian meets the slanted line (tan 38 = 0.7813).
+        const double x = st.sheet.sheetCenterX + minutes * st.sheet.latMinuteLen * 0.7880108;
+        const double rise = std::fabs(x - st.sheet.sheetCenterX) * 0.7812856;
+        // Rows between the arcs of the construction, which also cross the meridian: the
+        // width seen on most rows of the lower half of its rise.
+        QMap<int, int> widths;
+        for (double up = 0.1 * rise; up <= 0.5 * rise; up += 0.02 * rise) {
+            const QPointF at = w.pixel({x, st.sheet.sheetBottom - up});
+            const int row = int(std::floor(at.y()));
+            int left = int(std::floor(at.x())), right = left;
+            if (!isBlack(pixelAt(img, left, row)))
+                continue;
+            while (isBlack(pixelAt(img, left - 1, row)))
+                --left;
+            while (isBlack(pixelAt(img, right + 1, row)))
+                ++right;
+            ++widths[right - left + 1];
+        }
+        int usual = 0;
+        for (auto it = widths.cbegin(); it != widths.cend(); ++it)
+            if (usual == 0 || it.value() > widths.value(usual))
+                usual = it.key();
+        QStringList seen;
+        for (auto it = widths.cbegin(); it != widths.cend(); ++it)
+            seen << QStringLiteral("%1 px on %2 rows").arg(it.key()).arg(it.value());
+        EXPECT_EQ(usual, 2) << minutes << " minutes: " << seen.join(", ").toStdString();
+    }
+}
+
 TEST(Form1Pointer, ReadOutReferencePointRangeAndBearing)
 {
     Window w;
@@ -115,6 +168,45 @@ TEST(Form1Pointer, ReadOutReferencePointRangeAndBearing)
     EXPECT_FALSE(w.ui().RefHilite->isVisibleTo(&w.f()));
     w.f().handlePointer(1, 0, ref.x(), ref.y());
     EXPECT_FALSE(w.ui().RefHilite->isVisibleTo(&w.f()));
+}
+
+// A click makes its pixel the reference point; a pointer on the same pixel row or
+// column is due north, south, east or west of it, wherever the click was.
+TEST(Form1Pointer, StraightFromAClickedReferencePointAtEveryPixel)
+{
+    Window w;
+    QWidget* pic = w.ui().pic;
+    const struct {
+        const char* name;
+        QPoint step;
+        const char* bearing;
+    } ways[] = {
+        {"below", {0, 1}, "Brg = 180"}, {"above", {0, -1}, "Brg = 000"},
+        {"right", {1, 0}, "Brg = 090"}, {"left", {-1, 0}, "Brg = 270"},
+    };
+    int clicks = 0;
+    QStringList wrong;
+    for (int px = 30; px <= 300; px += 7) {
+        for (int py = 40; py <= 420; py += 53) {
+            const QPoint ref(px, py);
+            const QString at = QStringLiteral(" (reference at pixel %1, %2)").arg(px).arg(py);
+            mouse(pic, QEvent::MouseButtonPress, ref, Qt::LeftButton, Qt::LeftButton);
+            mouse(pic, QEvent::MouseButtonRelease, ref, Qt::LeftButton, Qt::NoButton);
+            ++clicks;
+            if (rangeAndBearingShown(w) != QLatin1String("Rng = 0.0 Brg = 000"))
+                wrong << "the click reads " + rangeAndBearingShown(w) + at;
+            for (const auto& way : ways) {
+                for (int k : {1, 2, 5, 17}) {
+                    mouse(pic, QEvent::MouseMove, ref + k * way.step, Qt::NoButton, Qt::NoButton);
+                    if (!rangeAndBearingShown(w).endsWith(QLatin1String(way.bearing)))
+                        wrong << QStringLiteral("%1 px %2 reads ").arg(k).arg(way.name) + rangeAndBearingShown(w) + at;
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.size() << " wrong, among them:\n"
+                                 << wrong.mid(0, 8).join('\n').toStdString();
+    EXPECT_EQ(w.ui().List1->listCount(), clicks) << "each release plotted the entry";
 }
 
 TEST(Form1Pointer, ShiftDragLeavesAFanUntilTheNextDrawing)

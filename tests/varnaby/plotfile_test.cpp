@@ -38,6 +38,46 @@ TEST(PlotFile, ReadsBackWhatWasWritten)
     EXPECT_EQ(q.items, p.items);
 }
 
+// Save writes the mid values the sheet is drawn for, whatever the boxes show.
+TEST(PlotFile, MidValueTextsOfTheDrawnValue)
+{
+    const struct {
+        float value;
+        const char *deg, *min;
+    } rows[] = {
+        {38, "38", "0"},
+        {38 + 10 / 60.0f, "38", "10"},
+        {0, "0", "0"},
+        {180, "180", "0"},
+        {38 + 7.25f / 60, "38", "7.25"},
+        {59 + 59.9999f / 60, "60", "0"},
+        {122 + 50 / 60.0f, "122", "50"},
+    };
+    for (const auto& row : rows) {
+        const MidTexts t = midValueTexts(row.value);
+        EXPECT_EQ(t.deg, row.deg) << row.value;
+        EXPECT_EQ(t.min, row.min) << row.value;
+    }
+}
+
+// A degrees box left empty was written as a zone of blanks; it reads as 0.
+TEST(PlotFile, AnEmptyDegreesFieldReadsAsZero)
+{
+    const QString blankZone(14, ' ');
+    const QStringList lines = {"Varnaby", blankZone + "0" + QString(13, ' ') + "N",
+                               blankZone + "30" + QString(12, ' ') + "W", "L 0 10 N, Lo 0 10 W ,  1"};
+    const auto r = readPlotFile(lines);
+    ASSERT_TRUE(std::holds_alternative<PlotFile>(r)) << std::get<PlotFileError>(r).reason.toStdString();
+    const PlotFile& q = std::get<PlotFile>(r);
+    EXPECT_EQ(q.latDeg, "0");
+    EXPECT_EQ(q.latMin, "0");
+    EXPECT_EQ(q.latNam, "N");
+    EXPECT_EQ(q.lonDeg, "0");
+    EXPECT_EQ(q.lonMin, "30");
+    EXPECT_EQ(q.lonNam, "W");
+    EXPECT_EQ(q.items.size(), 1);
+}
+
 TEST(PlotFile, ForeignFilesAreRefusedWithTheLine)
 {
     struct Case {
@@ -60,6 +100,8 @@ TEST(PlotFile, ForeignFilesAreRefusedWithTheLine)
         {"longitude 181", {"Varnaby", "38 0 N", "181 0 W"}, 3},
         {"letters for degrees", {"Varnaby", "38 0 N", "abc 0 W"}, 3},
         {"four values", {"Varnaby", "38 0 N x", "122 0 W"}, 2},
+        {"degrees and letter only", {"Varnaby", "38 N", "122 0 W"}, 2},
+        {"a letter alone", {"Varnaby", "38 0 N", "              W"}, 3},
     };
     for (const Case& c : cases) {
         const auto r = readPlotFile(c.lines);

@@ -93,6 +93,22 @@ TEST(SheetFigure, OutlinesMeridiansAndTheLongitudeConstruction)
     }
     EXPECT_EQ(fullHeight, 2);
 
+    // The meridians of the construction every 10 minutes rise from the bottom edge in
+    // width 2, as the outlines: at 10, 20 and 30 minutes east and west.
+    for (int minutes : {-30, -20, -10, 10, 20, 30}) {
+        const double x = g.sheetCenterX + minutes * g.latMinuteLen * 0.7880108;
+        int found = 0;
+        for (const PagePrimitive& l : p.of(PrimitiveKind::Line)) {
+            if (std::fabs(l.points[0].x() - x) < 1e-3 && std::fabs(l.points[1].x() - x) < 1e-3
+                && std::fabs(l.points[0].y() - g.sheetBottom) < 1e-3 && l.points[1].y() < g.sheetBottom - 0.1) {
+                ++found;
+                EXPECT_EQ(l.drawWidth, 2) << minutes << " minutes";
+                EXPECT_EQ(l.drawStyle, platform::DrawStyle::Solid) << minutes << " minutes";
+            }
+        }
+        EXPECT_EQ(found, 1) << minutes << " minutes";
+    }
+
     // The slanted lines end at the sheet's edges, half a sheet width times tan 38 up.
     const double slantY = g.sheetBottom - g.sheetWidth / 2 * std::tan(38 * kPi / 180);
     int slanted = 0;

@@ -13,11 +13,23 @@ SheetMid mid(float lat, const char* latHem, float lon, const char* lonHem)
     return {lat, QString::fromLatin1(latHem), lon, QString::fromLatin1(lonHem)};
 }
 
+// One minute of longitude in minutes of latitude at the mid latitudes of these tables,
+// from a table of cosines: cos 38 deg = 0.788010754, cos 0 = 1.
+double lonScale(const SheetMid& m)
+{
+    if (m.midLat == 38)
+        return 0.788010754;
+    if (m.midLat == 0)
+        return 1;
+    ADD_FAILURE() << "no cosine in the table for " << m.midLat;
+    return NAN;
+}
+
 // Minutes of latitude (up) and of longitude (right) of p from the sheet centre.
 QPointF minutesFromCentre(const SheetGeometry& g, const SheetMid& m, QPointF p)
 {
     const QPointF c = sheetCentre(g);
-    return {(p.x() - c.x()) / lonMinuteLen(g, m), (c.y() - p.y()) / g.latMinuteLen};
+    return {(p.x() - c.x()) / (g.latMinuteLen * lonScale(m)), (c.y() - p.y()) / g.latMinuteLen};
 }
 
 } // namespace
@@ -51,6 +63,12 @@ TEST(SheetProjection, PositionsLandNorthUpEastRightInEveryHemisphere)
         {"date line, 179 50 W", mid(0, "N", 180, "W"), 10 / 60.0, 179 + 50 / 60.0, 10, 10},
         {"date line, 179 50 E", mid(0, "N", 180, "W"), 10 / 60.0, -(179 + 50 / 60.0), -10, 10},
         {"179 W mid, 179 E is 2 degrees west", mid(0, "N", 179, "W"), 0, -179, -120, 0},
+        // Exactly 180 degrees away either way is taken across the 180th meridian: west
+        // of a western mid longitude, east of an eastern one.
+        {"10 W mid, 170 E is 180 degrees west", mid(0, "N", 10, "W"), 0, -170, -10800, 0},
+        {"10 E mid, 170 W is 180 degrees east", mid(0, "N", 10, "E"), 0, 170, 10800, 0},
+        {"0 W mid, 180 E is 180 degrees west", mid(0, "N", 0, "W"), 0, -180, -10800, 0},
+        {"10 W mid, 169 59 E is just short, east", mid(0, "N", 10, "W"), 0, -(169 + 59 / 60.0), 10799, 0},
     };
     for (const Case& c : cases) {
         const QPointF p = minutesFromCentre(g, c.m, latLonToSheet(g, c.m, c.lat, c.lon));
@@ -76,10 +94,14 @@ TEST(SheetProjection, ReadingBackGivesTheEntryTexts)
         {"across the date line", mid(0, "N", 180, "W"), -10, 10, "L  000 10.0'  N Lo 179 50.0' E"},
         {"east of the date line", mid(0, "N", 180, "W"), 10, 10, "L  000 10.0'  N Lo 179 50.0' W"},
         {"southern mid", mid(38, "S", 122, "E"), 10, -10, "L  038 10.0'  S Lo 122 10.0' E"},
+        // The exact centre is the mid point itself, which keeps the mid values' letters.
+        {"centre at 0 N 0 W", mid(0, "N", 0, "W"), 0, 0, "L  000 00.0'  N Lo 000 00.0' W"},
+        {"centre at 0 S 0 E", mid(0, "S", 0, "E"), 0, 0, "L  000 00.0'  S Lo 000 00.0' E"},
+        {"centre at 0 N 180 W", mid(0, "N", 180, "W"), 0, 0, "L  000 00.0'  N Lo 180 00.0' W"},
     };
     for (const Case& c : cases) {
         const QPointF centre = sheetCentre(g);
-        const double x = centre.x() + c.right * lonMinuteLen(g, c.m);
+        const double x = centre.x() + c.right * g.latMinuteLen * lonScale(c.m);
         const double y = centre.y() - c.up * g.latMinuteLen;
         const SheetPosition p = sheetToLatLon(g, c.m, x, y);
         EXPECT_TRUE(p.valid) << c.name;
@@ -95,7 +117,7 @@ TEST(SheetProjection, BeyondAPoleOrNotFiniteIsNoPosition)
     EXPECT_FALSE(sheetToLatLon(g, m, NAN, 3).valid);
     EXPECT_FALSE(sheetToLatLon(g, m, INFINITY, 3).valid);
     // Far to the west wraps round the world into -180 .. 180.
-    const SheetPosition far = sheetToLatLon(g, m, sheetCentre(g).x() - 12000 * lonMinuteLen(g, m), 2);
+    const SheetPosition far = sheetToLatLon(g, m, sheetCentre(g).x() - 12000 * g.latMinuteLen * lonScale(m), 2);
     EXPECT_TRUE(far.valid);
     EXPECT_LE(std::fabs(far.lon), 180);
 }
@@ -113,7 +135,18 @@ TEST(RangeAndBearing, FromTheReferencePoint)
     const Case cases[] = {
         {"below", 0, 5, 5, 180}, {"above", 0, -5, 5, 0},   {"right", 5, 0, 5, 90},
         {"left", -5, 0, 5, 270}, {"same point", 0, 0, 0, 0}, {"north-east", 3, -3, 4.2426, 45},
+        // 3-4-5 triangles, by hand: the angle from the north-south line is asin(east / 5),
+        // asin 0.8 = 53.13 deg and asin 0.6 = 36.87 deg, cut down to whole degrees
+        // (-36.87 to -37) before it is turned into a bearing.
+        {"north-east, 4 east 3 north", 4, -3, 5, 53},   // 53
+        {"south-east, 4 east 3 south", 4, 3, 5, 127},   // 180 - 53
+        {"south-west, 3 west 4 south", -3, 4, 5, 217},  // 180 - (-37)
+        {"north-west, 3 west 4 north", -3, -4, 5, 323}, // 360 + (-37)
         {"38 10 N 122 10 W to 37 50 N 121 50 W", 20 * std::cos(38 * M_PI / 180), 20, 25.46, 142},
+        // Differences a single-precision sheet coordinate rounds to are no distance.
+        {"south, a float's rounding to the west", -3e-6, 5, 5, 180},
+        {"north, a float's rounding to the west", -3e-6, -5, 5, 0},
+        {"the reference point, a float's rounding away", 2e-6, -3e-6, 0, 0},
     };
     for (const Case& c : cases) {
         const RangeBearing rb = rangeAndBearing(g, 1, 1, 1 + c.dx * L, 1 + c.dy * L);

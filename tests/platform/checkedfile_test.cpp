@@ -1,0 +1,178 @@
+// The checked file path: writes that fail on a real full file system, targets that are no
+// regular file, and readers that meet a device, a FIFO, a huge file or one of blank lines.
+#include <csignal>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/files/checkedfile.h"
+#include "platform/files/textfile.h"
+
+using namespace platform;
+
+namespace {
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+QStringList filesIn(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+// Runs `write` in a child process whose files may grow to `limitBytes` only, as on a full
+// file system: the exit status says whether the write reported success (0) or failure (1).
+// SIGXFSZ is ignored, so an oversized write fails with EFBIG as a full disk fails with
+// ENOSPC. -1 when the limit cannot be set.
+int statusUnderSizeLimit(rlim_t limitBytes, const std::function<bool()>& write)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{limitBytes, limitBytes};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+            _exit(3);
+        _exit(write() ? 0 : 1);
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) == 3)
+        return -1;
+    return WEXITSTATUS(status);
+}
+
+QByteArray bigBytes(int size)
+{
+    QByteArray b(size, 'x');
+    for (int i = 0; i < size; i += 77)
+        b[i] = '\n';
+    return b;
+}
+
+} // namespace
+
+TEST(CheckedFile, AFullFileSystemLeavesTheOldFileAndNoOther)
+{
+    const QByteArray oldBytes = "old contents\r\n";
+    // Noise, which no encoder packs into the room there is.
+    QImage picture(200, 200, QImage::Format_RGB32);
+    quint32 noise = 12345;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            noise = noise * 1664525u + 1013904223u;
+            picture.setPixel(x, y, noise >> 8);
+        }
+    const struct {
+        const char* what;
+        std::function<bool(const QString&)> write;
+    } rows[] = {
+        // Under Qt's own write buffer: the bytes reach the disk only at the flush.
+        {"a small file", [](const QString& p) { return writeFileWhole(p, bigBytes(6000)).ok(); }},
+        {"a large file", [](const QString& p) { return writeFileWhole(p, bigBytes(3 << 20)).ok(); }},
+        {"text lines", [](const QString& p) { return writeTextLines(p, QStringList(500, "L 38 10 N, Lo 122 10 W")).ok(); }},
+        {"a picture", [&picture](const QString& p) { return writeImageFile(p, picture, "png").ok(); }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("target");
+        writeBytes(path, oldBytes);
+        const int status = statusUnderSizeLimit(4096, [&] { return row.write(path); });
+        if (status < 0)
+            GTEST_SKIP() << "no file-size limit can be set in a child process here (setrlimit refused)";
+        EXPECT_EQ(status, 1) << "the write reported success on a full file system";
+        EXPECT_EQ(bytesOf(path), oldBytes);
+        EXPECT_EQ(filesIn(dir.path()), QStringList{"target"});
+        // With room enough the same write goes through.
+        EXPECT_EQ(statusUnderSizeLimit(RLIM_INFINITY, [&] { return row.write(path); }), 0);
+        EXPECT_NE(bytesOf(path), oldBytes);
+        EXPECT_EQ(filesIn(dir.path()), QStringList{"target"});
+    }
+}
+
+TEST(CheckedFile, WhatIsNoRegularFileIsNeitherReplacedNorRead)
+{
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath("pipe");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString link = dir.filePath("link.txt");
+    ASSERT_TRUE(QFile::link(fifo, link));
+    QDir(dir.path()).mkdir("folder");
+    for (const QString& target : {fifo, link, dir.filePath("folder")}) {
+        SCOPED_TRACE(target.toStdString());
+        const WriteResult wrote = writeTextLines(target, {"Varnaby"});
+        EXPECT_FALSE(wrote.ok());
+        EXPECT_EQ(wrote.error, "it is not a regular file and is not replaced");
+        // A FIFO is read by nobody here: opening it would wait for a writer for ever.
+        const auto read = readFileBytes(target, kMiB);
+        ASSERT_TRUE(std::holds_alternative<QString>(read));
+        EXPECT_EQ(std::get<QString>(read), "cannot be opened: it is not a regular file");
+    }
+    struct stat st;
+    ASSERT_EQ(stat(QFile::encodeName(fifo).constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(filesIn(dir.path()), (QStringList{"folder", "link.txt", "pipe"}));
+
+    const auto zero = readFileBytes("/dev/zero", kMiB);
+    ASSERT_TRUE(std::holds_alternative<QString>(zero));
+    EXPECT_EQ(std::get<QString>(zero), "cannot be opened: it is not a regular file");
+    EXPECT_FALSE(writeFileWhole(dir.filePath("no/such/folder/x.txt"), "x").ok());
+}
+
+TEST(CheckedFile, ReadersTakeAStatedSizeAtMost)
+{
+    QTemporaryDir dir;
+    const struct {
+        const char* what;
+        qint64 size;
+        bool read;
+    } rows[] = {
+        {"empty", 0, true},
+        {"exactly the limit", kMiB, true},
+        {"one byte over", kMiB + 1, false},
+        {"far over", 5 * kMiB, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        const QString path = dir.filePath("f");
+        writeBytes(path, QByteArray(row.size, 'a'));
+        const auto got = readFileBytes(path, kMiB);
+        EXPECT_EQ(std::holds_alternative<QByteArray>(got), row.read);
+        if (row.read)
+            EXPECT_EQ(std::get<QByteArray>(got).size(), row.size);
+        else
+            EXPECT_EQ(std::get<QString>(got), "is larger than 1 MiB");
+    }
+    // A file that says it is empty but is not: read to the limit and no further.
+    const auto proc = readFileBytes("/proc/self/maps", 100);
+    ASSERT_TRUE(std::holds_alternative<QString>(proc));
+    EXPECT_EQ(std::get<QString>(proc), "is larger than 100 bytes");
+}
+
+TEST(CheckedFile, BlankLinesPastTheHeadAreNotKept)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("blank.txt");
+    // Eight million line ends: kept as lines they would take some 200 MB.
+    writeBytes(path, "Varnaby\r\n\r\n38 0 N\r\n" + QByteArray(8'000'000, '\n') + "P 1\r\n\n");
+    const auto read = readTextLines(path, {16 * kMiB, 3});
+    ASSERT_TRUE(std::holds_alternative<QStringList>(read));
+    EXPECT_EQ(std::get<QStringList>(read), (QStringList{"Varnaby", "", "38 0 N", "P 1"}));
+}

@@ -1,0 +1,177 @@
+#include "varnaby/pastelines.h"
+
+#include <cmath>
+#include "numbers/numbertext.h"
+#include "varnaby/plotitem.h"
+
+namespace varnaby {
+
+QStringList clipboardLines(const QString& text)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text[i];
+        if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
+            continue;
+        lines << text.mid(start, i - start);
+        if (c == QLatin1Char('\r') && i + 1 < n && text[i + 1] == QLatin1Char('\n'))
+            ++i;
+        start = i + 1;
+    }
+    if (start < n)
+        lines << text.mid(start);
+    return lines;
+}
+
+namespace {
+
+// A number of 0 or more, written as the user or the pointer writes one.
+bool nonNegativeNumber(QStringView s, double& v)
+{
+    const QString text = s.toString();
+    if (!numbers::isNumber(text))
+        return false;
+    v = numbers::numberOfText(text);
+    return std::isfinite(v) && v >= 0;
+}
+
+// "<prefix> <degrees> <minutes> <letter>" with runs of blanks between, each letter
+// one of the two given, degrees + minutes / 60 at most limit.
+bool wellFormedCoordinate(QStringView field, QStringView prefix, QChar positive, QChar negative, double limit)
+{
+    if (!field.startsWith(prefix))
+        return false;
+    const QStringView body = field.mid(prefix.size());
+    if (body.isEmpty() || body.front() != QLatin1Char(' '))
+        return false;
+    const QList<QStringView> parts = body.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (parts.size() != 3)
+        return false;
+    double degrees = 0, minutes = 0;
+    if (!nonNegativeNumber(parts[0], degrees) || !nonNegativeNumber(parts[1], minutes) || minutes >= 60)
+        return false;
+    if (parts[2].size() != 1 || (parts[2].front() != positive && parts[2].front() != negative))
+        return false;
+    return degrees + minutes / 60 <= limit;
+}
+
+// Latitude and longitude fields as the item reader splits them out.
+bool wellFormedPosition(const PlotItem& item)
+{
+    if (!item.latField.endsWith(QLatin1Char(',')))
+        return false;
+    const QStringView lat = QStringView(item.latField).chopped(1).trimmed();
+    return wellFormedCoordinate(lat, u"L", QLatin1Char('N'), QLatin1Char('S'), 90)
+        && wellFormedCoordinate(item.lonField, u"Lo", QLatin1Char('W'), QLatin1Char('E'), 180);
+}
+
+bool wellFormedSymbol(const QString& field)
+{
+    if (!numbers::isNumber(field))
+        return false;
+    const double s = numbers::numberOfText(field);
+    return s >= 0 && s <= 5 && s == std::floor(s);
+}
+
+bool wellFormedLine(const PlotItem& item)
+{
+    const QString length = withoutFirst(item.lengthField).trimmed();
+    if (!numbers::isNumber(length) || !std::isfinite(numbers::numberOfText(length)))
+        return false;
+    if (item.dirField != QLatin1String("T,") && item.dirField != QLatin1String("A,"))
+        return false;
+    if (!item.azField.startsWith(QLatin1Char('z')))
+        return false;
+    const QString azText = withoutFirst(item.azField).trimmed();
+    double az = 0;
+    return nonNegativeNumber(azText, az) && az <= 360;
+}
+
+} // namespace
+
+bool isWellFormedItem(const QString& line)
+{
+    if (line.isEmpty())
+        return false;
+    const QChar kind = line.front();
+    if (kind != QLatin1Char('L') && kind != QLatin1Char('a') && kind != QLatin1Char('V'))
+        return false;
+    const PlotItem item = parsePlotItem(line);
+    if (!wellFormedPosition(item))
+        return false;
+    if (item.kind == ItemKind::Position)
+        return !item.noComma && wellFormedSymbol(item.symbolField);
+    return wellFormedLine(item);
+}
+
+PasteReading readPastedText(const QString& clipboardText)
+{
+    PasteReading r;
+    const QStringList lines = clipboardLines(clipboardText);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString line = lines[i].trimmed();
+        if (line.isEmpty())
+            continue;
+        if (isWellFormedItem(line))
+            r.items << line;
+        else
+            r.refused << int(i + 1);
+    }
+    return r;
+}
+
+namespace {
+
+// "2, 5 to 7 and 9"; past a dozen runs, the rest counted: "..., 40 and 77 more".
+QString lineList(const QList<int>& lines)
+{
+    QStringList runs;
+    constexpr qsizetype shownRuns = 12;
+    qsizetype i = 0, hiddenLines = 0;
+    while (i < lines.size()) {
+        qsizetype j = i;
+        while (j + 1 < lines.size() && lines[j + 1] == lines[j] + 1)
+            ++j;
+        if (runs.size() < shownRuns)
+            runs << (j == i ? QString::number(lines[i])
+                            : QString::number(lines[i]) + (j == i + 1 ? QStringLiteral(", ") : QStringLiteral(" to "))
+                                  + QString::number(lines[j]));
+        else
+            hiddenLines += j - i + 1;
+        i = j + 1;
+    }
+    if (hiddenLines > 0)
+        return runs.join(QStringLiteral(", ")) + QStringLiteral(" and %1 more").arg(hiddenLines);
+    if (runs.size() == 1)
+        return runs.front();
+    const QString last = runs.takeLast();
+    return runs.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+}
+
+} // namespace
+
+QString pasteRefusalMessage(const QList<int>& refusedLines)
+{
+    if (refusedLines.isEmpty())
+        return {};
+    const QString which = refusedLines.size() == 1
+        ? QStringLiteral("Line %1 is not a plot item and was not pasted.").arg(refusedLines.front())
+        : QStringLiteral("Lines %1 are not plot items and were not pasted.").arg(lineList(refusedLines));
+    return which
+        + QStringLiteral(" A plot item is a position such as \"L 38 10 N, Lo 122 10 W ,  1\" or a line such as "
+                         "\"a 5 T, z 45, L 38 10 N, Lo 122 10 W\".");
+}
+
+QString copyText(const QStringList& items, int selected)
+{
+    if (selected >= 0)
+        return selected < items.size() ? items[selected] : QString();
+    QString text;
+    for (const QString& line : items)
+        text += line + QLatin1Char('\n');
+    return text;
+}
+
+} // namespace varnaby

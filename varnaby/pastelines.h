@@ -1,0 +1,44 @@
+#pragma once
+// Copy and paste of plot item lines through the clipboard's plain text.
+//
+// Paste reads more strictly than Load: a line is taken only when it reads as a
+// well-formed item, so that what is pasted is drawn as it reads.
+//   position   "L 38 10 N, Lo 122 10 W ,  4": "L", degrees, minutes, "N" or "S"; a comma;
+//              "Lo", degrees, minutes, "W" or "E"; a comma; a whole symbol 0 to 5
+//   intercept  "a 5 T, z 45, L 38 10 N, Lo 122 10 W" ("a"), vector the same with "V":
+//              a length that is a number, "T" or "A", a comma, "z" and an azimuth 0 to
+//              360, a comma, then the latitude and longitude as a position has them
+// Degrees and minutes are numbers of 0 or more split by blanks, the minutes below 60,
+// the latitude at most 90 and the longitude at most 180 degrees. The letters are
+// capitals, as the item reader tells the hemisphere by "N" and "W". orlinde's "Copy
+// LOP" text, "a 0.8 T, z 205.2, L 38 0.0 N, Lo 24 23.6 E", is such an intercept.
+//
+// Lines end with CR LF, LF or CR. A line is taken without blanks at its ends; empty
+// (or all-blank) lines are skipped without a word.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace varnaby {
+
+QStringList clipboardLines(const QString& text);
+
+bool isWellFormedItem(const QString& line);
+
+struct PasteReading {
+    QStringList items;      // the lines to add, in order
+    QList<int> refused;     // 1-based line numbers of the clipboard text, in order
+};
+PasteReading readPastedText(const QString& clipboardText);
+
+// The one message naming the refused lines, empty when none was refused:
+// "Line 3 is not a plot item and was not pasted. ..." or
+// "Lines 2, 5 to 7 and 9 are not plot items and were not pasted. ..."
+QString pasteRefusalMessage(const QList<int>& refusedLines);
+
+// The clipboard text of Copy: the selected line (0 first), or with no selection (-1)
+// every line, each ended by a line feed.
+QString copyText(const QStringList& items, int selected);
+
+} // namespace varnaby

@@ -1,0 +1,15 @@
+#include "varnaby/positionitem.h"
+
+namespace varnaby {
+
+EntryFields entryFieldsOf(const EntryTexts& e)
+{
+    return {e.latDeg, e.latMin, e.latNam, e.lonDeg, e.lonMin, e.lonNam};
+}
+
+QString positionItemText(const SheetPosition& p, PlotSymbol symbol)
+{
+    return positionText(entryFieldsOf(entryTexts(p)), int(symbol));
+}
+
+} // namespace varnaby

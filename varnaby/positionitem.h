@@ -1,0 +1,21 @@
+#pragma once
+// Item lines for a position worked out by the program (a fix, an advanced assumed
+// position): the entry fields as the pointer writes them (degrees "000", minutes
+// "00.0", the letter), then the item text the Plot or Intercept button builds from
+// such an entry, so that the line reads like any the user plots.
+
+#include <QString>
+#include "varnaby/plotitem.h"
+#include "varnaby/sheetgeometry.h"
+
+namespace varnaby {
+
+// The symbols of the symbol menu, as the position items carry them.
+enum class PlotSymbol { Cross = 0, Fix = 1, DeadReckoning = 2, Estimated = 3, Known = 4, Dot = 5 };
+
+EntryFields entryFieldsOf(const EntryTexts& e);
+
+// "L 038 05.0 N, Lo 121 47.3 W ,  1" for a fix there.
+QString positionItemText(const SheetPosition& p, PlotSymbol symbol);
+
+} // namespace varnaby
