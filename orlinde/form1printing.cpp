@@ -4,12 +4,12 @@
 
 #include "orlinde/displaymodes.h"
 #include "orlinde/print/diagramprinter.h"
+#include "orlinde/print/printjob.h"
 #include "sphere/angletext.h"
 #include "platform/controls/button.h"
 #include "platform/controls/checkbox.h"
 #include "platform/controls/combobox.h"
 #include "platform/controls/label.h"
-#include "platform/messages.h"
 #include "platform/surface/printerpage.h"
 #include "platform/printpreview.h"
 #include "numbers/rounding.h"
@@ -60,19 +60,7 @@ PrintOutput& Form1::printOutput()
 
 bool Form1::printDocument(const std::function<void(platform::DrawingSurface&)>& paint)
 {
-    PrintOutput& out = printOutput();
-    platform::DrawingSurface& page = out.page();
-    paint(page);
-    if (!out.documentBegun()) {
-        platform::showMessage(this, QStringLiteral("The printer could not begin the page. Nothing was printed."),
-                              programTitle);
-        return false;
-    }
-    if (!page.endDoc()) {
-        platform::showMessage(this, QStringLiteral("The printer could not finish the page."), programTitle);
-        return false;
-    }
-    return true;
+    return printOneDocument(printOutput(), this, programTitle, paint);
 }
 
 void Form1::printDiagram()

@@ -128,10 +128,14 @@ void SightWindow::printPreview()
         beep();
         return;
     }
-    platform::showPrintPreview(this, QStringLiteral("Print Preview"), [this](platform::PrinterPage& page) {
-        printForm(page);
-        page.endDoc();
-    });
+    platform::showPrintPreview(
+        this, QStringLiteral("Print Preview"),
+        [this](platform::PrinterPage& page) {
+            printForm(page);
+            page.endDoc();
+        },
+        // The preview's Print is the Print button's job: its dialog, its copies, its messages.
+        [this] { sightPrintClick(); });
 }
 
 } // namespace orlinde

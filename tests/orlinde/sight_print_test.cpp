@@ -1,6 +1,8 @@
 // The worked sight form on a recorded page: its texts in the navigator's order, label
 // and value on one line; Cancel prints nothing; a failing printer is reported once.
 #include <QMessageBox>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -156,6 +158,24 @@ TEST(SightPrint, AFailingPrinterIsReportedOnceAndStopsTheJob)
         EXPECT_EQ(answer.title(), QStringLiteral("Sight"));
         EXPECT_LE(b.page().documentsEnded(), 1);
     }
+}
+
+TEST(SightPrint, PreviewShowsOnePageAndPrintsNothing)
+{
+    PrintBench b(3);
+    int pages = -1;
+    testsupport::ModalAnswer answer([&](QWidget* dialog) {
+        auto* d = qobject_cast<QPrintPreviewDialog*>(dialog);
+        ASSERT_NE(d, nullptr);
+        if (auto* preview = d->findChild<QPrintPreviewWidget*>())
+            pages = preview->pageCount();
+        d->reject();
+    });
+    b.sight->printPreview();
+    EXPECT_TRUE(answer.answered());
+    EXPECT_EQ(pages, 1) << "one copy of the form";
+    EXPECT_EQ(b.output->asked, 0);
+    EXPECT_EQ(b.page().documentsEnded(), 0);
 }
 
 } // namespace
