@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include "form1_fixture.h"
+#include "recordingoutput.h"
 #include "support/modalanswer.h"
 #include "support/printanswer.h"
 #include "platform/surface/recordingpage.h"
@@ -21,40 +22,8 @@ namespace {
 
 constexpr double tol = 1e-3;   // inches
 
-// A printable area of 8 x 10.5 inches at unequal resolutions.
-class FailingPage : public platform::RecordingPage {
-public:
-    enum class Fail { None, Begin, End };
-    explicit FailingPage(Fail f) : RecordingPage(8.0, 10.5, 600, 300), fail(f) {}
-    bool endDoc() override
-    {
-        const bool ok = RecordingPage::endDoc();
-        return fail == Fail::End ? false : ok;
-    }
-    Fail fail;
-
-protected:
-    QPainter* beginPaint() override { return fail == Fail::Begin ? nullptr : RecordingPage::beginPaint(); }
-};
-
-class RecordingOutput : public orlinde::PrintOutput {
-public:
-    explicit RecordingOutput(std::optional<int> answer, FailingPage::Fail fail = FailingPage::Fail::None)
-        : page_(fail), answer_(answer)
-    {
-    }
-    std::optional<int> askCopies(QWidget*) override
-    {
-        ++asked;
-        return answer_;
-    }
-    platform::DrawingSurface& page() override { return page_; }
-    bool documentBegun() const override { return page_.documentOpen(); }
-
-    FailingPage page_;
-    std::optional<int> answer_;
-    int asked = 0;
-};
+using printtest::FailingPage;
+using printtest::RecordingOutput;
 
 struct PrintWindow : Window {
     explicit PrintWindow(std::optional<int> copies = 1, FailingPage::Fail fail = FailingPage::Fail::None)
