@@ -89,16 +89,20 @@ CommandLine::CommandLine()
         parser.addOption({QString::fromLatin1(o.name), QString::fromLatin1(o.help), QString::fromLatin1(o.valueName)});
     parser.addOptions({bodyOption, utOption, modeOption, ellipseOption, formOption});
     suite_.addWindowlessOption(exportOption);
+    sight_.addOptions();
     suite_.setValueCheck([this] { return checkValues(); });
 }
 
 CommandLineOutcome CommandLine::parse(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
-    return suite_.parse(arguments, out, err);
+    const CommandLineOutcome parsed = suite_.parse(arguments, out, err);
+    return parsed.exitNow || !sight_.asked() ? parsed : sight_.print(out, err);
 }
 
 QString CommandLine::checkValues()
 {
+    if (const QString why = sight_.check(); !why.isEmpty() || sight_.asked())
+        return why;
     const QCommandLineParser& parser = suite_.parser();
     for (const FieldOption& o : fieldOptions) {
         const QString name = QString::fromLatin1(o.name);

@@ -4,6 +4,7 @@
 //   orlinde [--lat 38N] [--lon 122W] [--t 060E] [--dec 20S] [--z 030] [--ho 20]
 //           [--body NAME] [--ut HH:MM:SS] [--sha 80] [--mode meridian|time|great-circle]
 //           [--ellipse] [--export FILE [--form]] [--screenshot FILE]
+//   orlinde --almanac ... | --reduce ...     (orlinde/sightcommandline.h)
 //
 // The mode is set first, then the values go into the window's fields as if typed; a
 // value beyond what its field's scroll bar holds is refused. With --export the file is
@@ -12,6 +13,7 @@
 // without showing the window. --help and --version print and end.
 
 #include <QStringList>
+#include "orlinde/sightcommandline.h"
 #include "suite/commandline.h"
 
 class QTextStream;
@@ -40,6 +42,7 @@ private:
     QString checkValues();
 
     suite::CommandLine suite_;
+    SightCommandLine sight_{suite_};
     int modeIndex_ = -1;
 };
 

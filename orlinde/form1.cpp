@@ -9,6 +9,7 @@
 #include <QShortcut>
 #include "orlinde/displaymodes.h"
 #include "orlinde/guide.h"
+#include "orlinde/sightwindow.h"
 #include "sphere/angletext.h"
 #include "sphere/bodynames.h"
 #include "sphere/geometry.h"
@@ -71,6 +72,7 @@ void Form1::connectEvents()
     auto* exportKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_E), this);   // owned by the form
     connect(exportKey, &QShortcut::activated, this, &Form1::exportWithDialog);
     bindGuideKey(*this);
+    connectSight();
     connect(ui.pic, &platform::PictureBox::mouseDown, this, &Form1::picMouseDown);
     connect(ui.pic, &platform::PictureBox::mouseMove, this, &Form1::picMouseMove);
     connect(ui.pic, &platform::PictureBox::mouseUp, this, &Form1::picMouseUp);

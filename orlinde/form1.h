@@ -24,6 +24,8 @@
 #include "sphere/timefigures.h"
 #include "platform/controls/controlarray.h"
 
+class QAction;
+
 namespace platform {
 class Button;
 class CheckBox;
@@ -38,6 +40,8 @@ class TextBox;
 
 namespace orlinde {
 
+class SightWindow;
+
 // The controls of the window, owned by their Qt parents.
 struct Form1Controls {
     platform::CheckBox* drawEllipse = nullptr;
@@ -45,6 +49,8 @@ struct Form1Controls {
     platform::Button* Command6 = nullptr;
     platform::Button* Command4 = nullptr;
     platform::Button* display = nullptr;
+    platform::Button* sightButton = nullptr;   // "Sight…", in the strip below `display`
+    QAction* actionSight = nullptr;            // Ctrl+R, as the button
 
     platform::Frame* Frame3D3 = nullptr;
     platform::ComboBox* body = nullptr;
@@ -163,6 +169,11 @@ public:
     void trackPointer(float x1, float y1, float x2, float y2, Qt::MouseButtons buttons,
                       Qt::KeyboardModifiers modifiers);
 
+    // ---- the Sight window (orlinde/sightwindow.h) -----------------------------------
+    // Shows the window, made on first use, and brings it to the front.
+    void openSightWindow();
+    SightWindow* sightWindow() const { return sightWindow_.get(); }
+
     // ---- hooks for tests and the benchmark ---------------------------------------------
     int redrawCount() const { return redraws; }
     // What Quit does and how messages are shown; the platform's own unless replaced.
@@ -175,6 +186,7 @@ private:
     // Tab follows the reading order of the window.
     void setTabOrder();
     void connectEvents();
+    void connectSight();
     void load();
     bool lhaChecked() const;
     // "DLo" in the great-circle mode; otherwise "LHA" while the LHA box is ticked, else "t".
@@ -191,6 +203,8 @@ private:
     Form1State st;
     int redraws = 0;
     suite::WindowHooks hooks_{programTitle};
+    // A window of its own, yet gone before this window's fields, which it reads.
+    std::unique_ptr<SightWindow> sightWindow_;
 };
 
 } // namespace orlinde

@@ -94,6 +94,9 @@ void Form1::buildControls()
     ui.Command4 = button(this, "Command4", 8280, 5640, 1095, 375, "Print");
     ui.display = button(this, "display", 375, 4710, 4215, 375, "Meridian");
     ui.display->setFont(suite::designFont(QStringLiteral("MS Sans Serif"), 12, true));
+    // The sight workbench's button, in the free strip under `display`.
+    ui.sightButton = suite::makeControl<platform::Button>(this, 375, 5280, 1215, 375, QStringLiteral("sightButton"),
+                                                          QStringLiteral("Sight\u2026"));
 
     ui.Frame3D3 = frame(this, "Frame3D3", 4800, 0, 4695, 2175, "");
     QWidget* f3 = ui.Frame3D3;
@@ -184,7 +187,7 @@ void Form1::setTabOrder()
         ui.body, ui.UT, ui.SHA, ui.Lat, ui.latScroll, ui.lon, ui.lonScroll,
         ui.Z, ui.zscroll, ui.Ho, ui.HScroll, ui.hideHorizon, ui.drawHrConstruct,
         ui.t, ui.tscroll, ui.Dec, ui.decScroll, ui.LHA, ui.hideEquator, ui.drawVertConstruct,
-        ui.drawEllipse, ui.display, ui.Command6, ui.Command4, ui.Command5,
+        ui.drawEllipse, ui.display, ui.sightButton, ui.Command6, ui.Command4, ui.Command5,
     };
     // Only tab stops go into the chain: Qt's chain breaks at a control that takes no focus.
     QWidget* previous = nullptr;

@@ -4,12 +4,12 @@
 
 #include "orlinde/displaymodes.h"
 #include "orlinde/print/diagramprinter.h"
+#include "orlinde/print/printjob.h"
 #include "sphere/angletext.h"
 #include "platform/controls/button.h"
 #include "platform/controls/checkbox.h"
 #include "platform/controls/combobox.h"
 #include "platform/controls/label.h"
-#include "platform/messages.h"
 #include "platform/surface/printerpage.h"
 #include "platform/printpreview.h"
 #include "platform/printtarget.h"
@@ -63,17 +63,7 @@ platform::PrintTarget& Form1::printTarget()
 
 bool Form1::printDocument(const std::function<void(platform::DrawingSurface&)>& paint)
 {
-    platform::PrintTarget& target = printTarget();
-    paint(target.page());
-    if (!target.documentBegun()) {
-        hooks_.message(this, QStringLiteral("The printer could not begin the page. Nothing was printed."));
-        return false;
-    }
-    if (!target.endDocument()) {
-        hooks_.message(this, QStringLiteral("The printer could not finish the page."));
-        return false;
-    }
-    return true;
+    return printOneDocument(printTarget(), [this](const QString& text) { hooks_.message(this, text); }, paint);
 }
 
 void Form1::printDiagram()

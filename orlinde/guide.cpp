@@ -66,6 +66,41 @@ ellipses.</li>
 blank work sheet; <b>Quit</b> ends the program.</li>
 </ul>
 
+<h2>The sight workbench</h2>
+<p><b>Sight&hellip;</b> under the large button (or <b>Ctrl+R</b>) opens the Sight window,
+where a whole sight is worked, from the sextant reading to the line of position, and
+then shown on the diagram. It takes the <b>Body</b>, <b>UT</b>, <b>Lat</b> and
+<b>Lon</b> of this window (Lat and Lon are the assumed position, such as 38N and
+24.3926E or 39 50.6N) and adds:</p>
+<ul>
+<li><b>Date</b> of the sight, as 2026-12-20 (today when the window opens); the almanac
+covers 1900 to 2100.</li>
+<li><b>Hs</b>: the sextant altitude, in degrees and minutes (24 05.0) or decimal degrees
+(24.0833). Without it the window still gives the almanac and the reduction.</li>
+<li><b>IC</b>: the index correction in minutes, added (negative when the index error is
+on the arc); <b>Height of eye</b> in metres or feet, for the dip; <b>Limb</b>: the lower
+or upper limb of the Sun or Moon, or its centre; <b>Temp</b> and <b>Pressure</b> for the
+refraction (10 &deg;C and 1010 hPa unless you change them).</li>
+</ul>
+<p>The window shows the almanac's figures (GHA, Dec, SHA of a star), the LHA
+(GHA plus east longitude), each correction from Hs to Ho, one a line (IC, dip, the
+apparent altitude Ha, refraction, semi-diameter, parallax), the observed altitude
+<b>Ho</b>, the computed altitude <b>Hc</b> and azimuth <b>Zn</b> from the assumed
+position, and the intercept Ho &minus; Hc in miles, <b>T</b> (toward) or <b>A</b>
+(away). When this window's Zn and Ho boxes hold your own figures, it shows how far they
+are from the computed Zn and Hc. Everything follows as you type, in either window; a
+field it cannot read says why beside it, and nothing is computed until it is put
+right.</p>
+<ul>
+<li><b>Show on Diagram</b> turns to the meridian diagram and writes the computed Dec,
+t (or LHA), SHA, Zn and Hc into this window's boxes: the two crossings meet.</li>
+<li><b>Copy LOP</b> copies the line of position as the plotting sheet (varnaby) reads
+it, such as <i>a 0.8 T, z 205.2, L 38 0.0 N, Lo 24 23.6 E</i>; it needs an Hs.</li>
+<li><b>Print</b> prints the worked sight form: what you gave, the almanac, the
+corrections and the reduction. <b>Ctrl+Shift+P</b> in the Sight window shows it
+first.</li>
+</ul>
+
 <h2>Mouse and keys</h2>
 <ul>
 <li>Press the left mouse button on the diagram: a red line from the centre and a
@@ -75,7 +110,7 @@ the read-out is the meridian angle (<b>t=</b>).</li>
 (left button or none) or into t (right button), and the circles follow the pointer.</li>
 <li><b>Tab</b> moves from field to field; the arrow keys move a scroll bar that has the
 focus.</li>
-<li><b>F1</b> opens this guide. <b>Ctrl+Shift+P</b> shows the printed page before
+<li><b>Ctrl+R</b> opens the Sight window. <b>F1</b> opens this guide. <b>Ctrl+Shift+P</b> shows the printed page before
 printing. <b>Ctrl+E</b> saves the diagram or the page as a PNG, SVG or PDF file, or the
 blank work sheet as a PDF file. These keys work while you type in a field too.</li>
 <li>Without a printer, choose <b>Print to File (PDF)</b> in the printer dialog.</li>

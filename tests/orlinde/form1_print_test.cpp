@@ -7,6 +7,7 @@
 #include <QPrintPreviewWidget>
 #include <QShortcut>
 #include "form1_fixture.h"
+#include "recordingoutput.h"
 #include "support/modalanswer.h"
 #include "support/printanswer.h"
 #include "support/recordingtarget.h"
@@ -20,21 +21,8 @@ namespace {
 
 constexpr double tol = 1e-3;   // inches
 
-// A printable area of 8 x 10.5 inches at unequal resolutions.
-class FailingPage : public platform::RecordingPage {
-public:
-    enum class Fail { None, Begin, End };
-    explicit FailingPage(Fail f) : RecordingPage(8.0, 10.5, 600, 300), fail(f) {}
-    bool endDoc() override
-    {
-        const bool ok = RecordingPage::endDoc();
-        return fail == Fail::End ? false : ok;
-    }
-    Fail fail;
-
-protected:
-    QPainter* beginPaint() override { return fail == Fail::Begin ? nullptr : RecordingPage::beginPaint(); }
-};
+using printtest::FailingPage;
+using printtest::RecordingOutput;
 
 struct PrintWindow : Window {
     explicit PrintWindow(std::optional<int> copies = 1, FailingPage::Fail fail = FailingPage::Fail::None)

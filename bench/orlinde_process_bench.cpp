@@ -1,0 +1,54 @@
+// orlinde --almanac as a whole process, started as a user starts it, against the
+// same program's --version, which parses its command line and quits: the pair
+// (OrlindeAlmanacProcess over OrlindeAlmanacProcess_Floor) is the cost of the almanac's
+// own start (the star catalogue read, the body found, its place computed and printed).
+// Target: within 1.2 times --version. Wall-clock time: the work is in the child.
+
+#include <benchmark/benchmark.h>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include "support/benchapp.h"
+
+namespace {
+
+void runProcess(benchmark::State& state, const QStringList& args, const QByteArray& expectedStart)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    for (auto _ : state) {
+        QProcess process;
+        process.setProcessEnvironment(env);
+        process.start(QStringLiteral(ORLINDE_PATH), args);
+        if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+            bench::fail(state, QStringLiteral("orlinde %1 did not end with 0").arg(args.join(QLatin1Char(' '))));
+            return;
+        }
+        const QByteArray out = process.readAllStandardOutput();
+        if (!out.startsWith(expectedStart)) {
+            bench::fail(state, QStringLiteral("orlinde printed %1").arg(QString::fromLocal8Bit(out)));
+            return;
+        }
+        benchmark::DoNotOptimize(out);
+    }
+}
+
+void OrlindeAlmanacProcess(benchmark::State& state)
+{
+    runProcess(state, {"--almanac", "--body", "Sirius", "--date", "2026-12-20", "--ut", "12:00:00"}, "Body Sirius\n");
+}
+
+void OrlindeAlmanacProcess_Floor(benchmark::State& state)
+{
+    runProcess(state, {"--version"}, "orlinde ");
+}
+
+} // namespace
+
+BENCHMARK(OrlindeAlmanacProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(OrlindeAlmanacProcess_Floor)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+int main(int argc, char** argv)
+{
+    return bench::runBenchmarks(argc, argv, bench::Fonts::System);
+}

@@ -1,0 +1,23 @@
+#include "orlinde/print/printjob.h"
+
+#include "platform/printtarget.h"
+#include "platform/surface/drawingsurface.h"
+
+namespace orlinde {
+
+bool printOneDocument(platform::PrintTarget& out, const std::function<void(const QString&)>& say,
+                      const std::function<void(platform::DrawingSurface&)>& paint)
+{
+    paint(out.page());
+    if (!out.documentBegun()) {
+        say(QStringLiteral("The printer could not begin the page. Nothing was printed."));
+        return false;
+    }
+    if (!out.endDocument()) {
+        say(QStringLiteral("The printer could not finish the page."));
+        return false;
+    }
+    return true;
+}
+
+} // namespace orlinde

@@ -1,0 +1,15 @@
+#include "orlinde/sightcatalogue.h"
+
+#include <QFile>
+#include "suite/datafiles.h"
+
+namespace orlinde {
+
+const almanac::Outcome<almanac::StarCatalogue>& shippedStarCatalogue()
+{
+    static const almanac::Outcome<almanac::StarCatalogue> catalogue = almanac::loadStarCatalogue(
+        QFile::encodeName(suite::dataFilePath(QStringLiteral("orlinde"), QStringLiteral("stars.txt"))).toStdString());
+    return catalogue;
+}
+
+} // namespace orlinde

@@ -1,0 +1,157 @@
+#include "orlinde/sightcommandline.h"
+
+#include <optional>
+#include <string>
+#include <QCoreApplication>
+#include <QTextStream>
+#include "almanac/sightlines.h"
+#include "orlinde/sightcatalogue.h"
+#include "suite/commandline.h"
+
+namespace orlinde {
+
+namespace {
+
+const char almanacName[] = "almanac";
+const char reduceName[] = "reduce";
+
+// The sight's own options. `almanac`: --almanac takes it too (the rest are --reduce's).
+struct SightOption {
+    const char* name;
+    const char* valueName;
+    const char* help;
+    bool almanac;
+    std::optional<std::string> almanac::SightOptionTexts::*text;
+};
+
+const SightOption sightOptions[] = {
+    {"date", "date", "The date of the sight, YYYY-MM-DD (with --almanac or --reduce).", true,
+     &almanac::SightOptionTexts::date},
+    {"hs", "angle", "Sextant altitude, such as \"24 05.0\" or 24.0833 (with --reduce).", false,
+     &almanac::SightOptionTexts::hs},
+    {"lha", "angle", "Local hour angle, with --dec instead of a body (with --reduce); t 8 18.1 E is \"351 41.9\".",
+     false, &almanac::SightOptionTexts::lha},
+    {"gha", "angle", "Greenwich hour angle, with --dec and --lon instead of a body (with --reduce).", false,
+     &almanac::SightOptionTexts::gha},
+    {"ic", "minutes", "Index correction in minutes, added, such as -1.2 (with --reduce --hs; 0 unless given).", false,
+     &almanac::SightOptionTexts::ic},
+    {"height", "height", "Height of eye, such as 3m or 10ft (with --reduce --hs; 0 unless given).", false,
+     &almanac::SightOptionTexts::height},
+    {"limb", "limb", "The limb observed: lower, upper or centre (with --reduce --hs; lower unless given).", false,
+     &almanac::SightOptionTexts::limb},
+    {"temp", "C", "Air temperature in degrees Celsius (with --reduce --hs; 10 unless given).", false,
+     &almanac::SightOptionTexts::temp},
+    {"pressure", "hPa", "Air pressure in hectopascals (with --reduce --hs; 1010 unless given).", false,
+     &almanac::SightOptionTexts::pressure},
+};
+
+// The window's options the sight reads as well.
+const SightOption sharedOptions[] = {
+    {"body", nullptr, nullptr, true, &almanac::SightOptionTexts::body},
+    {"ut", nullptr, nullptr, true, &almanac::SightOptionTexts::ut},
+    {"lat", nullptr, nullptr, false, &almanac::SightOptionTexts::lat},
+    {"lon", nullptr, nullptr, false, &almanac::SightOptionTexts::lon},
+    {"dec", nullptr, nullptr, false, &almanac::SightOptionTexts::dec},
+};
+
+// The window's options that mean nothing without a window.
+const char* const windowOnlyOptions[] = {"t", "z", "ho", "sha", "mode", "ellipse", "export", "form", "screenshot"};
+
+QString name(const char* n) { return QString::fromLatin1(n); }
+
+} // namespace
+
+SightCommandLine::SightCommandLine(suite::CommandLine& commandLine)
+    : commandLine_(commandLine)
+{
+}
+
+void SightCommandLine::addOptions()
+{
+    commandLine_.addWindowlessOption(
+        {name(almanacName),
+         QStringLiteral("Print the almanac of --body (or Aries) at --date and --ut: GHA, Dec, SHA, GHA Aries, SD "
+                        "and HP; then quit.")});
+    commandLine_.addWindowlessOption(
+        {name(reduceName),
+         QStringLiteral("Reduce a sight from the assumed position --lat and --lon (such as \"39 50.6N\", "
+                        "24.3926E): the almanac of --body at --date and --ut, LHA, Hc and Zn, and with --hs the "
+                        "altitude corrections, Ho and the intercept; then quit.")});
+    for (const SightOption& o : sightOptions)
+        commandLine_.parser().addOption({name(o.name), QString::fromUtf8(o.help), name(o.valueName)});
+}
+
+bool SightCommandLine::asked() const
+{
+    const QCommandLineParser& parser = commandLine_.parser();
+    return parser.isSet(name(almanacName)) || parser.isSet(name(reduceName));
+}
+
+QString SightCommandLine::check()
+{
+    lines_.clear();
+    failure_.clear();
+    if (!QCoreApplication::instance())
+        return {};
+    const QCommandLineParser& parser = commandLine_.parser();
+    const bool almanacAsked = parser.isSet(name(almanacName));
+    if (!asked()) {
+        for (const SightOption& o : sightOptions)
+            if (parser.isSet(name(o.name)))
+                return QStringLiteral("--%1 needs --almanac or --reduce").arg(name(o.name));
+        return {};
+    }
+    const QString command = almanacAsked ? QStringLiteral("--almanac") : QStringLiteral("--reduce");
+    if (almanacAsked && parser.isSet(name(reduceName)))
+        return QStringLiteral("give either --almanac or --reduce, not both");
+    for (const char* o : windowOnlyOptions)
+        if (parser.isSet(name(o)))
+            return QStringLiteral("--%1 has no place with %2, which opens no window").arg(name(o), command);
+
+    almanac::SightOptionTexts texts;
+    QString misplaced;
+    const auto take = [&](const SightOption& o) {
+        if (!parser.isSet(name(o.name)))
+            return;
+        if (almanacAsked && !o.almanac && misplaced.isEmpty())
+            misplaced = QStringLiteral("--%1 belongs to --reduce, not --almanac").arg(name(o.name));
+        texts.*o.text = parser.value(name(o.name)).toStdString();
+    };
+    for (const SightOption& o : sharedOptions)
+        take(o);
+    for (const SightOption& o : sightOptions)
+        take(o);
+    if (!misplaced.isEmpty())
+        return misplaced;
+
+    const auto& catalogue = shippedStarCatalogue();
+    if (!catalogue) {
+        failure_ = QString::fromStdString(catalogue.error);
+        return {};
+    }
+    almanac::Outcome<std::vector<std::string>> lines;
+    if (almanacAsked) {
+        const auto request = almanac::parseAlmanacRequest(texts, *catalogue);
+        lines = request ? almanac::almanacLines(*request, *catalogue) : decltype(lines)::refused(request.error);
+    } else {
+        const auto request = almanac::parseSightRequest(texts, *catalogue);
+        lines = request ? almanac::reduceLines(*request, *catalogue) : decltype(lines)::refused(request.error);
+    }
+    if (!lines)
+        return QString::fromStdString(lines.error);
+    for (const std::string& line : *lines)
+        lines_.append(QString::fromStdString(line));
+    return {};
+}
+
+suite::StartOutcome SightCommandLine::print(QTextStream& out, QTextStream& err) const
+{
+    if (!failure_.isEmpty())
+        return commandLine_.fail(failure_, err);
+    for (const QString& line : lines_)
+        out << line << '\n';
+    out.flush();
+    return {true, 0};
+}
+
+} // namespace orlinde

@@ -1,0 +1,153 @@
+#include "orlinde/sightwindow.h"
+
+#include <QDate>
+#include <QKeySequence>
+#include <QShortcut>
+#include "orlinde/form1.h"
+#include "orlinde/guide.h"
+#include "orlinde/sightcatalogue.h"
+#include "orlinde/sightsheet.h"
+#include "platform/controls/button.h"
+#include "platform/controls/checkbox.h"
+#include "platform/controls/combobox.h"
+#include "platform/controls/label.h"
+#include "platform/controls/textbox.h"
+#include "platform/programenv.h"
+
+namespace orlinde {
+
+namespace {
+
+QString joinRows(const std::vector<SheetRow>& rows)
+{
+    QStringList lines;
+    for (const SheetRow& r : rows)
+        lines << r.label + QLatin1Char(' ') + r.value;
+    return lines.join(QLatin1Char('\n'));
+}
+
+// The value of the row labelled `label`, empty when there is none.
+QString rowValue(const std::vector<SheetRow>& rows, const QString& label)
+{
+    for (const SheetRow& r : rows)
+        if (r.label == label)
+            return r.value;
+    return {};
+}
+
+} // namespace
+
+SightWindow::SightWindow(Form1& form)
+    : QWidget(&form, Qt::Window), form_(form)
+{
+    buildControls();
+    ui.sightDate->setText(QDate::currentDate().toString(Qt::ISODate));
+    connectEvents();
+    updateSight();
+}
+
+SightWindow::~SightWindow()
+{
+    // The diagram window's fields outlive this window only by moments; no handler may
+    // run on a window half gone.
+    for (QObject* child : findChildren<QObject*>())
+        child->disconnect(this);
+}
+
+void SightWindow::connectEvents()
+{
+    const Form1Controls& main = form_.controls();
+    for (platform::TextBox* box : {ui.sightDate, ui.sightHs, ui.sightIc, ui.sightHeight, ui.sightTemp,
+                                   ui.sightPressure, main.UT, main.Lat, main.lon, main.Z, main.Ho})
+        connect(box, &platform::TextBox::change, this, &SightWindow::updateSight);
+    for (platform::ComboBox* box : {ui.sightHeightUnit, ui.sightLimb, main.body}) {
+        connect(box, &platform::ComboBox::change, this, &SightWindow::updateSight);
+        connect(box, &platform::ComboBox::click, this, &SightWindow::updateSight);
+    }
+    connect(ui.sightFill, &platform::Button::click, this, &SightWindow::sightFillClick);
+    connect(ui.sightCopyLop, &platform::Button::click, this, &SightWindow::sightCopyLopClick);
+    connect(ui.sightPrint, &platform::Button::click, this, &SightWindow::sightPrintClick);
+    auto* preview = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), this);   // owned by the window
+    connect(preview, &QShortcut::activated, this, &SightWindow::printPreview);
+    bindGuideKey(*this);
+}
+
+SightTexts SightWindow::readTexts() const
+{
+    const Form1Controls& main = form_.controls();
+    SightTexts t;
+    t.body = main.body->text();
+    t.ut = main.UT->text();
+    t.lat = main.Lat->text();
+    t.lon = main.lon->text();
+    t.date = ui.sightDate->text();
+    t.hs = ui.sightHs->text();
+    t.ic = ui.sightIc->text();
+    t.height = ui.sightHeight->text();
+    t.heightUnit = ui.sightHeightUnit->text();
+    t.limb = ui.sightLimb->text();
+    t.temp = ui.sightTemp->text();
+    t.pressure = ui.sightPressure->text();
+    return t;
+}
+
+void SightWindow::updateSight()
+{
+    st.texts = readTexts();
+    const auto& catalogue = shippedStarCatalogue();
+    if (catalogue) {
+        st.reading = readSight(st.texts, *catalogue);
+    } else {
+        st.reading = SightReading{};
+        st.reading.error(SightField::Body) = QString::fromStdString(catalogue.error);
+    }
+    showReading();
+}
+
+void SightWindow::showReading()
+{
+    const SightReading& r = st.reading;
+    ui.sightAssumed->setCaption(QStringLiteral("Body %1   UT %2   Lat %3   Lon %4   (the diagram window's)")
+                                    .arg(st.texts.body, st.texts.ut, st.texts.lat, st.texts.lon));
+    for (std::size_t k = 0; k < sightFieldCount; ++k) {
+        ui.errors[k]->setCaption(r.errors[k]);
+        ui.errors[k]->setToolTip(r.errors[k]);
+    }
+    // What the work refused (an apparent altitude below 0°) stands beside Hs.
+    if (!r.workError.isEmpty()) {
+        ui.errors[std::size_t(SightField::Hs)]->setCaption(r.workError);
+        ui.errors[std::size_t(SightField::Hs)]->setToolTip(r.workError);
+    }
+
+    std::vector<SheetRow> almanacFigures, corrections, reduction;
+    if (r.work && r.request) {
+        almanacFigures = almanacRows(*r.work);
+        corrections = correctionRows(*r.request, *r.work);
+        reduction = reductionRows(*r.work);
+    }
+    ui.sightGha->setCaption(rowValue(almanacFigures, QStringLiteral("GHA")));
+    ui.sightDec->setCaption(rowValue(almanacFigures, QStringLiteral("Dec")));
+    ui.sightSha->setCaption(rowValue(almanacFigures, QStringLiteral("SHA")));
+    ui.sightLha->setCaption(rowValue(reduction, QStringLiteral("LHA")));
+    ui.sightCorrections->setCaption(joinRows(corrections));
+    ui.sightHo->setCaption(rowValue(reduction, QStringLiteral("Ho")));
+    ui.sightHc->setCaption(rowValue(reduction, QStringLiteral("Hc")));
+    ui.sightZn->setCaption(rowValue(reduction, QStringLiteral("Zn")));
+    ui.sightIntercept->setCaption(rowValue(reduction, QStringLiteral("Intercept")));
+
+    const Form1Controls& main = form_.controls();
+    const std::optional<double> boxZn = boxDegrees(main.Z->text());
+    const std::optional<double> boxHo = boxDegrees(main.Ho->text());
+    ui.sightZnDiff->setCaption(r.work && boxZn ? znDifference(*boxZn, r.work->reduction.znDegrees) : QString());
+    ui.sightHoDiff->setCaption(r.work && boxHo ? hoDifference(*boxHo, r.work->reduction.hcDegrees) : QString());
+}
+
+void SightWindow::beep()
+{
+    if (beepAction_)
+        beepAction_();
+    else
+        platform::beep();
+}
+
+} // namespace orlinde

@@ -1,0 +1,116 @@
+#pragma once
+// The Sight window: the sight workbench beside the diagram. It shares the diagram
+// window's Body, UT, Lat and Lon (the assumed position), adds the date and what the
+// navigator observed, and shows the almanac's figures, each altitude correction, Ho, the
+// reduction (LHA, Hc, Zn, the intercept) and, where the diagram window's Zn and Ho boxes
+// hold values, their differences from the computed Zn and Hc. Everything follows every
+// input, its own and the diagram window's; a field that does not read shows why beside
+// it, and then nothing is computed.
+//
+// Show on Diagram writes the computed triangle into the diagram window's boxes; Copy LOP
+// puts the line of position on the clipboard as varnaby's intercept line; Print prints
+// the worked sight form by the diagram's print rules.
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <QWidget>
+#include "almanac/sight.h"
+#include "platform/printtarget.h"
+#include "orlinde/sightreading.h"
+
+namespace platform {
+class Button;
+class ComboBox;
+class DrawingSurface;
+class Label;
+class TextBox;
+}
+
+namespace orlinde {
+
+class Form1;
+
+struct SightControls {
+    platform::Label* sightAssumed = nullptr;      // the shared fields as they stand
+    platform::TextBox* sightDate = nullptr;
+    platform::TextBox* sightHs = nullptr;
+    platform::TextBox* sightIc = nullptr;
+    platform::TextBox* sightHeight = nullptr;
+    platform::ComboBox* sightHeightUnit = nullptr; // "m", "ft"
+    platform::ComboBox* sightLimb = nullptr;       // "Lower", "Upper", "Centre"
+    platform::TextBox* sightTemp = nullptr;
+    platform::TextBox* sightPressure = nullptr;
+    // Beside each field, in the order of SightField: why it does not read.
+    std::array<platform::Label*, sightFieldCount> errors{};
+
+    platform::Label* sightGha = nullptr;
+    platform::Label* sightDec = nullptr;
+    platform::Label* sightSha = nullptr;
+    platform::Label* sightLha = nullptr;
+    platform::Label* sightCorrections = nullptr;   // one line a step
+    platform::Label* sightHo = nullptr;
+    platform::Label* sightHc = nullptr;
+    platform::Label* sightZn = nullptr;
+    platform::Label* sightIntercept = nullptr;
+    platform::Label* sightZnDiff = nullptr;
+    platform::Label* sightHoDiff = nullptr;
+
+    platform::Button* sightFill = nullptr;
+    platform::Button* sightCopyLop = nullptr;
+    platform::Button* sightPrint = nullptr;
+};
+
+struct SightState {
+    SightTexts texts;       // as last read
+    SightReading reading;   // from those texts
+};
+
+class SightWindow : public QWidget {
+public:
+    // A window of its own, owned by `form`, whose fields it shares.
+    explicit SightWindow(Form1& form);
+    ~SightWindow() override;
+
+    const SightControls& controls() const { return ui; }
+    const SightState& state() const { return st; }
+
+    // ---- routines -------------------------------------------------------------
+    // Reads every input again and rewrites every read-out.
+    void updateSight();
+    // Show on Diagram: the meridian mode, then Dec, t (or LHA), SHA, Zn and Hc into the
+    // diagram window's boxes; a beep while an input does not read.
+    void sightFillClick();
+    // Copy LOP: the line of position on the clipboard; a beep without an Hs.
+    void sightCopyLopClick();
+    // Print: the printer dialog, then one worked sight form per copy; Cancel prints
+    // nothing, a page that cannot be begun or ended is reported once. A beep while an
+    // input does not read.
+    void sightPrintClick();
+    // The form in the print preview (Ctrl+Shift+P).
+    void printPreview();
+    // One worked sight form on `page`, without its EndDoc; false when there is no
+    // worked sight to print.
+    bool printForm(platform::DrawingSurface& page) const;
+
+    // ---- hooks for tests ---------------------------------------------------------
+    void setPrintTarget(std::unique_ptr<platform::PrintTarget> target) { printTarget_ = std::move(target); }
+    void setBeepAction(std::function<void()> action) { beepAction_ = std::move(action); }
+
+private:
+    void buildControls();
+    void connectEvents();
+    SightTexts readTexts() const;
+    void showReading();
+    void beep();
+    platform::PrintTarget& printTarget();
+
+    Form1& form_;
+    SightControls ui;
+    SightState st;
+    std::unique_ptr<platform::PrintTarget> printTarget_;
+    std::function<void()> beepAction_;
+};
+
+} // namespace orlinde

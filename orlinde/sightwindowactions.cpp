@@ -1,0 +1,145 @@
+// The Sight window's buttons: Show on Diagram, Copy LOP and Print (with its preview).
+#include "orlinde/sightwindow.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include "almanac/almanactext.h"
+#include "orlinde/displaymodes.h"
+#include "orlinde/form1.h"
+#include "orlinde/print/printjob.h"
+#include "platform/printtarget.h"
+#include "platform/messages.h"
+#include "orlinde/print/sightprinter.h"
+#include "orlinde/sightsheet.h"
+#include "platform/controls/button.h"
+#include "platform/controls/checkbox.h"
+#include "platform/controls/textbox.h"
+#include "platform/printpreview.h"
+#include "platform/surface/printerpage.h"
+
+namespace orlinde {
+
+namespace {
+
+const QString sightTitle = QStringLiteral("Sight");
+
+QString meridianCaption() { return QString::fromLatin1(displayModes[0].caption); }
+
+// The rows of the form's first block: what the navigator gave.
+std::vector<SheetRow> sightRows(const SightTexts& t, bool withHs)
+{
+    std::vector<SheetRow> rows{
+        {QStringLiteral("Body"), t.body.trimmed()}, {QStringLiteral("Date"), t.date.trimmed()},
+        {QStringLiteral("UT"), t.ut.trimmed()},     {QStringLiteral("Lat"), t.lat.trimmed()},
+        {QStringLiteral("Lon"), t.lon.trimmed()},
+    };
+    if (withHs) {
+        const auto orDefault = [](const QString& s, const char* d) {
+            return s.trimmed().isEmpty() ? QString::fromLatin1(d) : s.trimmed();
+        };
+        rows.push_back({QStringLiteral("Height of eye"), orDefault(t.height, "0") + QLatin1Char(' ') + t.heightUnit});
+        rows.push_back({QStringLiteral("Limb"), t.limb});
+        rows.push_back({QStringLiteral("Temperature"), orDefault(t.temp, "10") + QStringLiteral(" \u00b0C")});
+        rows.push_back({QStringLiteral("Pressure"), orDefault(t.pressure, "1010") + QStringLiteral(" hPa")});
+    }
+    return rows;
+}
+
+} // namespace
+
+void SightWindow::sightFillClick()
+{
+    const SightReading& r = st.reading;
+    if (!r.work) {
+        beep();
+        return;
+    }
+    const Form1Controls& main = form_.controls();
+    for (int k = 0; k < 3 && main.display->caption() != meridianCaption(); ++k)
+        main.display->press();
+    const DiagramTexts texts = diagramTexts(*r.work, main.LHA->isTicked());
+    main.Dec->setText(texts.dec);
+    main.t->setText(texts.t);
+    if (texts.sha)
+        main.SHA->setText(*texts.sha);
+    main.Z->setText(texts.zn);
+    main.Ho->setText(texts.ho);
+    // A text whose bar stays at the same whole degree moves no bar, and the bar is what
+    // redraws: the diagram is drawn once more from the texts as they now stand.
+    form_.redrawDiagram();
+}
+
+void SightWindow::sightCopyLopClick()
+{
+    const SightReading& r = st.reading;
+    if (!r.work || !r.work->interceptMiles || !r.request) {
+        beep();
+        return;
+    }
+    const std::string lop = almanac::formatLineOfPosition(*r.work->interceptMiles, r.work->reduction.znDegrees,
+                                                          r.request->latitudeDegrees, r.request->longitudeEastDegrees);
+    QGuiApplication::clipboard()->setText(QString::fromStdString(lop));
+}
+
+bool SightWindow::printForm(platform::DrawingSurface& page) const
+{
+    const SightReading& r = st.reading;
+    if (!r.work || !r.request)
+        return false;
+    std::vector<SheetBlock> blocks{
+        {QStringLiteral("Sight"), sightRows(st.texts, r.work->corrections.has_value())},
+        {QStringLiteral("Almanac"), almanacRows(*r.work)},
+    };
+    if (r.work->corrections) {
+        std::vector<SheetRow> altitude = correctionRows(*r.request, *r.work);
+        altitude.push_back({QStringLiteral("Ho"), QString::fromStdString(
+                                                      almanac::formatDegreesMinutes(r.work->corrections->hoDegrees))});
+        blocks.push_back({QStringLiteral("Altitude"), altitude});
+    }
+    blocks.push_back({QStringLiteral("Reduction"), reductionRows(*r.work)});
+    SightPrinter(page, blocks).printPage();
+    return true;
+}
+
+platform::PrintTarget& SightWindow::printTarget()
+{
+    // The diagram's printing rule: the dialog offers a file, for machines without a printer.
+    if (!printTarget_)
+        printTarget_ = platform::systemPrinter({}, platform::PrintToFile::Offered);
+    return *printTarget_;
+}
+
+void SightWindow::sightPrintClick()
+{
+    if (!st.reading.work) {
+        beep();
+        return;
+    }
+    const std::optional<int> copies = printTarget().askCopies(this);
+    if (!copies)
+        return;
+    for (int copy = 1; copy <= *copies; ++copy) {
+        if (!printOneDocument(
+                printTarget(), [this](const QString& text) { platform::showMessage(this, text, sightTitle); },
+                [this](platform::DrawingSurface& page) { printForm(page); }))
+            return;
+    }
+}
+
+void SightWindow::printPreview()
+{
+    if (!st.reading.work) {
+        beep();
+        return;
+    }
+    platform::showPrintPreview(
+        this, QStringLiteral("Print Preview"),
+        [this](platform::PrinterPage& page) {
+            printForm(page);
+            page.endDoc();
+        },
+        // The preview's Print is the Print button's job: its dialog, its copies, its messages.
+        [this] { sightPrintClick(); });
+}
+
+} // namespace orlinde

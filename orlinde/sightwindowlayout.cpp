@@ -1,0 +1,158 @@
+// The Sight window's controls at their places (twips): the inputs with their refusals
+// beside them on the left, the read-outs on the right, the buttons at the foot.
+#include "orlinde/sightwindow.h"
+
+#include "platform/controls/button.h"
+#include "platform/controls/combobox.h"
+#include "platform/controls/label.h"
+#include "platform/controls/textbox.h"
+#include "platform/controls/widgetcolors.h"
+#include "platform/surface/color.h"
+#include "suite/formbuild.h"
+
+namespace orlinde {
+
+namespace {
+
+constexpr double rowTw = 420;
+constexpr double fieldHeightTw = 315;
+constexpr double captionLeftTw = 120;
+constexpr double fieldLeftTw = 1560;
+constexpr double errorLeftTw = 2880;
+constexpr double errorWidthTw = 3360;
+constexpr double readoutCaptionLeftTw = 6360;
+constexpr double readoutLeftTw = 7680;
+constexpr double readoutWidthTw = 1800;
+constexpr platform::Color errorColor = platform::rgb(192, 0, 0);
+
+platform::Label* label(QWidget* parent, const QString& name, double l, double t, double w, double h,
+                       const QString& caption = {})
+{
+    return suite::makeControl<platform::Label>(parent, l, t, w, h, name, caption);
+}
+
+// The own inputs, one a row from `firstRowTw`; the shared fields' refusals lie above them.
+struct InputRow {
+    const char* caption;
+    platform::TextBox* SightControls::*box;
+    const char* name;
+    const char* text;
+    SightField field;
+    double widthTw;
+};
+
+constexpr double firstRowTw = 1080;
+
+const InputRow inputRows[] = {
+    {"Date", &SightControls::sightDate, "sightDate", "", SightField::Date, 1215},
+    {"Hs", &SightControls::sightHs, "sightHs", "", SightField::Hs, 1215},
+    {"IC (')", &SightControls::sightIc, "sightIc", "0", SightField::Ic, 1215},
+    {"Height of eye", &SightControls::sightHeight, "sightHeight", "0", SightField::Height, 615},
+    {"Limb", nullptr, nullptr, nullptr, SightField::Limb, 1215},
+    {"Temp (\u00b0C)", &SightControls::sightTemp, "sightTemp", "10", SightField::Temp, 1215},
+    {"Pressure (hPa)", &SightControls::sightPressure, "sightPressure", "1010", SightField::Pressure, 1215},
+};
+
+struct ReadoutRow {
+    const char* caption;
+    platform::Label* SightControls::*value;
+    const char* name;
+    int lines;
+};
+
+const ReadoutRow readoutRows[] = {
+    {"GHA", &SightControls::sightGha, "sightGha", 1},
+    {"Dec", &SightControls::sightDec, "sightDec", 1},
+    {"SHA", &SightControls::sightSha, "sightSha", 1},
+    {"LHA", &SightControls::sightLha, "sightLha", 1},
+    {"Corrections", &SightControls::sightCorrections, "sightCorrections", 7},
+    {"Ho", &SightControls::sightHo, "sightHo", 1},
+    {"Hc", &SightControls::sightHc, "sightHc", 1},
+    {"Zn", &SightControls::sightZn, "sightZn", 1},
+    {"Intercept", &SightControls::sightIntercept, "sightIntercept", 1},
+    {"Zn box \u2212 Zn", &SightControls::sightZnDiff, "sightZnDiff", 1},
+    {"Ho box \u2212 Hc (')", &SightControls::sightHoDiff, "sightHoDiff", 1},
+};
+
+constexpr double readoutLineTw = 270;
+constexpr double windowWidthTw = 9600;
+constexpr double buttonsTopTw = 4980;
+constexpr double windowHeightTw = 5520;
+
+// The refusals of the shared fields, in the order of SightField, and where they lie.
+const struct {
+    SightField field;
+    const char* name;
+} sharedErrors[] = {
+    {SightField::Body, "sightBodyError"},
+    {SightField::Ut, "sightUtError"},
+    {SightField::Lat, "sightLatError"},
+    {SightField::Lon, "sightLonError"},
+};
+
+} // namespace
+
+void SightWindow::buildControls()
+{
+    setObjectName(QStringLiteral("Sight"));
+    setWindowTitle(QStringLiteral("Sight"));
+    setFont(suite::sansSerif(8.25, true));
+    const QFont errorFont = suite::sansSerif(7.5, false);
+
+    ui.sightAssumed = label(this, QStringLiteral("sightAssumed"), captionLeftTw, 120, 6000, 255);
+    // The shared fields' refusals: two to a line above the own inputs.
+    for (std::size_t k = 0; k < std::size(sharedErrors); ++k) {
+        const double left = captionLeftTw + double(k % 2) * 3120;
+        const double top = 420 + double(k / 2) * 300;
+        platform::Label* e = label(this, QString::fromLatin1(sharedErrors[k].name), left, top, 3000, 285);
+        ui.errors[std::size_t(sharedErrors[k].field)] = e;
+    }
+
+    double top = firstRowTw;
+    for (const InputRow& row : inputRows) {
+        label(this, QString(), captionLeftTw, top + 30, fieldLeftTw - captionLeftTw - 60, fieldHeightTw,
+              QString::fromUtf8(row.caption));
+        if (row.box) {
+            auto* box = suite::makeControl<platform::TextBox>(this, fieldLeftTw, top, row.widthTw, fieldHeightTw,
+                                                              QString::fromLatin1(row.name),
+                                                              QString::fromLatin1(row.text));
+            ui.*row.box = box;
+        }
+        const QString errorName = QStringLiteral("%1Error").arg(row.box ? QString::fromLatin1(row.name)
+                                                                         : QStringLiteral("sightLimb"));
+        ui.errors[std::size_t(row.field)] = label(this, errorName, errorLeftTw, top - 30, errorWidthTw, rowTw);
+        top += rowTw;
+    }
+    const double heightTop = firstRowTw + 3 * rowTw;
+    ui.sightHeightUnit = suite::makeControl<platform::ComboBox>(this, fieldLeftTw + 660, heightTop, 555, fieldHeightTw,
+                                                                QStringLiteral("sightHeightUnit"), 2);
+    ui.sightHeightUnit->addItems({QStringLiteral("m"), QStringLiteral("ft")});
+    ui.sightHeightUnit->setListIndex(0);
+    ui.sightLimb = suite::makeControl<platform::ComboBox>(this, fieldLeftTw, heightTop + rowTw, 1215, fieldHeightTw,
+                                                          QStringLiteral("sightLimb"), 2);
+    ui.sightLimb->addItems({QStringLiteral("Lower"), QStringLiteral("Upper"), QStringLiteral("Centre")});
+    ui.sightLimb->setListIndex(0);
+    for (platform::Label* e : ui.errors) {
+        e->setFont(errorFont);
+        platform::setForeColor(e, errorColor);
+    }
+
+    top = 120;
+    for (const ReadoutRow& row : readoutRows) {
+        const double height = row.lines * readoutLineTw;
+        label(this, QString(), readoutCaptionLeftTw, top, readoutLeftTw - readoutCaptionLeftTw - 60, readoutLineTw,
+              QString::fromUtf8(row.caption));
+        ui.*row.value = label(this, QString::fromLatin1(row.name), readoutLeftTw, top, readoutWidthTw, height);
+        top += height;
+    }
+
+    ui.sightFill = suite::makeControl<platform::Button>(this, captionLeftTw, buttonsTopTw, 1935, 375,
+                                                        QStringLiteral("sightFill"), QStringLiteral("Show on Diagram"));
+    ui.sightCopyLop = suite::makeControl<platform::Button>(this, captionLeftTw + 2055, buttonsTopTw, 1215, 375,
+                                                           QStringLiteral("sightCopyLop"), QStringLiteral("Copy LOP"));
+    ui.sightPrint = suite::makeControl<platform::Button>(this, captionLeftTw + 3390, buttonsTopTw, 1095, 375,
+                                                         QStringLiteral("sightPrint"), QStringLiteral("Print"));
+    suite::placeWindow(this, 1200, 2250, windowWidthTw, windowHeightTw, true);
+}
+
+} // namespace orlinde

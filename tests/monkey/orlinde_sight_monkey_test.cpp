@@ -1,0 +1,91 @@
+// The Sight window under the monkey, beside its diagram window. After every settled
+// event the window has read the texts its fields and the diagram window's shared
+// fields hold now, and it shows a worked sight exactly when every field reads.
+#include <memory>
+#include <gtest/gtest.h>
+#include "monkey/monkey.h"
+#include "orlinde/form1.h"
+#include "orlinde/sightwindow.h"
+#include "platform/controls/combobox.h"
+#include "platform/controls/label.h"
+#include "platform/controls/textbox.h"
+
+namespace {
+
+class SightTarget : public monkey::Target {
+public:
+    void begin(monkey::Monkey&) override
+    {
+        form_ = std::make_unique<orlinde::Form1>();
+        form_->hooks().quit = [this] { ++quits_; };
+        form_->show();
+        const orlinde::Form1Controls& ui = form_->controls();
+        ui.body->setText(QStringLiteral("Sun"));
+        ui.UT->setText(QStringLiteral("12:00:00"));
+        ui.lon->setText(QStringLiteral("24.3926E"));
+        open();
+    }
+
+    QWidget* window() override
+    {
+        orlinde::SightWindow* s = form_->sightWindow();
+        return s && s->isVisible() ? s : nullptr;
+    }
+
+    bool restart(monkey::Monkey&) override
+    {
+        open();
+        return true;
+    }
+
+    QString check(QWidget*) override
+    {
+        const orlinde::SightWindow& s = *form_->sightWindow();
+        const orlinde::SightState& st = s.state();
+        const orlinde::SightControls& ui = s.controls();
+        const orlinde::Form1Controls& main = form_->controls();
+        const struct {
+            const char* name;
+            QString read, now;
+        } texts[] = {
+            {"sightDate", st.texts.date, ui.sightDate->text()}, {"sightHs", st.texts.hs, ui.sightHs->text()},
+            {"sightIc", st.texts.ic, ui.sightIc->text()},       {"sightLimb", st.texts.limb, ui.sightLimb->text()},
+            {"body", st.texts.body, main.body->text()},         {"UT", st.texts.ut, main.UT->text()},
+            {"Lat", st.texts.lat, main.Lat->text()},            {"lon", st.texts.lon, main.lon->text()},
+        };
+        for (const auto& t : texts)
+            if (t.read != t.now)
+                return QStringLiteral("the sight was worked from %1 \"%2\", which now holds \"%3\"")
+                    .arg(QLatin1String(t.name), t.read.left(40), t.now.left(40));
+        bool refused = !st.reading.workError.isEmpty();
+        for (const QString& e : st.reading.errors)
+            refused = refused || !e.isEmpty();
+        if (refused == st.reading.work.has_value())
+            return refused ? QStringLiteral("a worked sight beside a refusal") : QStringLiteral("no sight and no refusal");
+        if (st.reading.work.has_value() == ui.sightHc->caption().isEmpty())
+            return QStringLiteral("Hc reads \"%1\" %2 a worked sight")
+                .arg(ui.sightHc->caption(), st.reading.work ? "with" : "without");
+        return {};
+    }
+
+private:
+    void open()
+    {
+        form_->openSightWindow();
+        form_->sightWindow()->setBeepAction([this] { ++beeps_; });
+    }
+
+    std::unique_ptr<orlinde::Form1> form_;
+    int quits_ = 0;
+    int beeps_ = 0;
+};
+
+TEST(Monkey, OrlindeSight)
+{
+    SightTarget target;
+    monkey::Monkey m(QStringLiteral("orlinde-sight"), monkey::Settings::fromEnvironment(2000), target);
+    const QString failure = m.run();
+    EXPECT_TRUE(failure.isEmpty()) << failure.toStdString();
+}
+
+} // namespace
