@@ -6,6 +6,8 @@
 #include "tallowin/quizprogram.h"
 #include "tallowin/randomsource.h"
 #include "tallowin/threshold.h"
+#include "tallowin/windowshell.h"
+#include "suite/tooltips.h"
 #include "platform/controls/button.h"
 #include "platform/controls/combobox.h"
 #include "platform/controls/frame.h"
@@ -21,6 +23,42 @@ CoordinatesQuiz::CoordinatesQuiz(QuizProgram& program, QWidget* parent)
     buildControls();
     bindDrill(ui.coordinate, ui.tally);
     connectEvents();
+    installShell();
+}
+
+void CoordinatesQuiz::installShell()
+{
+    const ButtonCommand commands[] = {
+        {ui.Command1, "actionShowAnswer", "Show Answer", "Show the correct answers",
+         QKeySequence(Qt::CTRL | Qt::Key_M)},
+        {ui.Command2[0], "actionRight", "Right", "Grade your answer right; the next item follows",
+         QKeySequence(Qt::CTRL | Qt::Key_R)},
+        {ui.Command2[1], "actionWrong", "Wrong", "Grade your answer wrong; the next item follows",
+         QKeySequence(Qt::CTRL | Qt::Key_W)},
+        {ui.Command5, "actionQuit", "Quit", "Close this quiz", QKeySequence(Qt::CTRL | Qt::Key_Q)},
+    };
+    zoom_ = installWindowShell(*this, commands);
+    const struct {
+        QWidget* control;
+        const char* tip;
+    } tips[] = {
+        {ui.Frame2, "The navigational item asked"},
+        {ui.coordinate, "The item asked; you may pick another at any time"},
+        {ui.Label1, "How many right answers put an item away"},
+        {ui.txtThreshold, "Right answers that put an item away; a change starts the drill afresh"},
+        {ui.lblQA, "The questions on the item, then its correct answers"},
+        {ui.measurefrom, "The first correct answer, shown by Show Answer"},
+        {ui.measureAlong, "The second correct answer, shown by Show Answer"},
+        {ui.measureTo, "The third correct answer, shown by Show Answer"},
+        {ui.Frame1, "Your answers"},
+        {ui.tally, "Your right and wrong answers so far"},
+    };
+    for (const auto& t : tips)
+        suite::setToolTip(t.control, QString::fromUtf8(t.tip));
+    ui.lblQuestion.forEach([](int, platform::Label* l) { suite::setToolTip(l, QStringLiteral("The question on the item")); });
+    ui.Text1.forEach([](int, platform::TextBox* box) {
+        suite::setToolTip(box, QStringLiteral("Your answer to the question beside it"));
+    });
 }
 
 void CoordinatesQuiz::connectEvents()

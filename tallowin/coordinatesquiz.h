@@ -64,6 +64,7 @@ protected:
 private:
     void buildControls();
     void connectEvents();
+    void installShell();
     void clearDisplays();
 
     CoordinatesQuizControls ui;

@@ -1,5 +1,6 @@
 #include "tallowin/guide.h"
 
+#include <QAction>
 #include <QWidget>
 
 namespace tallowin {
@@ -85,9 +86,25 @@ suite::HelpPage guidePage(const QString& anchor)
     return {QStringLiteral("Tallowin Guide"), QString::fromUtf8(guideHtml), anchor};
 }
 
-void bindGuideKey(QWidget& window)
+QAction* addGuideAction(QWidget& window)
 {
-    suite::bindHelpKey(window, [&window] { return guidePage(window.objectName()); });
+    auto* action = new QAction(QStringLiteral("Guide"), &window);   // owned by the window
+    action->setObjectName(QStringLiteral("actionGuide"));
+    action->setToolTip(QStringLiteral("Open the guide at this window's section"));
+    action->setShortcut(QKeySequence(Qt::Key_F1));
+    // The key works in the whole window, whichever control has the focus.
+    action->setShortcutContext(Qt::WindowShortcut);
+    QObject::connect(action, &QAction::triggered, &window, [&window] {
+        suite::HelpWindow* help = suite::helpWindowOf(window);
+        if (!help)
+            help = new suite::HelpWindow(&window);   // owned by the window
+        help->showPage(guidePage(window.objectName()));
+        help->show();
+        help->raise();
+        help->activateWindow();
+    });
+    window.addAction(action);
+    return action;
 }
 
 } // namespace tallowin

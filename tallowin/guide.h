@@ -5,12 +5,14 @@
 
 #include "suite/helpwindow.h"
 
+class QAction;
 class QWidget;
 
 namespace tallowin {
 
 suite::HelpPage guidePage(const QString& anchor = {});
-// F1 in `window` opens the guide at the section named after the window.
-void bindGuideKey(QWidget& window);
+// The window's actionGuide (F1, anywhere in the window): opens the guide at the
+// section named after the window. Owned by window.
+QAction* addGuideAction(QWidget& window);
 
 } // namespace tallowin

@@ -1,6 +1,10 @@
 #include "tallowin/horizonsquiz.h"
 
+#include <algorithm>
 #include "tallowin/quizprogram.h"
+#include "tallowin/taborder.h"
+#include "tallowin/windowshell.h"
+#include "suite/tooltips.h"
 #include "platform/controls/button.h"
 #include "platform/controls/checkbox.h"
 #include "platform/controls/combobox.h"
@@ -12,6 +16,8 @@ namespace tallowin {
 
 namespace {
 constexpr platform::Color darkRed = platform::rgb(128, 0, 0);
+// A right answer's lines stand out in this width; the others are one pixel.
+constexpr int highlightWidth = 3;
 using platform::black;
 }
 
@@ -22,6 +28,49 @@ HorizonsQuiz::HorizonsQuiz(QuizProgram& program, QWidget* parent)
     bindDrill(ui.component, ui.tally);
     bindSoundOff(ui.soundOff);
     connectEvents();
+    installShell();
+}
+
+void HorizonsQuiz::installShell()
+{
+    const ButtonCommand commands[] = {
+        {ui.Command1, "actionCheckAnswer", "Check My Answer", "Check the buttons you pressed",
+         QKeySequence(Qt::CTRL | Qt::Key_Return)},
+        {ui.Command2, "actionNext", "Next", "Go on to another element", QKeySequence(Qt::CTRL | Qt::Key_N)},
+        {ui.Command4, "actionShowMe", "Show Me", "Press the right buttons for you", QKeySequence(Qt::CTRL | Qt::Key_M)},
+        {ui.Command3, "actionQuit", "Quit", "Close this quiz", QKeySequence(Qt::CTRL | Qt::Key_Q)},
+    };
+    zoom_ = installWindowShell(*this, commands);
+    suite::setToolTip(ui.component, QStringLiteral("The element asked; you may pick another at any time"));
+    suite::setToolTip(ui.parts, QStringLiteral("The buttons of each element, row for row"));
+    suite::setToolTip(ui.soundOff, QStringLiteral("Silence the applause and the other sounds"));
+    suite::setToolTip(ui.tally, QStringLiteral("Your right and wrong answers so far"));
+    suite::setToolTip(ui.Label1, QStringLiteral("How to answer"));
+    // Neutral: a tip that named the button's line would give the answer away.
+    ui.pick.forEach([](int, platform::ToggleButton* b) { suite::setToolTip(b, QStringLiteral("an element of the drawing")); });
+
+    std::vector<QPointF> centres;
+    std::vector<platform::ToggleButton*> shown;
+    ui.pick.forEach([&](int, platform::ToggleButton* b) {
+        if (!b->isHidden()) {
+            centres.push_back(QRectF(b->geometry()).center());
+            shown.push_back(b);
+        }
+    });
+    // Round the middle of the box that holds the buttons.
+    QPointF low = centres.front(), high = centres.front();
+    for (const QPointF& c : centres) {
+        low = {std::min(low.x(), c.x()), std::min(low.y(), c.y())};
+        high = {std::max(high.x(), c.x()), std::max(high.y(), c.y())};
+    }
+    std::vector<QWidget*> chain{ui.component};
+    for (int k : clockwiseOrder(centres, (low + high) / 2))
+        chain.push_back(shown[std::size_t(k)]);
+    for (QWidget* w : {static_cast<QWidget*>(ui.Command1), static_cast<QWidget*>(ui.Command2),
+                       static_cast<QWidget*>(ui.Command4), static_cast<QWidget*>(ui.Command3),
+                       static_cast<QWidget*>(ui.soundOff)})
+        chain.push_back(w);
+    setTabChain(chain);
 }
 
 void HorizonsQuiz::connectEvents()
@@ -56,8 +105,10 @@ void HorizonsQuiz::fillElementTable()
 
 void HorizonsQuiz::clearHighlight()
 {
-    for (platform::LineControl* l : ui.lines)
+    for (platform::LineControl* l : ui.lines) {
         l->setBorderColor(black);
+        l->setBorderWidth(1);
+    }
 }
 
 void HorizonsQuiz::highlightElement(int row)
@@ -65,8 +116,10 @@ void HorizonsQuiz::highlightElement(int row)
     const auto& table = elementTable();
     if (row < 0 || row >= int(table.size()))
         return;
-    for (HorizonLine l : table[std::size_t(row)].lines)
+    for (HorizonLine l : table[std::size_t(row)].lines) {
         line(l)->setBorderColor(darkRed);
+        line(l)->setBorderWidth(highlightWidth);
+    }
 }
 
 void HorizonsQuiz::releaseAll()

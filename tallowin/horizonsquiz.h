@@ -49,7 +49,8 @@ public:
 
     // ---- routines -------------------------------------------------------------
     void fillElementTable();
-    // The element's lines dark red; with no element every line but Line1 black.
+    // The element's lines dark red and 3 pixels wide; with no element every line but
+    // Line1 black and 1 pixel wide.
     void highlightElement(int row);
     void clearHighlight();
 
@@ -65,6 +66,7 @@ private:
     void buildControls();
     void buildDrawing();
     void connectEvents();
+    void installShell();
     void releaseAll();
 
     HorizonsQuizControls ui;

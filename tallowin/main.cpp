@@ -4,6 +4,7 @@
 #include <QApplication>
 #include "suite/commandline.h"
 #include "suite/datafiles.h"
+#include "suite/formzoom.h"
 #include "suite/runprogram.h"
 #include "tallowin/quizmenu.h"
 #include "tallowin/quizprogram.h"
@@ -24,7 +25,11 @@ int main(int argc, char** argv)
         auto program = std::make_shared<tallowin::QuizProgram>(suite::programFolder(),
                                                                std::make_unique<tallowin::WaveSoundOutput>(),
                                                                std::make_unique<tallowin::ProgramRandom>());
-        started.window = std::make_unique<tallowin::QuizMenu>(*program);
+        auto menu = std::make_unique<tallowin::QuizMenu>(*program);
+        // A screenshot is of the designed window, whatever zoom was kept.
+        if (!commandLine.screenshotFile().isEmpty())
+            menu->zoom()->setZoomPercent(100);
+        started.window = std::move(menu);
         started.context = program;
         return started;
     });

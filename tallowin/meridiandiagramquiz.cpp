@@ -3,6 +3,10 @@
 #include "tallowin/diagramanswer.h"
 #include "terms/questionfiles.h"
 #include "tallowin/quizprogram.h"
+#include "tallowin/taborder.h"
+#include "tallowin/windowshell.h"
+#include "suite/formzoom.h"
+#include "suite/tooltips.h"
 #include "platform/controls/button.h"
 #include "platform/controls/checkbox.h"
 #include "platform/controls/combobox.h"
@@ -20,7 +24,49 @@ MeridianDiagramQuiz::MeridianDiagramQuiz(QuizProgram& program, QWidget* parent)
     bindDrill(ui.question, ui.tally);
     bindSoundOff(ui.soundOff);
     connectEvents();
+    installShell();
     drawPicture();
+}
+
+void MeridianDiagramQuiz::installShell()
+{
+    const ButtonCommand commands[] = {
+        {ui.Command1, "actionCheckAnswer", "Check My Answer", "Check your answer",
+         QKeySequence(Qt::CTRL | Qt::Key_Return)},
+        {ui.Command2, "actionNext", "Next", "Go on to another question", QKeySequence(Qt::CTRL | Qt::Key_N)},
+        {ui.Command4, "actionShowMe", "Show Me", "Show the answer", QKeySequence(Qt::CTRL | Qt::Key_M)},
+        {ui.Command3, "actionQuit", "Quit", "Close this quiz", QKeySequence(Qt::CTRL | Qt::Key_Q)},
+    };
+    zoom_ = installWindowShell(*this, commands);
+    // The picture is drawn afresh at each zoom, never an enlarged bitmap.
+    connect(zoom_, &suite::FormZoom::zoomChanged, this, &MeridianDiagramQuiz::drawPicture);
+
+    suite::setToolTip(ui.Picture1, QStringLiteral("The diagram on the plane of the meridian"));
+    suite::setToolTip(ui.question, QStringLiteral("The question; you may pick another at any time"));
+    suite::setToolTip(ui.answer, QStringLiteral("The answers, row for row"));
+    suite::setToolTip(ui.myAnswer, QStringLiteral("Your answer: the letters of its points"), QKeySequence(Qt::Key_Return));
+    suite::setToolTip(ui.hint, QStringLiteral("How answers are typed"));
+    suite::setToolTip(ui.soundOff, QStringLiteral("Silence the applause and the other sounds"));
+    suite::setToolTip(ui.tally, QStringLiteral("Your right and wrong answers so far"));
+    // Neutral: a tip that named the button's letter would give the answer away.
+    ui.pick.forEach([](int, platform::ToggleButton* b) { suite::setToolTip(b, QStringLiteral("a point of the drawing")); });
+
+    std::vector<QPointF> centres;
+    std::vector<platform::ToggleButton*> shown;
+    ui.pick.forEach([&](int, platform::ToggleButton* b) {
+        if (!b->isHidden()) {
+            centres.push_back(QRectF(b->geometry()).center());
+            shown.push_back(b);
+        }
+    });
+    std::vector<QWidget*> chain{ui.question};
+    for (int k : clockwiseOrder(centres, QRectF(ui.Picture1->rect()).center()))
+        chain.push_back(shown[std::size_t(k)]);
+    for (QWidget* w : {static_cast<QWidget*>(ui.myAnswer), static_cast<QWidget*>(ui.Command1),
+                       static_cast<QWidget*>(ui.Command2), static_cast<QWidget*>(ui.Command4),
+                       static_cast<QWidget*>(ui.Command3), static_cast<QWidget*>(ui.soundOff)})
+        chain.push_back(w);
+    setTabChain(chain);
 }
 
 void MeridianDiagramQuiz::connectEvents()
@@ -29,6 +75,8 @@ void MeridianDiagramQuiz::connectEvents()
         updateAnswerText(ui.pick[index]->tag(), pressed);
     });
     connect(ui.Command1, &platform::Button::click, this, &MeridianDiagramQuiz::command1Click);
+    // Return in the answer field checks the answer, as the button does.
+    connect(ui.myAnswer, &QLineEdit::returnPressed, this, &MeridianDiagramQuiz::command1Click);
     connect(ui.Command2, &platform::Button::click, this, &MeridianDiagramQuiz::command2Click);
     connect(ui.Command4, &platform::Button::click, this, &MeridianDiagramQuiz::command4Click);
     connect(ui.Command3, &platform::Button::click, this, &MeridianDiagramQuiz::quitWindow);

@@ -26,6 +26,7 @@ struct MeridianDiagramQuizControls {
     platform::ComboBox* question = nullptr;
     platform::ComboBox* answer = nullptr;    // hidden: the answers, row for row
     platform::TextBox* myAnswer = nullptr;
+    platform::Label* hint = nullptr;         // under myAnswer: how answers are typed
     platform::Button* Command1 = nullptr;    // Check My Answer
     platform::Button* Command2 = nullptr;    // Next
     platform::Button* Command4 = nullptr;    // Show Me
@@ -61,6 +62,7 @@ protected:
 private:
     void buildControls();
     void connectEvents();
+    void installShell();
     void releaseAll();
 
     MeridianDiagramQuizControls ui;

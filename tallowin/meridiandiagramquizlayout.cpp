@@ -65,6 +65,11 @@ void MeridianDiagramQuiz::buildControls()
     ui.answer->hide();
     ui.myAnswer = suite::makeControl<platform::TextBox>(this, 4935, 2190, 3135, 345, QStringLiteral("myAnswer"),
                                           QStringLiteral("myAnswer"));
+    // In the free strip between the answer field and the buttons.
+    ui.hint = suite::makeControl<platform::Label>(this, 4935, 2535, 3300, 315, QStringLiteral("hint"),
+                                                  QStringLiteral("letters separated by commas, e.g. Z, Pn; O has no button: type it"));
+    ui.hint->setFont(suite::sansSerif(6.0, false));
+    platform::setBackColor(ui.hint, lightYellow);
     ui.Command1 = makeButton(this, QStringLiteral("Command1"), 5040, 2850, 1740, 435, QStringLiteral("Check My Answer"));
     ui.Command2 = makeButton(this, QStringLiteral("Command2"), 7095, 2850, 735, 435, QStringLiteral("Next"));
     ui.Command4 = makeButton(this, QStringLiteral("Command4"), 5040, 3405, 1755, 435, QStringLiteral("Show Me"));

@@ -2,9 +2,11 @@
 
 #include <QCloseEvent>
 #include "tallowin/formparts.h"
-#include "tallowin/guide.h"
+#include "tallowin/windowshell.h"
 #include "tallowin/quizprogram.h"
 #include "suite/formbuild.h"
+#include "suite/formzoom.h"
+#include "suite/tooltips.h"
 #include "platform/controls/button.h"
 #include "platform/controls/label.h"
 #include "platform/controls/widgetcolors.h"
@@ -18,7 +20,22 @@ QuizMenu::QuizMenu(QuizProgram& program, QWidget* parent)
     suite::placeWindow(this, 75, 870, 3255, 2535, true);
     ui.Command1.connectEach(&platform::Button::click, this, [this](int index) { command1Click(index); });
     connect(ui.Command4, &platform::Button::click, this, &QuizMenu::command4Click);
-    bindGuideKey(*this);
+    installShell();
+}
+
+void QuizMenu::installShell()
+{
+    const ButtonCommand commands[] = {
+        {ui.Command1[1], "actionNavigationalItems", "Navigational Items",
+         "Open the quiz on the navigational coordinates and terms", QKeySequence(Qt::CTRL | Qt::Key_1)},
+        {ui.Command1[2], "actionHorizonsAndAngles", "Horizons and Angles",
+         "Open the quiz on the horizons and the altitudes of a sight", QKeySequence(Qt::CTRL | Qt::Key_2)},
+        {ui.Command1[3], "actionMeridianDiagram", "Meridian Diagram",
+         "Open the quiz on the diagram on the plane of the meridian", QKeySequence(Qt::CTRL | Qt::Key_3)},
+        {ui.Command4, "actionQuit", "Quit", "End the program", QKeySequence(Qt::CTRL | Qt::Key_Q)},
+    };
+    zoom_ = installWindowShell(*this, commands);
+    suite::setToolTip(ui.Label1, QStringLiteral("The quiz's version"));
 }
 
 void QuizMenu::buildControls()

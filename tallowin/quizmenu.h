@@ -10,6 +10,10 @@ class Button;
 class Label;
 }
 
+namespace suite {
+class FormZoom;
+}
+
 namespace tallowin {
 
 class QuizProgram;
@@ -25,6 +29,7 @@ public:
     QuizMenu(QuizProgram& program, QWidget* parent = nullptr);
 
     const QuizMenuControls& controls() const { return ui; }
+    suite::FormZoom* zoom() const { return zoom_; }
 
     // Index 1 opens the coordinates quiz, 2 horizons and altitudes, 3 the meridian
     // diagram; each returns when that window has closed.
@@ -36,8 +41,10 @@ protected:
 
 private:
     void buildControls();
+    void installShell();
     QuizProgram& program;
     QuizMenuControls ui;
+    suite::FormZoom* zoom_ = nullptr;
 };
 
 } // namespace tallowin

@@ -1,7 +1,6 @@
 #include "tallowin/quizwindow.h"
 
 #include <QCloseEvent>
-#include "tallowin/guide.h"
 #include "tallowin/quizprogram.h"
 #include "tallowin/randomsource.h"
 #include "platform/controls/checkbox.h"
@@ -17,7 +16,6 @@ QuizWindow::QuizWindow(QuizProgram& program, QWidget* parent)
     // A plain window frame: no help button, no size grip.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                    | Qt::WindowSystemMenuHint);
-    bindGuideKey(*this);
 }
 
 void QuizWindow::bindDrill(platform::ComboBox* questions, platform::Label* tally)

@@ -16,6 +16,10 @@ class ComboBox;
 class Label;
 }
 
+namespace suite {
+class FormZoom;
+}
+
 namespace tallowin {
 
 class QuizProgram;
@@ -32,6 +36,8 @@ public:
     const QuizDrill& drill() const { return drill_; }
     QuizDrill& drill() { return drill_; }
     bool isClosed() const { return closed_; }
+    // The window's zoom (made by each quiz at the end of its constructor).
+    suite::FormZoom* zoom() const { return zoom_; }
     // Closes the window as its Quit button does.
     void quitWindow();
 
@@ -61,6 +67,8 @@ protected:
     virtual void allDoneAction() = 0;
     // The message of a file that cannot be used, then the window closes; gives false.
     bool failLoad(const QString& message);
+
+    suite::FormZoom* zoom_ = nullptr;
 
     void closeEvent(QCloseEvent* e) override;
     void done(int result) override;

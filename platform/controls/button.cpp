@@ -1,5 +1,6 @@
 #include "platform/controls/button.h"
 
+#include "platform/controls/buttonlook.h"
 #include "platform/controls/widgetcolors.h"
 
 namespace platform {
@@ -16,6 +17,18 @@ Button::Button(QWidget* parent, const QString& name, const QString& caption)
 void Button::press()
 {
     emit click();
+}
+
+void Button::keyPressEvent(QKeyEvent* e)
+{
+    if (!pressOnReturn(*this, e))
+        QPushButton::keyPressEvent(e);
+}
+
+void Button::paintEvent(QPaintEvent* e)
+{
+    QPushButton::paintEvent(e);
+    paintFocusMark(*this);
 }
 
 } // namespace platform

@@ -17,6 +17,10 @@ public:
 
 signals:
     void click();
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
 };
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/controls/togglebutton.h"
 
+#include "platform/controls/buttonlook.h"
 #include "platform/controls/widgetcolors.h"
 
 namespace platform {
@@ -12,6 +13,19 @@ ToggleButton::ToggleButton(QWidget* parent, const QString& name, const QString& 
     setAutoDefault(false);
     applyDefaultColors(this);
     connect(this, &QAbstractButton::toggled, this, &ToggleButton::click);
+}
+
+void ToggleButton::keyPressEvent(QKeyEvent* e)
+{
+    if (!pressOnReturn(*this, e))
+        QPushButton::keyPressEvent(e);
+}
+
+void ToggleButton::paintEvent(QPaintEvent* e)
+{
+    QPushButton::paintEvent(e);
+    paintPressedLook(*this);
+    paintFocusMark(*this);
 }
 
 } // namespace platform

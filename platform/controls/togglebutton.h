@@ -21,6 +21,10 @@ signals:
 
 private:
     QString m_tag;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
 };
 
 } // namespace platform

@@ -1,0 +1,38 @@
+#include "tallowin/windowshell.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QWidget>
+#include "tallowin/guide.h"
+#include "suite/aboutbox.h"
+#include "suite/actionmenu.h"
+#include "suite/formzoom.h"
+#include "suite/tooltips.h"
+
+namespace tallowin {
+
+suite::FormZoom* installWindowShell(QWidget& window, std::span<const ButtonCommand> commands)
+{
+    for (const ButtonCommand& c : commands) {
+        auto* action = new QAction(QString::fromUtf8(c.text), &window);   // owned by the window
+        action->setObjectName(QString::fromLatin1(c.name));
+        action->setToolTip(QString::fromUtf8(c.tip));
+        action->setShortcut(c.key);
+        action->setShortcutContext(Qt::WindowShortcut);
+        QAbstractButton* button = c.button;
+        // As a click would: not while the button cannot be clicked.
+        QObject::connect(action, &QAction::triggered, button, [button] {
+            if (!button->isHidden() && button->isEnabled())
+                button->click();
+        });
+        window.addAction(action);
+        suite::setToolTip(button, action);
+    }
+    addGuideAction(window);
+    auto* zoom = new suite::FormZoom(&window);   // owned by the window
+    suite::addAboutAction(&window);
+    suite::installActionMenu(&window);
+    return zoom;
+}
+
+} // namespace tallowin

@@ -1,0 +1,34 @@
+#pragma once
+// What a desktop user finds around each of the quiz's designed windows: its buttons'
+// commands as actions with shortcuts, the guide (F1) and About as actions, the zoom
+// actions and resizing, and the context menu listing them with their shortcuts.
+
+#include <span>
+#include <QKeySequence>
+#include <QString>
+
+class QAbstractButton;
+class QWidget;
+
+namespace suite {
+class FormZoom;
+}
+
+namespace tallowin {
+
+// A button of the window as a QAction of it: the action presses the button, and the
+// button's tooltip is the action's with its shortcut.
+struct ButtonCommand {
+    QAbstractButton* button;
+    const char* name;   // the action's objectName
+    const char* text;
+    const char* tip;
+    QKeySequence key;
+};
+
+// At the end of window's constructor, its controls placed and named. The commands come
+// first in the context menu, then the guide, the zoom and About. The zoom is a child of
+// window; its owner redraws the window's pictures on zoomChanged.
+suite::FormZoom* installWindowShell(QWidget& window, std::span<const ButtonCommand> commands);
+
+} // namespace tallowin
