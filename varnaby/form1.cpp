@@ -132,8 +132,8 @@ void Form1::connectEvents()
     connect(ui.symPick, &Button::click, ui.mnuSymbol, &platform::PopupMenu::popUp);
     connect(ui.mnuSymbol, &platform::PopupMenu::click, this, &Form1::chooseSymbol);
     ui.plotPosition.connectEach(&Button::click, this, [this](int) { plotPositionEntry(); });
-    connect(ui.PlotIntercept, &Button::click, this, [this] { plotLineItem(QStringLiteral("a")); });
-    connect(ui.PlotVector, &Button::click, this, [this] { plotLineItem(QStringLiteral("V")); });
+    connect(ui.PlotIntercept, &Button::click, this, [this] { plotLineItem(ItemKind::Intercept); });
+    connect(ui.PlotVector, &Button::click, this, [this] { plotLineItem(ItemKind::Vector); });
     connect(ui.cMoveTo, &Button::click, this, &Form1::moveToClick);
     connect(ui.cDelete, &Button::click, this, &Form1::deleteItem);
     connect(ui.Command1, &Button::click, this, &Form1::clearItems);
@@ -385,13 +385,10 @@ void Form1::quitClick()
 {
     if (!mayQuit())
         return;
-    if (quitAction) {
-        quitAction();
-        return;
-    }
+    // The window closes inside the hook, and its close must not ask again.
     quitting_ = true;
-    close();
-    QCoreApplication::quit();
+    hooks_.quit();
+    quitting_ = false;
 }
 
 void Form1::closeEvent(QCloseEvent* event)
@@ -428,25 +425,17 @@ bool Form1::mayQuit()
 
 void Form1::message(const QString& text)
 {
-    if (messageSink)
-        messageSink(text);
-    else
-        platform::showMessage(this, text, QStringLiteral("Varnaby"));
+    hooks_.message(this, text);
 }
 
 void Form1::beep()
 {
-    if (beepAction)
-        beepAction();
-    else
-        platform::beep();
+    hooks_.beep();
 }
 
 bool Form1::ask(const QString& text)
 {
-    if (askAction)
-        return askAction(text);
-    return platform::askOkCancel(this, text, QStringLiteral("Varnaby"));
+    return hooks_.ask(this, text);
 }
 
 } // namespace varnaby

@@ -53,7 +53,7 @@ double numberOf(QStringView piece)
 PlotItem parsePlotItem(const QString& text)
 {
     PlotItem item;
-    if (text.startsWith(QLatin1Char('L'))) {
+    if (text.startsWith(itemKindLetter(ItemKind::Position))) {
         item.kind = ItemKind::Position;
         qsizetype p = commaFrom(text);
         item.latField = leftOf(text, p);
@@ -69,7 +69,7 @@ PlotItem parsePlotItem(const QString& text)
         return item;
     }
 
-    item.kind = text.startsWith(QLatin1Char('a')) ? ItemKind::Intercept : ItemKind::Vector;
+    item.kind = text.startsWith(itemKindLetter(ItemKind::Intercept)) ? ItemKind::Intercept : ItemKind::Vector;
     qsizetype p = commaFrom(text);
     const QString head = leftOf(text, p);
     item.dirField = rightOf(head, 2);
@@ -136,10 +136,23 @@ QString positionText(const EntryFields& e, int symbolIndex)
     return coordinatesText(e) + QStringLiteral(" , ") + numbers::signedText(symbolIndex);
 }
 
-QString lineItemText(const QString& kindLetter, const QString& intercept, const QString& intDirection,
+QChar itemKindLetter(ItemKind kind)
+{
+    switch (kind) {
+    case ItemKind::Position:
+        return QLatin1Char('L');
+    case ItemKind::Intercept:
+        return QLatin1Char('a');
+    case ItemKind::Vector:
+        break;
+    }
+    return QLatin1Char('V');
+}
+
+QString lineItemText(ItemKind kind, const QString& intercept, const QString& intDirection,
                      const QString& azimuth, const EntryFields& e)
 {
-    return kindLetter + QLatin1Char(' ') + intercept + QLatin1Char(' ') + intDirection + QStringLiteral(", z ")
+    return itemKindLetter(kind) + QLatin1Char(' ') + intercept + QLatin1Char(' ') + intDirection + QStringLiteral(", z ")
         + azimuth + QStringLiteral(", ") + coordinatesText(e);
 }
 

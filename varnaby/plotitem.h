@@ -16,6 +16,9 @@ namespace varnaby {
 
 enum class ItemKind { Position = 0, Vector = 1, Intercept = 2 };
 
+// The first character of an item of this kind: "L", "V" or "a".
+QChar itemKindLetter(ItemKind kind);
+
 struct PlotItem {
     ItemKind kind = ItemKind::Vector;
     QString latField;
@@ -47,8 +50,8 @@ bool hasComma(const EntryFields& e);
 bool hasComma(const QString& text);
 
 QString positionText(const EntryFields& e, int symbolIndex);
-// kindLetter "a" for an intercept, "V" for a vector.
-QString lineItemText(const QString& kindLetter, const QString& intercept, const QString& intDirection,
+// An intercept or vector line, led by its kind's letter.
+QString lineItemText(ItemKind kind, const QString& intercept, const QString& intDirection,
                      const QString& azimuth, const EntryFields& e);
 
 // Length and screen angle of an intercept, vector or move. a is degrees, 0 to the

@@ -18,7 +18,7 @@ public:
     void begin(monkey::Monkey&) override
     {
         form_ = std::make_unique<varnaby::Form1>(QStringLiteral("TEST"));
-        form_->setQuitAction([this] { ++quits_; });
+        form_->hooks().quit = [this] { ++quits_; };
         form_->show();
     }
 
