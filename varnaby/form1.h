@@ -120,7 +120,7 @@ public:
     void clearItems();
     void takeBackItem();
     void setReferenceFromItem(const QString& text);
-    void chooseSymbol(int index);
+    void chooseSymbol(PlotSymbol symbol);
     QStringList items() const;
 
     // ---- file, printing, self-test, export -----------------------------------------

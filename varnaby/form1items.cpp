@@ -44,7 +44,7 @@ void Form1::plotPositionEntry()
         beep();
         return;
     }
-    addPlotItem(positionText(e, st.symbolIndex));
+    addPlotItem(positionText(e, st.symbol));
     plotChanged();
 }
 

@@ -107,10 +107,17 @@ double parseCoordinate(const QString& field)
     return (numberOf(degrees) + numberOf(rest) / 60) * sign;
 }
 
-int itemSymbol(const PlotItem& item)
+std::optional<PlotSymbol> plotSymbolOf(int number)
+{
+    if (number < int(PlotSymbol::Cross) || number > int(PlotSymbol::Dot))
+        return std::nullopt;
+    return PlotSymbol(number);
+}
+
+PlotSymbol itemSymbol(const PlotItem& item)
 {
     const auto s = numbers::toInt16(numbers::numberOfText(item.symbolField));
-    return s && *s >= 0 && *s <= 5 ? *s : 0;
+    return s ? plotSymbolOf(*s).value_or(PlotSymbol::Cross) : PlotSymbol::Cross;
 }
 
 bool hasComma(const QString& text) { return text.contains(QLatin1Char(',')); }
@@ -131,9 +138,9 @@ QString coordinatesText(const EntryFields& e)
 }
 }
 
-QString positionText(const EntryFields& e, int symbolIndex)
+QString positionText(const EntryFields& e, PlotSymbol symbol)
 {
-    return coordinatesText(e) + QStringLiteral(" , ") + numbers::signedText(symbolIndex);
+    return coordinatesText(e) + QStringLiteral(" , ") + numbers::signedText(int(symbol));
 }
 
 QChar itemKindLetter(ItemKind kind)
