@@ -70,7 +70,7 @@ void drawSheetFigures(const varnaby::Form1& form, platform::DrawingSurface& s)
 void DrawSheet(benchmark::State& state)
 {
     varnaby::Form1 form;
-    form.setMessageSink([](const QString&) {});
+    form.hooks().message = [](QWidget*, const QString&) {};
     fillItems(form, int(state.range(0)));
     // The first drawing reads every new item line; the timed ones are the redraws after it.
     form.drawSheet();
@@ -82,7 +82,7 @@ void DrawSheet(benchmark::State& state)
 void DrawSheet_Floor(benchmark::State& state)
 {
     varnaby::Form1 form;
-    form.setMessageSink([](const QString&) {});
+    form.hooks().message = [](QWidget*, const QString&) {};
     fillItems(form, int(state.range(0)));
     // The window drew its sheet at start-up; the next drawing starts from what it left.
     platform::PictureBox& pic = *form.controls().pic;

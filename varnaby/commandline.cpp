@@ -88,14 +88,14 @@ CommandLineOutcome CommandLine::apply(Form1& form, QTextStream& err)
     if (unattended) {
         // Items that cannot be drawn are reported, once each, and the rest of the page is written.
         auto said = std::make_shared<QSet<QString>>();
-        form.setMessageSink([said, &err, name = suite_.name()](const QString& text) {
+        form.hooks().message = [said, &err, name = suite_.name()](QWidget*, const QString& text) {
             if (said->contains(text))
                 return;
             said->insert(text);
             err << name << ": " << QString(text).replace(QLatin1Char('\n'), QLatin1Char(' ')) << '\n';
             err.flush();
-        });
-        form.setBeepAction([] {});
+        };
+        form.hooks().beep = [] {};
     }
     if (exporting)
         form.setWindowless();

@@ -1,7 +1,6 @@
 #include "varnaby/form1.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QKeySequence>
@@ -11,6 +10,7 @@
 #include "varnaby/guide.h"
 #include "platform/controls/button.h"
 #include "platform/controls/checkbox.h"
+#include "platform/surface/color.h"
 #include "platform/surface/drawingsurface.h"
 #include "platform/controls/frame.h"
 #include "platform/controls/imagecontrol.h"
@@ -130,10 +130,13 @@ void Form1::connectEvents()
                                                                                       : QStringLiteral("A"));
     });
     connect(ui.symPick, &Button::click, ui.mnuSymbol, &platform::PopupMenu::popUp);
-    connect(ui.mnuSymbol, &platform::PopupMenu::click, this, &Form1::chooseSymbol);
+    connect(ui.mnuSymbol, &platform::PopupMenu::click, this, [this](int index) {
+        if (const auto symbol = plotSymbolOf(index))
+            chooseSymbol(*symbol);
+    });
     ui.plotPosition.connectEach(&Button::click, this, [this](int) { plotPositionEntry(); });
-    connect(ui.PlotIntercept, &Button::click, this, [this] { plotLineItem(QStringLiteral("a")); });
-    connect(ui.PlotVector, &Button::click, this, [this] { plotLineItem(QStringLiteral("V")); });
+    connect(ui.PlotIntercept, &Button::click, this, [this] { plotLineItem(ItemKind::Intercept); });
+    connect(ui.PlotVector, &Button::click, this, [this] { plotLineItem(ItemKind::Vector); });
     connect(ui.cMoveTo, &Button::click, this, &Form1::moveToClick);
     connect(ui.cDelete, &Button::click, this, &Form1::deleteItem);
     connect(ui.Command1, &Button::click, this, &Form1::clearItems);
@@ -217,7 +220,7 @@ void Form1::drawSheet()
     ++sheetDraws;
     platform::DrawingSurface& s = ui.pic->surface();
     s.cls();
-    s.setForeColor(platform::qbColor(0));
+    s.setForeColor(platform::black);
     s.setDrawStyle(platform::DrawStyle::Solid);
     s.setDrawMode(platform::DrawMode::CopyPen);
     drawSheetFigure(s, st.sheet, st.mid, SheetMedium::screen(), QStringLiteral("Version: ") + programVersion());
@@ -264,7 +267,7 @@ void Form1::handlePointer(Qt::MouseButtons button, Qt::KeyboardModifiers shift, 
         s.setDrawWidth(1);
         s.setDrawStyle(platform::DrawStyle::Solid);
         s.setDrawMode(platform::DrawMode::CopyPen);
-        s.setForeColor(platform::qbColor(0));
+        s.setForeColor(platform::black);
         s.line(ui.Line1->x1(), ui.Line1->y1(), ui.Line1->x2(), ui.Line1->y2());
     }
     const QString text = readoutText(e);
@@ -326,13 +329,13 @@ void Form1::midChange(platform::TextBox* box)
 
 void Form1::midGotFocus(platform::TextBox* box)
 {
-    st.midEditing = -1;
+    st.midEditing = true;
     selectAllText(box);
 }
 
 void Form1::midLostFocus(bool latitude, int index)
 {
-    st.midEditing = 0;
+    st.midEditing = false;
     platform::TextBox* box = (latitude ? ui.Lat : ui.Lon)[index];
     const CheckedText c = index == 0 ? checkDegrees(box->text(), latitude ? 90 : 180) : checkMidMinutes(box->text());
     if (c.beep)
@@ -365,33 +368,28 @@ void Form1::mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, double 
 {
     handlePointer(button, shift, x, y);
     ui.Line1->hide();
-    st.midEditing = 0;
+    st.midEditing = false;
     if (shift == Qt::NoModifier)
         plotPositionEntry();
 }
 
 void Form1::showRefClick() { ui.RefHilite->setVisible(ui.ShowRef->isTicked()); }
 
-void Form1::chooseSymbol(int index)
+void Form1::chooseSymbol(PlotSymbol symbol)
 {
-    if (index < 0 || index > 5)
-        return;
-    ui.Image1[st.symbolIndex]->hide();
-    st.symbolIndex = std::int16_t(index);
-    ui.Image1[index]->show();
+    ui.Image1[int(st.symbol)]->hide();
+    st.symbol = symbol;
+    ui.Image1[int(symbol)]->show();
 }
 
 void Form1::quitClick()
 {
     if (!mayQuit())
         return;
-    if (quitAction) {
-        quitAction();
-        return;
-    }
+    // The window closes inside the hook, and its close must not ask again.
     quitting_ = true;
-    close();
-    QCoreApplication::quit();
+    hooks_.quit();
+    quitting_ = false;
 }
 
 void Form1::closeEvent(QCloseEvent* event)
@@ -428,25 +426,17 @@ bool Form1::mayQuit()
 
 void Form1::message(const QString& text)
 {
-    if (messageSink)
-        messageSink(text);
-    else
-        platform::showMessage(this, text, QStringLiteral("Varnaby"));
+    hooks_.message(this, text);
 }
 
 void Form1::beep()
 {
-    if (beepAction)
-        beepAction();
-    else
-        platform::beep();
+    hooks_.beep();
 }
 
 bool Form1::ask(const QString& text)
 {
-    if (askAction)
-        return askAction(text);
-    return platform::askOkCancel(this, text, QStringLiteral("Varnaby"));
+    return hooks_.ask(this, text);
 }
 
 } // namespace varnaby

@@ -17,6 +17,7 @@
 #include "varnaby/plotitem.h"
 #include "varnaby/sheetfigures.h"
 #include "platform/controls/controlarray.h"
+#include "suite/windowhooks.h"
 
 class QPrinter;
 
@@ -111,7 +112,7 @@ public:
     // False when the sheet could not draw the item (a line too long for it).
     bool addPlotItem(const QString& text);
     void plotPositionEntry();
-    void plotLineItem(const QString& kindLetter);   // "a" intercept, "V" vector
+    void plotLineItem(ItemKind kind);
     void moveToPoint(const QString& lengthText, const QString& dirText, const QString& azText, double lat,
                      double lon);
     void moveToClick();
@@ -119,7 +120,7 @@ public:
     void clearItems();
     void takeBackItem();
     void setReferenceFromItem(const QString& text);
-    void chooseSymbol(int index);
+    void chooseSymbol(PlotSymbol symbol);
     QStringList items() const;
 
     // ---- file, printing, self-test, export -----------------------------------------
@@ -165,12 +166,9 @@ public:
     const PlotHistory& history() const { return history_; }
 
     // ---- hooks for tests, the benchmark and the command line ---------------------------
-    // Where messages go; by default a message box.
-    void setMessageSink(MessageSink sink) { messageSink = std::move(sink); }
-    void setBeepAction(std::function<void()> action) { beepAction = std::move(action); }
-    void setQuitAction(std::function<void()> action) { quitAction = std::move(action); }
-    // Answers the OK/Cancel question of a rescale; by default a message box.
-    void setAskAction(std::function<bool(const QString&)> action) { askAction = std::move(action); }
+    // Quit, the beep, the OK/Cancel question of a rescale and the messages; by default
+    // the platform's own. The three-button question before quitting is a message box.
+    suite::WindowHooks& hooks() { return hooks_; }
     QPrinter& printer();
     int sheetDrawCount() const { return sheetDraws; }
     // A windowless export: the window is never shown, so the sheet is not drawn on the
@@ -232,10 +230,7 @@ private:
     Form1State st;
     // The items as last read, so that a redraw parses only lines it has not met.
     ItemReadings itemReadings_;
-    MessageSink messageSink;
-    std::function<void()> beepAction;
-    std::function<void()> quitAction;
-    std::function<bool(const QString&)> askAction;
+    suite::WindowHooks hooks_{QStringLiteral("Varnaby")};
     std::unique_ptr<QPrinter> printer_;
     int sheetDraws = 0;
     PlotHistory history_;     // the steps of the plot, and the one last saved or loaded

@@ -178,7 +178,7 @@ void Form1::restore(const PlotSnapshot& s)
     ui.lblRefPoint->setCaption(s.refLabel);
     // Drawn even while a mid box has the focus (Undo from a menu): the boxes now hold
     // the values drawn, and leaving them applies the same again.
-    st.midEditing = 0;
+    st.midEditing = false;
     drawSheet();
 }
 

@@ -88,7 +88,7 @@ bool Form1::loadPlotFile(const QString& path)
     ui.RefHilite->hide();
     ui.lblRefPoint->setCaption(QString());
     referenceAtCentre();
-    st.midEditing = 0;
+    st.midEditing = false;
     drawSheet();
     // A step of its own, so that Undo returns to the plot before the load.
     plotChanged();

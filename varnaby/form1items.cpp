@@ -44,11 +44,11 @@ void Form1::plotPositionEntry()
         beep();
         return;
     }
-    addPlotItem(positionText(e, st.symbolIndex));
+    addPlotItem(positionText(e, st.symbol));
     plotChanged();
 }
 
-void Form1::plotLineItem(const QString& kindLetter)
+void Form1::plotLineItem(ItemKind kind)
 {
     const EntryFields e = entry();
     const QString length = ui.intercept->text();
@@ -58,8 +58,8 @@ void Form1::plotLineItem(const QString& kindLetter)
         beep();
         return;
     }
-    const QString text = lineItemText(kindLetter, length, direction, az, e);
-    if (kindLetter == QLatin1String("a") && longerThanOnceRound(readPlotItem(text).course)) {
+    const QString text = lineItemText(kind, length, direction, az, e);
+    if (kind == ItemKind::Intercept && longerThanOnceRound(readPlotItem(text).course)) {
         beep();
         return;
     }

@@ -120,10 +120,10 @@ void Form1::buildControls()
     ui.posLatNam = anglePair(position, ui.posLat, 360, 615, "Deg", "Min", "posLatNam", 1440, "N");
     ui.posLonNam = anglePair(position, ui.posLon, 720, 615, "Deg", "Min", "posLonNam", 1440, "W");
     ui.symPick = button(position, "symPick", 2025, 150, 1080, 285, "Symbol");
-    for (int k = 0; k <= 5; ++k) {
+    for (int k = 0; k <= int(PlotSymbol::Dot); ++k) {
         platform::ImageControl* image = ui.Image1.create(k, position);
         platform::place(image, 2310, 390, 480, 480);
-        image->setVisible(k == 0);
+        image->setVisible(k == int(PlotSymbol::Cross));
     }
     ui.plotPosition.add(0, button(position, "plotPosition_0", 2085, 840, 975, 300, "Plot"));
 
@@ -167,14 +167,14 @@ void Form1::drawSymbolPictures()
     SheetGeometry g;
     g.tickShort = 10;
     g.tickMid = 10;
-    for (int k = 0; k <= 5; ++k) {
+    for (int k = 0; k <= int(PlotSymbol::Dot); ++k) {
         platform::ImageSurface picture(32, 32);
         picture.setBackColor(platform::rgb(255, 255, 255));
         picture.cls();
         picture.setScaleMode(platform::ScaleMode::Pixels);
         picture.setDrawWidth(2);
-        drawSymbol(picture, g, 15.5, k == 2 ? 20.5 : 15.5, k);
-        if (k == 5) {
+        drawSymbol(picture, g, 15.5, k == int(PlotSymbol::DeadReckoning) ? 20.5 : 15.5, k);
+        if (k == int(PlotSymbol::Dot)) {
             picture.setDrawWidth(5);
             picture.pset(15.5, 15.5);
         }

@@ -183,7 +183,7 @@ void Form1::printPreview()
     // message box inside the preview's page generation lets the preview repaint pages
     // that the generation has already thrown away.
     QStringList reported;
-    MessageSink shown = std::exchange(messageSink, [&reported](const QString& text) {
+    auto shown = std::exchange(hooks_.message, [&reported](QWidget*, const QString& text) {
         if (!reported.contains(text))
             reported << text;
     });
@@ -195,7 +195,7 @@ void Form1::printPreview()
             printCopies(target, 1, false);
         },
         [&printChosen] { printChosen = true; });
-    messageSink = std::move(shown);
+    hooks_.message = std::move(shown);
     for (const QString& text : reported)
         message(text);
     // The preview's Print is the Print button's job: its dialog, its copies, its messages.

@@ -18,7 +18,7 @@ struct Place {
     const char *lonDeg, *lonMin, *lonNam;
 };
 
-// One even step. symbol >= 0 plots with that symbol (the pictures stay); pressPlot
+// One even step. A symbol plots with that symbol (the pictures stay); pressPlot
 // plots with the symbol in use. Odd steps press Intercept.
 struct EvenStep {
     int step;
@@ -27,30 +27,30 @@ struct EvenStep {
     std::optional<Place> mid;
     bool flipHemispheres;   // press latNam and lonNam, then apply both
     Place entry;
-    int symbol;
+    std::optional<PlotSymbol> symbol;
     bool pressPlot;
 };
 
 const EvenStep kSteps[] = {
     {0, true, "Testing @Equator and Prime Meridian", Place{"0", "0", "N", "0", "0", "W"}, false,
-     {"0", "10", "N", "0", "10", "W"}, -1, true},
-    {2, false, nullptr, std::nullopt, false, {"0", "10", "S", "0", "10", "W"}, 1, false},
-    {4, false, nullptr, std::nullopt, false, {"0", "10", "S", "0", "10", "E"}, 2, false},
-    {6, false, nullptr, std::nullopt, false, {"0", "10", "N", "0", "10", "E"}, 3, false},
+     {"0", "10", "N", "0", "10", "W"}, std::nullopt, true},
+    {2, false, nullptr, std::nullopt, false, {"0", "10", "S", "0", "10", "W"}, PlotSymbol::Fix, false},
+    {4, false, nullptr, std::nullopt, false, {"0", "10", "S", "0", "10", "E"}, PlotSymbol::DeadReckoning, false},
+    {6, false, nullptr, std::nullopt, false, {"0", "10", "N", "0", "10", "E"}, PlotSymbol::Estimated, false},
     {8, true, "Testing in North/West", Place{"38", "0", "N", "122", "0", "W"}, false,
-     {"38", "10", "N", "122", "10", "W"}, 4, false},
-    {10, false, nullptr, Place{"38", "0", "N", "122", "0", "W"}, false, {"37", "50", "N", "122", "10", "W"}, 5, false},
-    {12, false, nullptr, std::nullopt, false, {"37", "50", "N", "121", "50", "W"}, -1, true},
-    {14, false, nullptr, std::nullopt, false, {"38", "10", "N", "121", "50", "W"}, -1, true},
-    {16, true, "Testing in South/East", std::nullopt, true, {"38", "10", "S", "122", "10", "E"}, 1, false},
-    {18, false, nullptr, std::nullopt, false, {"37", "50", "S", "122", "10", "E"}, 2, false},
-    {20, false, nullptr, std::nullopt, false, {"37", "50", "S", "121", "50", "E"}, 3, false},
-    {22, false, nullptr, std::nullopt, false, {"38", "10", "S", "121", "50", "E"}, 4, false},
+     {"38", "10", "N", "122", "10", "W"}, PlotSymbol::Known, false},
+    {10, false, nullptr, Place{"38", "0", "N", "122", "0", "W"}, false, {"37", "50", "N", "122", "10", "W"}, PlotSymbol::Dot, false},
+    {12, false, nullptr, std::nullopt, false, {"37", "50", "N", "121", "50", "W"}, std::nullopt, true},
+    {14, false, nullptr, std::nullopt, false, {"38", "10", "N", "121", "50", "W"}, std::nullopt, true},
+    {16, true, "Testing in South/East", std::nullopt, true, {"38", "10", "S", "122", "10", "E"}, PlotSymbol::Fix, false},
+    {18, false, nullptr, std::nullopt, false, {"37", "50", "S", "122", "10", "E"}, PlotSymbol::DeadReckoning, false},
+    {20, false, nullptr, std::nullopt, false, {"37", "50", "S", "121", "50", "E"}, PlotSymbol::Estimated, false},
+    {22, false, nullptr, std::nullopt, false, {"38", "10", "S", "121", "50", "E"}, PlotSymbol::Known, false},
     {24, true, "Testing @Equator and International Date Line", Place{"0", "0", "N", "180", "0", "W"}, false,
-     {"0", "10", "N", "179", "50", "W"}, 5, false},
-    {26, false, nullptr, std::nullopt, false, {"0", "10", "S", "179", "50", "W"}, -1, true},
-    {28, false, nullptr, std::nullopt, false, {"0", "10", "S", "179", "50", "E"}, -1, true},
-    {30, false, nullptr, std::nullopt, false, {"0", "10", "N", "179", "50", "E"}, 1, false},
+     {"0", "10", "N", "179", "50", "W"}, PlotSymbol::Dot, false},
+    {26, false, nullptr, std::nullopt, false, {"0", "10", "S", "179", "50", "W"}, std::nullopt, true},
+    {28, false, nullptr, std::nullopt, false, {"0", "10", "S", "179", "50", "E"}, std::nullopt, true},
+    {30, false, nullptr, std::nullopt, false, {"0", "10", "N", "179", "50", "E"}, PlotSymbol::Fix, false},
 };
 
 constexpr int kLastStep = 31;
@@ -105,8 +105,8 @@ void Form1::selfTestStep()
         ui.posLonNam->setCaption(text(e.lonNam));
         ui.posLon[0]->setText(text(e.lonDeg));
         ui.posLon[1]->setText(text(e.lonMin));
-        if (step.symbol >= 0) {
-            st.symbolIndex = std::int16_t(step.symbol);
+        if (step.symbol) {
+            st.symbol = *step.symbol;
             plotPositionEntry();
         }
         if (step.pressPlot)

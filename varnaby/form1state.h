@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <QString>
+#include "varnaby/plotitem.h"
 #include "varnaby/sheetgeometry.h"
 
 namespace varnaby {
@@ -23,8 +24,8 @@ struct Form1State {
     double refLon = 0;
     float refRange = 0;      // nautical miles from the reference point to the pointer
     std::int16_t refBearing = 0;   // degrees true
-    std::int16_t symbolIndex = 0;  // 0 .. 5, of the next plotted position
-    std::int16_t midEditing = 0;   // -1 while Lat or Lon has the focus: no redraws
+    PlotSymbol symbol = PlotSymbol::Cross;   // of the next plotted position
+    bool midEditing = false;       // while Lat or Lon has the focus: no redraws
     std::int16_t testStep = 0;     // next step of the self-test
 };
 

@@ -96,7 +96,8 @@ bool isWellFormedItem(const QString& line)
     if (line.isEmpty())
         return false;
     const QChar kind = line.front();
-    if (kind != QLatin1Char('L') && kind != QLatin1Char('a') && kind != QLatin1Char('V'))
+    if (kind != itemKindLetter(ItemKind::Position) && kind != itemKindLetter(ItemKind::Intercept)
+        && kind != itemKindLetter(ItemKind::Vector))
         return false;
     const PlotItem item = parsePlotItem(line);
     if (!wellFormedPosition(item))

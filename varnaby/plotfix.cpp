@@ -25,7 +25,7 @@ std::vector<PlaneLine> linesOfPosition(const SheetGeometry& g, const SheetMid& m
     const double mile = g.latMinuteLen;
     std::vector<PlaneLine> lines;
     for (const QString& text : items) {
-        if (!text.startsWith(QLatin1Char('a')))
+        if (!text.startsWith(itemKindLetter(ItemKind::Intercept)))
             continue;
         const ItemReading r = readPlotItem(text);
         if (r.kind != ItemKind::Intercept || lineStartProblem(r.lat, r.lon)

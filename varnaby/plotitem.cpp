@@ -53,7 +53,7 @@ double numberOf(QStringView piece)
 PlotItem parsePlotItem(const QString& text)
 {
     PlotItem item;
-    if (text.startsWith(QLatin1Char('L'))) {
+    if (text.startsWith(itemKindLetter(ItemKind::Position))) {
         item.kind = ItemKind::Position;
         qsizetype p = commaFrom(text);
         item.latField = leftOf(text, p);
@@ -69,7 +69,7 @@ PlotItem parsePlotItem(const QString& text)
         return item;
     }
 
-    item.kind = text.startsWith(QLatin1Char('a')) ? ItemKind::Intercept : ItemKind::Vector;
+    item.kind = text.startsWith(itemKindLetter(ItemKind::Intercept)) ? ItemKind::Intercept : ItemKind::Vector;
     qsizetype p = commaFrom(text);
     const QString head = leftOf(text, p);
     item.dirField = rightOf(head, 2);
@@ -107,10 +107,17 @@ double parseCoordinate(const QString& field)
     return (numberOf(degrees) + numberOf(rest) / 60) * sign;
 }
 
-int itemSymbol(const PlotItem& item)
+std::optional<PlotSymbol> plotSymbolOf(int number)
+{
+    if (number < int(PlotSymbol::Cross) || number > int(PlotSymbol::Dot))
+        return std::nullopt;
+    return PlotSymbol(number);
+}
+
+PlotSymbol itemSymbol(const PlotItem& item)
 {
     const auto s = numbers::toInt16(numbers::numberOfText(item.symbolField));
-    return s && *s >= 0 && *s <= 5 ? *s : 0;
+    return s ? plotSymbolOf(*s).value_or(PlotSymbol::Cross) : PlotSymbol::Cross;
 }
 
 bool hasComma(const QString& text) { return text.contains(QLatin1Char(',')); }
@@ -131,15 +138,28 @@ QString coordinatesText(const EntryFields& e)
 }
 }
 
-QString positionText(const EntryFields& e, int symbolIndex)
+QString positionText(const EntryFields& e, PlotSymbol symbol)
 {
-    return coordinatesText(e) + QStringLiteral(" , ") + numbers::signedText(symbolIndex);
+    return coordinatesText(e) + QStringLiteral(" , ") + numbers::signedText(int(symbol));
 }
 
-QString lineItemText(const QString& kindLetter, const QString& intercept, const QString& intDirection,
+QChar itemKindLetter(ItemKind kind)
+{
+    switch (kind) {
+    case ItemKind::Position:
+        return QLatin1Char('L');
+    case ItemKind::Intercept:
+        return QLatin1Char('a');
+    case ItemKind::Vector:
+        break;
+    }
+    return QLatin1Char('V');
+}
+
+QString lineItemText(ItemKind kind, const QString& intercept, const QString& intDirection,
                      const QString& azimuth, const EntryFields& e)
 {
-    return kindLetter + QLatin1Char(' ') + intercept + QLatin1Char(' ') + intDirection + QStringLiteral(", z ")
+    return itemKindLetter(kind) + QLatin1Char(' ') + intercept + QLatin1Char(' ') + intDirection + QStringLiteral(", z ")
         + azimuth + QStringLiteral(", ") + coordinatesText(e);
 }
 

@@ -16,6 +16,15 @@ namespace varnaby {
 
 enum class ItemKind { Position = 0, Vector = 1, Intercept = 2 };
 
+// The symbols of the symbol menu, as the position items carry them (the numbers are
+// the file's).
+enum class PlotSymbol { Cross = 0, Fix = 1, DeadReckoning = 2, Estimated = 3, Known = 4, Dot = 5 };
+// A menu index or item number as its symbol; none outside 0..5.
+std::optional<PlotSymbol> plotSymbolOf(int number);
+
+// The first character of an item of this kind: "L", "V" or "a".
+QChar itemKindLetter(ItemKind kind);
+
 struct PlotItem {
     ItemKind kind = ItemKind::Vector;
     QString latField;
@@ -34,8 +43,8 @@ PlotItem parsePlotItem(const QString& text);
 // Degrees, minutes and hemisphere are split on runs of blanks; an empty field is 0.
 double parseCoordinate(const QString& field);
 
-// The symbol of a position item: its field rounded to a whole number, 0 outside 0..5.
-int itemSymbol(const PlotItem& item);
+// The symbol of a position item: its field rounded to a whole number, the Cross outside 0..5.
+PlotSymbol itemSymbol(const PlotItem& item);
 
 // The entry fields as they stand.
 struct EntryFields {
@@ -46,9 +55,9 @@ struct EntryFields {
 bool hasComma(const EntryFields& e);
 bool hasComma(const QString& text);
 
-QString positionText(const EntryFields& e, int symbolIndex);
-// kindLetter "a" for an intercept, "V" for a vector.
-QString lineItemText(const QString& kindLetter, const QString& intercept, const QString& intDirection,
+QString positionText(const EntryFields& e, PlotSymbol symbol);
+// An intercept or vector line, led by its kind's letter.
+QString lineItemText(ItemKind kind, const QString& intercept, const QString& intDirection,
                      const QString& azimuth, const EntryFields& e);
 
 // Length and screen angle of an intercept, vector or move. a is degrees, 0 to the

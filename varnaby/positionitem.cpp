@@ -9,7 +9,7 @@ EntryFields entryFieldsOf(const EntryTexts& e)
 
 QString positionItemText(const SheetPosition& p, PlotSymbol symbol)
 {
-    return positionText(entryFieldsOf(entryTexts(p)), int(symbol));
+    return positionText(entryFieldsOf(entryTexts(p)), symbol);
 }
 
 } // namespace varnaby

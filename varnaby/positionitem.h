@@ -10,9 +10,6 @@
 
 namespace varnaby {
 
-// The symbols of the symbol menu, as the position items carry them.
-enum class PlotSymbol { Cross = 0, Fix = 1, DeadReckoning = 2, Estimated = 3, Known = 4, Dot = 5 };
-
 EntryFields entryFieldsOf(const EntryTexts& e);
 
 // "L 038 05.0 N, Lo 121 47.3 W ,  1" for a fix there.

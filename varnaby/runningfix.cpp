@@ -39,7 +39,7 @@ std::variant<QString, AdvanceProblem> advanceLine(const SheetGeometry& g, const 
     if (!moved.valid)
         return AdvanceProblem::BeyondPole;
     // The line's own fields as the take-back shows them, without the blanks around.
-    return lineItemText(QStringLiteral("a"), withoutFirst(item.lengthField).trimmed(), item.dirField.left(1),
+    return lineItemText(ItemKind::Intercept, withoutFirst(item.lengthField).trimmed(), item.dirField.left(1),
                         withoutFirst(item.azField).trimmed(), entryFieldsOf(entryTexts(moved)));
 }
 

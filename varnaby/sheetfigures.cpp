@@ -294,7 +294,7 @@ ItemReading readPlotItem(const QString& text)
     r.lat = parseCoordinate(item.latField);
     r.lon = parseCoordinate(item.lonField);
     if (item.kind == ItemKind::Position)
-        r.symbol = itemSymbol(item);
+        r.symbol = int(itemSymbol(item));
     else
         r.course = courseOf(item.lengthField, item.dirField, item.azField);
     return r;

@@ -23,7 +23,7 @@ TEST(AlmanacLineOfPosition, VarnabyReadsTheSameLine)
     };
     for (const Row& r : rows) {
         const QString text = QString::fromStdString(almanac::formatLineOfPosition(r.intercept, r.zn, r.lat, r.lonEast));
-        const QString typed = varnaby::lineItemText(QStringLiteral("a"), QString::fromLatin1(r.length),
+        const QString typed = varnaby::lineItemText(varnaby::ItemKind::Intercept, QString::fromLatin1(r.length),
                                                     QString::fromLatin1(r.direction), QString::fromLatin1(r.azimuth), r.typed);
         SCOPED_TRACE(text.toStdString() + " | " + typed.toStdString());
         const varnaby::PlotItem got = varnaby::parsePlotItem(text);

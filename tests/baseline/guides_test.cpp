@@ -34,7 +34,7 @@ TEST(Guide, Orlinde)
 TEST(Guide, Varnaby)
 {
     varnaby::Form1 form(QString{});
-    form.setMessageSink([](const QString&) {});
+    form.hooks().message = [](QWidget*, const QString&) {};
     expectGuide(form, "varnaby-guide");
 }
 

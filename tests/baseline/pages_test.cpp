@@ -65,8 +65,8 @@ TEST(VarnabyPage, StartAndExamplePlotMatchTheirBaselines)
 {
     QStringList messages;
     varnaby::Form1 form(QString{});
-    form.setMessageSink([&messages](const QString& m) { messages << m; });
-    form.setBeepAction([] {});
+    form.hooks().message = [&messages](QWidget*, const QString& m) { messages << m; };
+    form.hooks().beep = [] {};
     EXPECT_TRUE(baseline::matchesBaseline(QStringLiteral("varnaby-page-start"), varnabyPage(form)));
     ASSERT_TRUE(form.loadPlotFile(QDir(baseline::dataFolder()).filePath(QStringLiteral("example-plot.txt"))));
     EXPECT_TRUE(baseline::matchesBaseline(QStringLiteral("varnaby-page-example-plot"), varnabyPage(form)));

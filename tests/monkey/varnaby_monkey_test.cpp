@@ -18,7 +18,7 @@ public:
     void begin(monkey::Monkey&) override
     {
         form_ = std::make_unique<varnaby::Form1>(QStringLiteral("TEST"));
-        form_->setQuitAction([this] { ++quits_; });
+        form_->hooks().quit = [this] { ++quits_; };
         form_->show();
     }
 
@@ -34,16 +34,14 @@ public:
             return QStringLiteral("mid latitude %1 is out of range").arg(double(st.mid.midLat));
         if (!(varnaby::normalizeLon(st.mid.midLon) == st.mid.midLon))
             return QStringLiteral("mid longitude %1 is out of range").arg(double(st.mid.midLon));
-        if (st.symbolIndex < 0 || st.symbolIndex > 5)
-            return QStringLiteral("symbol index %1").arg(st.symbolIndex);
+        if (!varnaby::plotSymbolOf(int(st.symbol)))
+            return QStringLiteral("symbol index %1").arg(int(st.symbol));
         if (st.refBearing < 0 || st.refBearing > 360)
             return QStringLiteral("bearing %1").arg(st.refBearing);
         if (!(st.refRange >= 0) && !std::isnan(st.refRange))
             return QStringLiteral("range %1").arg(double(st.refRange));
         if (ui.List1->listIndex() < -1 || ui.List1->listIndex() >= ui.List1->listCount())
             return QStringLiteral("list index %1 of %2 rows").arg(ui.List1->listIndex()).arg(ui.List1->listCount());
-        if (st.midEditing != 0 && st.midEditing != -1)
-            return QStringLiteral("midEditing is %1").arg(st.midEditing);
         return {};
     }
 

@@ -51,12 +51,12 @@ void fillPlot(Window& w)
 {
     w.setMid("20", "30", "S", "170", "0", "E");
     w.setEntry("20", "40", "S", "170", "10", "E");
-    w.f().chooseSymbol(2);
+    w.f().chooseSymbol(varnaby::PlotSymbol::DeadReckoning);
     w.ui().plotPosition[0]->click();
     w.setCourse("7", "A", "300");
     w.ui().PlotIntercept->click();
     w.ui().PlotVector->click();
-    w.f().chooseSymbol(5);
+    w.f().chooseSymbol(varnaby::PlotSymbol::Dot);
     w.setEntry("020", "15.5", "S", "169", "55.0", "E");
     w.ui().plotPosition[0]->click();
 }

@@ -25,9 +25,9 @@ public:
     explicit Window(const QString& commandLine = {})
         : form(std::make_unique<varnaby::Form1>(commandLine))
     {
-        form->setMessageSink([this](const QString& t) { messages << t; });
-        form->setBeepAction([this] { ++beeps; });
-        form->setQuitAction([this] { ++quits; });
+        form->hooks().message = [this](QWidget*, const QString& t) { messages << t; };
+        form->hooks().beep = [this] { ++beeps; };
+        form->hooks().quit = [this] { ++quits; };
     }
 
     varnaby::Form1& f() { return *form; }

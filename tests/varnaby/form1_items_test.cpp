@@ -13,7 +13,7 @@ TEST(Form1Items, PositionWithSymbolFourTenMinutesUpAndLeft)
 {
     Window w;
     w.setEntry("38", "10", "N", "122", "10", "W");
-    w.f().chooseSymbol(4);
+    w.f().chooseSymbol(varnaby::PlotSymbol::Known);
     w.ui().plotPosition[0]->click();
     ASSERT_EQ(w.ui().List1->listCount(), 1);
     EXPECT_EQ(w.ui().List1->list(0), "L 38 10 N, Lo 122 10 W ,  4");
@@ -199,7 +199,7 @@ TEST(Form1Items, DoubleClickTakesAnItemBack)
     w.ui().List1->setListIndex(1);
     w.ui().List1->dblClick();
     EXPECT_EQ(w.entryTexts(), (QStringList{"000", "10.0", "S", "179", "50.0", "E"}));
-    EXPECT_EQ(w.st().symbolIndex, 4);
+    EXPECT_EQ(w.st().symbol, varnaby::PlotSymbol::Known);
     EXPECT_TRUE(w.ui().Image1[4]->isVisibleTo(&w.f()));
     EXPECT_FALSE(w.ui().Image1[0]->isVisibleTo(&w.f()));
 

@@ -66,7 +66,7 @@ TEST(Form1Print, LetterPageFitsAndTheSheetMovesUp)
     Window w;
     plotSome(w);
     QStringList asked;
-    w.f().setAskAction([&](const QString& t) { asked << t; return true; });
+    w.f().hooks().ask = [&](QWidget*, const QString& t) { asked << t; return true; };
     const QImage screen = w.image();
     const int draws = w.f().sheetDrawCount();
     Job job(8, 10.5);
@@ -110,7 +110,7 @@ TEST(Form1Print, TooWideOrTooTallAsksFirst)
         Window w;
         plotSome(w);
         QStringList asked;
-        w.f().setAskAction([&](const QString& t) { asked << t; return c.ok; });
+        w.f().hooks().ask = [&](QWidget*, const QString& t) { asked << t; return c.ok; };
         const int draws = w.f().sheetDrawCount();
         Job job(c.width, c.height);
         EXPECT_EQ(w.f().printCopies(job.target(), 1), c.ok ? 1 : 0) << c.name;
@@ -286,7 +286,7 @@ TEST(Form1Print, PrintFromThePreviewIsThePrintButtonsJob)
         SCOPED_TRACE(cancel ? "cancel" : "print");
         Window w;
         plotSome(w);
-        w.f().setAskAction([](const QString&) { return true; });
+        w.f().hooks().ask = [](QWidget*, const QString&) { return true; };
         QString dialogTitle;
         bool fileOffered = true;
         std::unique_ptr<testsupport::ModalAnswer> printer;
@@ -327,7 +327,7 @@ TEST(Form1Print, APrintThatCouldNotBeginLeavesTheNextOneWorking)
     QTemporaryDir dir;
     Window w;
     plotSome(w);
-    w.f().setAskAction([](const QString&) { return true; });
+    w.f().hooks().ask = [](QWidget*, const QString&) { return true; };
     const auto printTo = [&](const QString& file) {
         testsupport::ModalAnswer answer(testsupport::printToPdf(file));
         w.ui().printThePlot->click();
@@ -354,12 +354,12 @@ TEST(Form1Print, PreviewOfABadItemReportsItAfterClosing)
     w.messages.clear();
     bool previewOpen = false;
     int boxesInPreview = 0;
-    w.f().setMessageSink([&](const QString& text) {
+    w.f().hooks().message = [&](QWidget* parent, const QString& text) {
         w.messages << text;
         if (previewOpen)
             ++boxesInPreview;
-        platform::showMessage(&w.f(), text);
-    });
+        platform::showMessage(parent, text);
+    };
     // Two timers: Qt never fires a timer again while its own handler runs, and turning
     // the page waits in any message box the redrawing opens.
     QTimer boxes, preview;

@@ -76,7 +76,7 @@ TEST(Form1Mid, LeavingTheBoxesChecksAndAppliesThem)
         EXPECT_EQ(boxes[1]->text(), c.shownMin) << c.name;
         EXPECT_FLOAT_EQ(c.latitude ? w.st().mid.midLat : w.st().mid.midLon, c.value) << c.name;
         EXPECT_EQ(w.beeps, c.beeps) << c.name;
-        EXPECT_EQ(w.st().midEditing, 0);
+        EXPECT_FALSE(w.st().midEditing);
     }
 }
 

@@ -150,8 +150,8 @@ TEST(Form1Startup, SymbolMenuShowsOnePictureAtATime)
     w.ui().symPick->click();
     EXPECT_TRUE(pick.answered());
     EXPECT_EQ(shown(), QList<int>{3});
-    EXPECT_EQ(w.st().symbolIndex, 3);
-    w.f().chooseSymbol(3);
+    EXPECT_EQ(w.st().symbol, varnaby::PlotSymbol::Estimated);
+    w.f().chooseSymbol(varnaby::PlotSymbol::Estimated);
     EXPECT_EQ(shown(), QList<int>{3});
     // Every picture is drawn and differs from the others.
     for (int k = 0; k <= 5; ++k)

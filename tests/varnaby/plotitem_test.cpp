@@ -21,9 +21,9 @@ EntryFields entry(const char* d1, const char* m1, const char* h, const char* d2,
 TEST(ItemText, ThreeKindsFromTheEntry)
 {
     const EntryFields e = entry("38", "10", "N", "122", "10", "W");
-    EXPECT_EQ(positionText(e, 4), "L 38 10 N, Lo 122 10 W ,  4");
-    EXPECT_EQ(lineItemText("a", "5", "T", "45", e), "a 5 T, z 45, L 38 10 N, Lo 122 10 W");
-    EXPECT_EQ(lineItemText("V", "12", "A", "270", e), "V 12 A, z 270, L 38 10 N, Lo 122 10 W");
+    EXPECT_EQ(positionText(e, PlotSymbol::Known), "L 38 10 N, Lo 122 10 W ,  4");
+    EXPECT_EQ(lineItemText(ItemKind::Intercept, "5", "T", "45", e), "a 5 T, z 45, L 38 10 N, Lo 122 10 W");
+    EXPECT_EQ(lineItemText(ItemKind::Vector, "12", "A", "270", e), "V 12 A, z 270, L 38 10 N, Lo 122 10 W");
     EXPECT_FALSE(hasComma(e));
     EXPECT_TRUE(hasComma(entry("38", "1,0", "N", "122", "10", "W")));
 }
@@ -106,7 +106,7 @@ TEST(ItemSymbol, OutsideZeroToFiveIsTheCross)
         {"L 1 0 N, Lo 1 0 W ,", 0},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(itemSymbol(parsePlotItem(QString::fromLatin1(c.text))), c.symbol) << c.text;
+        EXPECT_EQ(int(itemSymbol(parsePlotItem(QString::fromLatin1(c.text)))), c.symbol) << c.text;
 }
 
 TEST(Course, TowardAndAwayAsScreenAngles)
