@@ -6,9 +6,7 @@
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QScreen>
-#include <QShortcut>
 #include "orlinde/displaymodes.h"
-#include "orlinde/guide.h"
 #include "orlinde/sightwindow.h"
 #include "sphere/angletext.h"
 #include "sphere/bodynames.h"
@@ -67,12 +65,9 @@ void Form1::connectEvents()
     connect(ui.display, &platform::Button::click, this, &Form1::displayClick);
     connect(ui.Command4, &platform::Button::click, this, &Form1::printDiagram);
     connect(ui.Command6, &platform::Button::click, this, &Form1::printBlankForm);
-    auto* preview = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), this);   // owned by the form
-    connect(preview, &QShortcut::activated, this, &Form1::printPreview);
-    auto* exportKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_E), this);   // owned by the form
-    connect(exportKey, &QShortcut::activated, this, &Form1::exportWithDialog);
-    bindGuideKey(*this);
+    connectActions();
     connectSight();
+    setToolTips();
     connect(ui.pic, &platform::PictureBox::mouseDown, this, &Form1::picMouseDown);
     connect(ui.pic, &platform::PictureBox::mouseMove, this, &Form1::picMouseMove);
     connect(ui.pic, &platform::PictureBox::mouseUp, this, &Form1::picMouseUp);

@@ -51,6 +51,13 @@ struct Form1Controls {
     platform::Button* display = nullptr;
     platform::Button* sightButton = nullptr;   // "Sight…", in the strip below `display`
     QAction* actionSight = nullptr;            // Ctrl+R, as the button
+    // The window's other commands, listed by its context menu.
+    QAction* actionExport = nullptr;           // Ctrl+E
+    QAction* actionPrint = nullptr;            // Ctrl+P, as Print
+    QAction* actionPrintPreview = nullptr;     // Ctrl+Shift+P
+    QAction* actionGuide = nullptr;            // F1
+    QAction* actionAbout = nullptr;
+    QAction* actionDisplayMode = nullptr;      // Ctrl+D, as `display`
 
     platform::Frame* Frame3D3 = nullptr;
     platform::ComboBox* body = nullptr;
@@ -187,6 +194,10 @@ private:
     void setTabOrder();
     void connectEvents();
     void connectSight();
+    // The commands as actions (orlinde/form1actions.cpp) and the menu that lists them.
+    void connectActions();
+    // What each control is (orlinde/form1tooltips.cpp), after the actions its buttons run.
+    void setToolTips();
     void load();
     bool lhaChecked() const;
     // "DLo" in the great-circle mode; otherwise "LHA" while the LHA box is ticked, else "t".

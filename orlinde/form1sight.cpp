@@ -15,7 +15,6 @@ void Form1::connectSight()
     ui.actionSight->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     ui.actionSight->setToolTip(QStringLiteral("The sight workbench: almanac, altitude corrections and reduction"));
     addAction(ui.actionSight);
-    ui.sightButton->setToolTip(ui.actionSight->toolTip() + QStringLiteral(" (Ctrl+R)"));
     connect(ui.actionSight, &QAction::triggered, this, &Form1::openSightWindow);
     connect(ui.sightButton, &platform::Button::click, this, &Form1::openSightWindow);
 }

@@ -2,9 +2,12 @@
 
 #include <QDate>
 #include <QKeySequence>
-#include <QShortcut>
+#include <QAction>
 #include "orlinde/form1.h"
 #include "orlinde/guide.h"
+#include "suite/aboutbox.h"
+#include "suite/actionmenu.h"
+#include "suite/tooltips.h"
 #include "orlinde/sightcatalogue.h"
 #include "orlinde/sightsheet.h"
 #include "platform/controls/button.h"
@@ -67,9 +70,37 @@ void SightWindow::connectEvents()
     connect(ui.sightFill, &platform::Button::click, this, &SightWindow::sightFillClick);
     connect(ui.sightCopyLop, &platform::Button::click, this, &SightWindow::sightCopyLopClick);
     connect(ui.sightPrint, &platform::Button::click, this, &SightWindow::sightPrintClick);
-    auto* preview = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), this);   // owned by the window
-    connect(preview, &QShortcut::activated, this, &SightWindow::printPreview);
-    bindGuideKey(*this);
+    connectActions();
+}
+
+void SightWindow::connectActions()
+{
+    const struct {
+        const char* name;
+        const char* text;
+        const char* tip;
+        QKeyCombination key;
+        void (SightWindow::*run)();
+    } rows[] = {
+        {"actionPrint", "Print\u2026", "Print the worked sight form", Qt::CTRL | Qt::Key_P,
+         &SightWindow::sightPrintClick},
+        {"actionPrintPreview", "Print Preview", "The worked sight form in a preview", Qt::CTRL | Qt::SHIFT | Qt::Key_P,
+         &SightWindow::printPreview},
+    };
+    for (const auto& row : rows) {
+        auto* a = new QAction(QString::fromUtf8(row.text), this);   // owned by the window
+        a->setObjectName(QString::fromLatin1(row.name));
+        a->setToolTip(QString::fromLatin1(row.tip));
+        a->setShortcut(QKeySequence(row.key));
+        a->setShortcutContext(Qt::WindowShortcut);
+        connect(a, &QAction::triggered, this, row.run);
+        addAction(a);
+        if (row.run == &SightWindow::sightPrintClick)
+            suite::setToolTip(ui.sightPrint, a);
+    }
+    addGuideAction(*this);
+    suite::addAboutAction(this);
+    suite::installActionMenu(this);
 }
 
 SightTexts SightWindow::readTexts() const
@@ -109,15 +140,17 @@ void SightWindow::showReading()
     const SightReading& r = st.reading;
     ui.sightAssumed->setCaption(QStringLiteral("Body %1   UT %2   Lat %3   Lon %4   (the diagram window's)")
                                     .arg(st.texts.body, st.texts.ut, st.texts.lat, st.texts.lon));
-    for (std::size_t k = 0; k < sightFieldCount; ++k) {
-        ui.errors[k]->setCaption(r.errors[k]);
-        ui.errors[k]->setToolTip(r.errors[k]);
-    }
+    // The whole refusal as the tip, since the caption may be cut; while the field reads,
+    // what the place is for.
+    const auto showError = [](platform::Label* e, const QString& text) {
+        e->setCaption(text);
+        e->setToolTip(text.isEmpty() ? QStringLiteral("Why the field beside does not read, when it does not") : text);
+    };
+    for (std::size_t k = 0; k < sightFieldCount; ++k)
+        showError(ui.errors[k], r.errors[k]);
     // What the work refused (an apparent altitude below 0°) stands beside Hs.
-    if (!r.workError.isEmpty()) {
-        ui.errors[std::size_t(SightField::Hs)]->setCaption(r.workError);
-        ui.errors[std::size_t(SightField::Hs)]->setToolTip(r.workError);
-    }
+    if (!r.workError.isEmpty())
+        showError(ui.errors[std::size_t(SightField::Hs)], r.workError);
 
     std::vector<SheetRow> almanacFigures, corrections, reduction;
     if (r.work && r.request) {

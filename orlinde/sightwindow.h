@@ -101,6 +101,8 @@ public:
 private:
     void buildControls();
     void connectEvents();
+    // Print, its preview, the guide and About as the window's actions, and their menu.
+    void connectActions();
     SightTexts readTexts() const;
     void showReading();
     void beep();

@@ -1,6 +1,7 @@
 // The Sight window's controls at their places (twips): the inputs with their refusals
 // beside them on the left, the read-outs on the right, the buttons at the foot.
 #include "orlinde/sightwindow.h"
+#include "suite/tooltips.h"
 
 #include "platform/controls/button.h"
 #include "platform/controls/combobox.h"
@@ -39,18 +40,20 @@ struct InputRow {
     const char* text;
     SightField field;
     double widthTw;
+    const char* tip;   // of the caption and the field
 };
 
 constexpr double firstRowTw = 1080;
+constexpr const char* limbTip = "The limb of the Sun or Moon brought to the horizon";
 
 const InputRow inputRows[] = {
-    {"Date", &SightControls::sightDate, "sightDate", "", SightField::Date, 1215},
-    {"Hs", &SightControls::sightHs, "sightHs", "", SightField::Hs, 1215},
-    {"IC (')", &SightControls::sightIc, "sightIc", "0", SightField::Ic, 1215},
-    {"Height of eye", &SightControls::sightHeight, "sightHeight", "0", SightField::Height, 615},
-    {"Limb", nullptr, nullptr, nullptr, SightField::Limb, 1215},
-    {"Temp (\u00b0C)", &SightControls::sightTemp, "sightTemp", "10", SightField::Temp, 1215},
-    {"Pressure (hPa)", &SightControls::sightPressure, "sightPressure", "1010", SightField::Pressure, 1215},
+    {"Date", &SightControls::sightDate, "sightDate", "", SightField::Date, 1215, "Date of the sight, yyyy-mm-dd"},
+    {"Hs", &SightControls::sightHs, "sightHs", "", SightField::Hs, 1215, "Sextant altitude, degrees and minutes, e.g. 24 05.0"},
+    {"IC (')", &SightControls::sightIc, "sightIc", "0", SightField::Ic, 1215, "Index correction in minutes of arc, e.g. -1.2"},
+    {"Height of eye", &SightControls::sightHeight, "sightHeight", "0", SightField::Height, 615, "Height of eye above the sea"},
+    {"Limb", nullptr, nullptr, nullptr, SightField::Limb, 1215, limbTip},
+    {"Temp (\u00b0C)", &SightControls::sightTemp, "sightTemp", "10", SightField::Temp, 1215, "Air temperature in degrees Celsius"},
+    {"Pressure (hPa)", &SightControls::sightPressure, "sightPressure", "1010", SightField::Pressure, 1215, "Air pressure in hectopascals"},
 };
 
 struct ReadoutRow {
@@ -58,20 +61,21 @@ struct ReadoutRow {
     platform::Label* SightControls::*value;
     const char* name;
     int lines;
+    const char* tip;   // of the caption and the read-out
 };
 
 const ReadoutRow readoutRows[] = {
-    {"GHA", &SightControls::sightGha, "sightGha", 1},
-    {"Dec", &SightControls::sightDec, "sightDec", 1},
-    {"SHA", &SightControls::sightSha, "sightSha", 1},
-    {"LHA", &SightControls::sightLha, "sightLha", 1},
-    {"Corrections", &SightControls::sightCorrections, "sightCorrections", 7},
-    {"Ho", &SightControls::sightHo, "sightHo", 1},
-    {"Hc", &SightControls::sightHc, "sightHc", 1},
-    {"Zn", &SightControls::sightZn, "sightZn", 1},
-    {"Intercept", &SightControls::sightIntercept, "sightIntercept", 1},
-    {"Zn box \u2212 Zn", &SightControls::sightZnDiff, "sightZnDiff", 1},
-    {"Ho box \u2212 Hc (')", &SightControls::sightHoDiff, "sightHoDiff", 1},
+    {"GHA", &SightControls::sightGha, "sightGha", 1, "Greenwich hour angle of the body at the sight"},
+    {"Dec", &SightControls::sightDec, "sightDec", 1, "Declination of the body at the sight"},
+    {"SHA", &SightControls::sightSha, "sightSha", 1, "Sidereal hour angle of the star"},
+    {"LHA", &SightControls::sightLha, "sightLha", 1, "Local hour angle at the assumed position"},
+    {"Corrections", &SightControls::sightCorrections, "sightCorrections", 7, "Each altitude correction from Hs to Ho"},
+    {"Ho", &SightControls::sightHo, "sightHo", 1, "Observed altitude"},
+    {"Hc", &SightControls::sightHc, "sightHc", 1, "Computed altitude at the assumed position"},
+    {"Zn", &SightControls::sightZn, "sightZn", 1, "Computed azimuth"},
+    {"Intercept", &SightControls::sightIntercept, "sightIntercept", 1, "Intercept: Ho minus Hc, toward or away"},
+    {"Zn box \u2212 Zn", &SightControls::sightZnDiff, "sightZnDiff", 1, "The diagram window's Zn less the computed Zn"},
+    {"Ho box \u2212 Hc (')", &SightControls::sightHoDiff, "sightHoDiff", 1, "The diagram window's Ho less the computed Hc, in minutes"},
 };
 
 constexpr double readoutLineTw = 270;
@@ -110,12 +114,15 @@ void SightWindow::buildControls()
 
     double top = firstRowTw;
     for (const InputRow& row : inputRows) {
-        label(this, QString(), captionLeftTw, top + 30, fieldLeftTw - captionLeftTw - 60, fieldHeightTw,
-              QString::fromUtf8(row.caption));
+        const QString tip = QString::fromLatin1(row.tip);
+        suite::setToolTip(label(this, QString(), captionLeftTw, top + 30, fieldLeftTw - captionLeftTw - 60,
+                                fieldHeightTw, QString::fromUtf8(row.caption)),
+                          tip);
         if (row.box) {
             auto* box = suite::makeControl<platform::TextBox>(this, fieldLeftTw, top, row.widthTw, fieldHeightTw,
                                                               QString::fromLatin1(row.name),
                                                               QString::fromLatin1(row.text));
+            suite::setToolTip(box, tip);
             ui.*row.box = box;
         }
         const QString errorName = QStringLiteral("%1Error").arg(row.box ? QString::fromLatin1(row.name)
@@ -132,6 +139,8 @@ void SightWindow::buildControls()
                                                           QStringLiteral("sightLimb"), 2);
     ui.sightLimb->addItems({QStringLiteral("Lower"), QStringLiteral("Upper"), QStringLiteral("Centre")});
     ui.sightLimb->setListIndex(0);
+    suite::setToolTip(ui.sightHeightUnit, QStringLiteral("Unit of the height of eye: metres or feet"));
+    suite::setToolTip(ui.sightLimb, QString::fromLatin1(limbTip));
     for (platform::Label* e : ui.errors) {
         e->setFont(errorFont);
         platform::setForeColor(e, errorColor);
@@ -140,9 +149,12 @@ void SightWindow::buildControls()
     top = 120;
     for (const ReadoutRow& row : readoutRows) {
         const double height = row.lines * readoutLineTw;
-        label(this, QString(), readoutCaptionLeftTw, top, readoutLeftTw - readoutCaptionLeftTw - 60, readoutLineTw,
-              QString::fromUtf8(row.caption));
+        const QString tip = QString::fromLatin1(row.tip);
+        suite::setToolTip(label(this, QString(), readoutCaptionLeftTw, top,
+                                readoutLeftTw - readoutCaptionLeftTw - 60, readoutLineTw, QString::fromUtf8(row.caption)),
+                          tip);
         ui.*row.value = label(this, QString::fromLatin1(row.name), readoutLeftTw, top, readoutWidthTw, height);
+        suite::setToolTip(ui.*row.value, tip);
         top += height;
     }
 
@@ -152,6 +164,9 @@ void SightWindow::buildControls()
                                                            QStringLiteral("sightCopyLop"), QStringLiteral("Copy LOP"));
     ui.sightPrint = suite::makeControl<platform::Button>(this, captionLeftTw + 3390, buttonsTopTw, 1095, 375,
                                                          QStringLiteral("sightPrint"), QStringLiteral("Print"));
+    suite::setToolTip(ui.sightAssumed, QStringLiteral("The diagram window's body, UT and assumed position"));
+    suite::setToolTip(ui.sightFill, QStringLiteral("Write the computed triangle into the diagram window"));
+    suite::setToolTip(ui.sightCopyLop, QStringLiteral("Copy the line of position for the plotting sheet"));
     suite::placeWindow(this, 1200, 2250, windowWidthTw, windowHeightTw, true);
 }
 

@@ -60,15 +60,19 @@ void bindHelpKey(QWidget& window, std::function<HelpPage()> page)
     auto* key = new QShortcut(QKeySequence(Qt::Key_F1), &window);   // owned by the window
     // The key works in the whole window, whichever control has the focus.
     key->setContext(Qt::WindowShortcut);
-    QObject::connect(key, &QShortcut::activated, &window, [&window, page = std::move(page)] {
-        HelpWindow* help = helpWindowOf(window);
-        if (!help)
-            help = new HelpWindow(&window);   // owned by the window
-        help->showPage(page());
-        help->show();
-        help->raise();
-        help->activateWindow();
-    });
+    QObject::connect(key, &QShortcut::activated, &window,
+                     [&window, page = std::move(page)] { showHelp(window, page()); });
+}
+
+void showHelp(QWidget& window, const HelpPage& page)
+{
+    HelpWindow* help = helpWindowOf(window);
+    if (!help)
+        help = new HelpWindow(&window);   // owned by the window
+    help->showPage(page);
+    help->show();
+    help->raise();
+    help->activateWindow();
 }
 
 } // namespace suite

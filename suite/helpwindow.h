@@ -42,6 +42,9 @@ private:
 // F1 anywhere in `window` opens the guide that `page` makes. Returns at once; the
 // guide is not modal.
 void bindHelpKey(QWidget& window, std::function<HelpPage()> page);
+// What F1 does, for a window whose guide is one of its actions: opens (or raises)
+// window's guide window on page.
+void showHelp(QWidget& window, const HelpPage& page);
 // The guide window that F1 opened for `window`; null before F1.
 HelpWindow* helpWindowOf(const QWidget& window);
 

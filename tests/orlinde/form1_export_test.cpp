@@ -6,7 +6,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QFile>
-#include <QShortcut>
+#include <QAction>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
@@ -280,8 +280,8 @@ TEST(Form1Export, FromTheWindowThroughTheFileDialog)
     // Ctrl+E opens it.
     Window w;
     bool bound = false;
-    for (const QShortcut* s : w.form->findChildren<QShortcut*>())
-        bound |= s->key() == QKeySequence(Qt::CTRL | Qt::Key_E);
+    for (const QAction* a : w.form->actions())
+        bound |= a->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_E);
     EXPECT_TRUE(bound);
 }
 

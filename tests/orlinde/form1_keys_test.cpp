@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include "form1_fixture.h"
 #include "support/modalanswer.h"
+#include "orlinde/sightwindow.h"
 #include "suite/helpwindow.h"
 
 using namespace form1test;
@@ -63,6 +64,19 @@ TEST(Form1Keys, WindowCommandsReachTheWindowFromAFocusedBox)
     }
     EXPECT_EQ(w.ui().Lat->text(), QStringLiteral("38N"));
     EXPECT_EQ(w.ui().Ho->text(), QStringLiteral("20"));
+}
+
+TEST(Form1Keys, DisplayModeAndSightKeysReachTheWindowFromTheBodyBox)
+{
+    ShownWindow w;
+    ASSERT_TRUE(w.active());
+    w.focus(w.ui().body);
+    QTest::keyClick(w.ui().body, Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(w.ui().display->caption(), QStringLiteral("Time"));
+    w.focus(w.ui().body);
+    QTest::keyClick(w.ui().body, Qt::Key_R, Qt::ControlModifier);
+    ASSERT_NE(w.f().sightWindow(), nullptr);
+    EXPECT_TRUE(w.f().sightWindow()->isVisible());
 }
 
 TEST(Form1Keys, EditingKeysStillEditTheFocusedBox)

@@ -5,7 +5,6 @@
 #include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
-#include <QShortcut>
 #include "form1_fixture.h"
 #include "recordingoutput.h"
 #include "support/modalanswer.h"
@@ -236,8 +235,8 @@ TEST(Form1Print, PreviewShowsOnePageAndPrintsNothing)
     EXPECT_EQ(w.page().documentsEnded(), 0);
     EXPECT_EQ(w.image(), screen);
     bool bound = false;
-    for (const QShortcut* s : w.form->findChildren<QShortcut*>())
-        bound |= s->key() == QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P);
+    for (const QAction* a : w.form->actions())
+        bound |= a->shortcut() == QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P);
     EXPECT_TRUE(bound);
 }
 

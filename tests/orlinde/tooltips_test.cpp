@@ -1,0 +1,41 @@
+// Every control of the diagram and Sight windows says what it is, and a button that runs
+// a command with a key names the key.
+#include <gtest/gtest.h>
+#include "form1_fixture.h"
+#include "sight_fixture.h"
+#include "orlinde/sightwindow.h"
+#include "support/tooltipcheck.h"
+
+using namespace form1test;
+
+namespace {
+
+TEST(OrlindeToolTips, EveryControlOfBothWindowsHasOne)
+{
+    Window w;
+    EXPECT_EQ(testsupport::controlsWithoutToolTip(w.form.get()), QStringList());
+    w.ui().sightButton->press();
+    ASSERT_NE(w.f().sightWindow(), nullptr);
+    EXPECT_EQ(testsupport::controlsWithoutToolTip(w.f().sightWindow()), QStringList());
+}
+
+TEST(OrlindeToolTips, ButtonsWithAKeyNameIt)
+{
+    sighttest::SightBench b;
+    const struct {
+        const QWidget* control;
+        const char* key;
+    } rows[] = {
+        {b.ui().Command4, "(Ctrl+P)"},
+        {b.ui().display, "(Ctrl+D)"},
+        {b.ui().sightButton, "(Ctrl+R)"},
+        {b.s().sightPrint, "(Ctrl+P)"},
+    };
+    for (const auto& row : rows)
+        EXPECT_TRUE(row.control->toolTip().endsWith(QLatin1String(row.key)))
+            << row.control->objectName().toStdString() << ": " << row.control->toolTip().toStdString();
+    // A button without a key says only what it does.
+    EXPECT_FALSE(b.ui().Command5->toolTip().contains(QLatin1Char('(')));
+}
+
+} // namespace
