@@ -289,9 +289,13 @@ TEST(QuestionFiles, BlankLinesBetweenRecordsAreCountedNotHeld)
         << std::get<FileError>(items).message.toStdString();
     ASSERT_TRUE(std::holds_alternative<DiagramTable>(diagram)) << std::get<FileError>(diagram).message.toStdString();
     EXPECT_EQ(std::get<DiagramTable>(diagram).question, (QStringList{"Zenith", "Nadir"}));
+    // AddressSanitizer keeps freed blocks in quarantine, so there the peak counts every
+    // record read, not what is held; the normal build checks the figure.
+#if !defined(__SANITIZE_ADDRESS__)
     if (before > 0 && after > 0) {
         EXPECT_LT(after - before, 200 * 1024) << "KiB taken for two files of 16 MiB";
     }
+#endif
     // A few blank records between two are kept as records, as before.
     dir.write("q.txt", "a,b,c,d\n\n\n\n\ne,f,g,h\n");
     const auto few = readItemTable(dir.dir.filePath("q.txt"));
