@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The Earth's place and orientation at one instant, shared by every body computed at it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of a whole sight: the almanac of the body (GHA, declination, SD, HP at the
 // instant), the altitude corrections and the reduction, printed as the command line
 // prints them, for the Sun sight. The floor is the same sight without the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // orlinde --almanac as a whole process, started as a user starts it, against the
 // same program's --version, which parses its command line and quits: the pair
 // (OrlindeAlmanacProcess over OrlindeAlmanacProcess_Floor) is the cost of the almanac's

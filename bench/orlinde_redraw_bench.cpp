@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One full redraw of each kind of diagram at the designed size (pic 4455 twips square),
 // in the window as the user sees it: the meridian diagram with the start-up values and
 // both construction lines, by compass arcs and by ellipses, and the time diagram with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of the drawing surfaces on one test page: a 1,000-segment polyline, 100
 // circles and 100 lines of text, on a 300 x 300 pixel image, on the recording page
 // and on a printer page written to PDF. Each <Name>_Floor draws the same figures

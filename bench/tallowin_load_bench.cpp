@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading a 10,000-record q.txt into the coordinates quiz, as the window's load does
 // (the item file read, its four lists filled, the first question drawn), against its
 // floor: the same file read by the same reader, then each of the window's four empty

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Paste and Fix on long plots, each against its floor.
 //
 // Paste/10000 reads a clipboard text of 10,000 item lines of every kind (the split

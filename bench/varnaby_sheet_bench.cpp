@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // drawSheet of the plotting window with 0 to 100,000 plot items of mixed kinds, each
 // against its floor, and one printed page to PDF against the same page drawn on an image.
 //

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # suite_read_changelog(<file> <package> <releases xml var> <upstream version var> <revision var> <date var>)
 # Reads a Debian changelog: the newest entry's version, split into the upstream version
 # ("0.1.0") and the Debian revision ("1"), and its date ("2026-12-20"); and every entry as an AppStream <release>

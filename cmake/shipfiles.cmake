@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # suite_ship_files(<target> [NO_INSTALL] <file>...)
 # Files a program reads at run time (question files, sounds): copied beside the target's
 # executable whenever one of them changes, where the program finds them in a build tree,

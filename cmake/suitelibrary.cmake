@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # suite_export_headers(<target> <folder> [RECURSE]): the headers of <folder> (relative to
 # the source root, e.g. platform/controls) become includable as "<folder>/<name>.h" by
 # <target> and by whatever links it, and by nothing else: each header is linked into an

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # suite_program(<name> [libraries...]): the program's code other than main.cpp becomes the
 # static library <name>_lib (its folder and the folders below it), so the tests can link
 # it and open its windows in-process; main.cpp alone makes the executable <name>. The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // orlinde's angle texts: the number and hemisphere letter of each field, the scroll-bar
 // value a text maps to, the bar value written back as text, and the meridian-angle/LHA
 // conversions of the t field.

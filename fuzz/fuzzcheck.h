@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What every fuzz target shares: the input bytes as the program would see them, and a
 // check that stops the run with a report, as a sanitizer would, when a reading breaks

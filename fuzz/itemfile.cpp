@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The quiz's question files: the item syntax read in both record layouts (four items
 // for q.txt, two for q2.txt), the tables built from a file on disk with their messages,
 // and the answers of the diagram questions as the quiz compares them.

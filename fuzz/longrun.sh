@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Usage: fuzz/longrun.sh <build folder> <work folder> <target> [runs] [cores]
 # The long run of one fuzz target: a copy of the program (so that a rebuild meanwhile
 # changes nothing) run from a copy of its seeds, <runs> inputs (10 million

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number reader: the leading decimal number of any text, and whether a text is one
 // number as a whole.
 #include <cerrno>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // For targets that draw: the one QGuiApplication of the process, on the offscreen
 // platform, made before the first input. It is given a command line of its own, so it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // varnaby's plot-file loader: the bytes of a file read as lines, the file checked, the
 // mid values the window takes from it, and its items parsed and drawn on the sheet. A
 // file that loads writes back as a file that loads the same.

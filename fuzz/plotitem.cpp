@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // varnaby's plot items: the field split of an item line, the coordinate reader, the
 // symbol, the course of a line, the checks before a line is laid off, Move To, the
 // take-back into the entry, REF, and the drawing of the item on a sheet. The entry-box

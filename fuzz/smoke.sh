@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Usage: smoke.sh <fuzz target> <seed corpus> <work folder> <runs>
 # A short, repeatable run: a fixed seed and number of runs, starting from the seeds.
 # New inputs land in the work folder, emptied first, so the seeds stay as committed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The UT time reader of the time diagram, with the east longitude and the Sun's hour
 // angle that the diagram works out from them.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Numbers written as text for display. Every form works on the shortest decimal
 // digits that read back as the same value, so what rounds is the decimal number the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading numbers out of what the user typed. Only ASCII decimal notation counts,
 // whatever the locale: digits, one decimal point, and an exponent written with E or D.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whole numbers and 32-bit floats from doubles. Conversions to integers round to nearest with
 // halves to even (37.5 gives 38, 38.5 gives 38, -2.5 gives -2) and refuse values that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "orlinde/anglepairs.h"
 
 #include "orlinde/form1.h"

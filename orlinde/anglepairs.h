@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The six text / scroll-bar pairs of the diagram window as one table: which box and
 // bar belong together, the guard flag they share, how a text maps to a bar value and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Exporting the diagram window's pictures to files.
 #include "orlinde/form1.h"
 

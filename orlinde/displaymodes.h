@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The three display modes of the diagram window. The mode is nothing but the caption
 // of the `display` button; the redraw and the printout test it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The files the diagram can be exported to, told apart by the name's extension: the
 // printed page as PDF, the screen diagram (meridian or time, as shown) as PNG or SVG.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The diagram window: the navigational triangle on the plane of the observer's
 // meridian, and the fields that set latitude, declination and meridian angle on one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The diagram window's commands as its actions, each with its key, so that the context
 // menu can list them all: export, print, preview, the guide, About and the next display
 // mode. The keys are window keys, and a focused text box lets them through.

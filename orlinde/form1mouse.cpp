@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pointing at the diagram: the guide line, the read-out, and setting Z and t with a
 // modifier key held.
 #include "orlinde/form1.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Print and Form buttons and the print preview: the inputs read from the controls,
 // one document per copy, and the printer's failures reported once.
 #include "orlinde/form1.h"

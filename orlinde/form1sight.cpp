@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The diagram window's way to the Sight window: the "Sight…" button and Ctrl+R.
 #include "orlinde/form1.h"
 

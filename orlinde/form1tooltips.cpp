@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What each control of the diagram window is, as its tooltip; the buttons that run an
 // action carry the action's tip and key.
 #include "orlinde/form1.h"

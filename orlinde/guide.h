@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's guide, opened by F1: what the window shows, what each input means, the
 // mouse and the keys, and a glossary of the terms the diagrams show, whose definitions

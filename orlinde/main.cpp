@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // orlinde: the navigational triangle. The command line (orlinde/commandline.h) fills
 // the window's fields; with --export it writes a file without opening the window.
 #include <QApplication>

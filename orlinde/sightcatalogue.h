@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The star catalogue that ships beside the program (stars.txt), read once per run and
 // shared by the command line and the Sight window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Sight window's inputs read into a sight to reduce, without a window: the texts as
 // the fields hold them (the body, UT, latitude and longitude are the diagram window's),

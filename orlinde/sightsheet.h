@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The texts of a worked sight, as the Sight window shows them and its printed form
 // writes them: each figure in the almanac's printed form (almanac/almanactext.h), and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Sight window: the sight workbench beside the diagram. It shares the diagram
 // window's Body, UT, Lat and Lon (the assumed position), adds the date and what the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Sight window's buttons: Show on Diagram, Copy LOP and Print (with its preview).
 #include "orlinde/sightwindow.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Sight window's controls at their places (twips): the inputs with their refusals
 // beside them on the left, the read-outs on the right, the buttons at the foot.
 #include "orlinde/sightwindow.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How a program names itself to the desktop: its application id, which is the name of
 // its desktop entry and of its icon, and the icon its windows carry.

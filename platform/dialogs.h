@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The printer dialog and the dialogs that choose a file to save or to open. A cancelled dialog is reported distinctly; callers
 // that follow the classic error convention know it by cancelError.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Modal message boxes. The caption is the given title, else the program's title
 // (QApplication::applicationDisplayName()).

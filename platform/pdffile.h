@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A PDF document drawn in memory on a printer page and written whole to its file by
 // finish(), through the checked file path (platform/checkedfile.h): the target is never

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A picture box: a drawing surface on screen, a container for child controls, and a
 // source of mouse events in its own scale. The drawing lives in a backing image the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Qt's print preview, fed by the same drawing a program does for the printer: the
 // preview's printer is wrapped in a PrinterPage and handed to `paint`, which draws one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where a program sends its printed documents. The printer dialog (or its stand-in)
 // says how many copies; each document is drawn on page(), whose first drawing begins

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the programs remember between runs, and nothing more: each window's zoom, the
 // last folder of each file dialog, and the sight window's height of eye, its unit,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Plays a wave file and returns when it has ended. Meanwhile the window takes no input
 // (user input waits). Every failure is silent and quick: no file, not a regular file (a

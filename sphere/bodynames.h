@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The names offered in the body list: the Sun, the Moon, the four navigational
 // planets and the 57 navigational stars. No coordinates go with them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The body symbol pictures of the time diagram: black glyphs of the standard
 // astronomical signs on the light cyan ground (192, 255, 255) of the diagram box.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The figures of the diagram on the plane of the observer's meridian: frame, polar
 // axis and equator, the parallels as chords, the vertical and hour circles.

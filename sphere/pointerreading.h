@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading an angle off the diagram with the pointer. Screen coordinates, y downwards;
 // angles in degrees.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A polyline drawn solid or dashed, the way the diagrams show the near and far halves
 // of the sphere.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The time diagram on the plane of the celestial equator: the circle is the equator,
 // the centre the pole, and hands mark the hour circles of the observer's meridian

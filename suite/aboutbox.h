@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // About: the suite's version, its licence and where the shipped data come from.
 

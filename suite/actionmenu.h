@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window's context menu: every QAction of the window, with its shortcut, so every
 // command can be found without knowing its key. It opens on a right click (or the menu

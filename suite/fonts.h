@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The forms were designed with Windows fonts that free systems lack. They are mapped to
 // installed free fonts of near metrics, so text measures the same on every machine:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Building a designed form: controls made at their designed places (twips relative to
 // their container) and owned by it, the window at its designed size and place, and the

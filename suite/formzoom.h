@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Zoom of a designed form: the window's actions actionZoomIn (Ctrl++, Ctrl+=),
 // actionZoomOut (Ctrl+-) and actionZoomReset (Ctrl+0) step through zoomStepsPercent,

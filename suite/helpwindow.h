@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A program's guide: a plain rich-text window (Qt's rich-text subset in a read-only
 // text view; no web browser) that F1 opens from the windows that bind the key.

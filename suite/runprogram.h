@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How every program of the suite starts: the display its command line needs, the
 // application with the design fonts, the program's own start, its window shown (and

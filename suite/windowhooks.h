@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The seams where a window reaches past itself: ending the program, the beep, an
 // OK/Cancel question and a message box. Each starts as the platform's own; a test, a

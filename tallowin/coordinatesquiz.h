@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The navigational coordinates quiz: a navigational item from "q.txt" is asked either
 // for its definition or for what it is measured from, along and to. The user writes

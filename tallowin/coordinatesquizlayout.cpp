@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The controls of the coordinates quiz at their designed places, sizes (twips,
 // relative to their container), captions, colours and fonts.
 #include "tallowin/coordinatesquiz.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Answers of the meridian diagram quiz: point names (the pick buttons' Tags) separated
 // by commas, compared exactly, letter case significant.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The horizons and altitudes quiz's built-in elements. An element's code is a run of
 // tokens "<k>", k the index of a pick button in decimal; the element is made of

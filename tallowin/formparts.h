@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the quiz windows share in building their controls (suite/formbuild.h places them).
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's guide, opened by F1 from the menu and from each quiz window: what each
 // window shows and asks, how to answer, and the keys. F1 in a quiz window opens the

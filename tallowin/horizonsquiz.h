@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The horizons and altitudes quiz: a drawing of the observer's eye above the earth,
 // the horizons, the lines of sight and the sun, with fourteen toggle buttons on its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The horizons and altitudes window: its controls and the drawing made of line and
 // shape controls, at their designed places (twips on the window).
 #include "tallowin/horizonsquiz.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tallowin: the quiz. Its command line has only the suite's options (--help,
 // --version, --screenshot).
 #include <memory>

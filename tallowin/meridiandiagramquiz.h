@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The meridian diagram quiz: a picture of the diagram on the plane of the observer's
 // meridian with toggle buttons on its lettered points. The questions come from

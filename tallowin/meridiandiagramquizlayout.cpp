@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The meridian diagram window's controls at their designed places (twips; the pick
 // buttons relative to Picture1).
 #include "tallowin/meridiandiagramquiz.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The picture of the meridian diagram quiz: the diagram on the plane of the observer's
 // meridian for one fixed observer and body, black on white, drawn with the shared

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The drill every quiz runs: one random open question at a time, each answer counted
 // right or wrong, a question retired after `threshold` right answers, the quiz's end

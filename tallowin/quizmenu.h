@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The menu window: opens the three quizzes, one at a time and modally, and ends the
 // program. Closing it ends the program too.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the quiz windows share for the whole run: the sound-off setting, the random
 // generator, the sound output, the folder the data files lie in, the ways to open a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the three quiz windows have in common: a modal window that loads its questions
 // and starts a drill, the drill routines on its question list and `tally` label, the

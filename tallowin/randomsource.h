@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's one pseudo-random generator: uniform single-precision draws in [0, 1).
 // The quizzes take it by reference, so a test can hand them a scripted source.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the quizzes' sounds go. The program plays them through the platform's wave
 // player, which returns when the sound has ended; tests put a recorder in its place.

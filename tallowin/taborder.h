@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Tab order of a quiz's picture buttons: round the picture clockwise, from the
 // top left.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The coordinates quiz's threshold field: the number at the start of its text, rounded
 // to the nearest whole number with halves to even ("2.5" gives 2, "3.5" gives 4).

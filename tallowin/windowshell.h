@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a desktop user finds around each of the quiz's designed windows: its buttons'
 // commands as actions with shortcuts, the guide (F1) and About as actions, the zoom

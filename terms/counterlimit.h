@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Counters, row indexes and record counts of the quiz are 16-bit signed numbers: a
 // question file holds at most this many records, and a tally stops here.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The quiz's navigational items as the glossary of another program's guide: the terms
 // a guide names, each with what the item file "q.txt" says of it, so that the quiz and

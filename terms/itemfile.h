@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one item file "q.txt" of the suite, which ships with the quiz: the quiz reads it
 // for its questions, orlinde's and varnaby's guides for their glossaries.

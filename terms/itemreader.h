@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The item syntax of the question files: a sequence of text items, a fixed number to
 // a record.

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes tests/almanac/reference.tsv, the almanac figures of an independent computation:
 PyEphem (Debian's python3-ephem, its libastro: VSOP87 planets, ELP2000 Moon, its own
 precession, nutation, aberration and sidereal time). Run with the system Python:

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes almanac/stars.txt, the 57 navigational stars of the almanac, from the star
 catalogue that Debian's python3-ephem ships (ephem/stars.py: Hipparcos, ESA 1997, I/239,
 carried to epoch and equinox J2000.0 by its authors; LGPL-3). Run with the system Python:

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by tools/run.sh and tools/test.sh; sourced, not run.
 # Installs what tools/packages.txt lists, configures and builds with CMake and Ninja,
 # and provides a private X server for programs that need one.

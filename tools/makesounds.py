@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Synthesises the four feedback sounds of tallowin into tallowin/ (16-bit mono PCM,
 22050 Hz, each under 2 s). Standard library only; a fixed seed makes the files the same
 on every run. Usage: tools/makesounds.py [output folder]"""

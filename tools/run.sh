@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Usage: tools/run.sh [orlinde|tallowin|varnaby] [program arguments...]
 # Installs what is missing, builds (RelWithDebInfo in build/) and starts the program.
 # The set-up shows only its steps and the build's progress; their whole output goes to

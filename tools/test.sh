@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Usage: tools/test.sh
 # Installs what is missing, then builds and runs every test twice: a normal build in
 # build/ (RelWithDebInfo, with the benchmarks, each given a short smoke run) and a

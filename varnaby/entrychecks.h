@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The checks of the mid and entry boxes when the user leaves one: the corrected text
 // and whether the user is told by a beep.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The plotting window "Varnaby": the plotting sheet `pic` on the left, on the right
 // the mid latitude and longitude, the list of plot items, the entry fields of a

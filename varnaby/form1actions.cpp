@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's actions beyond its buttons: Fix, Advance (for a running fix), Copy,
 // Paste, Undo and Redo, each a QAction of the window with its shortcuts, so that a
 // context menu can list them; and the snapshots of the plot that Undo and Redo restore.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Save and Load of the plot file.
 #include "varnaby/form1.h"
 

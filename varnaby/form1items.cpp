@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plot items of the window: plotting from the entry, Move To, Delete, Clear, the
 // take-back of a line into the entry, and REF.
 #include "varnaby/form1.h"

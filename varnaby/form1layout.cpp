@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The controls of the plotting window at their designed places, sizes (twips, relative
 // to their container), captions, colours and fonts, and the Tab order.
 #include "varnaby/form1.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing the plot to scale on one page, and the same page as a PDF or PNG file.
 #include "varnaby/form1.h"
 

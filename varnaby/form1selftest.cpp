@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The self-test: a ring of 33 clicks that fills the fields and presses the buttons as a
 // user would, in the four neighbourhoods where signs and wrap-arounds matter. Nothing
 // is compared; the user judges the drawing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The plotting window's own state; everything else lives in its controls, and the
 // plot items only as the lines of List1. Lengths are inches of the surface in use.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // varnaby: the plotting sheet. The command line (varnaby/commandline.h) may open a plot,
 // show the self-test button, or draw the printed page to a file without a window.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Move To: the position reached from (lat, lon) by running a course on the sheet, at
 // the sheet's longitude scale (that of the mid latitude), as a plotter with dividers

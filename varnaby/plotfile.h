@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The plot file: plain text, CR LF line ends.
 //   line 1     "Varnaby"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The fix from the lines of position (intercept items) of a plot: the point with the
 // least sum of squared perpendicular distances to the lines, which for two lines is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Undo and Redo of the plot: a history of snapshots of what a change to the plot can
 // alter, the current one among them, and the step that was last saved.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The plot items: each is one text line of the list, and every drawing reads the line
 // again. Three kinds, told by the first character:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Item lines for a position worked out by the program (a fix, an advanced assumed
 // position): the entry fields as the pointer writes them (degrees "000", minutes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Advance, for a running fix: an intercept line carried forward by the ship's run
 // between two sights. The assumed position moves by the run as Move To moves a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The plotting sheet and its items drawn on any surface: the picture box on screen
 // (scale in inches, sheetScale 2.3), a printer page or an image for export. The

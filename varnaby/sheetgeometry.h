@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The plotting sheet's projection: a universal plotting sheet, one minute of latitude
 // a nautical mile, the longitude scale shortened by the cosine of the mid latitude.

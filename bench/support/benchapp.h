@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main of every benchmark program: one QApplication (offscreen unless a platform
 // is set) for the whole run, then Google Benchmark's own start, run and shutdown.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The floor of a drawing benchmark: the figures a program drew (recordingsurface.h)
 // drawn again through one bare QPainter with a clip, on an image of the same size.

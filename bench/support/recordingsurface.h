@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An image surface that also keeps every figure drawn on it, in order, with the clears
 // between them: the figures a program draws, taken through the surface API alone, so

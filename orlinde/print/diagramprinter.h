@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The printed pages of the diagram window, drawn on any page surface in inches: the
 // diagram page (the meridian-plane diagram at the top, the time diagram below it except

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a printed page is drawn from, read from the window's controls at the moment of
 // printing: the texts as they stand (the value block prints them unchanged) and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One printed document by the program's print rule: drawn on the print output and
 // ended there; a page that could not be begun or ended is reported once, and the job

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The worked sight form, drawn on any page surface in inches, as a navigator writes a
 // sight out: the title, then four blocks, each a heading and its rows (label at 1 inch,

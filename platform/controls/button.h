@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A command button; the caption's "&&" shows as "&". press() is the code's way of
 // pushing it: click() runs to its end before press() returns.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the push buttons share beyond the style's look: Return presses the focused
 // button, a focus mark that shows on any background, and a latched button that looks

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A check box, Unchecked (0) or Checked (1). Events nest: setValue() raises click() before
 // it returns when the value differs; a user's click raises it too.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A combo box. The dropdown and simple combos are typed into, the dropdown list only
 // picks a row of its list. Events nest: setText() raises change() (typed styles),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How a container measures the controls placed in it (line and shape controls, a
 // picture box's child controls): forms and frames in twips, 15 to a pixel; a picture

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Control arrays: one designed name, element k named name_k (`pick_3`, `Lat_0`).
 // Indexes need not start at 0 or be contiguous (`Command1(1)` to `(3)`).

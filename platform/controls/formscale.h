@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The zoom of a designed form and where its design sits in the window. A control placed
 // with place() keeps its designed geometry (twips) on itself, so the form can be placed

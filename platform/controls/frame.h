@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A frame: a container, with or without a caption. Its children are placed in twips
 // relative to its top-left corner (place()), as on a form. It is drawn as a classic

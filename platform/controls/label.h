@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A label. The caption is shown with "&&" as "&" (a lone "&" marks nothing and is not
 // shown); words wrap within the label; text stands at the top left, or centred.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A line control from (x1, y1) to (x2, y2) in container units.
 

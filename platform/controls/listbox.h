@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A list box of text rows. setListIndex() raises click() before it returns when the
 // row differs; picking a row with mouse or keys raises it too, and a double click

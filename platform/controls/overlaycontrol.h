@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Base of the line and shape controls: a widget that covers its whole container, draws
 // over it and lets the mouse through to the container. Coordinates are container units

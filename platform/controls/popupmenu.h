@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A menu that exists only to pop up at the pointer. Its items form a control array:
 // item k is named name_k and click(k) runs when it is chosen, before popUp() returns.

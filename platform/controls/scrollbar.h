@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A scroll bar with an integer value from min to max, step 1. Vertical bars grow
 // downwards. Events nest: setValue() raises change() before it returns when the value

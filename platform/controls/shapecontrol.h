@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A shape control: its outline within a bounding rectangle in container units. Square,
 // circle and rounded square take the largest such figure centred in the bounds.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A single-line text box. Events nest: setText() (inherited) raises change() before it
 // returns, and only when the text differs; typing raises the same signal.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A latching (ribbon) button carrying a Tag text. Each click flips its value; setValue()
 // raises click(newValue) before it returns when the value differs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Form geometry is designed in twips (1/1440 inch); this program fixes 15 twips to a
 // logical pixel and leaves the rest to Qt's high-DPI scaling.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Back and fore colours of controls and forms, as the forms give them (0x00BBGGRR, or a
 // system colour). Each control kind starts with its classic colours: buttons, labels,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Text files read or written whole, line by line. Written lines end with CR LF; reading
 // takes lines ended by CR LF or LF (the last line needs no end). Text is UTF-8; a file

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Colours of the forms: 24 bits with red in the low byte; with the top bit set, the
 // low byte names a system colour (SystemColor).

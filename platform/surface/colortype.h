@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The colour value the forms hand around: 24 bits, red in the low byte (0x00BBGGRR).
 // With the top bit set, the low byte names a system colour (see color.h). Kept apart

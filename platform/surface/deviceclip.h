@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Clipping in device pixels, in double precision, before anything reaches QPainter:
 // the raster engine works in fixed point and misbehaves on coordinates far outside

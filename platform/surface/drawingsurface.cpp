@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The surface itself: its state, the painter session around drawing, and Cls.
 #include "platform/surface/drawingsurface.h"
 

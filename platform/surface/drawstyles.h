@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The named settings of a drawing surface. Each enumerator keeps the number the
 // classic surface gave it, so a value read from old notes or a file maps one to one;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A drawing surface over an in-memory image (QImage::Format_RGB32) at 96 pixels per
 // inch on both axes, so 15 twips make a pixel. Twips by default, white background.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The kept-figure copy: a circle, arc or pie of radius at least kKeptFigureRadius
 // device pixels drawn a second time with exactly the same inputs is copied from the

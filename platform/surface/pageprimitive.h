@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One figure as a page realisation records it, for tests of printed geometry.
 // Points are inches from the top-left corner of the printable area, x to the right,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The painter a drawing surface keeps open across its drawing calls, and what it last
 // set on it, so that a call drawing in the same pen, brush, mode and font as the one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The printer as a drawing surface: device pixels of the printer's own resolution
 // (x and y apart), origin at the top-left of the printable area. It starts as every

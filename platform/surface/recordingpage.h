@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A printer page in memory, for tests of printed output: the same semantics as
 // PrinterPage (printable area, its own x and y resolution, twips by default, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Lines of text kept as shaped: a diagram prints the same few labels in the same font
 // on every redraw, and shaping a line (finding its glyphs and their places) costs more

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Circles, arcs, pies and ellipses, with the kept-figure copy of large ones.
 #include "platform/surface/drawingsurface.h"
 

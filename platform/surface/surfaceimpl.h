@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the drawing surface's implementation files share, and nothing else includes:
 // the limits of a call, the ink of a draw mode, the surface's state record and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lines, boxes, dots and pixel reads.
 #include "platform/surface/drawingsurface.h"
 

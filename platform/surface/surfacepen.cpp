@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pen, colours, fill, width, style, draw mode and font of a surface.
 #include "platform/surface/drawingsurface.h"
 

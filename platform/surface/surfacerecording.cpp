@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a recording page is told of each figure.
 #include "platform/surface/drawingsurface.h"
 

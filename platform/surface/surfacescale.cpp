@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scale modes and units: the surface's coordinates to device pixels and back.
 #include "platform/surface/drawingsurface.h"
 

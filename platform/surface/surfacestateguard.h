@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Saves the drawing settings of a surface (colours, width, style, mode, fill, font) and
 // puts them back when it goes out of scope, so a figure that changes them for a few

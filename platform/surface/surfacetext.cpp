@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text: its extent and printing at the pen.
 #include "platform/surface/drawingsurface.h"
 

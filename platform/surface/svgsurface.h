@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A drawing surface that writes an SVG file: the handout form of a screen diagram.
 // Its device is a logical picture of the given size in pixels at 96 pixels per inch on

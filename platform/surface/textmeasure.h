@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Text measurement for a drawing surface, kept between calls: the fonts resolved for
 // the metrics device, and the advances of the lines measured lately in each. A diagram

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ΔT from the Espenak-Meeus expressions against the measured ΔT of the twentieth
 // century, and the pieces joined without a jump.
 #include "almanac/deltat.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Copy LOP's text as varnaby's item reader takes it: the same line as one typed in
 // varnaby's own entry fields.
 #include "almanac/almanactext.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any text typed into the sight's fields gives a figure or a message, never a fault:
 // random texts built from the characters the fields use, run under the sanitizer build.
 #include "almanac/angleinput.h"

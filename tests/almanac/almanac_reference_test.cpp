@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The almanac against the reference table of tools/almanac_reference.py (PyEphem, at the
 // same TT), and the worked example rows.
 #include "almanac/ephemeris.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the command line refuses, and the star catalogue the almanac reads.
 #include "almanac/sightlines.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printed forms and the readers of typed figures, refusals among the rows.
 #include "almanac/almanactext.h"
 #include "almanac/angleinput.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The worked examples, whole, as the command line prints them, and the
 // hand-worked corrections of a Sun and a Moon lower limb.
 #include "almanac/sightlines.h"

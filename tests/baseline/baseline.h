@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pictures of the windows and printed pages kept as test data (tests/baseline/data/),
 // compared pixel for pixel: a picture changes only in a commit that says it should.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A quiz program whose questions come in the same order in every run: its random
 // generator has a fixed seed and ignores the clock's. Its sounds are silent.

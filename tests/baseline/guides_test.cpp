@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The guide windows that F1 opens: from each program's main window, and from each quiz
 // window at that quiz's section.
 #include <memory>

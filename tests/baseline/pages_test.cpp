@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printed pages, drawn through the windows' own print routines onto a recording
 // page: a printable area of 8 x 10.5 inches at 100 pixels per inch each way, so that
 // a page is an image of real pixels, the same on every machine.

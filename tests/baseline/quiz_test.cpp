@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The quiz's three windows as they come up, and with the answer shown, on a random
 // generator with a fixed seed so that the question is always the same one.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The programs' windows at start-up, as their own --screenshot option saves them, and
 // the pictures their --export writes without a window: the built programs run as
 // processes, so these pictures do not depend on how the code inside is arranged.

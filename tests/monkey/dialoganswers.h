@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Random allowed answers to what a window opens: any button of a message box; the
 // printer dialog cancelled, or accepted with 1 to 3 copies and its output sent to a PDF

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A seeded random driver for one window of the suite: clicks, typed text, keys, scroll
 // steps and mouse gestures, one at a time, with every modal dialog or message that the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The diagram window in each of its three modes under the monkey. After every settled
 // event each text / bar pair agrees where the guard says it must: a text that maps onto
 // its bar's range has the bar at that value. The labels, title and distance caption

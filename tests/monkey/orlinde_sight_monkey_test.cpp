@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Sight window under the monkey, beside its diagram window. After every settled
 // event the window has read the texts its fields and the diagram window's shared
 // fields hold now, and it shows a worked sight exactly when every field reads.

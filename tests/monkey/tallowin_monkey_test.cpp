@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The quiz menu and each quiz under the monkey. After every settled event in a quiz its
 // drill is consistent: one count per question, each and both totals within 0 .. 32767,
 // the open questions exactly those below the threshold, and the tally showing the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a person can do to a window, chosen at random: click a control (any button,
 // modifiers included), type hostile text into a field, press keys and shortcuts, turn

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plotting sheet under the monkey, with the self-test button shown. After every
 // settled event the screen is back at its own scale, the mid values are ones the sheet
 // can be laid out for, and the list, symbol and reference read-outs are in range.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The context menus of the diagram and Sight windows: every command with its key, each
 // entry running its command. Print goes to a recording target that answers Cancel, and
 // the dialogs are turned down, so nothing is printed or written.

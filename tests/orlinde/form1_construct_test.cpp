@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Each construct box drives the construction line its caption names: "Vert Circle
 // Construct" (drawHrConstruct) the vertical circle's, "Hour Circle Construct"
 // (drawVertConstruct) the hour circle's. The two names are crossed on purpose.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The display button's cycle of modes, with titles, labels and the distance.
 #include <gtest/gtest.h>
 #include "form1_fixture.h"

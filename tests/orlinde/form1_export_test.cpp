@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Export from the command line: the printed page as PDF, the diagram as PNG and SVG,
 // and the refusals, each run in-process on a window that is never shown.
 #include <gtest/gtest.h>

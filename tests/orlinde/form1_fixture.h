@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A diagram window built in-process after its start-up, and pixel queries on `pic`'s
 // backing image (inner area, one pixel per 15 twips).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's own keys with a text box focused, as at start-up (the focus is in Body):
 // export, preview and the guide open; the editing keys still edit the box.
 #include <QApplication>

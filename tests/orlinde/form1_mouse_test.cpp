@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pointing at the diagram: the guide line, the read-out, and setting Z and t.
 #include <cmath>
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing from the window onto a recorded page: the dialog's copies, the page
 // geometry in inches, the value block, the blank sheet and the printer's failures.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The diagram's redraws on screen: nothing is painted while a redraw draws, what it
 // changed is asked for once when the event loop comes back, and an SVG export leaves
 // the screen alone.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The time diagram in the window, on the drawn image.
 #include <cmath>
 #include <gtest/gtest.h>

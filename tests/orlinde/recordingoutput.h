@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A print target on a recording page of 8 x 10.5 inches at unequal resolutions, whose
 // printer dialog gives a fixed answer and whose page can fail to begin or to end.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sight workbench on the command line: --almanac and --reduce print one quantity a
 // line, and every refusal is made as the command line refuses (a message, the --help
 // hint, status 2, nothing on stdout). Expected figures are the worked examples of the

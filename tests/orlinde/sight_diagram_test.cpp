@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Show on Diagram on the drawn diagram: the computed triangle goes into the diagram
 // window's boxes, and each of the four circles then passes through the one point where
 // the body projects. The point is worked from the figures of the Sun sight

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A diagram window with its Sight window open on the Sun sight of the worked example:
 // 38N 24.3926E, the Sun on 2026-12-20 at 12:00:00 UT, Hs 24 05.0, IC -1.2, eye 3 m.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The worked sight form on a recorded page: its texts in the navigator's order, label
 // and value on one line; Cancel prints nothing; a failing printer is reported once.
 #include <QMessageBox>

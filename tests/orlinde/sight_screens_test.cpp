@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures of the Sight window for a person to look at: with ORLINDE_SCREENSHOT_DIR set,
 // the window of the worked Sun sight, and one with a field in error, are saved there as
 // PNGs (run under a real X server to see real widgets).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every control of the diagram and Sight windows says what it is, and a button that runs
 // a command with a key names the key.
 #include <gtest/gtest.h>

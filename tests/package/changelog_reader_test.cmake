@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cmake -DSOURCE=<project folder> -DWORK=<scratch folder> -P changelog_reader_test.cmake
 # The changelog reader on a changelog of two entries, worked out by hand: the newest
 # entry's upstream version, Debian revision and date, and both entries as releases,

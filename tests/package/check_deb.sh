@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Usage: check_deb.sh <build dir> <data file probe> <app id prefix> <LICENSE> <program>... -- [<program>/<data file>...]
 # Makes the Debian package of a build with CPack, checks its file list and dependencies,
 # unpacks it into a staging root and checks there that each program starts (offscreen,

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Usage: check_documents.sh <staged root> <.deb> <LICENSE> <program>... -- [<program>/<data file>...]
 # Checks the documents of an unpacked Debian package: the copyright file in the
 # machine-readable format (the suite under the GPL, version 3 or later, pointing to the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The programs name themselves to the desktop by their application ids, the names under
 // which the package installs their entries and icons, and their windows carry those icons.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The programs' icons: each is a valid square SVG that draws a figure at menu size, and
 // no two are alike.
 #include <QDir>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Usage: spdx_script_test.sh <tools/spdx-headers.sh>
 # Runs the licence-line script on a small git repository of its own: the line goes first
 # in each kind of tracked source file (below a "#!" line and a Python coding line), an

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The checked file path: writes that fail on a real full file system, targets that are no
 // regular file, and readers that meet a device, a FIFO, a huge file or one of blank lines.
 #include <csignal>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Colour numbers of the forms: red in the low byte, the sixteen palette colours, and
 // system colours through the application palette.
 #include <QGuiApplication>

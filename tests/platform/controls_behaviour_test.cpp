@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lists, scroll-bar limits, selections, captions and control arrays.
 #include <QAction>
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Back and fore colours as the forms give them, label transparency and image controls,
 // checked on the pixels drawn.
 #include <QImage>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Events nest: a value set by code raises the control's event before the assignment
 // returns, an unchanged value raises nothing, and the user's change raises the same
 // event. One table over every control kind.

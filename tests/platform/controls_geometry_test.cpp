@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Twips to pixels, placing in twips, and what line and shape controls draw.
 #include <cmath>
 #include <limits>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How frames, the controls in them and scroll bars look, checked on the pixels drawn.
 #include <QImage>
 #include <QStyle>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Message boxes, the save dialog and the printer dialog, answered without a person.
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture box: inner area and border, mouse events in its scale, AutoRedraw and
 // paint(), resizing, the shown bitmap and its units for child controls.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A picture box at a zoom: its logical size and units kept, its widget and border the
 // zoom times larger, the mouse and its child controls in the same units, and the whole
 // multiple a pixel picture is drawn at.

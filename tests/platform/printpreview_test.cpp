@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The print preview draws through the same page routine as printing, and is answered
 // without a person.
 #include <QAction>

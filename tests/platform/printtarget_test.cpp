@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The system printer as a print target: its dialog's title and copies, and a job that
 // could not begin not stopping the next one.
 #include <QFileInfo>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the programs keep between runs: written and read back, and a file that is
 // unreadable or holds nonsense read as nothing kept.
 

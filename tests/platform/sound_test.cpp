@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The wave player: plays a short sound in bounded time; every failure is quick and silent.
 #include <cmath>
 #include <QByteArray>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Circles, ellipses, arcs and pies on an image surface: extent, fill, direction of
 // the arc (counter-clockwise from 3 o'clock), radii for negative ends, aspect.
 

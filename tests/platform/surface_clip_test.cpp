@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Clipping in device pixels before figures reach the painter.
 
 #include <cmath>

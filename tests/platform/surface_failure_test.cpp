@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Calls that cannot be drawn are refused: false, nothing drawn, the pen where it was.
 // Random input, including NaN, infinities and huge values, never crashes.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // At a pixel ratio of 2 the image surface draws at twice the resolution, while its
 // scale, DrawWidth, dots and Point() stay in logical pixels: every figure covers the
 // logical pixels it covers at ratio 1.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lines, boxes, dots, draw styles and draw modes on an image surface, checked on
 // the pixels.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printer pages: the recording page keeps every figure in inches and draws it on a
 // page image at its own x and y resolution; the printer page ends documents.
 

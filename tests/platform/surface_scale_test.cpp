@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scale modes, the user scale and the pen across a change of scale.
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The painter a surface keeps open between drawing calls: it draws exactly what a
 // painter begun afresh for each call draws, and a picture read from the surface is
 // complete and stays as it was read.

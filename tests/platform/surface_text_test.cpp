@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text: the top-left corner at the pen, no background, the pen one line lower after
 // it, and its extent in each unit.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The SVG surface writes a file that parses as SVG, holds the drawn text and keeps the
 // screen's 15 twips a pixel; a file that cannot be written is reported.
 #include <QDir>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A focused text box (or a combo box typed into) keeps the editing keys and leaves every
 // other key to the window's shortcuts: Ctrl+E, which a line edit takes as end of line,
 // must reach the window's export.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The atomic writer against a read-only folder and a file system that fills up: the
 // write says it failed, the old file keeps its contents and no half-written file stays.
 #include <QDir>

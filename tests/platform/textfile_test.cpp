@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text files written with CR LF and read back line by line.
 #include <QFile>
 #include <QTemporaryDir>

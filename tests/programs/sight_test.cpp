@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // orlinde --almanac and --reduce as a user runs them: without a display, the star
 // catalogue found beside the built program, the lines on stdout and nothing else.
 #include <QProcess>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three programs started as a user starts them: one command-line look for all,
 // the exit statuses, and a screenshot taken once the window is up.
 #include <QImage>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes that fail, seen as a user sees them from the command line: an export or a
 // screenshot onto a full file system, or to a place that cannot take it, ends with
 // status 1 and the program's own message on stderr, and leaves the old file as it was.

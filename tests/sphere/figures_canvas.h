@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A picture box of the designed size (4455 twips square, 297 pixels) on an image, set
 // up as the diagram window sets up `pic`, and pixel queries for checking what the

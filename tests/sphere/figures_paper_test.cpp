@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The same figures on a printed page: recorded primitives in inches.
 #include <algorithm>
 #include <cmath>

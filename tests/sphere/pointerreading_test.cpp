@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading angles off the diagram with the pointer.
 #include <gtest/gtest.h>
 #include "sphere/pointerreading.h"

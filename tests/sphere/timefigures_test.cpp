@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The building blocks of the time diagram on a picture and on a printed page.
 #include <cmath>
 #include <numbers>

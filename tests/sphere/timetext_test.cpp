@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts the time diagram reads, and the symbol pictures it draws.
 #include <gtest/gtest.h>
 #include "sphere/bodysymbols.h"

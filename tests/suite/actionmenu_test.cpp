@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's context menu lists its actions with their shortcuts and runs each; it
 // opens on the form, frames and labels, not on picture boxes or text boxes. About and
 // the tooltips with their shortcuts.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command-line look the programs share: help, version, refusals and their exit
 // statuses, plain words, the display chosen before the application exists, and the
 // screenshot of a shown window.

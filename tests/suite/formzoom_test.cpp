@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Zoom of a designed form: the controls' places and fonts at each step, a picture box
 // drawn afresh at its new size, the lines of the form, the design unchanged at 100 %,
 // and the step a dragged window edge picks.

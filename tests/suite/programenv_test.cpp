@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's folder and its data files, fonts of the design and the wait pointer.
 #include <QApplication>
 #include <QCoreApplication>

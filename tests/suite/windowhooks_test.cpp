@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hooks start as the platform's own: the boxes carry the program's caption, the
 // question gives the button pressed, and quitting closes every window.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Checks of a program's guide: F1 opens it, and its glossary is the quiz's.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Answers the next modal dialog (or pop-up menu) that opens, so tests can drive code
 // that waits on a person. Polls QApplication::activeModalWidget() from a timer while the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Colour tests and neighbourhood queries on a drawn image, shared by the window and
 // the figure tests. Coordinates are image pixels; a pixel's centre is at +0.5.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A ModalAnswer for the printer dialog: Print, with the dialog's printer writing a PDF
 // file, so that a test prints for real without a printer and never on one the machine has.

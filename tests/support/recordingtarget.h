@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A print target on a test's recording page, with the printer dialog answered without
 // asking: the copies given, or none for Cancel. It counts the dialogs it answered.

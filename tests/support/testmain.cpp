@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one QApplication of a test process. Tests run headless: without a platform
 // chosen by the caller, the offscreen one is used.
 #include <QApplication>

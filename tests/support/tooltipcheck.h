@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Controls of a window that have no tooltip: every widget placed on its form (with
 // platform::place()) other than the line and shape drawings, which the mouse passes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The files that ship beside the program, as the test executable finds them beside
 // itself: they load, their answers are answerable, and the sounds are what they claim.
 #include <QFile>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The coordinates quiz in-process: start-up, the threshold field, the kinds of item,
 // Show Answer, Right and Wrong, and a whole drill to its end actions.
 #include <QApplication>

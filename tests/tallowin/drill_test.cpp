@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drill without a window: picking, counting, retiring, the tally text.
 #include <set>
 #include <gtest/gtest.h>

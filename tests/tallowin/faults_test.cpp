@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Damaged files beside the quiz: question files cut short, and sounds missing or cut
 // short. Each ends in a clear message or in silence, never in a wait or a broken menu.
 #include <QElapsedTimer>

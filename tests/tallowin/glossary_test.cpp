@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The glossary the other programs' guides take from the quiz's item table.
 #include <QTextDocument>
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // F1 opens the guide from the menu at its start and from each quiz window at that
 // quiz's section, while the quiz window is modal.
 #include <memory>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The horizons and altitudes quiz: its checks as a table of pressed buttons, the
 // highlighting, Show Me, the feedback and its order, and a whole drill.
 #include <gtest/gtest.h>

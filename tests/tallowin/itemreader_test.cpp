@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The item syntax of the question files, as a table of small texts and the records
 // each gives, and the two files' own rules on disk.
 #include <QFile>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu and the program frame: the quiz windows opened modally from the menu, each
 // opening fresh, the sound-off setting shared, files that cannot be used, windows that
 // close inside their own handlers, and sound without a device.

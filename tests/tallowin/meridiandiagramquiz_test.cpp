@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The meridian diagram quiz: answer texts and their checks as tables, the pick
 // buttons and the answer field, Show Me, a whole drill, and the picture.
 #include <gtest/gtest.h>

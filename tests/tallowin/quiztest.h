@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the quiz tests share: a program whose sounds are recorded and whose random
 // draws follow a script, a log of the sounds and messages in the order they came, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures of the windows for a person to look at: with TALLOWIN_SCREENSHOT_DIR set,
 // each window is saved there as a PNG (run under a real X server to see real widgets).
 #include <QDir>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop shell round the quiz's designed windows: zoom at each step, resizing,
 // the context menu of each window's actions, and a tooltip on every control that names
 // no answer.

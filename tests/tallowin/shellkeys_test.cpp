@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keys and feedback round the quiz's windows: Return presses the focused button and
 // checks the meridian answer, the picture buttons' Tab order, the answer hint, the
 // focus mark, the 3-pixel lines of a right answer and the pressed look of Show Me.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The order round a picture: clockwise from nine o'clock, worked out by hand.
 #include <gtest/gtest.h>
 #include "tallowin/taborder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The quiz's four windows as test cases: how each is made, one of its designed controls
 // with its place in twips, and the actions its context menu lists, in order. Each

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's command line, run in-process: the TEST word in any letter case among
 // the suite's options, a plot opened into the window, and the page exported.
 #include <vector>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The checks of the mid and entry boxes on leaving them.
 #include <gtest/gtest.h>
 #include "qstringprint.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fix, Advance, Copy and Paste through their shortcuts with no text box focused, and
 // the editing keys in a focused box, which edit the box and leave the plot alone.
 #include <QAction>

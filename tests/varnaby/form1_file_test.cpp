@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Save and Load through their dialogs: the file's lines, the round trip, a failed save
 // and refused files.
 #include <QDir>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A plotting window built in-process after its start-up, with its messages and beeps
 // recorded instead of shown, and helpers that find sheet points on `pic`'s backing

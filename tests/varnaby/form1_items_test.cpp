@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plot items in the window: the worked examples, Move To, Delete, Clear, take-back,
 // REF and the entry checks.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The print job on recorded pages: fitting and its question, the header, moving the
 // sheet onto the page, copies, failures, and the screen restored.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures of the window after self-test steps 7, 15, 23 and 31, for a person to look
 // at. Runs only when VARNABY_SCREENSHOTS names a folder (under Xvfb:
 // xvfb-run -a env QT_QPA_PLATFORM=xcb VARNABY_SCREENSHOTS=/tmp/shots varnaby_tests).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The self-test ring: its captions, and what the four scenarios leave on the sheet.
 #include <gtest/gtest.h>
 #include "form1_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's sheet: the mid boxes and their checks, the pointer read-out, the
 // reference point and the fan of lines.
 #include <cmath>

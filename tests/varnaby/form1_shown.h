@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The plotting window shown and active, so that its shortcuts take keys as a user
 // presses them; `press` sends a key to whatever has the focus.

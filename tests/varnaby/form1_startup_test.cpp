@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window after start-up: its controls, the start values, the TEST switch, the mid
 // box filter and the symbol menu.
 #include <QAbstractButton>

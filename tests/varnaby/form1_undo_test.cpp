@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Undo and Redo of each kind of step, through their keys: back to the exact list, mid
 // boxes and values, reference point with its mark and label, and picture.
 #include <functional>

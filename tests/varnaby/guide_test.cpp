@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // F1 opens the guide; its glossary is the quiz's; without q.txt it still opens.
 #include <QAction>
 #include <QTemporaryDir>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Copy and paste of plot lines: the clipboard's lines, the strict reading of an item,
 // the one message naming the refused lines, and copy then paste giving the same list.
 #include <cmath>

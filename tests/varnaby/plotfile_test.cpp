@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plot file's lines, and reading them back with the refusals.
 #include <variant>
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fix from lines of position, against crossings worked by hand on the sheet's
 // plane: one minute of latitude a mile, one minute of longitude cos(mid lat) miles.
 #include <gtest/gtest.h>

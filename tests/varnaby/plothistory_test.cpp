@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The undo history: steps taken back and done again, the redo tail dropped by a new
 // change, the saved step, and unchanged lists shared between steps.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Item texts, their parsing, courses, Move To and the take-back of an item.
 #include <cmath>
 #include <gtest/gtest.h>

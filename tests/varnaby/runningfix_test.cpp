@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Advance: an intercept line's assumed position run on as Move To runs a position,
 // against Move To's worked examples; the refusals; and a running fix made with it.
 #include <gtest/gtest.h>

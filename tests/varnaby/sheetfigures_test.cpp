@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sheet and its items as drawn, checked on the figures a page records (inches).
 #include <algorithm>
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sheet projection, its read-back, range and bearing and the graduation labels.
 #include <cmath>
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints where a program in this probe's folder would find its data files, one line per
 // <program> <name> pair of arguments. The package test puts a copy into the staged bin/
 // folder, so that the lookup runs against the installed layout as the programs see it.
