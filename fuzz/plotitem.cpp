@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                               : text.startsWith(u'a') ? ItemKind::Intercept
                                                       : ItemKind::Vector;
     FUZZ_CHECK(item.kind == expected, text);
-    const int symbol = itemSymbol(item);
+    const int symbol = int(itemSymbol(item));
     FUZZ_CHECK(symbol >= 0 && symbol <= 5, text);
 
     const double lat = parseCoordinate(item.latField);
