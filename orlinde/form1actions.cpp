@@ -4,50 +4,41 @@
 // mode. The keys are window keys, and a focused text box lets them through.
 #include "orlinde/form1.h"
 
+#include <iterator>
 #include <QAction>
-#include <QKeySequence>
 #include "orlinde/guide.h"
 #include "suite/aboutbox.h"
 #include "suite/actionmenu.h"
+#include "suite/windowactions.h"
 
 namespace orlinde {
 
 namespace {
 
-struct ActionRow {
-    QAction* Form1Controls::*action;
-    const char* name;
-    const char* text;
-    const char* tip;
-    QKeyCombination key;
-    void (Form1::*run)();
+const suite::WindowActionRow<Form1> actionRows[] = {
+    {"actionExport", "Export\u2026", "Ctrl+E", "Export the diagram or the blank form to a file",
+     &Form1::exportWithDialog},
+    {"actionPrint", "Print\u2026", "Ctrl+P", "Print the diagram", &Form1::printDiagram},
+    {"actionPrintPreview", "Print Preview", "Ctrl+Shift+P", "The printed diagram in a preview", &Form1::printPreview},
+    {"actionDisplayMode", "Next Display Mode", "Ctrl+D", "The next display mode: meridian, time or great circle",
+     &Form1::displayClick},
 };
-
-const ActionRow actionRows[] = {
-    {&Form1Controls::actionExport, "actionExport", "Export\u2026", "Export the diagram or the blank form to a file",
-     Qt::CTRL | Qt::Key_E, &Form1::exportWithDialog},
-    {&Form1Controls::actionPrint, "actionPrint", "Print\u2026", "Print the diagram", Qt::CTRL | Qt::Key_P,
-     &Form1::printDiagram},
-    {&Form1Controls::actionPrintPreview, "actionPrintPreview", "Print Preview", "The printed diagram in a preview",
-     Qt::CTRL | Qt::SHIFT | Qt::Key_P, &Form1::printPreview},
-    {&Form1Controls::actionDisplayMode, "actionDisplayMode", "Next Display Mode",
-     "The next display mode: meridian, time or great circle", Qt::CTRL | Qt::Key_D, &Form1::displayClick},
+// Where each row's action is kept, in the order of the rows.
+QAction* Form1Controls::* const actionSlots[] = {
+    &Form1Controls::actionExport,
+    &Form1Controls::actionPrint,
+    &Form1Controls::actionPrintPreview,
+    &Form1Controls::actionDisplayMode,
 };
+static_assert(std::size(actionSlots) == std::size(actionRows));
 
 } // namespace
 
 void Form1::connectActions()
 {
-    for (const ActionRow& row : actionRows) {
-        auto* a = new QAction(QString::fromUtf8(row.text), this);   // owned by the form
-        a->setObjectName(QString::fromLatin1(row.name));
-        a->setToolTip(QString::fromLatin1(row.tip));
-        a->setShortcut(QKeySequence(row.key));
-        a->setShortcutContext(Qt::WindowShortcut);
-        connect(a, &QAction::triggered, this, row.run);
-        addAction(a);
-        ui.*row.action = a;
-    }
+    const std::vector<QAction*> made = suite::addWindowActions<Form1>(*this, actionRows);
+    for (std::size_t k = 0; k < made.size(); ++k)
+        ui.*actionSlots[k] = made[k];
     ui.actionGuide = addGuideAction(*this);
     ui.actionAbout = suite::addAboutAction(this);
     suite::installActionMenu(this);

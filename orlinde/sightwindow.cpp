@@ -8,6 +8,7 @@
 #include "orlinde/guide.h"
 #include "suite/aboutbox.h"
 #include "suite/actionmenu.h"
+#include "suite/windowactions.h"
 #include "suite/tooltips.h"
 #include "orlinde/sightcatalogue.h"
 #include "orlinde/sightsheet.h"
@@ -76,29 +77,13 @@ void SightWindow::connectEvents()
 
 void SightWindow::connectActions()
 {
-    const struct {
-        const char* name;
-        const char* text;
-        const char* tip;
-        QKeyCombination key;
-        void (SightWindow::*run)();
-    } rows[] = {
-        {"actionPrint", "Print\u2026", "Print the worked sight form", Qt::CTRL | Qt::Key_P,
-         &SightWindow::sightPrintClick},
-        {"actionPrintPreview", "Print Preview", "The worked sight form in a preview", Qt::CTRL | Qt::SHIFT | Qt::Key_P,
+    static const suite::WindowActionRow<SightWindow> rows[] = {
+        {"actionPrint", "Print\u2026", "Ctrl+P", "Print the worked sight form", &SightWindow::sightPrintClick},
+        {"actionPrintPreview", "Print Preview", "Ctrl+Shift+P", "The worked sight form in a preview",
          &SightWindow::printPreview},
     };
-    for (const auto& row : rows) {
-        auto* a = new QAction(QString::fromUtf8(row.text), this);   // owned by the window
-        a->setObjectName(QString::fromLatin1(row.name));
-        a->setToolTip(QString::fromLatin1(row.tip));
-        a->setShortcut(QKeySequence(row.key));
-        a->setShortcutContext(Qt::WindowShortcut);
-        connect(a, &QAction::triggered, this, row.run);
-        addAction(a);
-        if (row.run == &SightWindow::sightPrintClick)
-            suite::setToolTip(ui.sightPrint, a);
-    }
+    const std::vector<QAction*> made = suite::addWindowActions<SightWindow>(*this, rows);
+    suite::setToolTip(ui.sightPrint, made.front());
     addGuideAction(*this);
     suite::addAboutAction(this);
     suite::installActionMenu(this);

@@ -9,24 +9,21 @@
 #include "suite/actionmenu.h"
 #include "suite/formzoom.h"
 #include "suite/tooltips.h"
+#include "suite/windowactions.h"
 
 namespace tallowin {
 
 suite::FormZoom* installWindowShell(QWidget& window, std::span<const ButtonCommand> commands)
 {
     for (const ButtonCommand& c : commands) {
-        auto* action = new QAction(QString::fromUtf8(c.text), &window);   // owned by the window
-        action->setObjectName(QString::fromLatin1(c.name));
-        action->setToolTip(QString::fromUtf8(c.tip));
+        QAction* action = suite::addWindowAction(window, c.name, c.text, "", c.tip);
         action->setShortcut(c.key);
-        action->setShortcutContext(Qt::WindowShortcut);
         QAbstractButton* button = c.button;
         // As a click would: not while the button cannot be clicked.
         QObject::connect(action, &QAction::triggered, button, [button] {
             if (!button->isHidden() && button->isEnabled())
                 button->click();
         });
-        window.addAction(action);
         suite::setToolTip(button, action);
     }
     addGuideAction(window);

@@ -7,7 +7,6 @@
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QKeySequence>
 #include "platform/controls/button.h"
 #include "platform/controls/checkbox.h"
 #include "platform/controls/label.h"
@@ -17,6 +16,7 @@
 #include "varnaby/pastelines.h"
 #include "varnaby/plotfix.h"
 #include "varnaby/runningfix.h"
+#include "suite/windowactions.h"
 
 namespace varnaby {
 
@@ -24,15 +24,7 @@ namespace {
 
 // While a text box has the focus it keeps Ctrl+C, Ctrl+V and the undo keys for its own
 // editing (platform::isTextEditingKey); elsewhere these shortcuts act on the plot.
-struct ActionEntry {
-    const char* name;
-    const char* text;
-    const char* keys;   // portable key text; several separated by "; "
-    const char* tip;
-    void (Form1::*run)();
-};
-
-const ActionEntry kActions[] = {
+const suite::WindowActionRow<Form1> kActions[] = {
     {"actionFix", "Fix", "Ctrl+Shift+F", "Plot the fix from the lines of position", &Form1::fixClick},
     {"actionAdvance", "Advance Line", "Ctrl+Shift+A",
      "Advance the selected line of position by the run in the Plotting fields, for a running fix",
@@ -47,14 +39,7 @@ const ActionEntry kActions[] = {
 
 void Form1::buildActions()
 {
-    for (const ActionEntry& row : kActions) {
-        auto* action = new QAction(QString::fromLatin1(row.text), this);   // owned by this form
-        action->setObjectName(QString::fromLatin1(row.name));
-        action->setShortcuts(QKeySequence::listFromString(QString::fromLatin1(row.keys), QKeySequence::PortableText));
-        action->setToolTip(QString::fromLatin1(row.tip));
-        connect(action, &QAction::triggered, this, row.run);
-        addAction(action);
-    }
+    suite::addWindowActions<Form1>(*this, kActions);
 }
 
 void Form1::fixClick()

@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "suite/windowactions.h"
+
+namespace suite {
+
+QAction* addWindowAction(QWidget& window, const char* name, const char* text, const char* keys, const char* tip)
+{
+    auto* a = new QAction(QString::fromUtf8(text), &window);   // owned by the window
+    a->setObjectName(QString::fromLatin1(name));
+    a->setToolTip(QString::fromUtf8(tip));
+    a->setShortcuts(QKeySequence::listFromString(QString::fromLatin1(keys), QKeySequence::PortableText));
+    a->setShortcutContext(Qt::WindowShortcut);
+    window.addAction(a);
+    return a;
+}
+
+} // namespace suite
