@@ -89,23 +89,9 @@ suite::HelpPage guidePage(const QString& anchor)
 
 QAction* addGuideAction(QWidget& window)
 {
-    auto* action = new QAction(QStringLiteral("Guide"), &window);   // owned by the window
-    action->setObjectName(QStringLiteral("actionGuide"));
-    action->setToolTip(QStringLiteral("Open the guide at this window's section"));
-    action->setShortcut(QKeySequence(Qt::Key_F1));
-    // The key works in the whole window, whichever control has the focus.
-    action->setShortcutContext(Qt::WindowShortcut);
-    QObject::connect(action, &QAction::triggered, &window, [&window] {
-        suite::HelpWindow* help = suite::helpWindowOf(window);
-        if (!help)
-            help = new suite::HelpWindow(&window);   // owned by the window
-        help->showPage(guidePage(window.objectName()));
-        help->show();
-        help->raise();
-        help->activateWindow();
-    });
-    window.addAction(action);
-    return action;
+    // Each window opens the guide at its own section.
+    return suite::addGuideAction(window, [&window] { return guidePage(window.objectName()); },
+                                 QStringLiteral("Open the guide at this window's section"));
 }
 
 } // namespace tallowin
