@@ -22,6 +22,10 @@
 
 class QPrinter;
 
+namespace suite {
+class FormZoom;
+}
+
 namespace platform {
 class Button;
 class CheckBox;
@@ -151,6 +155,8 @@ public:
     void selfTestStep();
 
     // ---- the window's actions (QActions with shortcuts; no buttons) ------------------
+    // Save, as the Save button runs it.
+    void saveClick();
     // Fix from the lines of position, plotted with the Fix symbol as the Plot button
     // plots the entry; a refusal says why in a message and changes nothing.
     void fixClick();
@@ -165,6 +171,11 @@ public:
     void undoClick();
     void redoClick();
     const PlotHistory& history() const { return history_; }
+
+    // ---- the desktop shell ------------------------------------------------------------
+    // The window's zoom (actionZoomIn, actionZoomOut, actionZoomReset, and resizing); at
+    // each step the sheet and the symbol pictures are drawn afresh at their new size.
+    suite::FormZoom* zoom() const { return zoom_; }
 
     // ---- hooks for tests, the benchmark and the command line ---------------------------
     // Quit, the beep, the OK/Cancel question of a rescale and the messages; by default
@@ -185,6 +196,11 @@ private:
     void drawSymbolPictures();
     void connectEvents();
     void buildActions();
+    void setToolTips();
+    // After a new zoom: the sheet as it stands (even while a mid box has the focus: it is
+    // drawn from the values applied) and the symbol pictures, at the new size.
+    void zoomChanged();
+    void paintSheet();
     void arrangeTabOrder();
     void load(const QString& commandLine);
 
@@ -237,6 +253,7 @@ private:
     PlotHistory history_;     // the steps of the plot, and the one last saved or loaded
     bool quitting_ = false;   // Quit has asked already; its close of the window asks no more
     bool windowless_ = false;
+    suite::FormZoom* zoom_ = nullptr;   // owned by this form
 };
 
 QString programVersion();   // "15 July 2014"

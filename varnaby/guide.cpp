@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "varnaby/guide.h"
 
+#include <QAction>
+#include <QKeySequence>
 #include "terms/glossary.h"
 #include "terms/itemfile.h"
 
@@ -120,9 +122,22 @@ suite::HelpPage guidePage(const QString& itemFile)
             QString::fromUtf8(guideHtml) + terms::glossaryHtml(terms::readGlossary(itemFile, glossaryTerms()))};
 }
 
-void bindGuideKey(QWidget& window)
+void showGuide(QWidget& window)
 {
-    suite::bindHelpKey(window, [] { return guidePage(terms::itemFilePath()); });
+    suite::showHelp(window, guidePage(terms::itemFilePath()));
+}
+
+QAction* addGuideAction(QWidget& window)
+{
+    auto* guide = new QAction(QStringLiteral("Guide"), &window);   // owned by the window
+    guide->setObjectName(QStringLiteral("actionGuide"));
+    guide->setShortcut(QKeySequence(Qt::Key_F1));
+    guide->setToolTip(QStringLiteral("The program's guide"));
+    // The key works in the whole window, whichever control has the focus.
+    guide->setShortcutContext(Qt::WindowShortcut);
+    QObject::connect(guide, &QAction::triggered, &window, [&window] { showGuide(window); });
+    window.addAction(guide);
+    return guide;
 }
 
 } // namespace varnaby
