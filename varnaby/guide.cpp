@@ -102,10 +102,10 @@ typing replaces it.</li>
 </ul>
 
 <h2>Keys</h2>
-<p>Every command of the window has a key. A right click anywhere in the window
-outside the sheet and the text boxes opens a menu of them all with their keys, and
-each button's tooltip names its key. The keys work wherever the focus is, except that
-a box you type in keeps its own editing keys.</p>
+<p>These commands have keys. A right click anywhere in the window outside the sheet
+and the text boxes opens a menu of them all with their keys, and the tooltips of
+<b>Load</b>, <b>Save</b> and <b>Print</b> name theirs. The keys work wherever the focus
+is, except that a box you type in keeps its own editing keys.</p>
 <table cellspacing="0" cellpadding="2">
 <tr><td><b>Ctrl+O</b></td><td>Load a plot (the <b>Load</b> button)</td></tr>
 <tr><td><b>Ctrl+S</b></td><td>Save the plot (the <b>Save</b> button)</td></tr>

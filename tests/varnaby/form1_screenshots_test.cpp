@@ -50,6 +50,13 @@ TEST(Screenshots, ExamplePlotAtOneAndTwoTimes)
     Window w;
     ASSERT_TRUE(w.f().loadPlotFile(plot)) << plot.toStdString();
     w.f().show();
+    // The reference point on the fix, and the pointer 3 miles south-east of it: the red
+    // box, its name and the read-out show. As a click would, without plotting.
+    const varnaby::Form1State& st = w.st();
+    const QPointF fix = varnaby::latLonToSheet(st.sheet, st.mid, 38 + 8.1 / 60, 122 + 11.3 / 60);
+    w.f().handlePointer(Qt::LeftButton, Qt::NoModifier, fix.x(), fix.y());
+    const double mile = st.sheet.latMinuteLen;
+    w.f().handlePointer(Qt::NoButton, Qt::NoModifier, fix.x() + 2.1 * mile, fix.y() + 2.1 * mile);
     for (const int step : {100, 200}) {
         w.f().zoom()->setZoomPercent(step);
         QApplication::processEvents();
