@@ -26,6 +26,7 @@
 #include "platform/controls/textbox.h"
 #include "platform/controls/twips.h"
 #include "varnaby/entrychecks.h"
+#include "suite/formzoom.h"
 
 namespace varnaby {
 
@@ -216,9 +217,18 @@ void Form1::drawSheet()
 
 void Form1::zoomChanged()
 {
-    drawSymbolPictures();
+    zoomSymbols();
     if (!windowless_)
         paintSheet();
+}
+
+void Form1::zoomSymbols()
+{
+    drawSymbolPictures();
+    QFont menuFont = symbolMenuFont_;
+    if (menuFont.pointSizeF() > 0)
+        menuFont.setPointSizeF(menuFont.pointSizeF() * zoom_->zoom());
+    ui.mnuSymbol->menu()->setFont(menuFont);
 }
 
 void Form1::paintSheet()

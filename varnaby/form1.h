@@ -5,10 +5,13 @@
 // position, an intercept or a vector, the pointer read-out and Save, Load, Print, Quit.
 //
 // `pic` is scaled in inches and keeps its drawing (AutoRedraw): the sheet is drawn at
-// start-up, on new mid values, after Clear, Delete Item, Load and printing, never from
-// a paint event, so the messages of bad items come once per such redraw.
+// start-up, on new mid values, after Clear, Delete Item, Load and printing, and at a new
+// zoom, never from a paint event, so the messages of bad items come once per such redraw.
+// At a zoom the sheet has zoom times the pixels per inch; its inches, and so the
+// pointer's positions and the printed page, stay as they are.
 
 #include <functional>
+#include <QFont>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -198,8 +201,11 @@ private:
     void buildActions();
     void setToolTips();
     // After a new zoom: the sheet as it stands (even while a mid box has the focus: it is
-    // drawn from the values applied) and the symbol pictures, at the new size.
+    // drawn from the values applied) and zoomSymbols().
     void zoomChanged();
+    // The symbol pictures and the symbol menu's font (a menu is a window of its own,
+    // which the form's zoom does not reach) at the zoom.
+    void zoomSymbols();
     void paintSheet();
     void arrangeTabOrder();
     void load(const QString& commandLine);
@@ -254,6 +260,7 @@ private:
     bool quitting_ = false;   // Quit has asked already; its close of the window asks no more
     bool windowless_ = false;
     suite::FormZoom* zoom_ = nullptr;   // owned by this form
+    QFont symbolMenuFont_;              // the symbol menu's font at 100 %
 };
 
 QString programVersion();   // "15 July 2014"

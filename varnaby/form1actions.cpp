@@ -12,6 +12,7 @@
 #include "platform/controls/checkbox.h"
 #include "platform/controls/label.h"
 #include "platform/controls/listbox.h"
+#include "platform/controls/popupmenu.h"
 #include "platform/controls/shapecontrol.h"
 #include "platform/controls/textbox.h"
 #include "varnaby/pastelines.h"
@@ -53,8 +54,11 @@ void Form1::buildActions()
 {
     suite::addWindowActions<Form1>(*this, kActions);
     addGuideAction(*this);
+    symbolMenuFont_ = ui.mnuSymbol->menu()->font();
     zoom_ = new suite::FormZoom(this);   // owned by this form
     connect(zoom_, &suite::FormZoom::zoomChanged, this, &Form1::zoomChanged);
+    // A zoom kept from the last run came with the zoom's making; the sheet follows at start-up.
+    zoomSymbols();
     suite::addAboutAction(this);
     suite::installActionMenu(this);
 }

@@ -6,10 +6,12 @@
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include "form1_fixture.h"
 #include "platform/controls/imagecontrol.h"
 #include "platform/controls/label.h"
+#include "platform/controls/popupmenu.h"
 #include "platform/settings.h"
 #include "platform/surface/color.h"
 #include "platform/surface/imagesurface.h"
@@ -69,6 +71,7 @@ TEST_F(Form1Zoom, EveryStepScalesTheWindowItsControlsAndTheirFonts)
     suite::FormZoom* zoom = w.f().zoom();
     ASSERT_NE(zoom, nullptr);
     EXPECT_EQ(w.f().size(), QSize(625, 457));   // 9375 x 6855 twips
+    const double menuPoints = w.ui().mnuSymbol->menu()->font().pointSizeF();
     for (const int step : {100, 125, 150, 175, 200, 250, 300, 100}) {
         SCOPED_TRACE(step);
         zoom->setZoomPercent(step);
@@ -95,6 +98,7 @@ TEST_F(Form1Zoom, EveryStepScalesTheWindowItsControlsAndTheirFonts)
         EXPECT_DOUBLE_EQ(w.ui().pic->surface().scaleWidth(), 389 / 96.0) << "inches";
         EXPECT_EQ(w.image().size(), sheetPixels(z));
         EXPECT_EQ(w.ui().Image1[0]->picture().size(), QSize(int(std::lround(32 * z)), int(std::lround(32 * z))));
+        EXPECT_DOUBLE_EQ(w.ui().mnuSymbol->menu()->font().pointSizeF(), menuPoints * z) << "the symbol menu";
     }
     EXPECT_TRUE(w.messages.isEmpty());
 }
@@ -239,6 +243,25 @@ TEST_F(Form1Zoom, ResizingPicksTheLargestStepThatFitsAndNeverGoesBelowTheDesign)
     EXPECT_EQ(w.f().zoom()->zoomPercent(), 100);
 }
 
+// The sheet inch stays an inch of the sheet: the printed page is the same at any zoom,
+// and the screen's sheet is drawn again at the zoom after it.
+TEST_F(Form1Zoom, ThePrintedPageIsTheSameAtEveryZoom)
+{
+    QTemporaryDir dir;
+    Window w;
+    plotExample(w);
+    const QString at100 = dir.filePath(QStringLiteral("page100.png"));
+    const QString at200 = dir.filePath(QStringLiteral("page200.png"));
+    ASSERT_EQ(w.f().exportSheet(at100), QString());
+    w.f().zoom()->setZoomPercent(200);
+    ASSERT_EQ(w.f().exportSheet(at200), QString());
+    const QImage page100(at100), page200(at200);
+    ASSERT_FALSE(page100.isNull());
+    EXPECT_TRUE(page100 == page200);
+    EXPECT_TRUE(rgb32(w.image()) == freshSheet(w, 2.0));
+    EXPECT_TRUE(w.messages.isEmpty());
+}
+
 TEST_F(Form1Zoom, TheZoomComesBackInTheNextWindow)
 {
     {
@@ -249,6 +272,7 @@ TEST_F(Form1Zoom, TheZoomComesBackInTheNextWindow)
     EXPECT_EQ(again.f().zoom()->zoomPercent(), 175);
     EXPECT_EQ(again.image().size(), sheetPixels(1.75));
     EXPECT_TRUE(rgb32(again.image()) == freshSheet(again, 1.75)) << "the sheet of start-up is drawn at the zoom";
+    EXPECT_EQ(again.ui().Image1[0]->picture().size(), QSize(56, 56)) << "and the symbol pictures";
 }
 
 } // namespace
