@@ -28,8 +28,9 @@ namespace varnaby {
 
 namespace {
 
-// While a text box has the focus it keeps Ctrl+C, Ctrl+V and the undo keys for its own
-// editing (platform::isTextEditingKey); elsewhere these shortcuts act on the plot.
+// The keys act wherever the focus is, except that a focused text box keeps Ctrl+C,
+// Ctrl+V and the undo keys for its own editing (platform::isTextEditingKey); elsewhere
+// those act on the plot. Load, Save and Print run what their buttons run.
 const suite::WindowActionRow<Form1> kActions[] = {
     {"actionLoad", "Load\u2026", "Ctrl+O", "Load a plot saved by Save", &Form1::loadPlot},
     {"actionSave", "Save\u2026", "Ctrl+S", "Save the plot to a text file", &Form1::saveClick},
