@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <qdrawutil.h>
+#include "platform/controls/formscale.h"
+#include "platform/controls/twips.h"
 #include "platform/surface/color.h"
 #include "platform/surface/imagesurface.h"
 
@@ -62,9 +64,16 @@ QSize PictureBox::logicalInnerSize() const
     if (zoom_ == 1.0)
         return innerRect().size();
     const int b = border_ ? kBorder : 0;
-    const int w = int(std::lround(width() / zoom_)) - 2 * b;
-    const int h = int(std::lround(height() / zoom_)) - 2 * b;
-    return {std::max(0, w), std::max(0, h)};
+    QSize outer(int(std::lround(width() / zoom_)), int(std::lround(height() / zoom_)));
+    // Placed as designed, the box keeps the size it has at 100 %: the zoom's placing
+    // rounds each edge on its own, which unzoomed can be a pixel off that size.
+    if (const std::optional<QRectF> d = designedTwips(this); d && !autoSize_) {
+        const QSize designed(twipsToPixels(d->right()) - twipsToPixels(d->left()),
+                             twipsToPixels(d->bottom()) - twipsToPixels(d->top()));
+        if (std::abs(width() - designed.width() * zoom_) <= 1.0 && std::abs(height() - designed.height() * zoom_) <= 1.0)
+            outer = designed;
+    }
+    return {std::max(0, outer.width() - 2 * b), std::max(0, outer.height() - 2 * b)};
 }
 
 void PictureBox::resize(int width, int height)
