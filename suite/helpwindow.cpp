@@ -57,15 +57,6 @@ HelpWindow* helpWindowOf(const QWidget& window)
     return window.findChild<HelpWindow*>(QLatin1String(helpName), Qt::FindDirectChildrenOnly);
 }
 
-void bindHelpKey(QWidget& window, std::function<HelpPage()> page)
-{
-    auto* key = new QShortcut(QKeySequence(Qt::Key_F1), &window);   // owned by the window
-    // The key works in the whole window, whichever control has the focus.
-    key->setContext(Qt::WindowShortcut);
-    QObject::connect(key, &QShortcut::activated, &window,
-                     [&window, page = std::move(page)] { showHelp(window, page()); });
-}
-
 QAction* addGuideAction(QWidget& window, std::function<HelpPage()> page, const QString& tip)
 {
     auto* action = new QAction(QStringLiteral("Guide"), &window);   // owned by the window

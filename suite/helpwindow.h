@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A program's guide: a plain rich-text window (Qt's rich-text subset in a read-only
-// text view; no web browser) that F1 opens from the windows that bind the key.
+// text view; no web browser) that F1 (the window's actionGuide) opens.
 //
 // The guide is made when F1 is pressed, so that the files it reads are read then and
-// a program starts no slower for it. Each window that binds the key has one guide
+// a program starts no slower for it. Each window with the action has one guide
 // window of its own, a separate top-level window owned by it: it stays usable while
 // that window is modal, and it closes with it. F1 again raises it; Escape or its
 // Close button closes it.
@@ -41,9 +41,6 @@ private:
     QTextBrowser* text_ = nullptr;
 };
 
-// F1 anywhere in `window` opens the guide that `page` makes. Returns at once; the
-// guide is not modal.
-void bindHelpKey(QWidget& window, std::function<HelpPage()> page);
 // The window's actionGuide (F1 anywhere in the window, whichever control has the
 // focus), which opens window's guide on the page that `page` makes then; owned by window.
 QAction* addGuideAction(QWidget& window, std::function<HelpPage()> page, const QString& tip);
