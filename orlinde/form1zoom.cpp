@@ -5,6 +5,7 @@
 #include "orlinde/form1.h"
 
 #include "platform/picturebox.h"
+#include "sphere/bodysymbols.h"
 
 namespace orlinde {
 
@@ -17,6 +18,11 @@ void Form1::connectZoom()
 
 void Form1::zoomChange()
 {
+    // The symbol boxes' pictures afresh at the box's new ratio: an image carried from
+    // ratio to ratio blurs its pixels, and the diagram reads the colours from them.
+    for (int k = 0; k < sphere::bodySymbolCount; ++k)
+        if (platform::PictureBox* sym = ui.symbol[k])
+            sym->setPicture(sphere::bodySymbolPicture(k));
     redrawDiagram();
     ui.pic->refresh();
 }

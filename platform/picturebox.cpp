@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <qdrawutil.h>
+#include "platform/controls/formscale.h"
+#include "platform/controls/twips.h"
 #include "platform/surface/color.h"
 #include "platform/surface/imagesurface.h"
 
@@ -50,6 +52,9 @@ PictureBox::~PictureBox() = default;
 
 // The backing image takes the logical size of the inner area: the widget's size
 // unzoomed less the designed border, so a box placed at a zoom keeps its designed size.
+// A placed box's widget is its edges rounded at the zoom, which can be a pixel more or
+// less than its size times the zoom (4455 twips at 125 % from 255: 372 for 371.25); a
+// side within that pixel of its designed one is the designed one.
 void PictureBox::followSize()
 {
     const QSize logical = logicalInnerSize();
@@ -62,8 +67,17 @@ QSize PictureBox::logicalInnerSize() const
     if (zoom_ == 1.0)
         return innerRect().size();
     const int b = border_ ? kBorder : 0;
-    const int w = int(std::lround(width() / zoom_)) - 2 * b;
-    const int h = int(std::lround(height() / zoom_)) - 2 * b;
+    const std::optional<QRectF> designed = designedTwips(this);
+    const auto side = [&](int widgetSide, std::optional<double> designedTw) {
+        if (designedTw) {
+            const double px = *designedTw / twipsPerPixel;
+            if (std::abs(widgetSide - px * zoom_) <= 1.0 && px < 1e6)
+                return int(std::lround(px)) - 2 * b;
+        }
+        return int(std::lround(widgetSide / zoom_)) - 2 * b;
+    };
+    const int w = side(width(), designed ? std::optional(designed->width()) : std::nullopt);
+    const int h = side(height(), designed ? std::optional(designed->height()) : std::nullopt);
     return {std::max(0, w), std::max(0, h)};
 }
 
