@@ -14,6 +14,7 @@
 #include <QTextStream>
 #include <gtest/gtest.h>
 #include "form1_fixture.h"
+#include "settings_fixture.h"
 #include "orlinde/commandline.h"
 #include "platform/controls/frame.h"
 #include "platform/controls/linecontrol.h"
@@ -28,22 +29,7 @@ namespace {
 constexpr int steps[] = {100, 125, 150, 175, 200, 250, 300};
 const char* const modeNames[] = {"Meridian", "Time", "Great Circle"};
 
-// The settings of one test: a file of its own, the test process's own again afterwards.
-struct OwnSettings {
-    OwnSettings() { platform::useSettingsFile(path()); }
-    ~OwnSettings() { platform::useSettingsFile(QDir(outer.path()).filePath(QStringLiteral("after.ini"))); }
-    QString path() const { return QDir(dir.path()).filePath(QStringLiteral("settings.ini")); }
-    // Writes the file as a person (or a fault) might have left it.
-    void write(const QByteArray& bytes) const
-    {
-        QFile f(path());
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        ASSERT_EQ(f.write(bytes), bytes.size());
-        f.close();
-        platform::useSettingsFile(path());
-    }
-    QTemporaryDir dir, outer;
-};
+using settingstest::OwnSettings;
 
 // A window whose zoom goes back to 100 % when it goes, so the kept zoom is the design.
 struct ZoomWindow : Window {
@@ -306,7 +292,8 @@ TEST(Form1Zoom, AScreenshotOrAnExportIsAt100PercentWhateverWasKept)
 }
 
 // Pictures for a person to look at: with ORLINDE_SCREENSHOT_DIR set, the window in each
-// display mode at 100 % and 200 % (run under a real X server to see real widgets).
+// display mode at 100 % and 200 % (docs/screenshots/orlinde-*.png were saved so, on the
+// offscreen platform the baselines are taken on).
 TEST(Form1Zoom, SavesScreenshotsAt100And200Percent)
 {
     const QString dir = qEnvironmentVariable("ORLINDE_SCREENSHOT_DIR");
@@ -323,7 +310,8 @@ TEST(Form1Zoom, SavesScreenshotsAt100And200Percent)
         w.form->show();
         for (const int step : {100, 200}) {
             w.zoom().setZoomPercent(step);
-            QApplication::processEvents();
+            // A real X server answers the new size in its own time.
+            QTest::qWait(200);
             const QString name = QStringLiteral("%1-%2.png").arg(QLatin1String(m.file)).arg(step);
             EXPECT_TRUE(w.form->grab().save(QDir(dir).filePath(name))) << name.toStdString();
         }
