@@ -18,7 +18,9 @@
 #include "platform/controls/combobox.h"
 #include "platform/controls/label.h"
 #include "platform/controls/textbox.h"
+#include "platform/messages.h"
 #include "platform/programenv.h"
+#include <QSettings>
 
 namespace orlinde {
 
@@ -72,9 +74,15 @@ void SightWindow::keepConditions()
         return;
     if (!platform::saveSightConditions(now)) {
         // Once, not at every key: the fields work on, only the next run starts as designed.
-        if (!keepFailed_)
-            qWarning("The sight conditions could not be kept in the settings file.");
-        keepFailed_ = true;
+        if (!keepFailed_) {
+            keepFailed_ = true;
+            platform::showMessage(this,
+                                  QStringLiteral("The height of eye, index correction, temperature and pressure "
+                                                 "cannot be kept for the next run: the settings file \"%1\" "
+                                                 "cannot be written.")
+                                      .arg(platform::settingsStore().fileName()),
+                                  windowTitle());
+        }
         return;
     }
     keepFailed_ = false;

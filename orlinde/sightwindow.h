@@ -11,7 +11,7 @@
 // The height of eye, its unit, the index correction, the temperature and the pressure
 // start as the settings kept them (orlinde/sightconditions.h), and each change of them
 // that reads is kept at once, so that no way of ending the program loses it; a settings
-// file that cannot be written gives one warning until a write succeeds again. The
+// file that cannot be written is told once, in a message, until a write succeeds again. The
 // window's zoom (suite::FormZoom) is kept too.
 //
 // Show on Diagram writes the computed triangle into the diagram window's boxes; Copy LOP

@@ -2,17 +2,20 @@
 // The sight conditions kept between runs: the height of eye and its unit, the index
 // correction, the temperature and the pressure written by one Sight window are the
 // next one's; a value that does not read is not kept; a settings file that is garbage
-// or holds nonsense gives the designed start values; a file that cannot be written
-// gives one warning and the window works on.
+// or holds nonsense gives the designed start values; a file that cannot be written is
+// told once and the window works on.
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QSettings>
+#include <QTest>
 #include <gtest/gtest.h>
 #include "form1_fixture.h"
 #include "orlinde/sightconditions.h"
 #include "orlinde/sightwindow.h"
 #include "platform/controls/combobox.h"
 #include "settings_fixture.h"
+#include "support/modalanswer.h"
 
 using orlinde::SightControls;
 using settingstest::OwnSettings;
@@ -120,15 +123,7 @@ TEST(SightSettings, SomeValuesKeptTheRestAsDesigned)
                                            QStringLiteral("25"), QStringLiteral("1010")}));
 }
 
-// Collects the warnings the program writes.
-QStringList* warnings = nullptr;
-void collectWarnings(QtMsgType type, const QMessageLogContext&, const QString& text)
-{
-    if (warnings && type == QtWarningMsg)
-        *warnings << text;
-}
-
-TEST(SightSettings, AFileThatCannotBeWrittenGivesOneWarningAndTheWindowWorksOn)
+TEST(SightSettings, AFileThatCannotBeWrittenIsToldOnceAndTheWindowWorksOn)
 {
     OwnSettings settings;
     // A settings file under a plain file: no folder can be made for it.
@@ -137,20 +132,28 @@ TEST(SightSettings, AFileThatCannotBeWrittenGivesOneWarningAndTheWindowWorksOn)
     blocker.close();
     platform::useSettingsFile(QDir(blocker.fileName()).filePath(QStringLiteral("settings.ini")));
 
-    QStringList seen;
-    warnings = &seen;
-    const QtMessageHandler before = qInstallMessageHandler(collectWarnings);
+    SightOpen w;
+    QString told;
     {
-        SightOpen w;
+        testsupport::ModalAnswer answer([&told](QWidget* box) {
+            told = static_cast<QMessageBox*>(box)->text();
+            testsupport::pressMessageButton(QMessageBox::Ok)(box);
+        });
         w.s().sightIc->setText(QStringLiteral("-1"));
+        EXPECT_TRUE(answer.answered());
+        EXPECT_EQ(answer.title(), QStringLiteral("Sight"));
+    }
+    EXPECT_TRUE(told.contains(QStringLiteral("cannot be kept for the next run"))) << told.toStdString();
+    {
+        // Not again at the next keys.
+        testsupport::ModalAnswer again(testsupport::pressMessageButton(QMessageBox::Ok), 300);
         w.s().sightIc->setText(QStringLiteral("-1.5"));
         w.s().sightTemp->setText(QStringLiteral("20"));
-        EXPECT_EQ(w.sight->state().texts.temp, QStringLiteral("20"));
-        EXPECT_TRUE(w.sight->state().reading.error(orlinde::SightField::Temp).isEmpty());
+        QTest::qWait(400);
+        EXPECT_FALSE(again.answered());
     }
-    qInstallMessageHandler(before);
-    warnings = nullptr;
-    EXPECT_EQ(seen.filter(QStringLiteral("sight conditions")).size(), 1) << seen.join('\n').toStdString();
+    EXPECT_EQ(w.sight->state().texts.temp, QStringLiteral("20"));
+    EXPECT_TRUE(w.sight->state().reading.error(orlinde::SightField::Temp).isEmpty());
 }
 
 TEST(SightConditions, OnlyTheFieldsThatReadAreKept)
