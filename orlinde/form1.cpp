@@ -126,6 +126,7 @@ void Form1::load()
     ui.Line1->setPoints(st.diagCenterX, st.diagCenterY, ui.Line1->x2(), ui.Line1->y2());
 
     drawFrame(ui.pic->surface());
+    drawnRatio_ = ui.pic->pixelRatio();
 
     ui.Lat->setText(QStringLiteral("38N"));
     ui.lon->setText(QStringLiteral("122W"));

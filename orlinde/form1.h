@@ -205,7 +205,9 @@ private:
     void connectActions();
     // The zoom's actions and the redraw at each step, between the guide and About.
     void connectZoom();
-    void zoomChange();
+    // pic's pixels per unit changed, by the zoom or the screen's ratio: the diagram
+    // afresh at the new resolution.
+    void pictureScaleChange();
     // What each control is (orlinde/form1tooltips.cpp), after the actions its buttons run.
     void setToolTips();
     void load();
@@ -226,6 +228,7 @@ private:
     suite::WindowHooks hooks_{programTitle};
     suite::StartZoom startZoom_;
     suite::FormZoom* zoom_ = nullptr;   // owned by the form
+    double drawnRatio_ = 1.0;           // pic's pixel ratio at the last pictureScaleChange()
     // A window of its own, yet gone before this window's fields, which it reads.
     std::unique_ptr<SightWindow> sightWindow_;
 };

@@ -133,6 +133,19 @@ TEST(Form1Zoom, TheDiagramAtAZoomIsAFreshDrawingInEachMode)
         // And the same drawing: at 100 % again it is the picture it was.
         w.zoom().setZoomPercent(100);
         EXPECT_TRUE(w.image().convertToFormat(QImage::Format_RGB32) == small) << mode;
+        // The zoom and a 2x screen combine: at 150 % the picture is drawn at 3 image
+        // pixels to a logical one.
+        w.ui().pic->setPixelRatio(2.0);
+        w.zoom().setZoomPercent(150);
+        QApplication::processEvents();
+        EXPECT_EQ(w.ui().pic->pixelRatio(), 3.0) << mode;
+        EXPECT_TRUE(w.image().convertToFormat(QImage::Format_RGB32) == freshDiagram(w.f(), 3.0)) << mode;
+        // A move back to a 1x screen draws it again at 1.5.
+        const int redraws = w.f().redrawCount();
+        w.ui().pic->setPixelRatio(1.0);
+        QApplication::processEvents();
+        EXPECT_EQ(w.f().redrawCount(), redraws + 1) << mode;
+        EXPECT_TRUE(w.image().convertToFormat(QImage::Format_RGB32) == freshDiagram(w.f(), 1.5)) << mode;
     }
 }
 
