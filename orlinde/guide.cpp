@@ -2,7 +2,6 @@
 #include "orlinde/guide.h"
 
 #include <QAction>
-#include <QKeySequence>
 #include "terms/glossary.h"
 #include "terms/itemfile.h"
 
@@ -141,22 +140,10 @@ suite::HelpPage guidePage(const QString& itemFile)
             QString::fromUtf8(guideHtml) + terms::glossaryHtml(terms::readGlossary(itemFile, glossaryTerms()))};
 }
 
-void showGuide(QWidget& window)
-{
-    suite::showHelp(window, guidePage(terms::itemFilePath()));
-}
-
 QAction* addGuideAction(QWidget& window)
 {
-    auto* guide = new QAction(QStringLiteral("Guide"), &window);
-    guide->setObjectName(QStringLiteral("actionGuide"));
-    guide->setShortcut(QKeySequence(Qt::Key_F1));
-    guide->setToolTip(QStringLiteral("The program's guide"));
-    // The key works in the whole window, whichever control has the focus.
-    guide->setShortcutContext(Qt::WindowShortcut);
-    QObject::connect(guide, &QAction::triggered, &window, [&window] { showGuide(window); });
-    window.addAction(guide);
-    return guide;
+    return suite::addGuideAction(window, [] { return guidePage(terms::itemFilePath()); },
+                                 QStringLiteral("The program's guide"));
 }
 
 } // namespace orlinde

@@ -16,9 +16,8 @@ namespace orlinde {
 QStringList glossaryTerms();
 // The guide, with the glossary read from `itemFile`.
 suite::HelpPage guidePage(const QString& itemFile);
-// Opens (or raises) window's guide, its glossary read from the "q.txt" beside the program.
-void showGuide(QWidget& window);
-// The window's actionGuide (F1), which opens the guide; owned by window.
+// The window's actionGuide (F1), which opens the guide, its glossary read from the
+// "q.txt" beside the program then; owned by window.
 QAction* addGuideAction(QWidget& window);
 
 } // namespace orlinde

@@ -52,9 +52,6 @@ PictureBox::~PictureBox() = default;
 
 // The backing image takes the logical size of the inner area: the widget's size
 // unzoomed less the designed border, so a box placed at a zoom keeps its designed size.
-// A placed box's widget is its edges rounded at the zoom, which can be a pixel more or
-// less than its size times the zoom (4455 twips at 125 % from 255: 372 for 371.25); a
-// side within that pixel of its designed one is the designed one.
 void PictureBox::followSize()
 {
     const QSize logical = logicalInnerSize();
@@ -67,18 +64,16 @@ QSize PictureBox::logicalInnerSize() const
     if (zoom_ == 1.0)
         return innerRect().size();
     const int b = border_ ? kBorder : 0;
-    const std::optional<QRectF> designed = designedTwips(this);
-    const auto side = [&](int widgetSide, std::optional<double> designedTw) {
-        if (designedTw) {
-            const double px = *designedTw / twipsPerPixel;
-            if (std::abs(widgetSide - px * zoom_) <= 1.0 && px < 1e6)
-                return int(std::lround(px)) - 2 * b;
-        }
-        return int(std::lround(widgetSide / zoom_)) - 2 * b;
-    };
-    const int w = side(width(), designed ? std::optional(designed->width()) : std::nullopt);
-    const int h = side(height(), designed ? std::optional(designed->height()) : std::nullopt);
-    return {std::max(0, w), std::max(0, h)};
+    QSize outer(int(std::lround(width() / zoom_)), int(std::lround(height() / zoom_)));
+    // Placed as designed, the box keeps the size it has at 100 %: the zoom's placing
+    // rounds each edge on its own, which unzoomed can be a pixel off that size.
+    if (const std::optional<QRectF> d = designedTwips(this); d && !autoSize_) {
+        const QSize designed(twipsToPixels(d->right()) - twipsToPixels(d->left()),
+                             twipsToPixels(d->bottom()) - twipsToPixels(d->top()));
+        if (std::abs(width() - designed.width() * zoom_) <= 1.0 && std::abs(height() - designed.height() * zoom_) <= 1.0)
+            outer = designed;
+    }
+    return {std::max(0, outer.width() - 2 * b), std::max(0, outer.height() - 2 * b)};
 }
 
 void PictureBox::resize(int width, int height)

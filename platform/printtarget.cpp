@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/printtarget.h"
 
+#include <QFile>
 #include <QPrinter>
 #include <QString>
+#include <QTemporaryDir>
+#include "platform/files/checkedfile.h"
 #include "platform/surface/printerpage.h"
 
 namespace platform {
@@ -23,10 +26,28 @@ public:
     std::optional<int> askCopies(QWidget* parent) override
     {
         renewIfStuck();
+        // The dialog offers the file the user chose last, not the temporary one.
+        if (!fileTarget_.isEmpty())
+            printer_->setOutputFileName(fileTarget_);
+        fileTarget_.clear();
         const PrintChoice choice = showPrinterDialog(parent, *printer_, title_, true, toFile_);
         if (choice.cancelled)
             return std::nullopt;
+        spoolFileOutput();
         return choice.copies;
+    }
+    bool endDocument() override
+    {
+        bool ok = page_->endDoc();
+        if (fileTarget_.isEmpty())
+            return ok;
+        const QString spooled = printer_->outputFileName();
+        if (ok) {
+            const std::variant<QByteArray, QString> bytes = readFileBytes(spooled, maxDocumentBytes);
+            ok = std::holds_alternative<QByteArray>(bytes) && writeFileWhole(fileTarget_, std::get<QByteArray>(bytes)).ok();
+        }
+        QFile::remove(spooled);
+        return ok;
     }
     DrawingSurface& page() override
     {
@@ -49,8 +70,26 @@ private:
             renew();
     }
 
+    // Qt's printer writes a file straight onto the chosen one, so that a full disk would
+    // leave a torn document there: it writes into a folder of its own instead.
+    void spoolFileOutput()
+    {
+        const QString target = printer_->outputFileName();
+        if (target.isEmpty())
+            return;
+        if (!spool_)
+            spool_ = std::make_unique<QTemporaryDir>();
+        if (!spool_->isValid())
+            return;   // nowhere to spool: the document goes to the file directly
+        fileTarget_ = target;
+        printer_->setOutputFileName(spool_->filePath(QStringLiteral("document")));
+    }
+
+    static constexpr qint64 maxDocumentBytes = 1024 * kMiB;
     QString title_;
     PrintToFile toFile_;
+    QString fileTarget_;   // the file chosen in the dialog, while its document is spooled
+    std::unique_ptr<QTemporaryDir> spool_;
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<PrinterPage> page_;   // draws on *printer_
 };

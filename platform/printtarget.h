@@ -27,12 +27,14 @@ public:
     // Whether the document drawn since the last end could be begun on the device.
     virtual bool documentBegun() const = 0;
     // Ends the document and sends it; false when it could not be sent.
-    bool endDocument();
+    virtual bool endDocument();
 };
 
 // The system's printer, in a dialog titled dialogTitle (Qt's own title when empty) that
 // offers the page range 1 to 1 and printing to a file as toFile says. A job that could
-// not begin leaves Qt's printer unusable: the next dialog gets a fresh one.
+// not begin leaves Qt's printer unusable: the next dialog gets a fresh one. A document
+// printed to a file is written whole or not at all (platform::writeFileWhole): Qt's
+// printer writes a temporary file, which replaces the chosen one only once it is done.
 std::unique_ptr<PrintTarget> systemPrinter(const QString& dialogTitle, PrintToFile toFile);
 
 // A printer page set up elsewhere (the print preview's, or after a dialog of the

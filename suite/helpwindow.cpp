@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "suite/helpwindow.h"
 
+#include <QAction>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QPushButton>
@@ -63,6 +64,19 @@ void bindHelpKey(QWidget& window, std::function<HelpPage()> page)
     key->setContext(Qt::WindowShortcut);
     QObject::connect(key, &QShortcut::activated, &window,
                      [&window, page = std::move(page)] { showHelp(window, page()); });
+}
+
+QAction* addGuideAction(QWidget& window, std::function<HelpPage()> page, const QString& tip)
+{
+    auto* action = new QAction(QStringLiteral("Guide"), &window);   // owned by the window
+    action->setObjectName(QStringLiteral("actionGuide"));
+    action->setToolTip(tip);
+    action->setShortcut(QKeySequence(Qt::Key_F1));
+    action->setShortcutContext(Qt::WindowShortcut);
+    QObject::connect(action, &QAction::triggered, &window,
+                     [&window, page = std::move(page)] { showHelp(window, page()); });
+    window.addAction(action);
+    return action;
 }
 
 void showHelp(QWidget& window, const HelpPage& page)

@@ -13,6 +13,7 @@
 #include <QString>
 #include <QWidget>
 
+class QAction;
 class QTextBrowser;
 
 namespace platform {
@@ -43,6 +44,9 @@ private:
 // F1 anywhere in `window` opens the guide that `page` makes. Returns at once; the
 // guide is not modal.
 void bindHelpKey(QWidget& window, std::function<HelpPage()> page);
+// The window's actionGuide (F1 anywhere in the window, whichever control has the
+// focus), which opens window's guide on the page that `page` makes then; owned by window.
+QAction* addGuideAction(QWidget& window, std::function<HelpPage()> page, const QString& tip);
 // What F1 does, for a window whose guide is one of its actions: opens (or raises)
 // window's guide window on page.
 void showHelp(QWidget& window, const HelpPage& page);

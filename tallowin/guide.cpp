@@ -74,9 +74,21 @@ so may the outer points of an angle.</li>
 
 <h2>Keys</h2>
 <ul>
-<li><b>Tab</b> moves from control to control; <b>Space</b> presses the button that
-has the focus.</li>
+<li><b>Tab</b> moves from control to control (round the picture clockwise from its top
+left in the horizons and meridian quizzes); <b>Return</b> or <b>Space</b> presses the
+button that has the focus.</li>
+<li>Each button has a key of its own, shown in its tooltip: <b>Ctrl+1</b>, <b>Ctrl+2</b>
+and <b>Ctrl+3</b> open the quizzes from the menu, and <b>Ctrl+Q</b> closes a quiz (or
+the program, from the menu). <b>Ctrl+M</b> shows the answer; in the coordinates quiz
+<b>Ctrl+R</b> and <b>Ctrl+W</b> grade yours right or wrong; in the other two
+<b>Ctrl+Return</b> checks your answer and <b>Ctrl+N</b> goes on to another question.</li>
+<li>In the meridian quiz's answer field, <b>Return</b> checks the answer.</li>
 <li><b>F1</b> opens this guide at the section of the window you are in.</li>
+<li>A right click on a window, outside its picture and its text fields, opens a menu of
+all its commands with their keys, About among them.</li>
+<li><b>Ctrl++</b> (or <b>Ctrl+=</b>) makes the window and everything in it larger,
+<b>Ctrl+&minus;</b> smaller, and <b>Ctrl+0</b> brings it back to its first size; dragging
+the window's edge does the same. Each window keeps its size for the next time.</li>
 </ul>
 )";
 
@@ -89,23 +101,9 @@ suite::HelpPage guidePage(const QString& anchor)
 
 QAction* addGuideAction(QWidget& window)
 {
-    auto* action = new QAction(QStringLiteral("Guide"), &window);   // owned by the window
-    action->setObjectName(QStringLiteral("actionGuide"));
-    action->setToolTip(QStringLiteral("Open the guide at this window's section"));
-    action->setShortcut(QKeySequence(Qt::Key_F1));
-    // The key works in the whole window, whichever control has the focus.
-    action->setShortcutContext(Qt::WindowShortcut);
-    QObject::connect(action, &QAction::triggered, &window, [&window] {
-        suite::HelpWindow* help = suite::helpWindowOf(window);
-        if (!help)
-            help = new suite::HelpWindow(&window);   // owned by the window
-        help->showPage(guidePage(window.objectName()));
-        help->show();
-        help->raise();
-        help->activateWindow();
-    });
-    window.addAction(action);
-    return action;
+    // Each window opens the guide at its own section.
+    return suite::addGuideAction(window, [&window] { return guidePage(window.objectName()); },
+                                 QStringLiteral("Open the guide at this window's section"));
 }
 
 } // namespace tallowin

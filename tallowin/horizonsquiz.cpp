@@ -48,30 +48,12 @@ void HorizonsQuiz::installShell()
     suite::setToolTip(ui.tally, QStringLiteral("Your right and wrong answers so far"));
     suite::setToolTip(ui.Label1, QStringLiteral("How to answer"));
     // Neutral: a tip that named the button's line would give the answer away.
-    ui.pick.forEach([](int, platform::ToggleButton* b) { suite::setToolTip(b, QStringLiteral("an element of the drawing")); });
-
-    std::vector<QPointF> centres;
-    std::vector<platform::ToggleButton*> shown;
+    std::vector<QWidget*> buttons;
     ui.pick.forEach([&](int, platform::ToggleButton* b) {
-        if (!b->isHidden()) {
-            centres.push_back(QRectF(b->geometry()).center());
-            shown.push_back(b);
-        }
+        suite::setToolTip(b, QStringLiteral("an element of the drawing"));
+        buttons.push_back(b);
     });
-    // Round the middle of the box that holds the buttons.
-    QPointF low = centres.front(), high = centres.front();
-    for (const QPointF& c : centres) {
-        low = {std::min(low.x(), c.x()), std::min(low.y(), c.y())};
-        high = {std::max(high.x(), c.x()), std::max(high.y(), c.y())};
-    }
-    std::vector<QWidget*> chain{ui.component};
-    for (int k : clockwiseOrder(centres, (low + high) / 2))
-        chain.push_back(shown[std::size_t(k)]);
-    for (QWidget* w : {static_cast<QWidget*>(ui.Command1), static_cast<QWidget*>(ui.Command2),
-                       static_cast<QWidget*>(ui.Command4), static_cast<QWidget*>(ui.Command3),
-                       static_cast<QWidget*>(ui.soundOff)})
-        chain.push_back(w);
-    setTabChain(chain);
+    setTabRoundPicture(ui.component, buttons, std::nullopt, {ui.Command1, ui.Command2, ui.Command4, ui.Command3, ui.soundOff});
 }
 
 void HorizonsQuiz::connectEvents()

@@ -50,24 +50,12 @@ void MeridianDiagramQuiz::installShell()
     suite::setToolTip(ui.soundOff, QStringLiteral("Silence the applause and the other sounds"));
     suite::setToolTip(ui.tally, QStringLiteral("Your right and wrong answers so far"));
     // Neutral: a tip that named the button's letter would give the answer away.
-    ui.pick.forEach([](int, platform::ToggleButton* b) { suite::setToolTip(b, QStringLiteral("a point of the drawing")); });
-
-    std::vector<QPointF> centres;
-    std::vector<platform::ToggleButton*> shown;
+    std::vector<QWidget*> buttons;
     ui.pick.forEach([&](int, platform::ToggleButton* b) {
-        if (!b->isHidden()) {
-            centres.push_back(QRectF(b->geometry()).center());
-            shown.push_back(b);
-        }
+        suite::setToolTip(b, QStringLiteral("a point of the drawing"));
+        buttons.push_back(b);
     });
-    std::vector<QWidget*> chain{ui.question};
-    for (int k : clockwiseOrder(centres, QRectF(ui.Picture1->rect()).center()))
-        chain.push_back(shown[std::size_t(k)]);
-    for (QWidget* w : {static_cast<QWidget*>(ui.myAnswer), static_cast<QWidget*>(ui.Command1),
-                       static_cast<QWidget*>(ui.Command2), static_cast<QWidget*>(ui.Command4),
-                       static_cast<QWidget*>(ui.Command3), static_cast<QWidget*>(ui.soundOff)})
-        chain.push_back(w);
-    setTabChain(chain);
+    setTabRoundPicture(ui.question, buttons, QRectF(ui.Picture1->rect()).center(), {ui.myAnswer, ui.Command1, ui.Command2, ui.Command4, ui.Command3, ui.soundOff});
 }
 
 void MeridianDiagramQuiz::connectEvents()

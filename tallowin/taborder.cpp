@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 #include <numeric>
+#include <QRectF>
 #include <QWidget>
 
 namespace tallowin {
@@ -43,6 +44,34 @@ void setTabChain(const std::vector<QWidget*>& chain)
 {
     for (std::size_t k = 1; k < chain.size(); ++k)
         QWidget::setTabOrder(chain[k - 1], chain[k]);
+}
+
+void setTabRoundPicture(QWidget* first, const std::vector<QWidget*>& buttons, std::optional<QPointF> centre,
+                        std::initializer_list<QWidget*> after)
+{
+    std::vector<QPointF> centres;
+    std::vector<QWidget*> shown;
+    for (QWidget* b : buttons) {
+        if (!b->isHidden()) {
+            centres.push_back(QRectF(b->geometry()).center());
+            shown.push_back(b);
+        }
+    }
+    std::vector<QWidget*> chain{first};
+    if (!shown.empty()) {
+        if (!centre) {
+            QPointF low = centres.front(), high = centres.front();
+            for (const QPointF& c : centres) {
+                low = {std::min(low.x(), c.x()), std::min(low.y(), c.y())};
+                high = {std::max(high.x(), c.x()), std::max(high.y(), c.y())};
+            }
+            centre = (low + high) / 2;
+        }
+        for (int k : clockwiseOrder(centres, *centre))
+            chain.push_back(shown[std::size_t(k)]);
+    }
+    chain.insert(chain.end(), after.begin(), after.end());
+    setTabChain(chain);
 }
 
 } // namespace tallowin

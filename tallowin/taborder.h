@@ -3,6 +3,8 @@
 // The Tab order of a quiz's picture buttons: round the picture clockwise, from the
 // top left.
 
+#include <initializer_list>
+#include <optional>
 #include <vector>
 #include <QPointF>
 
@@ -17,5 +19,11 @@ std::vector<int> clockwiseOrder(const std::vector<QPointF>& points, QPointF cent
 
 // Tab goes from each widget to the next, in this order.
 void setTabChain(const std::vector<QWidget*>& chain);
+
+// The Tab order of a diagram quiz: first, then its picture buttons that are shown,
+// clockwise round centre (round the middle of the buttons themselves when there is
+// none), then after. Button centres are taken in their common parent's pixels.
+void setTabRoundPicture(QWidget* first, const std::vector<QWidget*>& buttons, std::optional<QPointF> centre,
+                        std::initializer_list<QWidget*> after);
 
 } // namespace tallowin

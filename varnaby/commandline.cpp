@@ -2,9 +2,12 @@
 #include "varnaby/commandline.h"
 
 #include <memory>
+#include <optional>
 #include <QSet>
 #include <QTextStream>
 #include "varnaby/form1.h"
+#include "platform/settings.h"
+#include "suite/formzoom.h"
 
 namespace varnaby {
 
@@ -100,6 +103,14 @@ CommandLineOutcome CommandLine::apply(Form1& form, QTextStream& err)
     }
     if (exporting)
         form.setWindowless();
+    // A screenshot is of the designed window, whatever zoom was kept; the kept zoom
+    // stays kept for the next run.
+    if (!suite_.screenshotFile().isEmpty() && form.zoom()) {
+        const std::optional<int> kept = platform::savedZoomPercent(form.objectName());
+        form.zoom()->setZoomPercent(100);
+        if (kept && !platform::saveZoomPercent(form.objectName(), *kept))
+            err << suite_.name() << ": the zoom could not be kept in the settings file.\n";
+    }
     if (parser.isSet(loadOption) && !form.loadPlotFile(parser.value(loadOption)) && unattended)
         return {true, 1};   // the message has been said
     if (!exporting)

@@ -30,6 +30,7 @@ public:
     // After parse: the plain words, joined by blanks, as the window takes its command line.
     QString words() const;
     // After parse: loads the plot into the form; with --export writes the page and ends.
+    // With --screenshot the form is at 100 % (the zoom kept in the settings stays kept).
     // With --export or --screenshot messages about the plot go to `err`, each once, and
     // a plot that cannot be loaded ends the run with 1. `err` must outlive the form then.
     CommandLineOutcome apply(Form1& form, QTextStream& err);

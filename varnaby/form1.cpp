@@ -4,11 +4,8 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QGuiApplication>
-#include <QKeySequence>
 #include <QPrinter>
 #include <QScreen>
-#include <QShortcut>
-#include "varnaby/guide.h"
 #include "platform/controls/button.h"
 #include "platform/controls/checkbox.h"
 #include "platform/surface/color.h"
@@ -29,6 +26,7 @@
 #include "platform/controls/textbox.h"
 #include "platform/controls/twips.h"
 #include "varnaby/entrychecks.h"
+#include "suite/formzoom.h"
 
 namespace varnaby {
 
@@ -156,12 +154,8 @@ void Form1::connectEvents()
     connect(ui.printThePlot, &Button::click, this, &Form1::printPlot);
     connect(ui.cTest, &Button::click, this, &Form1::selfTestStep);
 
-    auto* exportKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_E), this);   // owned by this form
-    connect(exportKey, &QShortcut::activated, this, &Form1::exportClick);
-    auto* previewKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), this);
-    connect(previewKey, &QShortcut::activated, this, &Form1::printPreview);
-    bindGuideKey(*this);
     buildActions();
+    setToolTips();
 }
 
 void Form1::load(const QString& commandLine)
@@ -218,6 +212,27 @@ void Form1::drawSheet()
 {
     if (st.midEditing || windowless_)
         return;
+    paintSheet();
+}
+
+void Form1::zoomChanged()
+{
+    zoomSymbols();
+    if (!windowless_)
+        paintSheet();
+}
+
+void Form1::zoomSymbols()
+{
+    drawSymbolPictures();
+    QFont menuFont = symbolMenuFont_;
+    if (menuFont.pointSizeF() > 0)
+        menuFont.setPointSizeF(menuFont.pointSizeF() * zoom_->zoom());
+    ui.mnuSymbol->menu()->setFont(menuFont);
+}
+
+void Form1::paintSheet()
+{
     ++sheetDraws;
     platform::DrawingSurface& s = ui.pic->surface();
     s.cls();

@@ -5,10 +5,13 @@
 // position, an intercept or a vector, the pointer read-out and Save, Load, Print, Quit.
 //
 // `pic` is scaled in inches and keeps its drawing (AutoRedraw): the sheet is drawn at
-// start-up, on new mid values, after Clear, Delete Item, Load and printing, never from
-// a paint event, so the messages of bad items come once per such redraw.
+// start-up, on new mid values, after Clear, Delete Item, Load and printing, and at a new
+// zoom, never from a paint event, so the messages of bad items come once per such redraw.
+// At a zoom the sheet has zoom times the pixels per inch; its inches, and so the
+// pointer's positions and the printed page, stay as they are.
 
 #include <functional>
+#include <QFont>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -21,6 +24,10 @@
 #include "suite/windowhooks.h"
 
 class QPrinter;
+
+namespace suite {
+class FormZoom;
+}
 
 namespace platform {
 class Button;
@@ -151,6 +158,8 @@ public:
     void selfTestStep();
 
     // ---- the window's actions (QActions with shortcuts; no buttons) ------------------
+    // Save, as the Save button runs it.
+    void saveClick();
     // Fix from the lines of position, plotted with the Fix symbol as the Plot button
     // plots the entry; a refusal says why in a message and changes nothing.
     void fixClick();
@@ -165,6 +174,11 @@ public:
     void undoClick();
     void redoClick();
     const PlotHistory& history() const { return history_; }
+
+    // ---- the desktop shell ------------------------------------------------------------
+    // The window's zoom (actionZoomIn, actionZoomOut, actionZoomReset, and resizing); at
+    // each step the sheet and the symbol pictures are drawn afresh at their new size.
+    suite::FormZoom* zoom() const { return zoom_; }
 
     // ---- hooks for tests, the benchmark and the command line ---------------------------
     // Quit, the beep, the OK/Cancel question of a rescale and the messages; by default
@@ -185,6 +199,14 @@ private:
     void drawSymbolPictures();
     void connectEvents();
     void buildActions();
+    void setToolTips();
+    // After a new zoom: the sheet as it stands (even while a mid box has the focus: it is
+    // drawn from the values applied) and zoomSymbols().
+    void zoomChanged();
+    // The symbol pictures and the symbol menu's font (a menu is a window of its own,
+    // which the form's zoom does not reach) at the zoom.
+    void zoomSymbols();
+    void paintSheet();
     void arrangeTabOrder();
     void load(const QString& commandLine);
 
@@ -237,6 +259,8 @@ private:
     PlotHistory history_;     // the steps of the plot, and the one last saved or loaded
     bool quitting_ = false;   // Quit has asked already; its close of the window asks no more
     bool windowless_ = false;
+    suite::FormZoom* zoom_ = nullptr;   // owned by this form
+    QFont symbolMenuFont_;              // the symbol menu's font at 100 %
 };
 
 QString programVersion();   // "15 July 2014"

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window's actions beyond its buttons: Fix, Advance (for a running fix), Copy,
-// Paste, Undo and Redo, each a QAction of the window with its shortcuts, so that a
-// context menu can list them; and the snapshots of the plot that Undo and Redo restore.
+// The window's commands as its actions, each with its keys, so that the context menu
+// lists them all: Load, Save, Export, Print and Print Preview (as their buttons run
+// them), the plot's Fix, Advance (for a running fix), Copy, Paste, Undo and Redo, the
+// guide, the zoom and About; and the snapshots of the plot that Undo and Redo restore.
 #include "varnaby/form1.h"
 
 #include <QAction>
@@ -11,20 +12,31 @@
 #include "platform/controls/checkbox.h"
 #include "platform/controls/label.h"
 #include "platform/controls/listbox.h"
+#include "platform/controls/popupmenu.h"
 #include "platform/controls/shapecontrol.h"
 #include "platform/controls/textbox.h"
 #include "varnaby/pastelines.h"
 #include "varnaby/plotfix.h"
 #include "varnaby/runningfix.h"
+#include "suite/aboutbox.h"
+#include "suite/actionmenu.h"
+#include "suite/formzoom.h"
 #include "suite/windowactions.h"
+#include "varnaby/guide.h"
 
 namespace varnaby {
 
 namespace {
 
-// While a text box has the focus it keeps Ctrl+C, Ctrl+V and the undo keys for its own
-// editing (platform::isTextEditingKey); elsewhere these shortcuts act on the plot.
+// The keys act wherever the focus is, except that a focused text box keeps Ctrl+C,
+// Ctrl+V and the undo keys for its own editing (platform::isTextEditingKey); elsewhere
+// those act on the plot. Load, Save and Print run what their buttons run.
 const suite::WindowActionRow<Form1> kActions[] = {
+    {"actionLoad", "Load\u2026", "Ctrl+O", "Load a plot saved by Save", &Form1::loadPlot},
+    {"actionSave", "Save\u2026", "Ctrl+S", "Save the plot to a text file", &Form1::saveClick},
+    {"actionExport", "Export\u2026", "Ctrl+E", "Save the printed page as a PDF or PNG file", &Form1::exportClick},
+    {"actionPrint", "Print\u2026", "Ctrl+P", "Print the sheet to scale on one page", &Form1::printPlot},
+    {"actionPrintPreview", "Print Preview", "Ctrl+Shift+P", "The printed page in a preview", &Form1::printPreview},
     {"actionFix", "Fix", "Ctrl+Shift+F", "Plot the fix from the lines of position", &Form1::fixClick},
     {"actionAdvance", "Advance Line", "Ctrl+Shift+A",
      "Advance the selected line of position by the run in the Plotting fields, for a running fix",
@@ -37,10 +49,22 @@ const suite::WindowActionRow<Form1> kActions[] = {
 
 } // namespace
 
+// The context menu lists the actions in the order they are made: the table's, the
+// guide, the zoom's three, About.
 void Form1::buildActions()
 {
     suite::addWindowActions<Form1>(*this, kActions);
+    addGuideAction(*this);
+    symbolMenuFont_ = ui.mnuSymbol->menu()->font();
+    zoom_ = new suite::FormZoom(this);   // owned by this form
+    connect(zoom_, &suite::FormZoom::zoomChanged, this, &Form1::zoomChanged);
+    // A zoom kept from the last run came with the zoom's making; the sheet follows at start-up.
+    zoomSymbols();
+    suite::addAboutAction(this);
+    suite::installActionMenu(this);
 }
+
+void Form1::saveClick() { savePlot(); }
 
 void Form1::fixClick()
 {

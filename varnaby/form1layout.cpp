@@ -10,7 +10,6 @@
 #include "suite/formbuild.h"
 #include "platform/controls/frame.h"
 #include "platform/controls/imagecontrol.h"
-#include "platform/surface/imagesurface.h"
 #include "platform/controls/label.h"
 #include "platform/controls/linecontrol.h"
 #include "platform/controls/listbox.h"
@@ -20,6 +19,8 @@
 #include "platform/controls/textbox.h"
 #include "platform/controls/twips.h"
 #include "platform/controls/widgetcolors.h"
+#include "suite/formzoom.h"
+#include "varnaby/symbolpicture.h"
 
 namespace varnaby {
 
@@ -162,25 +163,12 @@ void Form1::buildControls()
     arrangeTabOrder();
 }
 
-// The pictures of Image1: each symbol as the sheet draws it, on 32 x 32 pixels.
+// The pictures of Image1 at the window's zoom (varnaby/symbolpicture.h).
 void Form1::drawSymbolPictures()
 {
-    SheetGeometry g;
-    g.tickShort = 10;
-    g.tickMid = 10;
-    for (int k = 0; k <= int(PlotSymbol::Dot); ++k) {
-        platform::ImageSurface picture(32, 32);
-        picture.setBackColor(platform::rgb(255, 255, 255));
-        picture.cls();
-        picture.setScaleMode(platform::ScaleMode::Pixels);
-        picture.setDrawWidth(2);
-        drawSymbol(picture, g, 15.5, k == int(PlotSymbol::DeadReckoning) ? 20.5 : 15.5, k);
-        if (k == int(PlotSymbol::Dot)) {
-            picture.setDrawWidth(5);
-            picture.pset(15.5, 15.5);
-        }
-        ui.Image1[k]->setPicture(picture.image());
-    }
+    const double zoom = zoom_ ? zoom_->zoom() : 1.0;
+    for (int k = 0; k <= int(PlotSymbol::Dot); ++k)
+        ui.Image1[k]->setPicture(symbolPictureAt(PlotSymbol(k), zoom, devicePixelRatioF()));
 }
 
 // Reading order: the mid values, the list and its buttons, the entry, the plotting

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "varnaby/guide.h"
 
+#include <QAction>
+#include <QKeySequence>
 #include "terms/glossary.h"
 #include "terms/itemfile.h"
 
@@ -97,9 +99,31 @@ from the reference point to the pointer, and nothing is plotted. With the left b
 each move also draws a line on the sheet; these lines go at its next drawing.</li>
 <li><b>Tab</b> moves from field to field; a field you enter is selected whole, so
 typing replaces it.</li>
-<li><b>F1</b> opens this guide. <b>Ctrl+Shift+P</b> shows the printed page before
-printing. <b>Ctrl+E</b> saves the printed page as a PDF or PNG file.</li>
 </ul>
+
+<h2>Keys</h2>
+<p>These commands have keys. A right click anywhere in the window outside the sheet
+and the text boxes opens a menu of them all with their keys, and the tooltips of
+<b>Load</b>, <b>Save</b> and <b>Print</b> name theirs. The keys work wherever the focus
+is, except that a box you type in keeps its own editing keys.</p>
+<table cellspacing="0" cellpadding="2">
+<tr><td><b>Ctrl+O</b></td><td>Load a plot (the <b>Load</b> button)</td></tr>
+<tr><td><b>Ctrl+S</b></td><td>Save the plot (the <b>Save</b> button)</td></tr>
+<tr><td><b>Ctrl+E</b></td><td>Export: the printed page as a PDF or PNG file</td></tr>
+<tr><td><b>Ctrl+P</b></td><td>Print the sheet (the <b>Print</b> button)</td></tr>
+<tr><td><b>Ctrl+Shift+P</b></td><td>Print Preview: the printed page before printing</td></tr>
+<tr><td><b>Ctrl+Shift+F</b>, <b>Ctrl+Shift+A</b></td><td>Fix, Advance (above)</td></tr>
+<tr><td><b>Ctrl+C</b>, <b>Ctrl+V</b></td><td>Copy, Paste of plot items</td></tr>
+<tr><td><b>Ctrl+Z</b>; <b>Ctrl+Shift+Z</b> or <b>Ctrl+Y</b></td><td>Undo; Redo</td></tr>
+<tr><td><b>F1</b></td><td>this Guide</td></tr>
+<tr><td><b>Ctrl++</b> or <b>Ctrl+=</b>, <b>Ctrl+-</b>, <b>Ctrl+0</b></td><td>Zoom In,
+Zoom Out, Zoom 100 %</td></tr>
+</table>
+<p>The zoom makes the whole window larger in steps from 100 to 300 %; dragging the
+window's edge picks the largest step that fits, and the zoom is kept for the next
+start. The sheet is drawn afresh at each size: its scale, the read-out and the printed
+page stay as they are. <b>About</b>, in the menu only, shows the version, the licence
+and where the data come from.</p>
 )";
 
 } // namespace
@@ -120,9 +144,22 @@ suite::HelpPage guidePage(const QString& itemFile)
             QString::fromUtf8(guideHtml) + terms::glossaryHtml(terms::readGlossary(itemFile, glossaryTerms()))};
 }
 
-void bindGuideKey(QWidget& window)
+void showGuide(QWidget& window)
 {
-    suite::bindHelpKey(window, [] { return guidePage(terms::itemFilePath()); });
+    suite::showHelp(window, guidePage(terms::itemFilePath()));
+}
+
+QAction* addGuideAction(QWidget& window)
+{
+    auto* guide = new QAction(QStringLiteral("Guide"), &window);   // owned by the window
+    guide->setObjectName(QStringLiteral("actionGuide"));
+    guide->setShortcut(QKeySequence(Qt::Key_F1));
+    guide->setToolTip(QStringLiteral("The program's guide"));
+    // The key works in the whole window, whichever control has the focus.
+    guide->setShortcutContext(Qt::WindowShortcut);
+    QObject::connect(guide, &QAction::triggered, &window, [&window] { showGuide(window); });
+    window.addAction(guide);
+    return guide;
 }
 
 } // namespace varnaby

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include "suite/helpwindow.h"
 
+class QAction;
 class QWidget;
 
 namespace varnaby {
@@ -15,7 +16,9 @@ namespace varnaby {
 QStringList glossaryTerms();
 // The guide, with the glossary read from `itemFile`.
 suite::HelpPage guidePage(const QString& itemFile);
-// F1 in `window` opens the guide, its glossary read from the "q.txt" beside the program.
-void bindGuideKey(QWidget& window);
+// Opens (or raises) window's guide, its glossary read from the "q.txt" beside the program.
+void showGuide(QWidget& window);
+// The window's actionGuide (F1), which opens the guide; owned by window.
+QAction* addGuideAction(QWidget& window);
 
 } // namespace varnaby

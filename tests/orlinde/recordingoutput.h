@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A print target on a recording page of 8 x 10.5 inches at unequal resolutions, whose
-// printer dialog gives a fixed answer and whose page can fail to begin or to end.
+// printer dialog gives a fixed answer (testsupport::RecordingTarget) and whose page can
+// fail to begin or to end.
 
 #include <optional>
-#include "platform/printtarget.h"
 #include "platform/surface/recordingpage.h"
+#include "support/recordingtarget.h"
 
 namespace printtest {
 
@@ -24,23 +25,19 @@ protected:
     QPainter* beginPaint() override { return fail == Fail::Begin ? nullptr : RecordingPage::beginPaint(); }
 };
 
-class RecordingOutput : public platform::PrintTarget {
+// The failing page comes before the target that draws on it.
+struct FailingPageHolder {
+    explicit FailingPageHolder(FailingPage::Fail fail) : page_(fail) {}
+    FailingPage page_;
+};
+
+class RecordingOutput : public FailingPageHolder, public testsupport::RecordingTarget {
 public:
     explicit RecordingOutput(std::optional<int> answer, FailingPage::Fail fail = FailingPage::Fail::None)
-        : page_(fail), answer_(answer)
+        : FailingPageHolder(fail), RecordingTarget(FailingPageHolder::page_, answer)
     {
     }
-    std::optional<int> askCopies(QWidget*) override
-    {
-        ++asked;
-        return answer_;
-    }
-    platform::DrawingSurface& page() override { return page_; }
-    bool documentBegun() const override { return page_.documentOpen(); }
-
-    FailingPage page_;
-    std::optional<int> answer_;
-    int asked = 0;
+    using FailingPageHolder::page_;
 };
 
 } // namespace printtest

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 #include <QImage>
+#include "platform/controls/formscale.h"
+#include "platform/controls/twips.h"
 #include "platform/picturebox.h"
 
 using namespace platform;
@@ -53,4 +55,24 @@ TEST(PictureBoxZoom, KeepsItsLogicalSizeAndUnits)
     EXPECT_EQ(box.image().size(), QSize(100, 80));
     EXPECT_EQ(box.borderWidth(), 2);
     EXPECT_EQ(box.pixelRatio(), 1.0);
+}
+
+// A box placed on a zoomed form keeps its 100 % size even where the zoom's placing,
+// which rounds each edge on its own, makes the widget a pixel more than zoom times it.
+// -45, 0, 5895 x 6855 twips is -3 .. 390 x 0 .. 457 pixels at 100 %: 393 x 457, 389 x
+// 453 inside the border. At 125 % the edges round to -4 .. 488: 492 pixels, which
+// unzoomed would be 393.6 and round to 394.
+TEST(PictureBoxZoom, APlacedBoxKeepsItsDesignedSizeAtEveryStep)
+{
+    QWidget form;
+    form.resize(800, 600);
+    auto* box = new PictureBox(&form, QStringLiteral("pic"));   // owned by form
+    place(box, -45, 0, 5895, 6855);
+    for (const double z : {1.25, 1.5, 1.75, 2.5, 1.0}) {
+        setFormScale(&form, {z, QPoint()});
+        placeAgain(box);
+        box->setZoom(z);
+        EXPECT_EQ(box->surface().scaleWidth(), 389 * 15.0) << z;
+        EXPECT_EQ(box->surface().scaleHeight(), 453 * 15.0) << z;
+    }
 }

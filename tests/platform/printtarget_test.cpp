@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The system printer as a print target: its dialog's title and copies, and a job that
-// could not begin not stopping the next one.
+// The system printer as a print target: its dialog's title and copies, a job that
+// could not begin not stopping the next one, and a document printed to a file written
+// whole or not at all.
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPrintDialog>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include "platform/files/checkedfile.h"
 #include "platform/printtarget.h"
 #include "platform/surface/drawingsurface.h"
 #include "support/modalanswer.h"
@@ -52,6 +56,54 @@ TEST(SystemPrinter, AJobThatCouldNotBeginLeavesTheNextOnePrinting)
     const QString second = dir.filePath("second.pdf");
     EXPECT_TRUE(printTo(second));
     EXPECT_GT(QFileInfo(second).size(), 0);
+}
+
+// Qt's printer would write the chosen file as it goes; a full disk must leave the old
+// file as it was and say so, and a good document must land whole with nothing beside it.
+TEST(SystemPrinter, ADocumentPrintedToAFileIsWrittenWholeOrNotAtAll)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("diagram.pdf"));
+    {
+        QFile old(file);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("the old document");
+    }
+    const std::unique_ptr<platform::PrintTarget> out = platform::systemPrinter({}, platform::PrintToFile::Offered);
+    const auto print = [&] {
+        testsupport::ModalAnswer answer(testsupport::printToPdf(file));
+        EXPECT_EQ(out->askCopies(nullptr), 1);
+        out->page().line(0, 0, 1440, 1440);
+        EXPECT_TRUE(out->documentBegun());
+        return out->endDocument();
+    };
+    {
+        const platform::ScopedWriteFault full({.roomBytes = 100});
+        EXPECT_FALSE(print()) << "a document that did not fit was reported as printed";
+    }
+    QFile kept(file);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("the old document"));
+    kept.close();
+
+    EXPECT_TRUE(print());
+    QFile pdf(file);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdf.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF"));
+    EXPECT_TRUE(bytes.trimmed().endsWith("%%EOF"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("diagram.pdf")});
+
+    // The next dialog offers the file chosen, not where the printer wrote meanwhile.
+    QString offered;
+    testsupport::ModalAnswer look([&](QWidget* w) {
+        auto* dialog = qobject_cast<QPrintDialog*>(w);
+        ASSERT_NE(dialog, nullptr);
+        offered = dialog->printer()->outputFileName();
+        dialog->reject();
+    });
+    EXPECT_FALSE(out->askCopies(nullptr).has_value());
+    EXPECT_EQ(offered, file);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures of the windows for a person to look at: with TALLOWIN_SCREENSHOT_DIR set,
-// each window is saved there as a PNG (run under a real X server to see real widgets).
+// each window is saved there as a PNG (run under a real X server to see real widgets),
+// and once more at 100 % and 200 % under the names of docs/screenshots.
 #include <QDir>
 #include <gtest/gtest.h>
 #include "quiztest.h"
@@ -10,6 +11,7 @@
 #include "tallowin/quizmenu.h"
 #include "platform/controls/combobox.h"
 #include "platform/picturebox.h"
+#include "suite/formzoom.h"
 
 using namespace quiztest;
 
@@ -47,6 +49,38 @@ TEST(Screens, SavesEachWindow)
     f3.command4Click();
     save(f3, "form3.png");
     f3.controls().Picture1->image().save(QDir(dir).filePath(QStringLiteral("picture.png")));
+}
+
+// Each window at 100 % and at 200 %, a question showing.
+TEST(Screens, SavesEachWindowAtTwoZooms)
+{
+    const QString dir = qEnvironmentVariable("TALLOWIN_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        GTEST_SKIP() << "TALLOWIN_SCREENSHOT_DIR not set";
+    QDir().mkpath(dir);
+    TestProgram t;
+    const auto save = [&](QWidget& w, suite::FormZoom& zoom, const QString& name) {
+        w.show();
+        for (const int step : {100, 200}) {
+            zoom.setZoomPercent(step);
+            QApplication::processEvents();
+            const QString file = QStringLiteral("tallowin-%1-%2.png").arg(name).arg(step);
+            EXPECT_TRUE(w.grab().save(QDir(dir).filePath(file))) << file.toStdString();
+        }
+        zoom.setZoomPercent(100);
+        w.hide();
+    };
+    tallowin::QuizMenu menu(*t.program);
+    save(menu, *menu.zoom(), QStringLiteral("menu"));
+    tallowin::CoordinatesQuiz f1(*t.program);
+    ASSERT_TRUE(f1.load());
+    save(f1, *f1.zoom(), QStringLiteral("coordinates"));
+    tallowin::HorizonsQuiz f2(*t.program);
+    ASSERT_TRUE(f2.load());
+    save(f2, *f2.zoom(), QStringLiteral("horizons"));
+    tallowin::MeridianDiagramQuiz f3(*t.program);
+    ASSERT_TRUE(f3.load());
+    save(f3, *f3.zoom(), QStringLiteral("meridian"));
 }
 
 } // namespace

@@ -3,12 +3,15 @@
 // the suite's options, a plot opened into the window, and the page exported.
 #include <vector>
 #include <QFile>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <gtest/gtest.h>
 #include "form1_fixture.h"
 #include "varnaby/commandline.h"
 #include "varnaby/plotfile.h"
+#include "platform/settings.h"
+#include "suite/formzoom.h"
 
 using namespace varnabytest;
 
@@ -133,6 +136,25 @@ TEST(CommandLine, TheTestWordWrittenAsAnOptionKeepsTheScreen)
         EXPECT_EQ(qgetenv("QT_QPA_PLATFORM"), QByteArray(row.chosen)) << row.argv[1];
     }
     qputenv("QT_QPA_PLATFORM", platform);
+}
+
+// The screenshot is of the designed window: at 100 % whatever zoom the settings kept,
+// which stay kept. Without --screenshot the kept zoom comes back.
+TEST(CommandLine, AScreenshotIsAtOneHundredPercentAndKeepsTheKeptZoom)
+{
+    QTemporaryDir dir;
+    platform::settingsStore().clear();
+    ASSERT_TRUE(platform::saveZoomPercent(QStringLiteral("Form1"), 200));
+    const Started shot = start({"--screenshot", dir.filePath("a.png")});
+    ASSERT_FALSE(shot.applied.exitNow);
+    EXPECT_EQ(shot.window->f().zoom()->zoomPercent(), 100);
+    EXPECT_EQ(shot.window->f().size(), QSize(625, 457));
+    EXPECT_EQ(platform::savedZoomPercent(QStringLiteral("Form1")), 200);
+    const Started plain = start({});
+    EXPECT_EQ(plain.window->f().zoom()->zoomPercent(), 200);
+    EXPECT_EQ(plain.window->f().size(), QSize(1250, 914));
+    plain.window->f().zoom()->setZoomPercent(100);
+    platform::settingsStore().clear();
 }
 
 TEST(CommandLine, LoadOpensThePlotInTheWindow)

@@ -23,7 +23,7 @@ TEST(Guide, F1OpensItFromAnyControl)
         EXPECT_TRUE(help->isVisible());
         EXPECT_EQ(help->windowTitle(), "Varnaby Guide");
         const QString text = help->text()->toPlainText();
-        for (const char* section : {"What the window shows", "The inputs", "Mouse and keys", "Glossary"})
+        for (const char* section : {"What the window shows", "The inputs", "Mouse and keys", "Keys", "Glossary"})
             EXPECT_TRUE(text.contains(section)) << section;
         help->close();
     }
@@ -31,7 +31,7 @@ TEST(Guide, F1OpensItFromAnyControl)
     EXPECT_TRUE(w.messages.isEmpty());
 }
 
-// Every action of the window without a button is in the guide with all its keys.
+// Every action of the window is in the guide with all its keys.
 TEST(Guide, NamesEachActionWithItsKeys)
 {
     Window w;
@@ -43,11 +43,12 @@ TEST(Guide, NamesEachActionWithItsKeys)
             continue;
         ++actions;
         SCOPED_TRACE(a->objectName().toStdString());
-        EXPECT_TRUE(text.contains(a->text().section(' ', 0, 0))) << a->text().toStdString();
+        const QString name = a->text().section(' ', 0, 0).remove(QChar(0x2026));   // "Load…" is "Load"
+        EXPECT_TRUE(text.contains(name)) << a->text().toStdString();
         for (const QKeySequence& key : a->shortcuts())
             EXPECT_TRUE(text.contains(key.toString(QKeySequence::PortableText))) << key.toString().toStdString();
     }
-    EXPECT_EQ(actions, 6);
+    EXPECT_EQ(actions, 16);
 }
 
 TEST(Guide, GlossaryIsTheQuizs)

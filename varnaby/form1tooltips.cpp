@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What each control of the plotting window is, as its tooltip; the buttons that run an
+// action carry the action's tip and key.
+#include "varnaby/form1.h"
+
+#include <QAction>
+#include "platform/controls/button.h"
+#include "platform/controls/imagecontrol.h"
+#include "platform/controls/textbox.h"
+#include "suite/tooltips.h"
+
+namespace varnaby {
+
+namespace {
+
+struct TipRow {
+    const char* control;   // objectName
+    const char* tip;       // UTF-8
+};
+
+const TipRow tipRows[] = {
+    {"pic", "The plotting sheet: move the pointer to read its position, click to plot it; "
+            "Shift and a button draw a rubber band from the reference point"},
+    {"lblRefPoint", "The reference point, from which Rng and Brg are measured"},
+    {"Frame3D5", "The plot's controls"},
+    {"Frame3D1", "The mid latitude of the sheet"},
+    {"latNam", "North or south mid latitude"},
+    {"Frame3D2", "The mid longitude of the sheet"},
+    {"lonNam", "West or east mid longitude"},
+    {"List1", "The plot items; double-click one to put its values back into the entry fields"},
+    {"Command1", "Remove every plot item"},
+    {"cDelete", "Remove the selected plot item"},
+    {"cRef", "Make the selected position the reference point"},
+    {"Position", "The position to plot, or to start a line or a move from"},
+    {"Label1", "Latitude"},
+    {"Label2", "Longitude"},
+    {"posLatNam", "North or south latitude"},
+    {"posLonNam", "West or east longitude"},
+    {"symPick", "Choose the symbol of the next plotted position"},
+    {"plotPosition_0", "Plot the entry as a position"},
+    {"Frame3D3", "An intercept, a vector or a move from the entry's position"},
+    {"intercept", "The intercept or the distance, in nautical miles"},
+    {"intDirection", "Toward (T) or away (A)"},
+    {"azimuth", "The azimuth or the course, in degrees true"},
+    {"PlotIntercept", "Plot a line of position from the intercept and the azimuth"},
+    {"PlotVector", "Plot a vector of that length in that direction"},
+    {"cMoveTo", "Run the entry's position on by that distance and direction"},
+    {"Frame3D4", "The pointer's position, and its range and bearing from the reference point"},
+    {"readout", "The pointer's position, and its range (Rng, miles) and true bearing (Brg) from the reference point"},
+    {"Frame3D6", "The plot's file and printing"},
+    {"Command2", "Quit the program"},
+    {"cTest", "The next step of the self-test"},
+    {"ShowRef", "Show or hide the red box round the reference point"},
+};
+
+// The buttons of commands that are actions: their tips are the actions' with the key.
+const struct {
+    platform::Button* Form1Controls::*button;
+    const char* action;
+} actionButtons[] = {
+    {&Form1Controls::cLoad, "actionLoad"},
+    {&Form1Controls::cSave, "actionSave"},
+    {&Form1Controls::printThePlot, "actionPrint"},
+};
+
+} // namespace
+
+void Form1::setToolTips()
+{
+    for (const TipRow& row : tipRows)
+        suite::setToolTip(findChild<QWidget*>(QString::fromLatin1(row.control)), QString::fromUtf8(row.tip));
+    for (const auto& row : actionButtons)
+        suite::setToolTip(ui.*row.button, findChild<QAction*>(QString::fromLatin1(row.action)));
+    const auto tipEach = [](const auto& boxes, const char* const tips[]) {
+        boxes.forEach([&](int index, QWidget* box) { suite::setToolTip(box, QString::fromUtf8(tips[index])); });
+    };
+    const char* const midLat[] = {"Degrees of the mid latitude, 0 to 60", "Minutes of the mid latitude"};
+    const char* const midLon[] = {"Degrees of the mid longitude, 0 to 180", "Minutes of the mid longitude"};
+    const char* const posLat[] = {"Degrees of latitude", "Minutes of latitude"};
+    const char* const posLon[] = {"Degrees of longitude", "Minutes of longitude"};
+    tipEach(ui.Lat, midLat);
+    tipEach(ui.Lon, midLon);
+    tipEach(ui.posLat, posLat);
+    tipEach(ui.posLon, posLon);
+    ui.Image1.forEach([](int, QWidget* image) {
+        suite::setToolTip(image, QStringLiteral("The symbol of the next plotted position"));
+    });
+}
+
+} // namespace varnaby
