@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QMouseEvent>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -232,6 +233,14 @@ QPointF pressAt(Window& w, QPoint widgetPixel, Qt::KeyboardModifiers modifiers)
     return twips;
 }
 
+// A move of the pointer to a widget pixel with `buttons` held.
+void dragTo(Window& w, QPoint widgetPixel, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(widgetPixel), QPointF(w.ui().pic->mapToGlobal(widgetPixel)),
+                     Qt::NoButton, buttons, modifiers);
+    QApplication::sendEvent(w.ui().pic, &move);
+}
+
 TEST(Form1Zoom, TheMouseReadsTheSameAnglesAtEveryZoom)
 {
     // Points of the diagram on whole pixels at 100 %, 200 % and 300 %: (px, py) logical
@@ -245,7 +254,7 @@ TEST(Form1Zoom, TheMouseReadsTheSameAnglesAtEveryZoom)
         {197, 197, "Zn=225"},   // down and to the right
     };
     for (const auto& p : points) {
-        QString readAt100;
+        QString readAt100, hourAngleAt100;
         for (const int step : {100, 200, 300}) {
             ZoomWindow w;
             w.form->show();
@@ -267,7 +276,18 @@ TEST(Form1Zoom, TheMouseReadsTheSameAnglesAtEveryZoom)
             // The read-out label where it was designed, at the zoom.
             EXPECT_NEAR(w.ui().lblTheta->x(), 30 / 15.0 * z, 1.0);
             EXPECT_NEAR(w.ui().lblTheta->width(), 1920 / 15.0 * z, 1.0);
-            QTest::mouseRelease(w.ui().pic, Qt::LeftButton, Qt::ControlModifier, pixel);
+            // Dragged with the right button to the mirror image of the point below the
+            // horizon, Shift held: the meridian angle it marks goes into t.
+            const QPoint mirror(pixel.x(), 2 * z + (297 - p.py) * z);
+            dragTo(w, mirror, Qt::LeftButton | Qt::RightButton, Qt::ShiftModifier);
+            const QString hourAngle = w.ui().lblTheta->caption();
+            EXPECT_EQ(hourAngle.left(2), QStringLiteral("t=")) << step;
+            EXPECT_EQ(QStringLiteral("t=") + w.ui().t->text(), hourAngle) << step;
+            if (step == 100)
+                hourAngleAt100 = hourAngle;
+            EXPECT_EQ(hourAngle, hourAngleAt100) << step;
+            EXPECT_EQ(w.ui().Line1->y2(), (297 - p.py) * 15.0) << step;
+            QTest::mouseRelease(w.ui().pic, Qt::LeftButton, Qt::ControlModifier, mirror);
             w.form->hide();
         }
         EXPECT_EQ(readAt100.toStdString(), p.readout);
