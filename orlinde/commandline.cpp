@@ -162,6 +162,11 @@ CommandLineOutcome CommandLine::apply(Form1& form, QTextStream& err)
     return {true, 0};
 }
 
+bool CommandLine::wantsDesignedZoom() const
+{
+    return !suite_.screenshotFile().isEmpty() || suite_.parser().isSet(exportOption);
+}
+
 CommandLineOutcome runCommandLine(const QStringList& arguments, Form1& form, QTextStream& out, QTextStream& err)
 {
     CommandLine commandLine;

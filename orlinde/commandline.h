@@ -10,8 +10,8 @@
 // The mode is set first, then the values go into the window's fields as if typed; a
 // value beyond what its field's scroll bar holds is refused. With --export the file is
 // written (its format by the extension: .pdf the printed page, .png or .svg the
-// diagram as shown; with --form the blank work sheet, .pdf only) and the program ends
-// without showing the window. --help and --version print and end.
+// diagram as shown at 100 %; with --form the blank work sheet, .pdf only) and the
+// program ends without showing the window. --help and --version print and end.
 
 #include <QStringList>
 #include "orlinde/sightcommandline.h"
@@ -37,6 +37,9 @@ public:
     // After a parse that lets the program go on: the values into the form's fields, then
     // the export, if one was asked for.
     CommandLineOutcome apply(Form1& form, QTextStream& err);
+    // After a parse: a screenshot or an export is asked for, which shows the window at
+    // its designed size whatever zoom the settings kept.
+    bool wantsDesignedZoom() const;
 
 private:
     // Every value is checked before anything changes; also finds the mode asked for.

@@ -22,6 +22,7 @@
 #include "numbers/rounding.h"
 #include "platform/controls/scrollbar.h"
 #include "platform/controls/textbox.h"
+#include "platform/controls/formscale.h"
 #include "platform/controls/twips.h"
 
 namespace orlinde {
@@ -37,8 +38,8 @@ constexpr double designTopTw = 2250;
 
 } // namespace
 
-Form1::Form1(QWidget* parent)
-    : QWidget(parent)
+Form1::Form1(QWidget* parent, suite::StartZoom start)
+    : QWidget(parent), startZoom_(start)
 {
     buildControls();
     suite::placeWindow(this, designLeftTw, designTopTw, clientWidthTw, clientHeightTw, false);
@@ -111,10 +112,13 @@ void Form1::load()
     ui.latScroll->setValue(52);
     ui.lonScroll->setValue(58);
 
-    ui.pic->resize(ui.pic->width(), ui.pic->width());
-    // Outer size of the box, border included, as the layout of the diagram expects.
-    st.diagCenterX = float(platform::pixelsToTwips(ui.pic->width()) / 2.0);
-    st.diagCenterY = float(platform::pixelsToTwips(ui.pic->height()) / 2.0);
+    // The box square, and the centre at half its outer size, border included, as the
+    // layout of the diagram expects: in its designed twips, which are the drawing's units
+    // at every zoom (the window may start at a zoom the settings kept).
+    const QRectF picTw = platform::designedTwips(ui.pic).value_or(QRectF());
+    platform::place(ui.pic, picTw.left(), picTw.top(), picTw.width(), picTw.width());
+    st.diagCenterX = float(picTw.width() / 2.0);
+    st.diagCenterY = float(picTw.width() / 2.0);
     st.diagRadius = numbers::toInt16(double(st.diagCenterX) - margin).value_or(0);
 
     // The guide line measures from the centre from the start, so a reading taken with a
@@ -122,6 +126,7 @@ void Form1::load()
     ui.Line1->setPoints(st.diagCenterX, st.diagCenterY, ui.Line1->x2(), ui.Line1->y2());
 
     drawFrame(ui.pic->surface());
+    drawnRatio_ = ui.pic->pixelRatio();
 
     ui.Lat->setText(QStringLiteral("38N"));
     ui.lon->setText(QStringLiteral("122W"));

@@ -20,6 +20,7 @@
 #include "orlinde/form1state.h"
 #include "orlinde/print/printinputs.h"
 #include "platform/printtarget.h"
+#include "suite/formzoom.h"
 #include "suite/windowhooks.h"
 #include "sphere/meridianfigures.h"
 #include "sphere/timefigures.h"
@@ -104,7 +105,8 @@ struct Form1Controls {
 
 class Form1 : public QWidget {
 public:
-    explicit Form1(QWidget* parent = nullptr);
+    // At the zoom the settings kept, or (for a screenshot or an export) at 100 %.
+    explicit Form1(QWidget* parent = nullptr, suite::StartZoom start = suite::StartZoom::Kept);
     ~Form1() override;
 
     const Form1Controls& controls() const { return ui; }
@@ -182,6 +184,10 @@ public:
     void openSightWindow();
     SightWindow* sightWindow() const { return sightWindow_.get(); }
 
+    // ---- zoom (orlinde/form1zoom.cpp) ------------------------------------------------
+    // The window's zoom; the diagram is drawn again at each step, in its own twips.
+    suite::FormZoom* zoom() const { return zoom_; }
+
     // ---- hooks for tests and the benchmark ---------------------------------------------
     int redrawCount() const { return redraws; }
     // What Quit does and how messages are shown; the platform's own unless replaced.
@@ -197,6 +203,11 @@ private:
     void connectSight();
     // The commands as actions (orlinde/form1actions.cpp) and the menu that lists them.
     void connectActions();
+    // The zoom's actions and the redraw at each step, between the guide and About.
+    void connectZoom();
+    // pic's pixels per unit changed, by the zoom or the screen's ratio: the diagram
+    // afresh at the new resolution.
+    void pictureScaleChange();
     // What each control is (orlinde/form1tooltips.cpp), after the actions its buttons run.
     void setToolTips();
     void load();
@@ -215,6 +226,9 @@ private:
     Form1State st;
     int redraws = 0;
     suite::WindowHooks hooks_{programTitle};
+    suite::StartZoom startZoom_;
+    suite::FormZoom* zoom_ = nullptr;   // owned by the form
+    double drawnRatio_ = 1.0;           // pic's pixel ratio at the last pictureScaleChange()
     // A window of its own, yet gone before this window's fields, which it reads.
     std::unique_ptr<SightWindow> sightWindow_;
 };

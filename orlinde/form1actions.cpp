@@ -40,6 +40,7 @@ void Form1::connectActions()
     for (std::size_t k = 0; k < made.size(); ++k)
         ui.*actionSlots[k] = made[k];
     ui.actionGuide = addGuideAction(*this);
+    connectZoom();
     ui.actionAbout = suite::addAboutAction(this);
     suite::installActionMenu(this);
 }

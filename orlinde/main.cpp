@@ -16,7 +16,9 @@ int main(int argc, char** argv)
             started.exitCode = parsed.exitCode;
             return started;
         }
-        auto form = std::make_unique<orlinde::Form1>();
+        // A screenshot or an export is of the designed window, whatever zoom was kept.
+        auto form = std::make_unique<orlinde::Form1>(nullptr, commandLine.wantsDesignedZoom() ? suite::StartZoom::Designed
+                                                                                             : suite::StartZoom::Kept);
         const orlinde::CommandLineOutcome applied = commandLine.apply(*form, err);
         if (applied.exitNow) {
             started.exitCode = applied.exitCode;

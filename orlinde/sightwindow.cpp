@@ -11,13 +11,16 @@
 #include "suite/windowactions.h"
 #include "suite/tooltips.h"
 #include "orlinde/sightcatalogue.h"
+#include "orlinde/sightconditions.h"
 #include "orlinde/sightsheet.h"
 #include "platform/controls/button.h"
 #include "platform/controls/checkbox.h"
 #include "platform/controls/combobox.h"
 #include "platform/controls/label.h"
 #include "platform/controls/textbox.h"
+#include "platform/messages.h"
 #include "platform/programenv.h"
+#include <QSettings>
 
 namespace orlinde {
 
@@ -47,8 +50,43 @@ SightWindow::SightWindow(Form1& form)
 {
     buildControls();
     ui.sightDate->setText(QDate::currentDate().toString(Qt::ISODate));
+    showKeptConditions();
     connectEvents();
     updateSight();
+    // What the window starts with is kept already, or is the design's.
+    kept_ = conditionsToKeep(st.texts, st.reading);
+}
+
+void SightWindow::showKeptConditions()
+{
+    const SightTexts texts = withKeptConditions(readTexts(), platform::savedSightConditions());
+    ui.sightHeight->setText(texts.height);
+    ui.sightHeightUnit->setText(texts.heightUnit);
+    ui.sightIc->setText(texts.ic);
+    ui.sightTemp->setText(texts.temp);
+    ui.sightPressure->setText(texts.pressure);
+}
+
+void SightWindow::keepConditions()
+{
+    const platform::SightConditions now = conditionsToKeep(st.texts, st.reading);
+    if (sameConditions(now, kept_))
+        return;
+    if (!platform::saveSightConditions(now)) {
+        // Once, not at every key: the fields work on, only the next run starts as designed.
+        if (!keepFailed_) {
+            keepFailed_ = true;
+            platform::showMessage(this,
+                                  QStringLiteral("The height of eye, index correction, temperature and pressure "
+                                                 "cannot be kept for the next run: the settings file \"%1\" "
+                                                 "cannot be written.")
+                                      .arg(platform::settingsStore().fileName()),
+                                  windowTitle());
+        }
+        return;
+    }
+    keepFailed_ = false;
+    kept_ = now;
 }
 
 SightWindow::~SightWindow()
@@ -69,6 +107,11 @@ void SightWindow::connectEvents()
         connect(box, &platform::ComboBox::change, this, &SightWindow::updateSight);
         connect(box, &platform::ComboBox::click, this, &SightWindow::updateSight);
     }
+    // After updateSight, so that the conditions are kept as they now read.
+    for (platform::TextBox* box : {ui.sightIc, ui.sightHeight, ui.sightTemp, ui.sightPressure})
+        connect(box, &platform::TextBox::change, this, &SightWindow::keepConditions);
+    connect(ui.sightHeightUnit, &platform::ComboBox::change, this, &SightWindow::keepConditions);
+    connect(ui.sightHeightUnit, &platform::ComboBox::click, this, &SightWindow::keepConditions);
     connect(ui.sightFill, &platform::Button::click, this, &SightWindow::sightFillClick);
     connect(ui.sightCopyLop, &platform::Button::click, this, &SightWindow::sightCopyLopClick);
     connect(ui.sightPrint, &platform::Button::click, this, &SightWindow::sightPrintClick);
@@ -85,6 +128,7 @@ void SightWindow::connectActions()
     const std::vector<QAction*> made = suite::addWindowActions<SightWindow>(*this, rows);
     suite::setToolTip(ui.sightPrint, made.front());
     addGuideAction(*this);
+    zoom_ = new suite::FormZoom(this);
     suite::addAboutAction(this);
     suite::installActionMenu(this);
 }

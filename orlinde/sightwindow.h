@@ -8,6 +8,12 @@
 // input, its own and the diagram window's; a field that does not read shows why beside
 // it, and then nothing is computed.
 //
+// The height of eye, its unit, the index correction, the temperature and the pressure
+// start as the settings kept them (orlinde/sightconditions.h), and each change of them
+// that reads is kept at once, so that no way of ending the program loses it; a settings
+// file that cannot be written is told once, in a message, until a write succeeds again. The
+// window's zoom (suite::FormZoom) is kept too.
+//
 // Show on Diagram writes the computed triangle into the diagram window's boxes; Copy LOP
 // puts the line of position on the clipboard as varnaby's intercept line; Print prints
 // the worked sight form by the diagram's print rules.
@@ -19,6 +25,8 @@
 #include <QWidget>
 #include "almanac/sight.h"
 #include "platform/printtarget.h"
+#include "platform/settings.h"
+#include "suite/formzoom.h"
 #include "orlinde/sightreading.h"
 
 namespace platform {
@@ -76,6 +84,7 @@ public:
 
     const SightControls& controls() const { return ui; }
     const SightState& state() const { return st; }
+    suite::FormZoom* zoom() const { return zoom_; }
 
     // ---- routines -------------------------------------------------------------
     // Reads every input again and rewrites every read-out.
@@ -104,6 +113,10 @@ private:
     void connectEvents();
     // Print, its preview, the guide and About as the window's actions, and their menu.
     void connectActions();
+    // The kept conditions into the fields, before their events are connected.
+    void showKeptConditions();
+    // Keeps the conditions the fields now read, when they differ from those kept.
+    void keepConditions();
     SightTexts readTexts() const;
     void showReading();
     void beep();
@@ -114,6 +127,9 @@ private:
     SightState st;
     std::unique_ptr<platform::PrintTarget> printTarget_;
     std::function<void()> beepAction_;
+    suite::FormZoom* zoom_ = nullptr;          // owned by the window
+    platform::SightConditions kept_;           // as last kept (or read at the start)
+    bool keepFailed_ = false;                  // the last write failed, and was reported
 };
 
 } // namespace orlinde

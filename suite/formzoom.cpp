@@ -67,7 +67,7 @@ void zoomFont(QWidget* w, double zoom)
 
 } // namespace
 
-FormZoom::FormZoom(QWidget* form) : QObject(form), form_(form), designed_(form->size())
+FormZoom::FormZoom(QWidget* form, StartZoom start) : QObject(form), form_(form), designed_(form->size())
 {
     setObjectName(QStringLiteral("formZoom"));
     struct Entry {
@@ -98,6 +98,8 @@ FormZoom::FormZoom(QWidget* form) : QObject(form), form_(form), designed_(form->
     form->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     form->installEventFilter(this);
     apply(100, form->size());
+    if (start == StartZoom::Designed)
+        return;
     if (const std::optional<int> kept = platform::savedZoomPercent(form->objectName()); kept && isZoomStep(*kept))
         setZoomPercent(*kept);
 }

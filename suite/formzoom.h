@@ -9,7 +9,9 @@
 // the zoom (platform::PictureBox::setZoom): their owners draw them again on
 // zoomChanged(), so each picture is a fresh drawing at its new size. The window never
 // gets smaller than its designed size. The zoom is kept in the settings under the
-// form's objectName and comes back when the window is made again.
+// form's objectName and comes back when the window is made again, unless the window is
+// asked for at its designed size (a screenshot or an export, which must not change what
+// the user keeps).
 
 #include <QObject>
 #include <QSize>
@@ -19,12 +21,15 @@ class QWidget;
 
 namespace suite {
 
+// Where a window's zoom starts: as the settings kept it, or at 100 %.
+enum class StartZoom { Kept, Designed };
+
 class FormZoom : public QObject {
     Q_OBJECT
 public:
     // form is built and at its designed client size (suite::placeWindow); the zoom is
     // its child and lives as long as it.
-    explicit FormZoom(QWidget* form);
+    explicit FormZoom(QWidget* form, StartZoom start = StartZoom::Kept);
 
     int zoomPercent() const { return percent_; }
     double zoom() const { return percent_ / 100.0; }

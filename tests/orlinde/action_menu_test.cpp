@@ -49,6 +49,19 @@ void choose(QMenu* menu, const char* objectName)
 
 QDialog* aboutBoxOf(QWidget* w) { return w->findChild<QDialog*>(QStringLiteral("aboutBox")); }
 
+// Zoom In, Zoom Out and Zoom 100 % from the window's menu, each a step from 100 %.
+void expectZoomEntriesRun(QWidget* window, const suite::FormZoom& zoom)
+{
+    const struct {
+        const char* action;
+        int percent;
+    } steps[] = {{"actionZoomIn", 125}, {"actionZoomIn", 150}, {"actionZoomOut", 125}, {"actionZoomReset", 100}};
+    for (const auto& s : steps) {
+        choose(suite::openActionMenu(window, QPoint(10, 10)), s.action);
+        EXPECT_EQ(zoom.zoomPercent(), s.percent) << s.action;
+    }
+}
+
 struct MenuWindow : Window {
     MenuWindow()
     {
@@ -66,9 +79,10 @@ TEST(Form1ActionMenu, ListsEveryCommandWithItsKey)
     MenuWindow w;
     const QStringList got = entries(w.menu());
     for (const char* want : {"Export\u2026\tCtrl+E", "Print\u2026\tCtrl+P", "Print Preview\tCtrl+Shift+P", "Guide\tF1",
-                             "About\t", "Next Display Mode\tCtrl+D", "Sight\u2026\tCtrl+R"})
+                             "About\t", "Next Display Mode\tCtrl+D", "Sight\u2026\tCtrl+R", "Zoom In\tCtrl++",
+                             "Zoom Out\tCtrl+-", "Zoom 100 %\tCtrl+0"})
         EXPECT_TRUE(got.contains(QString::fromUtf8(want))) << want << "\n" << got.join(" | ").toStdString();
-    EXPECT_EQ(got.size(), 7);
+    EXPECT_EQ(got.size(), 10);
 }
 
 TEST(Form1ActionMenu, EachEntryRunsItsCommand)
@@ -101,6 +115,8 @@ TEST(Form1ActionMenu, EachEntryRunsItsCommand)
     choose(w.menu(), "actionSight");
     ASSERT_NE(w.f().sightWindow(), nullptr);
     EXPECT_TRUE(w.f().sightWindow()->isVisible());
+
+    expectZoomEntriesRun(w.form.get(), *w.f().zoom());
 }
 
 TEST(Form1ActionMenu, ARightClickOnALabelOpensItAndOnThePictureNot)
@@ -131,7 +147,8 @@ TEST(SightActionMenu, ListsItsCommandsAndEachEntryRunsIt)
 
     EXPECT_EQ(entries(menu()), (QStringList{QStringLiteral("Print\u2026\tCtrl+P"),
                                             QStringLiteral("Print Preview\tCtrl+Shift+P"), QStringLiteral("Guide\tF1"),
-                                            QStringLiteral("About\t")}));
+                                            QStringLiteral("Zoom In\tCtrl++"), QStringLiteral("Zoom Out\tCtrl+-"),
+                                            QStringLiteral("Zoom 100 %\tCtrl+0"), QStringLiteral("About\t")}));
 
     choose(menu(), "actionPrint");
     EXPECT_EQ(output->asked, 1);
@@ -147,6 +164,7 @@ TEST(SightActionMenu, ListsItsCommandsAndEachEntryRunsIt)
     choose(menu(), "actionAbout");
     ASSERT_NE(aboutBoxOf(b.sight), nullptr);
     EXPECT_TRUE(aboutBoxOf(b.sight)->isVisible());
+    expectZoomEntriesRun(b.sight, *b.sight->zoom());
     EXPECT_EQ(b.beeps, 0);
 }
 

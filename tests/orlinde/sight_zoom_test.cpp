@@ -1,0 +1,112 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The Sight window at a zoom: every step scales its controls and fonts, a resize picks
+// the step, the zoom is kept apart from the diagram window's, and (with
+// ORLINDE_SCREENSHOT_DIR set) pictures of it at 100 % and 200 % are saved.
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+#include <gtest/gtest.h>
+#include "settings_fixture.h"
+#include "sight_fixture.h"
+#include "suite/formzoom.h"
+
+namespace {
+
+// A Sight window whose zoom goes back to 100 % when it goes.
+struct ZoomBench : sighttest::SightBench {
+    ~ZoomBench() { sight->zoom()->setZoomPercent(100); }
+    suite::FormZoom& zoom() { return *sight->zoom(); }
+};
+
+// Designed geometry in twips and the designed point size.
+const struct {
+    const char* name;
+    QRectF twips;
+    double points;
+} controlCases[] = {
+    {"sightHs", {1560, 1500, 1215, 315}, 8.25},
+    {"sightHsError", {2880, 1470, 3360, 420}, 7.5},   // the refusals' smaller font
+    {"sightHeightUnit", {2220, 2340, 555, 315}, 8.25},
+    {"sightCorrections", {7680, 1200, 1800, 1890}, 8.25},
+    {"sightPrint", {3510, 4980, 1095, 375}, 8.25},
+};
+
+TEST(SightZoom, EveryStepScalesTheControlsAndTheirFonts)
+{
+    ZoomBench b;
+    const QSize designed = b.sight->size();
+    // 9600 x 5520 twips.
+    EXPECT_EQ(designed, QSize(640, 368));
+    const QString intercept = b.text(&orlinde::SightControls::sightIntercept);
+    EXPECT_FALSE(intercept.isEmpty());
+    for (const int step : {100, 125, 150, 175, 200, 250, 300}) {
+        b.zoom().setZoomPercent(step);
+        const double z = step / 100.0;
+        EXPECT_NEAR(b.sight->width(), 640 * z, 1.0) << step;
+        EXPECT_NEAR(b.sight->height(), 368 * z, 1.0) << step;
+        for (const auto& c : controlCases) {
+            const auto* control = b.sight->findChild<QWidget*>(QLatin1String(c.name));
+            ASSERT_NE(control, nullptr) << c.name;
+            const QRect g = control->geometry();
+            EXPECT_NEAR(g.left(), c.twips.left() / 15 * z, 1.0) << c.name << " " << step;
+            EXPECT_NEAR(g.top(), c.twips.top() / 15 * z, 1.0) << c.name << " " << step;
+            EXPECT_NEAR(g.width(), c.twips.width() / 15 * z, 1.0) << c.name << " " << step;
+            EXPECT_NEAR(g.height(), c.twips.height() / 15 * z, 1.0) << c.name << " " << step;
+            EXPECT_DOUBLE_EQ(control->font().pointSizeF(), c.points * z) << c.name << " " << step;
+        }
+        // The work is the same at every zoom.
+        EXPECT_EQ(b.text(&orlinde::SightControls::sightIntercept), intercept) << step;
+    }
+    // The diagram window keeps its own zoom.
+    EXPECT_EQ(b.f().zoom()->zoomPercent(), 100);
+}
+
+TEST(SightZoom, AResizePicksTheLargestStepThatFitsAndNeverGoesBelowTheDesign)
+{
+    ZoomBench b;
+    const QSize designed = b.sight->size();
+    const struct {
+        double widthTimes, heightTimes;
+        int step;
+    } drags[] = {{1.6, 1.6, 150}, {2.2, 1.8, 175}, {1.3, 3.0, 125}, {3.5, 3.2, 300}, {1.1, 1.1, 100}, {2.0, 2.0, 200}};
+    for (const auto& d : drags) {
+        b.sight->resize(int(designed.width() * d.widthTimes), int(designed.height() * d.heightTimes));
+        QApplication::processEvents();
+        EXPECT_EQ(b.zoom().zoomPercent(), d.step) << d.widthTimes << " x " << d.heightTimes;
+    }
+    b.sight->resize(designed.width() / 2, designed.height() / 2);
+    QApplication::processEvents();
+    EXPECT_GE(b.sight->width(), designed.width());
+    EXPECT_GE(b.sight->height(), designed.height());
+    EXPECT_EQ(b.zoom().zoomPercent(), 100);
+}
+
+TEST(SightZoom, TheZoomIsKeptForTheNextSightWindow)
+{
+    settingstest::OwnSettings settings;
+    {
+        sighttest::SightBench first;
+        first.sight->zoom()->setZoomPercent(175);
+    }
+    ZoomBench second;
+    EXPECT_EQ(second.zoom().zoomPercent(), 175);
+    EXPECT_NEAR(second.sight->width(), 640 * 1.75, 1.0);
+    EXPECT_EQ(second.f().zoom()->zoomPercent(), 100);
+}
+
+TEST(SightZoom, SavesScreenshotsAt100And200Percent)
+{
+    const QString dir = qEnvironmentVariable("ORLINDE_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        GTEST_SKIP() << "ORLINDE_SCREENSHOT_DIR not set";
+    QDir().mkpath(dir);
+    ZoomBench b;
+    for (const int step : {100, 200}) {
+        b.zoom().setZoomPercent(step);
+        QTest::qWait(200);
+        const QString name = QStringLiteral("orlinde-sight-%1.png").arg(step);
+        EXPECT_TRUE(b.sight->grab().save(QDir(dir).filePath(name))) << name.toStdString();
+    }
+}
+
+} // namespace
