@@ -26,11 +26,10 @@ int main(int argc, char** argv)
         auto program = std::make_shared<tallowin::QuizProgram>(suite::programFolder(),
                                                                std::make_unique<tallowin::WaveSoundOutput>(),
                                                                std::make_unique<tallowin::ProgramRandom>());
-        auto menu = std::make_unique<tallowin::QuizMenu>(*program);
-        // A screenshot is of the designed window, whatever zoom was kept.
-        if (!commandLine.screenshotFile().isEmpty())
-            menu->zoom()->setZoomPercent(100);
-        started.window = std::move(menu);
+        // A screenshot is of the designed window, and leaves the kept zoom as it was.
+        started.window = std::make_unique<tallowin::QuizMenu>(
+            *program, nullptr,
+            commandLine.screenshotFile().isEmpty() ? suite::StartZoom::Kept : suite::StartZoom::Designed);
         started.context = program;
         return started;
     });

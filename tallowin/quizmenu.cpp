@@ -14,17 +14,17 @@
 
 namespace tallowin {
 
-QuizMenu::QuizMenu(QuizProgram& program, QWidget* parent)
+QuizMenu::QuizMenu(QuizProgram& program, QWidget* parent, suite::StartZoom start)
     : QWidget(parent), program(program)
 {
     buildControls();
     suite::placeWindow(this, 75, 870, 3255, 2535, true);
     ui.Command1.connectEach(&platform::Button::click, this, [this](int index) { command1Click(index); });
     connect(ui.Command4, &platform::Button::click, this, &QuizMenu::command4Click);
-    installShell();
+    installShell(start);
 }
 
-void QuizMenu::installShell()
+void QuizMenu::installShell(suite::StartZoom start)
 {
     const ButtonCommand commands[] = {
         {ui.Command1[1], "actionNavigationalItems", "Navigational Items",
@@ -35,7 +35,7 @@ void QuizMenu::installShell()
          "Open the quiz on the diagram on the plane of the meridian", QKeySequence(Qt::CTRL | Qt::Key_3)},
         {ui.Command4, "actionQuit", "Quit", "End the program", QKeySequence(Qt::CTRL | Qt::Key_Q)},
     };
-    zoom_ = installWindowShell(*this, commands);
+    zoom_ = installWindowShell(*this, commands, start);
     suite::setToolTip(ui.Label1, QStringLiteral("The quiz's version"));
 }
 

@@ -5,14 +5,11 @@
 
 #include <QWidget>
 #include "platform/controls/controlarray.h"
+#include "suite/formzoom.h"
 
 namespace platform {
 class Button;
 class Label;
-}
-
-namespace suite {
-class FormZoom;
 }
 
 namespace tallowin {
@@ -27,7 +24,8 @@ struct QuizMenuControls {
 
 class QuizMenu : public QWidget {
 public:
-    QuizMenu(QuizProgram& program, QWidget* parent = nullptr);
+    // start: Designed for a screenshot, which must neither show nor change the kept zoom.
+    explicit QuizMenu(QuizProgram& program, QWidget* parent = nullptr, suite::StartZoom start = suite::StartZoom::Kept);
 
     const QuizMenuControls& controls() const { return ui; }
     suite::FormZoom* zoom() const { return zoom_; }
@@ -42,7 +40,7 @@ protected:
 
 private:
     void buildControls();
-    void installShell();
+    void installShell(suite::StartZoom start);
     QuizProgram& program;
     QuizMenuControls ui;
     suite::FormZoom* zoom_ = nullptr;

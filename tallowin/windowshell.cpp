@@ -13,7 +13,7 @@
 
 namespace tallowin {
 
-suite::FormZoom* installWindowShell(QWidget& window, std::span<const ButtonCommand> commands)
+suite::FormZoom* installWindowShell(QWidget& window, std::span<const ButtonCommand> commands, suite::StartZoom start)
 {
     for (const ButtonCommand& c : commands) {
         QAction* action = suite::addWindowAction(window, c.name, c.text, "", c.tip);
@@ -27,7 +27,7 @@ suite::FormZoom* installWindowShell(QWidget& window, std::span<const ButtonComma
         suite::setToolTip(button, action);
     }
     addGuideAction(window);
-    auto* zoom = new suite::FormZoom(&window);   // owned by the window
+    auto* zoom = new suite::FormZoom(&window, start);   // owned by the window
     suite::addAboutAction(&window);
     suite::installActionMenu(&window);
     return zoom;

@@ -7,13 +7,10 @@
 #include <span>
 #include <QKeySequence>
 #include <QString>
+#include "suite/formzoom.h"
 
 class QAbstractButton;
 class QWidget;
-
-namespace suite {
-class FormZoom;
-}
 
 namespace tallowin {
 
@@ -30,6 +27,7 @@ struct ButtonCommand {
 // At the end of window's constructor, its controls placed and named. The commands come
 // first in the context menu, then the guide, the zoom and About. The zoom is a child of
 // window; its owner redraws the window's pictures on zoomChanged.
-suite::FormZoom* installWindowShell(QWidget& window, std::span<const ButtonCommand> commands);
+suite::FormZoom* installWindowShell(QWidget& window, std::span<const ButtonCommand> commands,
+                                    suite::StartZoom start = suite::StartZoom::Kept);
 
 } // namespace tallowin

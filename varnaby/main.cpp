@@ -2,7 +2,6 @@
 // varnaby: the plotting sheet. The command line (varnaby/commandline.h) may open a plot,
 // show the self-test button, or draw the printed page to a file without a window.
 #include <QApplication>
-#include "suite/formzoom.h"
 #include "suite/runprogram.h"
 #include "varnaby/commandline.h"
 #include "varnaby/form1.h"
@@ -18,9 +17,6 @@ int main(int argc, char** argv)
             return started;
         }
         auto form = std::make_unique<varnaby::Form1>(commandLine.words());
-        // A screenshot is of the designed window, whatever zoom was kept.
-        if (!commandLine.suite().screenshotFile().isEmpty())
-            form->zoom()->setZoomPercent(100);
         const varnaby::CommandLineOutcome applied = commandLine.apply(*form, err);
         if (applied.exitNow) {
             started.exitCode = applied.exitCode;

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -12,12 +13,13 @@ namespace {
 struct Program {
     const char* name;
     const char* path;
+    const char* form;   // the objectName of the window it opens
 };
 
 const Program programs[] = {
-    {"orlinde", SUITE_ORLINDE_PATH},
-    {"tallowin", SUITE_TALLOWIN_PATH},
-    {"varnaby", SUITE_VARNABY_PATH},
+    {"orlinde", SUITE_ORLINDE_PATH, "Form1"},
+    {"tallowin", SUITE_TALLOWIN_PATH, "Form4"},
+    {"varnaby", SUITE_VARNABY_PATH, "Form1"},
 };
 
 struct Ended {
@@ -25,11 +27,14 @@ struct Ended {
     QString out, err;
 };
 
-Ended run(const Program& p, const QStringList& args)
+// configHome: where the program keeps its settings; empty for the user's own.
+Ended run(const Program& p, const QStringList& args, const QString& configHome = {})
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    if (!configHome.isEmpty())
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
     process.setProcessEnvironment(env);
     process.start(QString::fromLatin1(p.path), args);
     Ended e;
@@ -111,6 +116,31 @@ TEST(Programs, ScreenshotOfTheWindowThenQuit)
         const Ended failed = run(p, {"--screenshot", nowhere});
         EXPECT_EQ(failed.code, 1) << p.name;
         EXPECT_TRUE(failed.err.contains(name + ": cannot write the screenshot " + nowhere)) << failed.err.toStdString();
+    }
+}
+
+// A screenshot is of the designed window whatever zoom the user keeps, and the kept
+// zoom is still there for the next start.
+TEST(Programs, AScreenshotIsAtTheDesignedSizeAndLeavesTheKeptZoom)
+{
+    QTemporaryDir dir;
+    for (const Program& p : programs) {
+        const QString name = QString::fromLatin1(p.name);
+        const QString designed = dir.filePath(name + "-designed.png");
+        ASSERT_EQ(run(p, {"--screenshot", designed}, dir.filePath("none")).code, 0) << p.name;
+
+        const QString config = dir.filePath(name + "-config");
+        const QString ini = config + "/celestial-navigation-suite/" + name + ".ini";
+        {
+            QSettings kept(ini, QSettings::IniFormat);
+            kept.setValue(QStringLiteral("zoom/") + QString::fromLatin1(p.form), 200);
+        }
+        const QString zoomed = dir.filePath(name + "-kept.png");
+        ASSERT_EQ(run(p, {"--screenshot", zoomed}, config).code, 0) << p.name;
+        EXPECT_EQ(QImage(zoomed).size(), QImage(designed).size()) << p.name;
+        EXPECT_EQ(QSettings(ini, QSettings::IniFormat).value(QStringLiteral("zoom/") + QString::fromLatin1(p.form)).toInt(),
+                  200)
+            << p.name << ": the screenshot changed the kept zoom";
     }
 }
 
