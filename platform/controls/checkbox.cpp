@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/controls/checkbox.h"
 
+#include "platform/controls/checkboxstyle.h"
 #include "platform/controls/widgetcolors.h"
 
 namespace platform {
@@ -10,6 +11,10 @@ CheckBox::CheckBox(QWidget* parent, const QString& name, const QString& caption)
 {
     setObjectName(name);
     applyDefaultColors(this);
+    // The style is a child of the box, so it outlives every use the widget makes of it.
+    auto* zoomed = new ZoomedCheckBoxStyle;
+    zoomed->setParent(this);
+    setStyle(zoomed);
     connect(this, &QAbstractButton::toggled, this, &CheckBox::click);
 }
 

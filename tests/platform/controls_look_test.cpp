@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/controls/checkbox.h"
+#include "platform/controls/formscale.h"
 #include "platform/controls/frame.h"
 #include "platform/controls/label.h"
 #include "platform/controls/scrollbar.h"
@@ -109,4 +110,29 @@ TEST(ScrollBarLook, ThumbIsARaisedBlockUnlikeTheArrowButtons)
     EXPECT_GT(qGray(img.pixel(thumb.center().x(), thumb.top() + 1)), 230);
     // The arrow buttons have no such shadow.
     EXPECT_LT(darkInRow(img, arrow.bottom(), arrow.left() + 1, arrow.right()), arrow.width() / 2);
+}
+
+// On a zoomed form the tick box grows with the caption: drawn at 200 % its box is twice
+// as wide and as high as at 100 %, not the style's 100 % box beside a doubled caption.
+TEST(CheckBoxLook, TheTickBoxGrowsWithTheFormsZoom)
+{
+    const auto drawnBox = [](double zoom) {
+        QWidget form;
+        setFormScale(&form, {zoom, QPoint()});
+        CheckBox box(&form, "Check1", QString());
+        box.setChecked(true);
+        box.setGeometry(0, 0, int(60 * zoom), int(30 * zoom));
+        const QImage img = shot(box);
+        QRect ink;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (qGray(img.pixel(x, y)) < 200)
+                    ink |= QRect(x, y, 1, 1);
+        return ink;
+    };
+    const QRect designed = drawnBox(1.0);
+    const QRect zoomed = drawnBox(2.0);
+    ASSERT_FALSE(designed.isEmpty());
+    EXPECT_NEAR(zoomed.width(), 2 * designed.width(), 2) << designed.width() << " wide at 100 %";
+    EXPECT_NEAR(zoomed.height(), 2 * designed.height(), 2) << designed.height() << " high at 100 %";
 }
