@@ -129,13 +129,6 @@ void PictureBox::applyRatio()
     emit pixelRatioChanged(surface_->pixelRatio());
 }
 
-int wholeMultiple(double factor)
-{
-    if (!std::isfinite(factor) || factor < 1.5)
-        return 1;
-    return int(std::lround(std::min(factor, 64.0)));
-}
-
 void PictureBox::showEvent(QShowEvent* event)
 {
     setPixelRatio(devicePixelRatioF());

@@ -24,6 +24,7 @@
 #include <QWidget>
 #include "platform/controls/containerunits.h"
 #include "platform/surface/drawingsurface.h"
+#include "platform/surface/pixelmultiple.h"
 
 namespace platform {
 
@@ -143,8 +144,5 @@ private:
     QRegion changedInHandler_;
 };
 
-// The whole number of device pixels nearest to factor (at least 1): how large a pixel
-// picture's pixels are drawn at a zoom (1.25 gives 1, 1.5 and 1.75 give 2, 2.5 gives 3).
-int wholeMultiple(double factor);
 
 } // namespace platform

@@ -2,6 +2,8 @@
 #include <cmath>
 #include <optional>
 #include <vector>
+#include <QImage>
+#include "platform/surface/color.h"
 #include "sphere/bodysymbols.h"
 #include "sphere/timefigures.h"
 #include "numbers/rounding.h"
@@ -101,6 +103,18 @@ void drawBodySymbol(platform::DrawingSurface& s, const QString& name, const Symb
             for (int j = 0; j < *h; ++j)
                 if (const auto c = ink(i, j))
                     s.line(x0 + i, y0 + j, x0 + i + 1, y0 + j + 1, *c, platform::BoxStyle::Filled);
+        return;
+    }
+    // On the screen the symbol is a pixel picture: at a pixel ratio such as 1.5 each of its
+    // pixels is a square of whole device pixels, never some one pixel wide and some two.
+    if (ahead && s.drawWidth() == 1) {
+        QImage picture(*w, *h, QImage::Format_ARGB32);
+        picture.fill(Qt::transparent);
+        for (int j = 0; j < *h; ++j)
+            for (int i = 0; i < *w; ++i)
+                if (const auto c = ink(i, j))
+                    picture.setPixel(i, j, platform::toQColor(*c).rgb());
+        s.pixelPicture(x0, y0, picture);
         return;
     }
     // One-pixel dots of a row that share a colour go as one line (which includes its last

@@ -24,11 +24,15 @@
 #include <QString>
 #include "platform/surface/colortype.h"
 #include "platform/surface/drawstyles.h"
+#include "platform/surface/pixelmultiple.h"
 
+class QImage;
 class QPainter;
 class QPaintDevice;
 class QPointF;
 class QRectF;
+
+class QImage;
 
 namespace platform {
 
@@ -117,6 +121,14 @@ public:
                 std::optional<double> aspect = std::nullopt);
     // A dot of DrawWidth size; the pen moves there.
     bool pset(double x, double y, std::optional<Color> color = std::nullopt);
+    // A pixel picture (a body symbol) with its top-left corner at (left, top) of the
+    // current scale: each of its pixels one logical pixel, drawn on the device as a
+    // square of wholeMultiple(pixel ratio) device pixels whose corners are device
+    // pixels, so that no picture pixel is drawn wider than another at a ratio such as
+    // 1.5; the picture stays centred where its logical pixels would be. Transparent
+    // pixels are left out; the others are copied whatever the draw mode. The pen does
+    // not move.
+    bool pixelPicture(double left, double top, const QImage& picture);
     // The colour of the pixel at (x, y), −1 where there is none (or no pixels to read).
     std::int64_t point(double x, double y) const;
     // Text with its top-left at the pen, in ForeColor, no background; then the pen

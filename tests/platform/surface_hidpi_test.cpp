@@ -174,3 +174,48 @@ TEST(SurfaceHighDpi, PictureBoxAtRatioTwoMeasuresInLogicalPixels)
     EXPECT_NEAR(downs.last().at(2).toDouble(), 50 * 15.0, 1e-9);
     EXPECT_NEAR(downs.last().at(3).toDouble(), 40 * 15.0, 1e-9);
 }
+
+// A pixel picture at each ratio: every picture pixel a square of wholeMultiple(ratio)
+// image pixels (1 at 1 and 1.25, 2 at 1.5, 3 at 2.5), none wider than another, centred
+// where its logical pixels are, its transparent pixels left as they were.
+TEST(PixelPicture, EachPicturePixelIsASquareOfWholeImagePixels)
+{
+    QImage picture(3, 2, QImage::Format_ARGB32);
+    picture.fill(Qt::transparent);
+    const QRgb inks[] = {qRgb(255, 0, 0), qRgb(0, 160, 0), qRgb(0, 0, 255), qRgb(200, 200, 0), qRgb(0, 0, 0)};
+    int k = 0;
+    for (const QPoint at : {QPoint(0, 0), QPoint(1, 0), QPoint(2, 0), QPoint(0, 1), QPoint(2, 1)})
+        picture.setPixel(at, inks[k++]);   // (1, 1) stays transparent
+    const struct {
+        double ratio;
+        int side;   // image pixels of one picture pixel
+    } cases[] = {{1.0, 1}, {1.25, 1}, {1.5, 2}, {2.0, 2}, {2.5, 3}, {3.0, 3}};
+    for (const auto& c : cases) {
+        ImageSurface s(40, 40);
+        s.setPixelRatio(c.ratio);
+        s.setScaleMode(ScaleMode::Pixels);
+        ASSERT_TRUE(s.pixelPicture(10, 20, picture));
+        const QImage img = s.image().convertToFormat(QImage::Format_RGB32);
+        QRect all;
+        for (const QRgb ink : inks) {
+            QRect box;
+            int count = 0;
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x)
+                    if (img.pixel(x, y) == ink) {
+                        box |= QRect(x, y, 1, 1);
+                        ++count;
+                    }
+            EXPECT_EQ(box.size(), QSize(c.side, c.side)) << c.ratio;
+            EXPECT_EQ(count, c.side * c.side) << c.ratio << ": the square is not whole";
+            all |= box;
+        }
+        EXPECT_EQ(all.size(), QSize(3 * c.side, 2 * c.side)) << c.ratio;
+        // The picture's centre, (11.5, 21) logical, within half an image pixel.
+        EXPECT_NEAR(all.left() + all.width() / 2.0, 11.5 * c.ratio, 0.5 + 1e-9) << c.ratio;
+        EXPECT_NEAR(all.top() + all.height() / 2.0, 21 * c.ratio, 0.5 + 1e-9) << c.ratio;
+        // The transparent pixel's square is the background still.
+        const QPoint hole(all.left() + c.side, all.top() + c.side);
+        EXPECT_EQ(img.pixel(hole), qRgb(255, 255, 255)) << c.ratio;
+    }
+}
