@@ -76,12 +76,10 @@ void SightWindow::keepConditions()
         // Once, not at every key: the fields work on, only the next run starts as designed.
         if (!keepFailed_) {
             keepFailed_ = true;
-            platform::showMessage(this,
-                                  QStringLiteral("The height of eye, index correction, temperature and pressure "
-                                                 "cannot be kept for the next run: the settings file \"%1\" "
-                                                 "cannot be written.")
-                                      .arg(platform::settingsStore().fileName()),
-                                  windowTitle());
+            hooks_.message(this, QStringLiteral("The height of eye, index correction, temperature and pressure "
+                                                "cannot be kept for the next run: the settings file \"%1\" "
+                                                "cannot be written.")
+                                     .arg(platform::settingsStore().fileName()));
         }
         return;
     }
@@ -207,10 +205,7 @@ void SightWindow::showReading()
 
 void SightWindow::beep()
 {
-    if (beepAction_)
-        beepAction_();
-    else
-        platform::beep();
+    hooks_.beep();
 }
 
 } // namespace orlinde

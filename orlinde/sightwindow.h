@@ -28,6 +28,7 @@
 #include "platform/settings.h"
 #include "suite/formzoom.h"
 #include "orlinde/sightreading.h"
+#include "suite/windowhooks.h"
 
 namespace platform {
 class Button;
@@ -106,7 +107,8 @@ public:
 
     // ---- hooks for tests ---------------------------------------------------------
     void setPrintTarget(std::unique_ptr<platform::PrintTarget> target) { printTarget_ = std::move(target); }
-    void setBeepAction(std::function<void()> action) { beepAction_ = std::move(action); }
+    // The beep and the message boxes (quit and ask are not used here).
+    suite::WindowHooks& hooks() { return hooks_; }
 
 private:
     void buildControls();
@@ -126,7 +128,7 @@ private:
     SightControls ui;
     SightState st;
     std::unique_ptr<platform::PrintTarget> printTarget_;
-    std::function<void()> beepAction_;
+    suite::WindowHooks hooks_{QStringLiteral("Sight")};
     suite::FormZoom* zoom_ = nullptr;          // owned by the window
     platform::SightConditions kept_;           // as last kept (or read at the start)
     bool keepFailed_ = false;                  // the last write failed, and was reported

@@ -22,8 +22,6 @@ namespace orlinde {
 
 namespace {
 
-const QString sightTitle = QStringLiteral("Sight");
-
 QString meridianCaption() { return QString::fromLatin1(displayModes[0].caption); }
 
 // The rows of the form's first block: what the navigator gave.
@@ -121,7 +119,7 @@ void SightWindow::sightPrintClick()
         return;
     for (int copy = 1; copy <= *copies; ++copy) {
         if (!printOneDocument(
-                printTarget(), [this](const QString& text) { platform::showMessage(this, text, sightTitle); },
+                printTarget(), [this](const QString& text) { hooks_.message(this, text); },
                 [this](platform::DrawingSurface& page) { printForm(page); }))
             return;
     }

@@ -73,7 +73,7 @@ private:
     void open()
     {
         form_->openSightWindow();
-        form_->sightWindow()->setBeepAction([this] { ++beeps_; });
+        form_->sightWindow()->hooks().beep = [this] { ++beeps_; };
     }
 
     std::unique_ptr<orlinde::Form1> form_;

@@ -24,7 +24,7 @@ struct SightBench : form1test::Window {
             s().sightHs->setText(QStringLiteral("24 05.0"));
         s().sightIc->setText(QStringLiteral("-1.2"));
         s().sightHeight->setText(QStringLiteral("3"));
-        sight->setBeepAction([this] { ++beeps; });
+        sight->hooks().beep = [this] { ++beeps; };
     }
     const orlinde::SightControls& s() const { return sight->controls(); }
     // The caption of the Sight window's label of that name.
