@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "suite/helpwindow.h"
 
+#include <algorithm>
 #include <QAction>
 #include <QHBoxLayout>
 #include <QKeySequence>
@@ -8,6 +9,9 @@
 #include <QShortcut>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+#include "platform/settings.h"
+#include "suite/windowactions.h"
+#include "suite/zoomsteps.h"
 
 namespace suite {
 
@@ -32,6 +36,36 @@ HelpWindow::HelpWindow(QWidget* owner)
     layout->addWidget(text_);
     layout->addLayout(buttons);
     resize(560, 620);
+
+    designedFont_ = text_->font();
+    QAction* in = addWindowAction(*this, "actionZoomIn", "Zoom In", "Ctrl++; Ctrl+=", "Larger text");
+    QAction* out = addWindowAction(*this, "actionZoomOut", "Zoom Out", "Ctrl+-", "Smaller text");
+    QAction* reset = addWindowAction(*this, "actionZoomReset", "Zoom 100 %", "Ctrl+0", "The text at its first size");
+    connect(in, &QAction::triggered, this, [this] { setZoomPercent(nextZoomStep(zoomPercent_)); });
+    connect(out, &QAction::triggered, this, [this] { setZoomPercent(previousZoomStep(zoomPercent_)); });
+    connect(reset, &QAction::triggered, this, [this] { setZoomPercent(100); });
+    if (const std::optional<int> kept = platform::savedZoomPercent(objectName()); kept && isZoomStep(*kept))
+        setZoomPercent(*kept);
+}
+
+void HelpWindow::setZoomPercent(int percent)
+{
+    int step = zoomStepsPercent.front();
+    for (const int s : zoomStepsPercent) {
+        if (s <= percent)
+            step = s;
+    }
+    if (step == zoomPercent_)
+        return;
+    zoomPercent_ = step;
+    QFont f = designedFont_;
+    if (f.pointSizeF() > 0)
+        f.setPointSizeF(f.pointSizeF() * step / 100.0);
+    else if (f.pixelSize() > 0)
+        f.setPixelSize(std::max(1, f.pixelSize() * step / 100));
+    text_->setFont(f);
+    if (!platform::saveZoomPercent(objectName(), step))
+        qWarning("The guide's zoom could not be kept in the settings file.");
 }
 
 void HelpWindow::showPage(const HelpPage& page)

@@ -10,6 +10,7 @@
 // Close button closes it.
 
 #include <functional>
+#include <QFont>
 #include <QString>
 #include <QWidget>
 
@@ -37,8 +38,16 @@ public:
     void showPage(const HelpPage& page);
     QTextBrowser* text() const { return text_; }
 
+    // The guide's text at a zoom step (others go to the nearest step below), by its
+    // actions actionZoomIn (Ctrl++, Ctrl+=), actionZoomOut (Ctrl+-) and actionZoomReset
+    // (Ctrl+0) too; kept in the settings for the next guide.
+    int zoomPercent() const { return zoomPercent_; }
+    void setZoomPercent(int percent);
+
 private:
     QTextBrowser* text_ = nullptr;
+    QFont designedFont_;
+    int zoomPercent_ = 100;
 };
 
 // The window's actionGuide (F1 anywhere in the window, whichever control has the
