@@ -106,11 +106,7 @@ FormZoom::FormZoom(QWidget* form, StartZoom start) : QObject(form), form_(form),
 
 void FormZoom::setZoomPercent(int percent)
 {
-    int step = zoomStepsPercent.front();
-    for (const int s : zoomStepsPercent) {
-        if (s <= percent)
-            step = s;
-    }
+    const int step = stepAtOrBelow(percent);
     const QSize size = zoomedSize(designed_, step);
     form_->resize(size);
     // A hidden window hears of its size only when shown: the form is zoomed now.

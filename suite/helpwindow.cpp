@@ -50,11 +50,7 @@ HelpWindow::HelpWindow(QWidget* owner)
 
 void HelpWindow::setZoomPercent(int percent)
 {
-    int step = zoomStepsPercent.front();
-    for (const int s : zoomStepsPercent) {
-        if (s <= percent)
-            step = s;
-    }
+    const int step = stepAtOrBelow(percent);
     if (step == zoomPercent_)
         return;
     zoomPercent_ = step;

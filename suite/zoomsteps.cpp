@@ -41,6 +41,16 @@ int previousZoomStep(int percent)
     return zoomStepsPercent.front();
 }
 
+int stepAtOrBelow(int percent)
+{
+    int step = zoomStepsPercent.front();
+    for (const int s : zoomStepsPercent) {
+        if (s <= percent)
+            step = s;
+    }
+    return step;
+}
+
 bool isZoomStep(int percent)
 {
     return std::find(zoomStepsPercent.begin(), zoomStepsPercent.end(), percent) != zoomStepsPercent.end();

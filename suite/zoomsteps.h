@@ -18,5 +18,7 @@ int largestStepThatFits(QSize designed, QSize available);
 int nextZoomStep(int percent);
 int previousZoomStep(int percent);
 bool isZoomStep(int percent);
+// The largest step not above percent (the smallest step below it).
+int stepAtOrBelow(int percent);
 
 } // namespace suite
