@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The diagram window's commands as its actions, each with its key, so that the context
-// menu can list them all: export, print, preview, the guide, About and the next display
-// mode. The keys are window keys, and a focused text box lets them through.
+// menu can list them all, in this order: export, print, preview, the next display mode,
+// the Sight window, the guide, the zoom and About. The keys are window keys, and a
+// focused text box lets them through.
 #include "orlinde/form1.h"
 
 #include <iterator>
@@ -22,6 +23,8 @@ const suite::WindowActionRow<Form1> actionRows[] = {
     {"actionPrintPreview", "Print Preview", "Ctrl+Shift+P", "The printed diagram in a preview", &Form1::printPreview},
     {"actionDisplayMode", "Next Display Mode", "Ctrl+D", "The next display mode: meridian, time or great circle",
      &Form1::displayClick},
+    {"actionSight", "Sight\u2026", "Ctrl+R", "The sight workbench: almanac, altitude corrections and reduction",
+     &Form1::openSightWindow},
 };
 // Where each row's action is kept, in the order of the rows.
 QAction* Form1Controls::* const actionSlots[] = {
@@ -29,6 +32,7 @@ QAction* Form1Controls::* const actionSlots[] = {
     &Form1Controls::actionPrint,
     &Form1Controls::actionPrintPreview,
     &Form1Controls::actionDisplayMode,
+    &Form1Controls::actionSight,
 };
 static_assert(std::size(actionSlots) == std::size(actionRows));
 

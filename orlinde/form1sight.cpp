@@ -2,8 +2,6 @@
 // The diagram window's way to the Sight window: the "Sight…" button and Ctrl+R.
 #include "orlinde/form1.h"
 
-#include <QAction>
-#include <QKeySequence>
 #include "orlinde/sightwindow.h"
 #include "platform/controls/button.h"
 
@@ -11,12 +9,7 @@ namespace orlinde {
 
 void Form1::connectSight()
 {
-    ui.actionSight = new QAction(QStringLiteral("Sight\u2026"), this);   // owned by the form
-    ui.actionSight->setObjectName(QStringLiteral("actionSight"));
-    ui.actionSight->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-    ui.actionSight->setToolTip(QStringLiteral("The sight workbench: almanac, altitude corrections and reduction"));
-    addAction(ui.actionSight);
-    connect(ui.actionSight, &QAction::triggered, this, &Form1::openSightWindow);
+    // actionSight (Ctrl+R) is one of the window's actions (form1actions.cpp).
     connect(ui.sightButton, &platform::Button::click, this, &Form1::openSightWindow);
 }
 
