@@ -137,7 +137,8 @@ QStringList glossaryTerms()
 suite::HelpPage guidePage(const QString& itemFile)
 {
     return {QStringLiteral("Orlinde Guide"),
-            QString::fromUtf8(guideHtml) + terms::glossaryHtml(terms::readGlossary(itemFile, glossaryTerms()))};
+            QString::fromUtf8(guideHtml) + terms::glossaryHtml(terms::readGlossary(itemFile, glossaryTerms())),
+            {}};
 }
 
 QAction* addGuideAction(QWidget& window)

@@ -48,13 +48,16 @@ TEST(ShippedFiles, AsciiWithCrLfLineEnds)
         for (qsizetype i = 0; i < b.size(); ++i) {
             const unsigned char c = static_cast<unsigned char>(b[i]);
             ASSERT_TRUE(c < 128 && (c >= 32 || c == '\r' || c == '\n')) << name << " byte " << i;
-            if (c == '\n')
+            if (c == '\n') {
                 ASSERT_TRUE(i > 0 && b[i - 1] == '\r') << name << " bare LF at " << i;
-            if (c == '\r')
+            }
+            if (c == '\r') {
                 ASSERT_TRUE(i + 1 < b.size() && b[i + 1] == '\n') << name << " bare CR at " << i;
+            }
             // No blank lines.
-            if (c == '\n' && i + 2 < b.size())
+            if (c == '\n' && i + 2 < b.size()) {
                 ASSERT_NE(b[i + 1], '\r') << name << " blank line after byte " << i;
+            }
         }
     }
 }
@@ -72,8 +75,9 @@ TEST(ShippedFiles, ItemFileLoadsWithUniqueNamesThatFitTheList)
         EXPECT_FALSE(t.measurefrom[r].isEmpty()) << t.coordinate[r].toStdString();
         definitions += t.measureTo[r].isEmpty() ? 1 : 0;
         withoutAlong += !t.measureTo[r].isEmpty() && t.measureAlong[r].isEmpty() ? 1 : 0;
-        if (t.measureTo[r].isEmpty())
+        if (t.measureTo[r].isEmpty()) {
             EXPECT_TRUE(t.measureAlong[r].isEmpty()) << t.coordinate[r].toStdString();
+        }
     }
     EXPECT_GE(definitions, 15);
     EXPECT_GE(t.coordinate.size() - definitions, 15);
@@ -158,11 +162,13 @@ TEST(ShippedFiles, EveryDiagramAnswerIsOneToThreeTagsAsTheQuestionSays)
         ASSERT_TRUE(pointsOfKind.count(kind)) << q.toStdString();
         EXPECT_GE(points.size(), pointsOfKind.at(kind).first) << q.toStdString();
         EXPECT_LE(points.size(), pointsOfKind.at(kind).second) << q.toStdString();
-        if (points.contains(QStringLiteral("O")))
+        if (points.contains(QStringLiteral("O"))) {
             EXPECT_TRUE(q.contains(QStringLiteral(" O"))) << q.toStdString() << " must name the centre O";
+        }
         // An angle's vertex is its middle point.
-        if (kind == QLatin1String("Angle"))
+        if (kind == QLatin1String("Angle")) {
             EXPECT_EQ(points[1], QStringLiteral("O")) << q.toStdString();
+        }
     }
     EXPECT_EQ(QSet<QString>(t.question.begin(), t.question.end()).size(), t.question.size());
 }
@@ -185,8 +191,9 @@ TEST(ShippedFiles, ShowMeThenCheckIsRightForEveryDiagramQuestion)
         const int before = form.drill().correctTotal;
         ui.Command1->press();
         // The last right answer ends the drill and closes the window.
-        if (r + 1 < n)
+        if (r + 1 < n) {
             EXPECT_EQ(form.drill().correctTotal, before + 1) << ui.question->list(r).toStdString();
+        }
     }
     EXPECT_EQ(form.drill().incorrectTotal, 0);
     EXPECT_TRUE(form.isClosed());

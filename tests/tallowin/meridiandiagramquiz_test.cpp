@@ -269,8 +269,9 @@ TEST(MeridianDiagramQuizPicture, EveryLetterStandsBesideItsButtonAndUnderNone)
         const QRectF box(l.left / 15.0, l.top / 15.0, s.textWidth(text) / 15.0, s.textHeight(text) / 15.0);
         EXPECT_TRUE(QRectF(0, 0, q.ui().Picture1->width(), q.ui().Picture1->height()).contains(box)) << l.text;
         q.ui().pick.forEach([&](int, platform::ToggleButton* b) {
-            if (!b->isHidden())
+            if (!b->isHidden()) {
                 EXPECT_FALSE(box.intersects(buttonRect(b))) << l.text << " under " << b->tag().toStdString();
+            }
         });
         const QRectF own = buttonRect(q.pick(l.text));
         const double dx = std::max({own.left() - box.right(), 0.0, box.left() - own.right()});

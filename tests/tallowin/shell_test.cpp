@@ -133,8 +133,9 @@ TEST(WindowShell, EachContextMenuListsTheWindowsActionsWithTheirShortcuts)
         QStringList names;
         for (QAction* a : menu->actions()) {
             names << a->objectName();
-            if (a->objectName() != QLatin1String("actionAbout"))
+            if (a->objectName() != QLatin1String("actionAbout")) {
                 EXPECT_FALSE(a->shortcut().isEmpty()) << c.form << " " << a->objectName().toStdString();
+            }
         }
         QStringList expected;
         for (const char* a : c.actions)
@@ -198,10 +199,11 @@ TEST(WindowShell, EachEntryOfTheContextMenuRunsItsAction)
             if (button)
                 QObject::disconnect(button, &QAbstractButton::clicked, nullptr, nullptr);
         }
-        if (c.form == std::string("Form4"))
+        if (c.form == std::string("Form4")) {
             EXPECT_EQ(w.t.ends, 1);
-        else
+        } else {
             EXPECT_TRUE(static_cast<tallowin::QuizWindow&>(*w.window).isClosed()) << c.form;
+        }
     }
 }
 
@@ -241,11 +243,13 @@ TEST(WindowShell, EveryControlHasATipAndNoTipNamesAnAnswer)
             tips << a->toolTip();
         // The shortcut written after a tip is a key, not a word of the tip.
         static const QRegularExpression shortcut(QStringLiteral("\\s*\\([^()]*\\)$"));
-        for (const QString& shown : tips)
-            for (const QRegularExpression& answer : answers)
-                if (const QString tip = QString(shown).remove(shortcut); true)
-                    EXPECT_FALSE(answer.match(tip).hasMatch())
+        for (const QString& shown : tips) {
+            const QString tip = QString(shown).remove(shortcut);
+            for (const QRegularExpression& answer : answers) {
+                EXPECT_FALSE(answer.match(tip).hasMatch())
                     << c.form << ": \"" << tip.toStdString() << "\" names " << answer.pattern().toStdString();
+            }
+        }
     }
 }
 

@@ -115,8 +115,9 @@ TEST(ShellKeys, TheHintSaysHowAnswersAreTypedInTheFreeStripUnderTheField)
     EXPECT_LE(hint.bottom(), ui.Command1->geometry().top());
     EXPECT_LE(ui.hint->heightForWidth(hint.width()), hint.height()) << "the hint's words do not fit";
     for (const QWidget* other : w.window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (other != ui.hint && !other->isHidden() && other->isWidgetType() && other->geometry() != w.window->rect())
+        if (other != ui.hint && !other->isHidden() && other->isWidgetType() && other->geometry() != w.window->rect()) {
             EXPECT_FALSE(other->geometry().intersects(hint)) << other->objectName().toStdString();
+        }
 }
 
 // How many pixels of `colour` run down column x from y0 to y1, and whether in one run.
