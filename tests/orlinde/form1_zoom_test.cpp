@@ -22,6 +22,7 @@
 #include "platform/settings.h"
 #include "platform/surface/imagesurface.h"
 #include "suite/formzoom.h"
+#include "support/zoomcheck.h"
 
 using namespace form1test;
 
@@ -73,13 +74,8 @@ TEST(Form1Zoom, EveryStepScalesTheControlsAndTheirFonts)
         for (const ControlCase& c : controlCases) {
             const auto* control = w.form->findChild<QWidget*>(QLatin1String(c.name));
             ASSERT_NE(control, nullptr) << c.name;
-            // 15 twips to a pixel at 100 %.
-            const QRect g = control->geometry();
-            EXPECT_NEAR(g.left(), c.twips.left() / 15 * z, 1.0) << c.name << " " << step;
-            EXPECT_NEAR(g.top(), c.twips.top() / 15 * z, 1.0) << c.name << " " << step;
-            EXPECT_NEAR(g.width(), c.twips.width() / 15 * z, 1.0) << c.name << " " << step;
-            EXPECT_NEAR(g.height(), c.twips.height() / 15 * z, 1.0) << c.name << " " << step;
-            EXPECT_DOUBLE_EQ(control->font().pointSizeF(), c.points * z) << c.name << " " << step;
+            testsupport::expectPlacedAtZoom(*control, c.twips, c.points, z,
+                                            std::string(c.name) + " at " + std::to_string(step));
         }
         // pic: 4455 twips square, 297 pixels, 293 inside the 2-pixel border; its image
         // holds the zoom times more pixels, its drawing keeps its twips.

@@ -9,6 +9,7 @@
 #include "settings_fixture.h"
 #include "sight_fixture.h"
 #include "suite/formzoom.h"
+#include "support/zoomcheck.h"
 
 namespace {
 
@@ -47,12 +48,8 @@ TEST(SightZoom, EveryStepScalesTheControlsAndTheirFonts)
         for (const auto& c : controlCases) {
             const auto* control = b.sight->findChild<QWidget*>(QLatin1String(c.name));
             ASSERT_NE(control, nullptr) << c.name;
-            const QRect g = control->geometry();
-            EXPECT_NEAR(g.left(), c.twips.left() / 15 * z, 1.0) << c.name << " " << step;
-            EXPECT_NEAR(g.top(), c.twips.top() / 15 * z, 1.0) << c.name << " " << step;
-            EXPECT_NEAR(g.width(), c.twips.width() / 15 * z, 1.0) << c.name << " " << step;
-            EXPECT_NEAR(g.height(), c.twips.height() / 15 * z, 1.0) << c.name << " " << step;
-            EXPECT_DOUBLE_EQ(control->font().pointSizeF(), c.points * z) << c.name << " " << step;
+            testsupport::expectPlacedAtZoom(*control, c.twips, c.points, z,
+                                            std::string(c.name) + " at " + std::to_string(step));
         }
         // The work is the same at every zoom.
         EXPECT_EQ(b.text(&orlinde::SightControls::sightIntercept), intercept) << step;

@@ -20,6 +20,7 @@
 #include "platform/controls/togglebutton.h"
 #include "platform/picturebox.h"
 #include "platform/surface/imagesurface.h"
+#include "support/zoomcheck.h"
 
 using namespace quiztest;
 
@@ -39,13 +40,8 @@ TEST(WindowShell, EveryZoomStepScalesTheControlsAndTheirFonts)
             EXPECT_EQ(w.zoom()->zoomPercent(), step) << c.form;
             EXPECT_NEAR(w.window->width(), designed.width() * z, 1.0) << c.form << " " << step;
             EXPECT_NEAR(w.window->height(), designed.height() * z, 1.0) << c.form << " " << step;
-            // 15 twips to a pixel at 100 %.
-            const QRect g = control->geometry();
-            EXPECT_NEAR(g.left(), c.twips.left() / 15 * z, 1.0) << c.form << " " << step;
-            EXPECT_NEAR(g.top(), c.twips.top() / 15 * z, 1.0) << c.form << " " << step;
-            EXPECT_NEAR(g.width(), c.twips.width() / 15 * z, 1.0) << c.form << " " << step;
-            EXPECT_NEAR(g.height(), c.twips.height() / 15 * z, 1.0) << c.form << " " << step;
-            EXPECT_DOUBLE_EQ(control->font().pointSizeF(), designedPoints * z) << c.form << " " << step;
+            testsupport::expectPlacedAtZoom(*control, c.twips, designedPoints, z,
+                                            std::string(c.form) + " " + c.control + " at " + std::to_string(step));
         }
         EXPECT_DOUBLE_EQ(designedPoints, 8.25) << c.form;
     }
