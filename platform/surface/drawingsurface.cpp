@@ -18,12 +18,15 @@ bool DrawingSurface::endDoc() { return false; }
 
 QPointF DrawingSurface::toInches(const QPointF& device) const
 {
-    return {device.x() / dpiX(), device.y() / dpiY()};
+    const DeviceFrame& f = frame();
+    return {device.x() / f.dpiX, device.y() / f.dpiY};
 }
 
 void DrawingSurface::flush() const
 {
     // Pixel reads flush before each pixel: with nothing open there is nothing to end.
+    d->frame.reset();
+    d->stroke.reset();
     if (!d->session.isOpen())
         return;
     if (QPainter* p = d->session.close())
@@ -39,29 +42,13 @@ bool DrawingSurface::openSession()
         if (!p)
             return false;
         d->session.open(p);
+        // The device may have been made ready for this painter (a printer's document).
+        d->frame.reset();
+        d->stroke.reset();
     }
     return true;
 }
 
-
-DeviceRect DrawingSurface::clipRect() const
-{
-    // Wide enough that a clipped end and its cap stay off the device.
-    const double m = double(d->drawWidth) + 4.0;
-    return {-m, -m, deviceWidthPx() + m, deviceHeightPx() + m};
-}
-
-StrokeKey DrawingSurface::strokeKey(Color color) const
-{
-    StrokeKey key;
-    key.ink = inkRgb(color, d->drawMode);
-    key.width = d->drawWidth;
-    key.style = d->drawStyle;
-    // Dash patterns in screen pixels, stretched on finer devices so that paper shows
-    // the dashes too (the pen stays one device pixel thin).
-    key.dashScale = std::max(1.0, std::min(dpiX(), dpiY()) / 96.0);
-    return key;
-}
 
 void DrawingSurface::cls()
 {

@@ -75,21 +75,11 @@ QPainter* PainterSession::close()
     return p;
 }
 
-bool PainterSession::gathers() const
+// Called wherever the pen, its kind or the composition changes.
+void PainterSession::updateGathering()
 {
-    return rasterImage_ && plainPen_ && penKind_ == PenKind::Stroke &&
-           composition_ == QPainter::CompositionMode_SourceOver;
-}
-
-void PainterSession::drawSegment(const QLineF& segment)
-{
-    if (!gathers()) {
-        painter_->drawLine(segment);
-        return;
-    }
-    if (segments_.size() >= kMaxGathered)
-        flushSegments();
-    segments_.push_back(segment);
+    gathers_ = rasterImage_ && plainPen_ && penKind_ == PenKind::Stroke &&
+               composition_ == QPainter::CompositionMode_SourceOver;
 }
 
 void PainterSession::flushSegments() const
@@ -107,6 +97,7 @@ void PainterSession::useComposition(QPainter::CompositionMode mode)
     flushSegments();
     painter_->setCompositionMode(mode);
     composition_ = mode;
+    updateGathering();
 }
 
 void PainterSession::useTranslation(double offset)
@@ -122,7 +113,11 @@ void PainterSession::placeForFill() { useTranslation(0.0); }
 
 void PainterSession::useStroke(const StrokeKey& key)
 {
-    useTranslation(strokeOffset(key.width, ratio_));
+    // The same stroke as the last, laid where it was: nothing to do.
+    if (penKind_ == PenKind::Stroke && stroke_ == key && translation_ == strokeTranslation_)
+        return;
+    strokeTranslation_ = strokeOffset(key.width, ratio_);
+    useTranslation(strokeTranslation_);
     if (penKind_ == PenKind::Stroke && stroke_ == key)
         return;
     const QPen* pen = nullptr;
@@ -140,6 +135,7 @@ void PainterSession::useStroke(const StrokeKey& key)
     plainPen_ = pen->style() == Qt::SolidLine;
     penKind_ = PenKind::Stroke;
     stroke_ = key;
+    updateGathering();
 }
 
 void PainterSession::useTextPen(QRgb ink)
@@ -150,6 +146,7 @@ void PainterSession::useTextPen(QRgb ink)
     painter_->setPen(QColor::fromRgb(ink));
     penKind_ = PenKind::Text;
     textInk_ = ink;
+    updateGathering();
 }
 
 void PainterSession::useNoPen()
@@ -159,6 +156,7 @@ void PainterSession::useNoPen()
     flushSegments();
     painter_->setPen(Qt::NoPen);
     penKind_ = PenKind::None;
+    updateGathering();
 }
 
 void PainterSession::useFill(const FillKey& key)

@@ -83,7 +83,16 @@ public:
     void useFont(const QFont& font);
 
     // A segment in the stroke of the last useStroke(), gathered where that is exact.
-    void drawSegment(const QLineF& segment);
+    void drawSegment(const QLineF& segment)
+    {
+        if (!gathers_) {
+            painter_->drawLine(segment);
+            return;
+        }
+        if (segments_.size() >= kMaxGathered)
+            flushSegments();
+        segments_.push_back(segment);
+    }
 
 private:
     enum class PenKind { Stroke, Text, None };
@@ -91,7 +100,7 @@ private:
 
     void useTranslation(double offset);
     void flushSegments() const;
-    bool gathers() const;
+    void updateGathering();
 
     QPainter* painter_ = nullptr;
     bool rasterOps_ = false;
@@ -112,6 +121,8 @@ private:
     std::optional<QFont> font_;
     bool rasterImage_ = false;   // the device is an image painted by Qt's raster engine
     bool plainPen_ = false;      // the pen on the painter has no dash pattern
+    bool gathers_ = false;       // segments are gathered (see the top of this file)
+    double strokeTranslation_ = 0;   // strokeOffset() of the stroke on the painter
     mutable std::vector<QLineF> segments_;
 };
 

@@ -37,12 +37,12 @@ double DrawingSurface::pixelsPerUnitY() const
 double DrawingSurface::originX() const { return d->scaleMode == ScaleMode::User ? d->userLeft : 0.0; }
 double DrawingSurface::originY() const { return d->scaleMode == ScaleMode::User ? d->userTop : 0.0; }
 
-double DrawingSurface::toDeviceX(double x) const { return (x - originX()) * pixelsPerUnitX(); }
-double DrawingSurface::toDeviceY(double y) const { return (y - originY()) * pixelsPerUnitY(); }
+double DrawingSurface::toDeviceX(double x) const { return (x - frame().ox) * frame().kx; }
+double DrawingSurface::toDeviceY(double y) const { return (y - frame().oy) * frame().ky; }
 double DrawingSurface::fromDeviceX(double px) const { return originX() + px / pixelsPerUnitX(); }
 double DrawingSurface::fromDeviceY(double py) const { return originY() + py / pixelsPerUnitY(); }
-double DrawingSurface::lengthToDeviceX(double length) const { return length * pixelsPerUnitX(); }
-double DrawingSurface::lengthToDeviceY(double length) const { return length * pixelsPerUnitY(); }
+double DrawingSurface::lengthToDeviceX(double length) const { return length * frame().kx; }
+double DrawingSurface::lengthToDeviceY(double length) const { return length * frame().ky; }
 
 // Moves to a new scale and re-expresses the pen there, so that it keeps its place on
 // the device. Where the old or new scale cannot carry the pen, it keeps its numbers.
@@ -50,6 +50,7 @@ void DrawingSurface::switchScale(ScaleMode mode, double left, double top, double
 {
     const double devX = toDeviceX(d->penX);
     const double devY = toDeviceY(d->penY);
+    d->frame.reset();
     d->scaleMode = mode;
     if (mode == ScaleMode::User) {
         d->userLeft = left;
