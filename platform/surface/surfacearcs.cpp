@@ -78,8 +78,11 @@ bool DrawingSurface::drawEllipseFigure(const QPointF& centre, double rx, double 
     const double startSin = std::sin(a0);
     const double endCos = std::cos(a0 + sweep);
     const double endSin = std::sin(a0 + sweep);
+    // Room for the two radii of a pie besides the arc, taken at once.
     const auto arcPoints = [&](double sx, double sy) {
-        QPolygonF pts(n + 1);
+        QPolygonF pts;
+        pts.reserve(n + 3);
+        pts.resize(n + 1);
         QPointF* out = pts.data();
         double c = startCos;
         double sn = startSin;
@@ -90,7 +93,6 @@ bool DrawingSurface::drawEllipseFigure(const QPointF& centre, double rx, double 
             c = next;
         }
         out[n] = QPointF(centre.x() + sx * endCos, centre.y() - sy * endSin);
-        pts.reserve(n + 3);
         return pts;
     };
     const DeviceRect clip = clipRect();
@@ -143,12 +145,13 @@ bool DrawingSurface::drawEllipseFigure(const QPointF& centre, double rx, double 
                 }
                 fillArea = inside ? area : clipPolygon(area, clip);
             }
+            // A figure wholly inside is stroked as its outline; one cut by the clip as the
+            // runs left of it.
             std::vector<QPolygonF> runs;
             bool closedRun = closed && inside;
+            const bool whole = stroke && inside;
             if (stroke) {
-                if (inside) {
-                    runs.push_back(outline);
-                } else {
+                if (!inside) {
                     QPolygonF open = outline;
                     if (closed)
                         open << outline.first();
@@ -172,16 +175,20 @@ bool DrawingSurface::drawEllipseFigure(const QPointF& centre, double rx, double 
                     s.useFill(brush);
                     p.drawPolygon(fillArea);
                 }
-                if (runs.empty())
+                if (runs.empty() && !whole)
                     return;
                 s.useFill({});
                 s.useStroke(pen);
-                for (const QPolygonF& run : runs) {
+                const auto strokeRun = [&](const QPolygonF& run) {
                     if (closedRun)
                         p.drawPolygon(run);
                     else
                         p.drawPolyline(run);
-                }
+                };
+                if (whole)
+                    strokeRun(outline);
+                for (const QPolygonF& run : runs)
+                    strokeRun(run);
             };
             if (!paintWith(bounds, paint))
                 return false;
