@@ -90,10 +90,8 @@ void PainterSession::flushSegments() const
     segments_.clear();
 }
 
-void PainterSession::useComposition(QPainter::CompositionMode mode)
+void PainterSession::setComposition(QPainter::CompositionMode mode)
 {
-    if (composition_ == mode)
-        return;
     flushSegments();
     painter_->setCompositionMode(mode);
     composition_ = mode;
@@ -111,11 +109,8 @@ void PainterSession::useTranslation(double offset)
 
 void PainterSession::placeForFill() { useTranslation(0.0); }
 
-void PainterSession::useStroke(const StrokeKey& key)
+void PainterSession::setStroke(const StrokeKey& key)
 {
-    // The same stroke as the last, laid where it was: nothing to do.
-    if (penKind_ == PenKind::Stroke && stroke_ == key && translation_ == strokeTranslation_)
-        return;
     strokeTranslation_ = strokeOffset(key.width, ratio_);
     useTranslation(strokeTranslation_);
     if (penKind_ == PenKind::Stroke && stroke_ == key)

@@ -69,9 +69,18 @@ public:
     // Ends the session and hands its painter back (nullptr when none was open).
     QPainter* close();
 
-    void useComposition(QPainter::CompositionMode mode);
+    void useComposition(QPainter::CompositionMode mode)
+    {
+        if (composition_ != mode)
+            setComposition(mode);
+    }
     // The pen for this stroke, laid per strokeOffset().
-    void useStroke(const StrokeKey& key);
+    void useStroke(const StrokeKey& key)
+    {
+        // The same stroke as the last, laid where it was: nothing to do.
+        if (penKind_ != PenKind::Stroke || !(stroke_ == key) || translation_ != strokeTranslation_)
+            setStroke(key);
+    }
     // Fills and dots are laid on the device's own pixel grid.
     void placeForFill();
     // The caller set a transform of its own on the painter.
@@ -98,6 +107,8 @@ private:
     enum class PenKind { Stroke, Text, None };
     static constexpr std::size_t kMaxGathered = 4096;
 
+    void setComposition(QPainter::CompositionMode mode);
+    void setStroke(const StrokeKey& key);
     void useTranslation(double offset);
     void flushSegments() const;
     void updateGathering();

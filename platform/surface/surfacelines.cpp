@@ -47,7 +47,12 @@ bool DrawingSurface::drawSegment(const QPointF& a, const QPointF& b, Color color
         return true;
     QPointF ca = a;
     QPointF cb = b;
-    if (clipSegment(ca, cb, clipRect())) {
+    const DeviceRect clip = clipRect();
+    const auto inside = [&clip](const QPointF& p) {
+        return p.x() >= clip.left && p.x() <= clip.right && p.y() >= clip.top && p.y() <= clip.bottom;
+    };
+    // Most segments lie on the device and need no cutting.
+    if ((inside(a) && inside(b)) || clipSegment(ca, cb, clip)) {
         const double m = d->drawWidth;
         const double left = std::min(ca.x(), cb.x());
         const double top = std::min(ca.y(), cb.y());
