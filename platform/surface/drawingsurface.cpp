@@ -25,10 +25,10 @@ QPointF DrawingSurface::toInches(const QPointF& device) const
 void DrawingSurface::flush() const
 {
     // Pixel reads flush before each pixel: with nothing open there is nothing to end.
-    d->frame.reset();
-    d->stroke.reset();
     if (!d->session.isOpen())
         return;
+    d->frame.reset();
+    d->stroke.reset();
     if (QPainter* p = d->session.close())
         endPaint(p);
 }
