@@ -63,21 +63,35 @@ bool DrawingSurface::drawEllipseFigure(const QPointF& centre, double rx, double 
         orx = std::max(0.0, rx - w / 2.0);
         ory = std::max(0.0, ry - w / 2.0);
     }
-    // Chords within a fifth of a pixel of the true curve.
     const double rmax = std::max(orx, ory);
-    const double tol = 0.2;
-    const double step = rmax > tol ? 2.0 * std::acos(1.0 - tol / rmax) : kTwoPi;
-    const double wanted = std::ceil(sweep / std::max(step, 1e-9));
-    const int n = int(std::clamp(wanted, 8.0, double(kMaxArcSegments)));
-
-    // Equal steps by rotation, one cosine and sine for the whole arc; the drift over
-    // kMaxArcSegments steps stays far below a pixel, and the last point is exact.
-    const double stepCos = std::cos(sweep / n);
-    const double stepSin = std::sin(sweep / n);
-    const double startCos = std::cos(a0);
-    const double startSin = std::sin(a0);
-    const double endCos = std::cos(a0 + sweep);
-    const double endSin = std::sin(a0 + sweep);
+    // A sheet of symbols draws many arcs alike: their steps are worked out once.
+    if (!d->arcSteps || d->arcSteps->rmax != rmax || d->arcSteps->a0 != a0 || d->arcSteps->sweep != sweep) {
+        ArcSteps& a = d->arcSteps.emplace();
+        a.rmax = rmax;
+        a.a0 = a0;
+        a.sweep = sweep;
+        // Chords within a fifth of a pixel of the true curve.
+        const double tol = 0.2;
+        const double step = rmax > tol ? 2.0 * std::acos(1.0 - tol / rmax) : kTwoPi;
+        const double wanted = std::ceil(sweep / std::max(step, 1e-9));
+        a.n = int(std::clamp(wanted, 8.0, double(kMaxArcSegments)));
+        // Equal steps by rotation, one cosine and sine for the whole arc; the drift over
+        // kMaxArcSegments steps stays far below a pixel, and the last point is exact.
+        a.stepCos = std::cos(sweep / a.n);
+        a.stepSin = std::sin(sweep / a.n);
+        a.startCos = std::cos(a0);
+        a.startSin = std::sin(a0);
+        a.endCos = std::cos(a0 + sweep);
+        a.endSin = std::sin(a0 + sweep);
+    }
+    const ArcSteps& steps = *d->arcSteps;
+    const int n = steps.n;
+    const double stepCos = steps.stepCos;
+    const double stepSin = steps.stepSin;
+    const double startCos = steps.startCos;
+    const double startSin = steps.startSin;
+    const double endCos = steps.endCos;
+    const double endSin = steps.endSin;
     // Room for the two radii of a pie besides the arc, taken at once.
     const auto arcPoints = [&](double sx, double sy) {
         QPolygonF pts;

@@ -155,6 +155,14 @@ struct KeptStroke {
     bool reusable = false;
 };
 
+// The chord count and rotation steps of an arc of this radius (device pixels), start
+// and sweep (radians).
+struct ArcSteps {
+    double rmax = 0, a0 = 0, sweep = 0;
+    int n = 8;
+    double stepCos = 1, stepSin = 0, startCos = 1, startSin = 0, endCos = 1, endSin = 0;
+};
+
 struct DrawingSurface::State {
     ScaleMode scaleMode = ScaleMode::Twips;
     // The user scale of ScaleMode 0; the extent is never zero.
@@ -185,6 +193,7 @@ struct DrawingSurface::State {
     DeviceFrame scratchFrame;
     // Valid with frame (its dash scale comes from the frame's resolution).
     std::optional<KeptStroke> stroke;
+    std::optional<ArcSteps> arcSteps;   // the last arc's
 };
 
 inline const DeviceFrame& DrawingSurface::frame() const
