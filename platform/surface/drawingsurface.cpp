@@ -50,6 +50,25 @@ bool DrawingSurface::openSession()
 }
 
 
+// Out of line, so that strokeKey()'s check stays small enough to inline everywhere.
+const StrokeKey& DrawingSurface::buildStrokeKey(Color color) const
+{
+    const DeviceFrame& f = frame();
+    KeptStroke& k = d->stroke.emplace();
+    k.color = color;
+    k.mode = d->drawMode;
+    k.key.ink = inkRgb(color, d->drawMode);
+    k.key.width = d->drawWidth;
+    k.key.style = d->drawStyle;
+    // Dash patterns in screen pixels, stretched on finer devices so that paper shows
+    // the dashes too (the pen stays one device pixel thin).
+    k.key.dashScale = std::max(1.0, std::min(f.dpiX, f.dpiY) / 96.0);
+    // Built on a kept frame; a system colour follows the palette, which may change
+    // between two strokes.
+    k.reusable = d->frame.has_value() && !isSystemColor(color);
+    return k.key;
+}
+
 void DrawingSurface::cls()
 {
     clearDevice(d->back);

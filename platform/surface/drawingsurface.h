@@ -175,6 +175,7 @@ private:
     DeviceRect clipRect() const;
     // Valid until the next call.
     const StrokeKey& strokeKey(Color color) const;
+    const StrokeKey& buildStrokeKey(Color color) const;
     bool openSession();
     template <class Draw>
     bool paintWith(const QRectF& bounds, Draw&& draw);
