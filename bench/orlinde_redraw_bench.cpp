@@ -4,9 +4,10 @@
 // both construction lines, by compass arcs and by ellipses, and the time diagram with
 // every hand (a star with its SHA, and the Sun from UT) and their symbols.
 //
-// Each <Name>_Floor draws the same figures, recorded from the diagram's own figure
-// routines, through one bare QPainter with a clip on an image of the picture box's
-// size (bench/support/floor.h): <Name> over <Name>_Floor is the redraw's overhead.
+// Each <Name>_Floor draws the same figures, recorded from the window's own drawing
+// routine (Form1::drawDiagramOn), through one bare QPainter with a clip on an image of
+// the picture box's size (bench/support/floor.h): <Name> over <Name>_Floor is the
+// redraw's overhead.
 // Run pinned and repeated:
 //   taskset -c 2 build/bench/orlinde_redraw_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
@@ -14,17 +15,12 @@
 #include "support/benchapp.h"
 #include "support/floor.h"
 #include "support/recordingsurface.h"
-#include "orlinde/displaymodes.h"
 #include "orlinde/form1.h"
 #include "platform/controls/button.h"
 #include "platform/controls/checkbox.h"
-#include "platform/surface/color.h"
 #include "platform/controls/combobox.h"
 #include "platform/picturebox.h"
 #include "platform/controls/textbox.h"
-#include "sphere/angletext.h"
-#include "sphere/meridianfigures.h"
-#include "sphere/timefigures.h"
 
 namespace {
 
@@ -53,38 +49,6 @@ struct Window {
     orlinde::Form1 form;
 };
 
-// The figures of one redraw, drawn by the diagram's figure routines in the order the
-// window draws them (Form1::redrawDiagram), without the window's repaints. The window
-// offers no way to redraw on another surface, so the order is repeated here; the floor
-// checks it against the window's own pixels before it is timed.
-void drawDiagramFigures(const orlinde::Form1& form, platform::DrawingSurface& s)
-{
-    const auto& ui = form.controls();
-    const sphere::DiagramCircle c = form.diagramCircle();
-    if (ui.display->caption() == orlinde::timeCaption) {
-        sphere::drawTimeDiagram(s, c, form.timeInputs(), form.symbolBoxes());
-        return;
-    }
-    const sphere::MeridianOptions o = form.meridianOptions();
-    const float dec = sphere::signedLatitude(ui.Dec->text());
-    const float lhaW = form.westwardHourAngle();
-    s.setForeColor(platform::qbColor(0));
-    sphere::drawFrame(s, c, o);
-    if (!ui.hideHorizon->isTicked()) {
-        sphere::drawVerticalCircle(s, c, sphere::angleValue(ui.Z->text()), o);
-        sphere::drawParallel(s, c, sphere::angleValue(ui.Ho->text()), 90.0f);
-    }
-    if (ui.hideEquator->isTicked())
-        return;
-    s.setDrawWidth(1);
-    const float lat = sphere::signedLatitude(ui.Lat->text());
-    sphere::drawEquatorAndPoles(s, c, lat);
-    s.setForeColor(platform::qbColor(0));
-    sphere::drawHourCircle(s, c, lhaW, lat, o);
-    sphere::drawParallel(s, c, dec, lat);
-    s.setDrawWidth(1);
-}
-
 void redraw(benchmark::State& state, Kind kind)
 {
     Window w(kind);
@@ -101,7 +65,9 @@ void floor(benchmark::State& state, Kind kind)
     recording.copySettings(pic.surface());
     w.form.redrawDiagram();
     QImage image = pic.image().copy();
-    drawDiagramFigures(w.form, recording);
+    // The window's own drawing routine on the recording surface: the same figures, in
+    // the same order, as the redraw puts on the picture box.
+    w.form.drawDiagramOn(recording);
     if (const long long diff = bench::differingPixels(recording.image(), image)) {
         bench::fail(state, QStringLiteral("the recorded figures differ from the window's redraw in %1 pixels").arg(diff));
         return;

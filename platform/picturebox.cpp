@@ -255,9 +255,11 @@ void PictureBox::setUpdateWatcher(std::function<void(const QRect&)> watcher)
 // for once when the event loop comes back.
 void PictureBox::drawingChanged(const QRect& device)
 {
-    const QRect r = zoom_ == 1.0 ? device.translated(borderWidth(), borderWidth())
-                                 : QRectF(device.x() * zoom_ + borderWidth(), device.y() * zoom_ + borderWidth(),
-                                          device.width() * zoom_, device.height() * zoom_)
+    // At 100 % the designed border, without a rounding call per figure.
+    const int b = zoom_ == 1.0 ? (border_ ? kBorder : 0) : borderWidth();
+    const QRect r = zoom_ == 1.0 ? device.translated(b, b)
+                                 : QRectF(device.x() * zoom_ + b, device.y() * zoom_ + b, device.width() * zoom_,
+                                          device.height() * zoom_)
                                        .toAlignedRect();
     if (inPaintHandler_) {
         changedInHandler_ += r;

@@ -18,7 +18,8 @@ bool DrawingSurface::endDoc() { return false; }
 
 QPointF DrawingSurface::toInches(const QPointF& device) const
 {
-    return {device.x() / dpiX(), device.y() / dpiY()};
+    const DeviceFrame& f = frame();
+    return {device.x() / f.dpiX, device.y() / f.dpiY};
 }
 
 void DrawingSurface::flush() const
@@ -26,6 +27,8 @@ void DrawingSurface::flush() const
     // Pixel reads flush before each pixel: with nothing open there is nothing to end.
     if (!d->session.isOpen())
         return;
+    d->frame.reset();
+    d->stroke.reset();
     if (QPainter* p = d->session.close())
         endPaint(p);
 }
@@ -39,28 +42,31 @@ bool DrawingSurface::openSession()
         if (!p)
             return false;
         d->session.open(p);
+        // The device may have been made ready for this painter (a printer's document).
+        d->frame.reset();
+        d->stroke.reset();
     }
     return true;
 }
 
 
-DeviceRect DrawingSurface::clipRect() const
+// Out of line, so that strokeKey()'s check stays small enough to inline everywhere.
+const StrokeKey& DrawingSurface::buildStrokeKey(Color color) const
 {
-    // Wide enough that a clipped end and its cap stay off the device.
-    const double m = double(d->drawWidth) + 4.0;
-    return {-m, -m, deviceWidthPx() + m, deviceHeightPx() + m};
-}
-
-StrokeKey DrawingSurface::strokeKey(Color color) const
-{
-    StrokeKey key;
-    key.ink = inkRgb(color, d->drawMode);
-    key.width = d->drawWidth;
-    key.style = d->drawStyle;
+    const DeviceFrame& f = frame();
+    KeptStroke& k = d->stroke.emplace();
+    k.color = color;
+    k.mode = d->drawMode;
+    k.key.ink = inkRgb(color, d->drawMode);
+    k.key.width = d->drawWidth;
+    k.key.style = d->drawStyle;
     // Dash patterns in screen pixels, stretched on finer devices so that paper shows
     // the dashes too (the pen stays one device pixel thin).
-    key.dashScale = std::max(1.0, std::min(dpiX(), dpiY()) / 96.0);
-    return key;
+    k.key.dashScale = std::max(1.0, std::min(f.dpiX, f.dpiY) / 96.0);
+    // Built on a kept frame; a system colour follows the palette, which may change
+    // between two strokes.
+    k.reusable = d->frame.has_value() && !isSystemColor(color);
+    return k.key;
 }
 
 void DrawingSurface::cls()

@@ -38,6 +38,7 @@ namespace platform {
 
 struct PagePrimitive;
 struct DeviceRect;
+struct DeviceFrame;
 struct StrokeKey;
 struct FigureKey;
 
@@ -182,8 +183,11 @@ private:
     double originX() const;
     double originY() const;
     void switchScale(ScaleMode mode, double left, double top, double width, double height);
+    const DeviceFrame& frame() const;
     DeviceRect clipRect() const;
-    StrokeKey strokeKey(Color color) const;
+    // Valid until the next call.
+    const StrokeKey& strokeKey(Color color) const;
+    const StrokeKey& buildStrokeKey(Color color) const;
     bool openSession();
     template <class Draw>
     bool paintWith(const QRectF& bounds, Draw&& draw);

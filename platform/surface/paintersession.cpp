@@ -75,21 +75,11 @@ QPainter* PainterSession::close()
     return p;
 }
 
-bool PainterSession::gathers() const
+// Called wherever the pen, its kind or the composition changes.
+void PainterSession::updateGathering()
 {
-    return rasterImage_ && plainPen_ && penKind_ == PenKind::Stroke &&
-           composition_ == QPainter::CompositionMode_SourceOver;
-}
-
-void PainterSession::drawSegment(const QLineF& segment)
-{
-    if (!gathers()) {
-        painter_->drawLine(segment);
-        return;
-    }
-    if (segments_.size() >= kMaxGathered)
-        flushSegments();
-    segments_.push_back(segment);
+    gathers_ = rasterImage_ && plainPen_ && penKind_ == PenKind::Stroke &&
+               composition_ == QPainter::CompositionMode_SourceOver;
 }
 
 void PainterSession::flushSegments() const
@@ -100,13 +90,12 @@ void PainterSession::flushSegments() const
     segments_.clear();
 }
 
-void PainterSession::useComposition(QPainter::CompositionMode mode)
+void PainterSession::setComposition(QPainter::CompositionMode mode)
 {
-    if (composition_ == mode)
-        return;
     flushSegments();
     painter_->setCompositionMode(mode);
     composition_ = mode;
+    updateGathering();
 }
 
 void PainterSession::useTranslation(double offset)
@@ -120,9 +109,10 @@ void PainterSession::useTranslation(double offset)
 
 void PainterSession::placeForFill() { useTranslation(0.0); }
 
-void PainterSession::useStroke(const StrokeKey& key)
+void PainterSession::setStroke(const StrokeKey& key)
 {
-    useTranslation(strokeOffset(key.width, ratio_));
+    strokeTranslation_ = strokeOffset(key.width, ratio_);
+    useTranslation(strokeTranslation_);
     if (penKind_ == PenKind::Stroke && stroke_ == key)
         return;
     const QPen* pen = nullptr;
@@ -140,6 +130,7 @@ void PainterSession::useStroke(const StrokeKey& key)
     plainPen_ = pen->style() == Qt::SolidLine;
     penKind_ = PenKind::Stroke;
     stroke_ = key;
+    updateGathering();
 }
 
 void PainterSession::useTextPen(QRgb ink)
@@ -150,6 +141,7 @@ void PainterSession::useTextPen(QRgb ink)
     painter_->setPen(QColor::fromRgb(ink));
     penKind_ = PenKind::Text;
     textInk_ = ink;
+    updateGathering();
 }
 
 void PainterSession::useNoPen()
@@ -159,6 +151,7 @@ void PainterSession::useNoPen()
     flushSegments();
     painter_->setPen(Qt::NoPen);
     penKind_ = PenKind::None;
+    updateGathering();
 }
 
 void PainterSession::useFill(const FillKey& key)

@@ -69,9 +69,18 @@ public:
     // Ends the session and hands its painter back (nullptr when none was open).
     QPainter* close();
 
-    void useComposition(QPainter::CompositionMode mode);
+    void useComposition(QPainter::CompositionMode mode)
+    {
+        if (composition_ != mode)
+            setComposition(mode);
+    }
     // The pen for this stroke, laid per strokeOffset().
-    void useStroke(const StrokeKey& key);
+    void useStroke(const StrokeKey& key)
+    {
+        // The same stroke as the last, laid where it was: nothing to do.
+        if (penKind_ != PenKind::Stroke || !(stroke_ == key) || translation_ != strokeTranslation_)
+            setStroke(key);
+    }
     // Fills and dots are laid on the device's own pixel grid.
     void placeForFill();
     // The caller set a transform of its own on the painter.
@@ -83,15 +92,26 @@ public:
     void useFont(const QFont& font);
 
     // A segment in the stroke of the last useStroke(), gathered where that is exact.
-    void drawSegment(const QLineF& segment);
+    void drawSegment(const QLineF& segment)
+    {
+        if (!gathers_) {
+            painter_->drawLine(segment);
+            return;
+        }
+        if (segments_.size() >= kMaxGathered)
+            flushSegments();
+        segments_.push_back(segment);
+    }
 
 private:
     enum class PenKind { Stroke, Text, None };
     static constexpr std::size_t kMaxGathered = 4096;
 
+    void setComposition(QPainter::CompositionMode mode);
+    void setStroke(const StrokeKey& key);
     void useTranslation(double offset);
     void flushSegments() const;
-    bool gathers() const;
+    void updateGathering();
 
     QPainter* painter_ = nullptr;
     bool rasterOps_ = false;
@@ -112,6 +132,8 @@ private:
     std::optional<QFont> font_;
     bool rasterImage_ = false;   // the device is an image painted by Qt's raster engine
     bool plainPen_ = false;      // the pen on the painter has no dash pattern
+    bool gathers_ = false;       // segments are gathered (see the top of this file)
+    double strokeTranslation_ = 0;   // strokeOffset() of the stroke on the painter
     mutable std::vector<QLineF> segments_;
 };
 

@@ -21,8 +21,10 @@ const ShapedLine* ShapedText::line(const QFont& font, const QString& text, QPain
         QTextLine line = layout.createLine();
         if (line.isValid()) {
             line.setLeadingIncluded(false);
-            // The rest of the text after a separator would need a line of its own.
-            const bool whole = line.textLength() == text.size() && !layout.createLine().isValid();
+            // The rest of the text after a separator would need a line of its own. The
+            // first line is laid out, and so has its length, only once the next is asked for.
+            const bool more = layout.createLine().isValid();
+            const bool whole = !more && line.textLength() == text.size();
             layout.endLayout();
             if (whole)
                 shaped = ShapedLine{layout.glyphRuns(), line.ascent()};

@@ -63,23 +63,40 @@ bool DrawingSurface::drawEllipseFigure(const QPointF& centre, double rx, double 
         orx = std::max(0.0, rx - w / 2.0);
         ory = std::max(0.0, ry - w / 2.0);
     }
-    // Chords within a fifth of a pixel of the true curve.
     const double rmax = std::max(orx, ory);
-    const double tol = 0.2;
-    const double step = rmax > tol ? 2.0 * std::acos(1.0 - tol / rmax) : kTwoPi;
-    const double wanted = std::ceil(sweep / std::max(step, 1e-9));
-    const int n = int(std::clamp(wanted, 8.0, double(kMaxArcSegments)));
-
-    // Equal steps by rotation, one cosine and sine for the whole arc; the drift over
-    // kMaxArcSegments steps stays far below a pixel, and the last point is exact.
-    const double stepCos = std::cos(sweep / n);
-    const double stepSin = std::sin(sweep / n);
-    const double startCos = std::cos(a0);
-    const double startSin = std::sin(a0);
-    const double endCos = std::cos(a0 + sweep);
-    const double endSin = std::sin(a0 + sweep);
+    // A sheet of symbols draws many arcs alike: their steps are worked out once.
+    if (!d->arcSteps || d->arcSteps->rmax != rmax || d->arcSteps->a0 != a0 || d->arcSteps->sweep != sweep) {
+        ArcSteps& a = d->arcSteps.emplace();
+        a.rmax = rmax;
+        a.a0 = a0;
+        a.sweep = sweep;
+        // Chords within a fifth of a pixel of the true curve.
+        const double tol = 0.2;
+        const double step = rmax > tol ? 2.0 * std::acos(1.0 - tol / rmax) : kTwoPi;
+        const double wanted = std::ceil(sweep / std::max(step, 1e-9));
+        a.n = int(std::clamp(wanted, 8.0, double(kMaxArcSegments)));
+        // Equal steps by rotation, one cosine and sine for the whole arc; the drift over
+        // kMaxArcSegments steps stays far below a pixel, and the last point is exact.
+        a.stepCos = std::cos(sweep / a.n);
+        a.stepSin = std::sin(sweep / a.n);
+        a.startCos = std::cos(a0);
+        a.startSin = std::sin(a0);
+        a.endCos = std::cos(a0 + sweep);
+        a.endSin = std::sin(a0 + sweep);
+    }
+    const ArcSteps& steps = *d->arcSteps;
+    const int n = steps.n;
+    const double stepCos = steps.stepCos;
+    const double stepSin = steps.stepSin;
+    const double startCos = steps.startCos;
+    const double startSin = steps.startSin;
+    const double endCos = steps.endCos;
+    const double endSin = steps.endSin;
+    // Room for the two radii of a pie besides the arc, taken at once.
     const auto arcPoints = [&](double sx, double sy) {
-        QPolygonF pts(n + 1);
+        QPolygonF pts;
+        pts.reserve(n + 3);
+        pts.resize(n + 1);
         QPointF* out = pts.data();
         double c = startCos;
         double sn = startSin;
@@ -90,7 +107,6 @@ bool DrawingSurface::drawEllipseFigure(const QPointF& centre, double rx, double 
             c = next;
         }
         out[n] = QPointF(centre.x() + sx * endCos, centre.y() - sy * endSin);
-        pts.reserve(n + 3);
         return pts;
     };
     const DeviceRect clip = clipRect();
@@ -143,12 +159,13 @@ bool DrawingSurface::drawEllipseFigure(const QPointF& centre, double rx, double 
                 }
                 fillArea = inside ? area : clipPolygon(area, clip);
             }
+            // A figure wholly inside is stroked as its outline; one cut by the clip as the
+            // runs left of it.
             std::vector<QPolygonF> runs;
             bool closedRun = closed && inside;
+            const bool whole = stroke && inside;
             if (stroke) {
-                if (inside) {
-                    runs.push_back(outline);
-                } else {
+                if (!inside) {
                     QPolygonF open = outline;
                     if (closed)
                         open << outline.first();
@@ -172,16 +189,20 @@ bool DrawingSurface::drawEllipseFigure(const QPointF& centre, double rx, double 
                     s.useFill(brush);
                     p.drawPolygon(fillArea);
                 }
-                if (runs.empty())
+                if (runs.empty() && !whole)
                     return;
                 s.useFill({});
                 s.useStroke(pen);
-                for (const QPolygonF& run : runs) {
+                const auto strokeRun = [&](const QPolygonF& run) {
                     if (closedRun)
                         p.drawPolygon(run);
                     else
                         p.drawPolyline(run);
-                }
+                };
+                if (whole)
+                    strokeRun(outline);
+                for (const QPolygonF& run : runs)
+                    strokeRun(run);
             };
             if (!paintWith(bounds, paint))
                 return false;

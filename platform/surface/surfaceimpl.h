@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -41,6 +42,24 @@ inline bool overlaps(const QRectF& r, const DeviceRect& clip)
 {
     return r.right() >= clip.left && r.left() <= clip.right && r.bottom() >= clip.top &&
            r.top() <= clip.bottom;
+}
+
+// std::floor and std::ceil without a library call, for the device coordinates of
+// figures (far below 2^52, where every double is a whole number anyway).
+inline double floorDevice(double v)
+{
+    if (!(std::abs(v) < 4503599627370496.0))
+        return std::floor(v);
+    const double t = double(std::int64_t(v));
+    return t > v ? t - 1.0 : t;
+}
+
+inline double ceilDevice(double v)
+{
+    if (!(std::abs(v) < 4503599627370496.0))
+        return std::ceil(v);
+    const double t = double(std::int64_t(v));
+    return t < v ? t + 1.0 : t;
 }
 
 // Callers pass values already range-checked or clamped to a device rectangle.
@@ -114,6 +133,36 @@ namespace platform {
 
 using namespace surfaceimpl;
 
+// The device's geometry and the current scale against it, as every figure converts and
+// clips with them. Kept from call to call only while a painter is open: realisations end
+// it (flush()) before the device changes size or resolution, and a scale change drops it.
+struct DeviceFrame {
+    double dpiX = 96;     // device pixels per inch along x
+    double dpiY = 96;     // and along y, never taken for x
+    double width = 0;     // device pixels
+    double height = 0;
+    double kx = 1;        // device pixels per unit along x
+    double ky = 1;
+    double ox = 0;        // the scale's origin, in units
+    double oy = 0;
+};
+
+// The stroke key last built, and what it was built from.
+struct KeptStroke {
+    Color color = 0;
+    DrawMode mode = DrawMode::CopyPen;
+    StrokeKey key;
+    bool reusable = false;
+};
+
+// The chord count and rotation steps of an arc of this radius (device pixels), start
+// and sweep (radians).
+struct ArcSteps {
+    double rmax = 0, a0 = 0, sweep = 0;
+    int n = 8;
+    double stepCos = 1, stepSin = 0, startCos = 1, startSin = 0, endCos = 1, endSin = 0;
+};
+
 struct DrawingSurface::State {
     ScaleMode scaleMode = ScaleMode::Twips;
     // The user scale of ScaleMode 0; the extent is never zero.
@@ -139,7 +188,48 @@ struct DrawingSurface::State {
     // A large figure drawn twice alike is kept as the pixels it sets (see keptFigure).
     std::optional<FigureKey> lastLargeFigure;
     std::optional<KeptFigure> keptFigure;
+    // See DeviceFrame; scratchFrame serves while no painter is open.
+    std::optional<DeviceFrame> frame;
+    DeviceFrame scratchFrame;
+    // Valid with frame (its dash scale comes from the frame's resolution).
+    std::optional<KeptStroke> stroke;
+    std::optional<ArcSteps> arcSteps;   // the last arc's
 };
+
+inline const DeviceFrame& DrawingSurface::frame() const
+{
+    if (d->frame)
+        return *d->frame;
+    DeviceFrame& f = d->session.isOpen() ? d->frame.emplace() : d->scratchFrame;
+    f.dpiX = dpiX();
+    f.dpiY = dpiY();
+    f.width = deviceWidthPx();
+    f.height = deviceHeightPx();
+    f.kx = pixelsPerUnitX();
+    f.ky = pixelsPerUnitY();
+    f.ox = originX();
+    f.oy = originY();
+    return f;
+}
+
+// Wide enough that a clipped end and its cap stay off the device.
+inline DeviceRect DrawingSurface::clipRect() const
+{
+    const DeviceFrame& f = frame();
+    const double m = double(d->drawWidth) + 4.0;
+    return {-m, -m, f.width + m, f.height + m};
+}
+
+inline const StrokeKey& DrawingSurface::strokeKey(Color color) const
+{
+    if (d->stroke) {
+        const KeptStroke& k = *d->stroke;
+        if (k.reusable && k.color == color && k.mode == d->drawMode && k.key.width == d->drawWidth &&
+            k.key.style == d->drawStyle)
+            return k.key;
+    }
+    return buildStrokeKey(color);
+}
 
 // Runs one drawing on the device, on the painter kept open since the last flush();
 // bounds (device pixels) is what it may touch.
@@ -149,12 +239,12 @@ bool DrawingSurface::paintWith(const QRectF& bounds, Draw&& draw)
     if (!openSession())
         return false;
     draw(d->session);
-    const double w = deviceWidthPx();
-    const double h = deviceHeightPx();
-    const double left = std::clamp(std::floor(bounds.left()), 0.0, w);
-    const double top = std::clamp(std::floor(bounds.top()), 0.0, h);
-    const double right = std::clamp(std::ceil(bounds.right()) + 1.0, 0.0, w);
-    const double bottom = std::clamp(std::ceil(bounds.bottom()) + 1.0, 0.0, h);
+    const double w = frame().width;
+    const double h = frame().height;
+    const double left = std::clamp(floorDevice(bounds.left()), 0.0, w);
+    const double top = std::clamp(floorDevice(bounds.top()), 0.0, h);
+    const double right = std::clamp(ceilDevice(bounds.right()) + 1.0, 0.0, w);
+    const double bottom = std::clamp(ceilDevice(bounds.bottom()) + 1.0, 0.0, h);
     if (right > left && bottom > top)
         changed(int(left), int(top), int(right - left), int(bottom - top));
     return true;

@@ -20,10 +20,10 @@ bool DrawingSurface::line(double x1, double y1, double x2, double y2, std::optio
     const double ay = firstRelative ? d->penY + y1 : y1;
     const double bx = secondRelative ? ax + x2 : x2;
     const double by = secondRelative ? ay + y2 : y2;
-    if (!finite(ax) || !finite(ay) || !finite(bx) || !finite(by))
-        return false;
-    const QPointF a(toDeviceX(ax), toDeviceY(ay));
-    const QPointF b(toDeviceX(bx), toDeviceY(by));
+    // A sum that overflowed is not finite, and neither is its device point: refused below.
+    const DeviceFrame& f = frame();
+    const QPointF a((ax - f.ox) * f.kx, (ay - f.oy) * f.ky);
+    const QPointF b((bx - f.ox) * f.kx, (by - f.oy) * f.ky);
     if (!inDeviceRange(a) || !inDeviceRange(b))
         return false;
     const Color c = color ? *color : d->fore;
@@ -47,9 +47,17 @@ bool DrawingSurface::drawSegment(const QPointF& a, const QPointF& b, Color color
         return true;
     QPointF ca = a;
     QPointF cb = b;
-    if (clipSegment(ca, cb, clipRect())) {
+    const DeviceRect clip = clipRect();
+    const auto inside = [&clip](const QPointF& p) {
+        return p.x() >= clip.left && p.x() <= clip.right && p.y() >= clip.top && p.y() <= clip.bottom;
+    };
+    // Most segments lie on the device and need no cutting.
+    if ((inside(a) && inside(b)) || clipSegment(ca, cb, clip)) {
         const double m = d->drawWidth;
-        const QRectF bounds = QRectF(ca, cb).normalized().adjusted(-m, -m, m, m);
+        const double left = std::min(ca.x(), cb.x());
+        const double top = std::min(ca.y(), cb.y());
+        const QRectF bounds(left - m, top - m, std::max(ca.x(), cb.x()) - left + 2 * m,
+                            std::max(ca.y(), cb.y()) - top + 2 * m);
         const bool ok = paintWith(bounds, [&](PainterSession& s) {
             useDrawMode(s, d->drawMode);
             s.useStroke(strokeKey(color));

@@ -37,12 +37,29 @@ double DrawingSurface::pixelsPerUnitY() const
 double DrawingSurface::originX() const { return d->scaleMode == ScaleMode::User ? d->userLeft : 0.0; }
 double DrawingSurface::originY() const { return d->scaleMode == ScaleMode::User ? d->userTop : 0.0; }
 
-double DrawingSurface::toDeviceX(double x) const { return (x - originX()) * pixelsPerUnitX(); }
-double DrawingSurface::toDeviceY(double y) const { return (y - originY()) * pixelsPerUnitY(); }
+// With no painter open (pixel reads, a scale being set up) the frame is not kept, and
+// building one for a single point would ask the device for all of it.
+double DrawingSurface::toDeviceX(double x) const
+{
+    return d->frame ? (x - d->frame->ox) * d->frame->kx : (x - originX()) * pixelsPerUnitX();
+}
+
+double DrawingSurface::toDeviceY(double y) const
+{
+    return d->frame ? (y - d->frame->oy) * d->frame->ky : (y - originY()) * pixelsPerUnitY();
+}
+
 double DrawingSurface::fromDeviceX(double px) const { return originX() + px / pixelsPerUnitX(); }
 double DrawingSurface::fromDeviceY(double py) const { return originY() + py / pixelsPerUnitY(); }
-double DrawingSurface::lengthToDeviceX(double length) const { return length * pixelsPerUnitX(); }
-double DrawingSurface::lengthToDeviceY(double length) const { return length * pixelsPerUnitY(); }
+double DrawingSurface::lengthToDeviceX(double length) const
+{
+    return length * (d->frame ? d->frame->kx : pixelsPerUnitX());
+}
+
+double DrawingSurface::lengthToDeviceY(double length) const
+{
+    return length * (d->frame ? d->frame->ky : pixelsPerUnitY());
+}
 
 // Moves to a new scale and re-expresses the pen there, so that it keeps its place on
 // the device. Where the old or new scale cannot carry the pen, it keeps its numbers.
@@ -50,6 +67,7 @@ void DrawingSurface::switchScale(ScaleMode mode, double left, double top, double
 {
     const double devX = toDeviceX(d->penX);
     const double devY = toDeviceY(d->penY);
+    d->frame.reset();
     d->scaleMode = mode;
     if (mode == ScaleMode::User) {
         d->userLeft = left;

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include "platform/surface/color.h"
 #include "platform/surface/imagesurface.h"
+#include "platform/surface/shapedtext.h"
 #include "surface_pixels.h"
 
 using namespace platform;
@@ -167,5 +168,37 @@ TEST(SurfaceText, KeptLabelsSetWhatDrawTextSets)
         }
         p.end();
         EXPECT_EQ(s.image(), expected) << "printing " << time;
+    }
+}
+
+// The kept glyphs are there to be used: a plain label is shaped once and kept, and only a
+// line Qt would break in two (a line separator in it) is left to drawText.
+TEST(SurfaceText, PlainLabelsAreKeptShapedAndSeparatedOnesAreNot)
+{
+    QImage device(4, 4, QImage::Format_RGB32);
+    device.setDotsPerMeterX(3780);
+    device.setDotsPerMeterY(3780);
+    QFont f{QStringLiteral("Liberation Sans")};
+    f.setPointSizeF(8.25);
+    struct Row {
+        const char* name;
+        QString text;
+        bool kept;
+    };
+    const Row rows[] = {
+        {"one letter", QStringLiteral("Z"), true},
+        {"label with blank", QStringLiteral("Z 030"), true},
+        {"tab", QStringLiteral("a\tb"), true},
+        {"line separator", QStringLiteral("a") + QChar(0x2028) + QStringLiteral("b"), false},
+    };
+    ShapedText shaped;
+    for (const Row& r : rows) {
+        const ShapedLine* first = shaped.line(f, r.text, &device);
+        EXPECT_EQ(first != nullptr, r.kept) << r.name;
+        if (!first)
+            continue;
+        EXPECT_FALSE(first->runs.isEmpty()) << r.name;
+        EXPECT_GT(first->ascent, 0.0) << r.name;
+        EXPECT_EQ(shaped.line(f, r.text, &device), first) << r.name << ": shaped again";
     }
 }
