@@ -176,6 +176,14 @@ void Floor::add(const PagePrimitive& f, const QImage& device)
     case PrimitiveKind::Text:
         addText(f, device);
         return;
+    case PrimitiveKind::Picture:
+        if (!f.points.empty() && !f.picture.isNull()) {
+            const QPointF at = toPixels(f.points[0]);
+            ops_.push_back({Picture{QRect(QPoint(int(std::lround(at.x())), int(std::lround(at.y()))), f.picture.size()),
+                                    f.picture},
+                            -1, -1, QPainter::CompositionMode_SourceOver});
+        }
+        return;
     }
 }
 
@@ -279,6 +287,8 @@ void Floor::draw(QImage& image) const
                         p.drawPolyline(points_.data() + call.first, call.count);
                 } else if constexpr (std::is_same_v<T, Rect>) {
                     p.drawRect(call.box);
+                } else if constexpr (std::is_same_v<T, Picture>) {
+                    p.drawImage(call.target, call.pixels);
                 } else if constexpr (std::is_same_v<T, Text>) {
                     if (call.font != font) {
                         p.setFont(fonts_[call.font]);

@@ -38,7 +38,8 @@ private:
     struct Rect { QRectF box; };
     struct FillRect { QRect cells; QBrush brush; };
     struct Text { QPointF at; QString line; int font; };
-    using Call = std::variant<Fill, Lines, Ellipse, Curve, Rect, FillRect, Text>;
+    struct Picture { QRect target; QImage pixels; };   // one image pixel to a picture pixel
+    using Call = std::variant<Fill, Lines, Ellipse, Curve, Rect, FillRect, Text, Picture>;
     struct Op {
         Call call;
         int pen = -1;     // index into pens_, -1 none

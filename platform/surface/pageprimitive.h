@@ -6,6 +6,7 @@
 
 #include <vector>
 #include <QFont>
+#include <QImage>
 #include <QPointF>
 #include <QSizeF>
 #include <QString>
@@ -22,7 +23,8 @@ enum class PrimitiveKind {
     Arc,        // points: the centre; an open arc from startAngle to endAngle
     Pie,        // points: the centre; an arc closed by both radii, filled per fillStyle
     Dot,        // points: the dot's centre, drawWidth device pixels across
-    Text        // points: the top-left corner of the text; size its extent
+    Text,       // points: the top-left corner of the text; size its extent
+    Picture     // points: the top-left corner of a pixel picture, one pixel to a pixel
 };
 
 struct PagePrimitive {
@@ -43,6 +45,7 @@ struct PagePrimitive {
     QString text;
     QFont font;
     QSizeF size;           // text extent in inches
+    QImage picture;        // Picture: its pixels, the transparent ones left out
     int page = 0;          // page of the document, from 0
 };
 

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainter>
 #include "platform/surface/drawingsurface.h"
+#include "platform/surface/pageprimitive.h"
 #include "platform/surface/paintersession.h"
 #include "platform/surface/surfaceimpl.h"
 
@@ -29,7 +30,7 @@ bool DrawingSurface::pixelPicture(double left, double top, const QImage& picture
     if (!std::isfinite(x) || !std::isfinite(y) || logical.right() < clip.left || logical.left() > clip.right ||
         logical.bottom() < clip.top || logical.top() > clip.bottom)
         return true;
-    return paintWith(logical, [&](PainterSession& s) {
+    const bool ok = paintWith(logical, [&](PainterSession& s) {
         QPainter& p = *s.painter();
         const double r = s.pixelRatio();
         const int m = wholeMultiple(r);
@@ -48,6 +49,15 @@ bool DrawingSurface::pixelPicture(double left, double top, const QImage& picture
         p.restore();
         s.transformChanged();
     });
+    if (ok && recordsPrimitives()) {
+        PagePrimitive rec;
+        rec.kind = PrimitiveKind::Picture;
+        rec.points = {toInches(QPointF(x, y))};
+        rec.picture = picture;
+        fillRecord(rec, 0);
+        record(rec);
+    }
+    return ok;
 }
 
 } // namespace platform
