@@ -45,15 +45,6 @@ void recordFont(QWidget* w, bool isForm)
         w->setProperty("suiteFormFontInherited", true);
 }
 
-QFont scaled(QFont f, double zoom)
-{
-    if (f.pointSizeF() > 0)
-        f.setPointSizeF(f.pointSizeF() * zoom);
-    else if (f.pixelSize() > 0)
-        f.setPixelSize(std::max(1, int(std::lround(f.pixelSize() * zoom))));
-    return f;
-}
-
 void zoomFont(QWidget* w, double zoom)
 {
     if (qobject_cast<platform::PictureBox*>(w) || !w->property(ownSizeProperty).toBool())
@@ -62,7 +53,7 @@ void zoomFont(QWidget* w, double zoom)
         w->setFont(QFont());   // back to inheriting, as designed
         return;
     }
-    w->setFont(scaled(w->property(designedFontProperty).value<QFont>(), zoom));
+    w->setFont(zoomedFont(w->property(designedFontProperty).value<QFont>(), zoom));
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "suite/helpwindow.h"
 
-#include <algorithm>
 #include <QAction>
 #include <QHBoxLayout>
 #include <QKeySequence>
@@ -54,12 +53,7 @@ void HelpWindow::setZoomPercent(int percent)
     if (step == zoomPercent_)
         return;
     zoomPercent_ = step;
-    QFont f = designedFont_;
-    if (f.pointSizeF() > 0)
-        f.setPointSizeF(f.pointSizeF() * step / 100.0);
-    else if (f.pixelSize() > 0)
-        f.setPixelSize(std::max(1, f.pixelSize() * step / 100));
-    text_->setFont(f);
+    text_->setFont(zoomedFont(designedFont_, step / 100.0));
     if (!platform::saveZoomPercent(objectName(), step))
         qWarning("The guide's zoom could not be kept in the settings file.");
 }

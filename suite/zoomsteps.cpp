@@ -51,6 +51,15 @@ int stepAtOrBelow(int percent)
     return step;
 }
 
+QFont zoomedFont(QFont font, double zoom)
+{
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * zoom);
+    else if (font.pixelSize() > 0)
+        font.setPixelSize(std::max(1, int(std::lround(font.pixelSize() * zoom))));
+    return font;
+}
+
 bool isZoomStep(int percent)
 {
     return std::find(zoomStepsPercent.begin(), zoomStepsPercent.end(), percent) != zoomStepsPercent.end();

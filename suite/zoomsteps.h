@@ -3,6 +3,7 @@
 // The zoom steps of a designed form, and the step a window of a given size shows.
 
 #include <array>
+#include <QFont>
 #include <QSize>
 
 namespace suite {
@@ -18,6 +19,8 @@ int largestStepThatFits(QSize designed, QSize available);
 int nextZoomStep(int percent);
 int previousZoomStep(int percent);
 bool isZoomStep(int percent);
+// The font at a zoom: its point size (or pixel size, at least 1) times zoom.
+QFont zoomedFont(QFont font, double zoom);
 // The largest step not above percent (the smallest step below it).
 int stepAtOrBelow(int percent);
 
