@@ -250,9 +250,10 @@ void PictureBox::setUpdateWatcher(std::function<void(const QRect&)> watcher)
     updateWatcher_ = std::move(watcher);
 }
 
-// Every figure reports what it touched; asking Qt for each would cost a region union
-// and an update per figure, so a redraw's figures gather into one rectangle, asked
-// for once when the event loop comes back.
+// The surface tells the first figure after a reportChanges() at once and the rest
+// when asked; asking Qt for each would cost a region union and an update per figure,
+// so a redraw's figures gather into one rectangle, asked for once when the event loop
+// comes back.
 void PictureBox::drawingChanged(const QRect& device)
 {
     // At 100 % the designed border, without a rounding call per figure.
@@ -277,6 +278,8 @@ void PictureBox::drawingChanged(const QRect& device)
 
 void PictureBox::requestPendingUpdate()
 {
+    // The figures drawn since the first join pending_ (no new request: one is running).
+    surface_->reportChanges();
     requestPosted_ = false;
     if (pending_.isEmpty())
         return;
@@ -290,6 +293,8 @@ void PictureBox::requestPendingUpdate()
 
 void PictureBox::paintEvent(QPaintEvent* event)
 {
+    // Whatever was drawn and not yet told is in pending_ before this paint decides.
+    surface_->reportChanges();
     QRegion region = event->region();
     // A repaint that this box did not ask for (exposure, resize, refresh) is the
     // owner's cue to draw again when the drawing is not kept.
@@ -297,6 +302,7 @@ void PictureBox::paintEvent(QPaintEvent* event)
         inPaintHandler_ = true;
         changedInHandler_ = QRegion();
         emit paint();
+        surface_->reportChanges();
         inPaintHandler_ = false;
     }
     ownDirty_ = QRegion();

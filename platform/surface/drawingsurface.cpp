@@ -29,6 +29,7 @@ void DrawingSurface::flush() const
         return;
     d->frame.reset();
     d->stroke.reset();
+    d->run.reset();
     if (QPainter* p = d->session.close())
         endPaint(p);
 }
@@ -45,10 +46,31 @@ bool DrawingSurface::openSession()
         // The device may have been made ready for this painter (a printer's document).
         d->frame.reset();
         d->stroke.reset();
+        d->run.reset();
     }
     return true;
 }
 
+
+void DrawingSurface::tellChange(const DeviceRect& bounds)
+{
+    const DeviceFrame& f = frame();
+    const double left = std::clamp(floorDevice(bounds.left), 0.0, f.width);
+    const double top = std::clamp(floorDevice(bounds.top), 0.0, f.height);
+    const double right = std::clamp(ceilDevice(bounds.right) + 1.0, 0.0, f.width);
+    const double bottom = std::clamp(ceilDevice(bounds.bottom) + 1.0, 0.0, f.height);
+    if (right > left && bottom > top)
+        changed(int(left), int(top), int(right - left), int(bottom - top));
+}
+
+void DrawingSurface::reportChanges()
+{
+    d->toldSinceReport = false;
+    const DeviceRect area = d->untold;
+    d->untold = noDeviceArea();
+    if (area.left <= area.right)
+        tellChange(area);
+}
 
 // Out of line, so that strokeKey()'s check stays small enough to inline everywhere.
 const StrokeKey& DrawingSurface::buildStrokeKey(Color color) const

@@ -148,6 +148,10 @@ public:
     // at the end of a page or document, and before they are destroyed. The drawing is
     // unchanged, so a const reader may call it.
     void flush() const;
+    // Drawing tells changed() of the first figure after this call at once and gathers
+    // the area of the figures after it; this tells changed() of that area. A listener
+    // that waits for more calls this when it acts (a window before it repaints).
+    void reportChanges();
 
 protected:
     DrawingSurface();
@@ -163,7 +167,9 @@ protected:
     virtual void endPaint(QPainter* painter) const = 0;
     // The pixel at device coordinates, −1 where there is none.
     virtual std::int64_t devicePixel(int x, int y) const;
-    // Called after something was drawn, with the device-pixel rectangle it touched.
+    // Called after something was drawn, with the device-pixel rectangle it touched: at
+    // once for the first figure after reportChanges(), and for the rest, as one
+    // rectangle, at the next reportChanges().
     virtual void changed(int left, int top, int width, int height);
     // Clears the whole device to the background colour.
     virtual void clearDevice(Color background) = 0;
@@ -189,6 +195,8 @@ private:
     const StrokeKey& strokeKey(Color color) const;
     const StrokeKey& buildStrokeKey(Color color) const;
     bool openSession();
+    void noteChange(const DeviceRect& bounds);
+    void tellChange(const DeviceRect& bounds);
     template <class Draw>
     bool paintWith(const QRectF& bounds, Draw&& draw);
     template <class Paint>
@@ -196,6 +204,7 @@ private:
     void fillRecord(PagePrimitive& p, Color color) const;
     QPointF toInches(const QPointF& device) const;
     bool paintDot(const QPointF& at, Color color);
+    bool continueRun(const QPointF& a, const QPointF& b, Color color);
     bool drawSegment(const QPointF& a, const QPointF& b, Color color);
     bool drawBox(const QPointF& a, const QPointF& b, Color color, BoxStyle box);
     bool drawEllipseFigure(const QPointF& centre, double rx, double ry, Color color,

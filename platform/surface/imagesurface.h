@@ -41,7 +41,8 @@ public:
     // A bitmap under the drawing, at the top-left; Cls clears back to it.
     void setPicture(const QImage& picture);
     const QImage& picture() const;
-    // Told of every device rectangle that drawing changed.
+    // Told of every device rectangle that drawing changed, as DrawingSurface::changed()
+    // is: at once for the first figure, the rest together at reportChanges().
     void setChangeListener(std::function<void(const QRect&)> listener);
 
 protected:

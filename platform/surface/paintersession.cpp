@@ -47,7 +47,6 @@ void PainterSession::open(QPainter* painter)
 {
     std::vector<QLineF> buffer = std::move(segments_);
     *this = PainterSession();
-    buffer.clear();
     segments_ = std::move(buffer);
     painter_ = painter;
     if (!painter_)
@@ -80,14 +79,28 @@ void PainterSession::updateGathering()
 {
     gathers_ = rasterImage_ && plainPen_ && penKind_ == PenKind::Stroke &&
                composition_ == QPainter::CompositionMode_SourceOver;
+    if (gathers_ && segments_.size() < kMaxGathered)
+        segments_.resize(kMaxGathered);
+    gatherLimit_ = gathers_ ? kMaxGathered : 0;
 }
 
 void PainterSession::flushSegments() const
 {
-    if (segments_.empty())
+    if (gathered_ == 0)
         return;
-    painter_->drawLines(segments_.data(), int(segments_.size()));
-    segments_.clear();
+    painter_->drawLines(segments_.data(), int(gathered_));
+    gathered_ = 0;
+}
+
+// A segment that is not gathered, or the first after a full gathering.
+void PainterSession::drawSegmentNow(const QLineF& segment)
+{
+    if (!gathers_) {
+        painter_->drawLine(segment);
+        return;
+    }
+    flushSegments();
+    segments_[gathered_++] = segment;
 }
 
 void PainterSession::setComposition(QPainter::CompositionMode mode)

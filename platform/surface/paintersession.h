@@ -94,23 +94,21 @@ public:
     // A segment in the stroke of the last useStroke(), gathered where that is exact.
     void drawSegment(const QLineF& segment)
     {
-        if (!gathers_) {
-            painter_->drawLine(segment);
-            return;
-        }
-        if (segments_.size() >= kMaxGathered)
-            flushSegments();
-        segments_.push_back(segment);
+        if (gathered_ < gatherLimit_)
+            segments_[gathered_++] = segment;
+        else
+            drawSegmentNow(segment);
     }
 
 private:
     enum class PenKind { Stroke, Text, None };
-    static constexpr std::size_t kMaxGathered = 4096;
+    static constexpr std::size_t kMaxGathered = 1024;
 
     void setComposition(QPainter::CompositionMode mode);
     void setStroke(const StrokeKey& key);
     void useTranslation(double offset);
     void flushSegments() const;
+    void drawSegmentNow(const QLineF& segment);
     void updateGathering();
 
     QPainter* painter_ = nullptr;
@@ -134,7 +132,11 @@ private:
     bool plainPen_ = false;      // the pen on the painter has no dash pattern
     bool gathers_ = false;       // segments are gathered (see the top of this file)
     double strokeTranslation_ = 0;   // strokeOffset() of the stroke on the painter
+    // Room for kMaxGathered segments once anything was gathered; the first gathered_
+    // of them wait to be drawn. gatherLimit_ is the room while gathering, else 0.
     mutable std::vector<QLineF> segments_;
+    mutable std::size_t gathered_ = 0;
+    std::size_t gatherLimit_ = 0;
 };
 
 } // namespace platform

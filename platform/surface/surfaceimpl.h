@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <limits>
 #include <cstdint>
 #include <cmath>
 #include <numbers>
@@ -163,6 +164,22 @@ struct ArcSteps {
     double stepCos = 1, stepSin = 0, startCos = 1, startSin = 0, endCos = 1, endSin = 0;
 };
 
+// A rectangle that widens to whatever is added to it.
+inline DeviceRect noDeviceArea()
+{
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    return {inf, inf, -inf, -inf};
+}
+
+// The stroke of the segment last drawn, and where a segment needs no cutting.
+struct SegmentRun {
+    Color color = 0;
+    DrawMode mode = DrawMode::CopyPen;
+    int width = 1;
+    DrawStyle style = DrawStyle::Solid;
+    DeviceRect clip;
+};
+
 struct DrawingSurface::State {
     ScaleMode scaleMode = ScaleMode::Twips;
     // The user scale of ScaleMode 0; the extent is never zero.
@@ -194,6 +211,14 @@ struct DrawingSurface::State {
     // Valid with frame (its dash scale comes from the frame's resolution).
     std::optional<KeptStroke> stroke;
     std::optional<ArcSteps> arcSteps;   // the last arc's
+    // Set after a segment while the painter stays as that segment left it: the next
+    // segment in the same stroke goes straight to the painter session (drawSegment).
+    std::optional<SegmentRun> run;
+    // The device area drawn on since changed() was last called, not yet told it (see
+    // reportChanges()), and whether a figure was told since the last reportChanges().
+    // Empty (left beyond right) when there is none.
+    DeviceRect untold = noDeviceArea();
+    bool toldSinceReport = false;
 };
 
 inline const DeviceFrame& DrawingSurface::frame() const
@@ -238,16 +263,28 @@ bool DrawingSurface::paintWith(const QRectF& bounds, Draw&& draw)
 {
     if (!openSession())
         return false;
+    // This figure may set another pen, mode or placement on the painter.
+    d->run.reset();
     draw(d->session);
-    const double w = frame().width;
-    const double h = frame().height;
-    const double left = std::clamp(floorDevice(bounds.left()), 0.0, w);
-    const double top = std::clamp(floorDevice(bounds.top()), 0.0, h);
-    const double right = std::clamp(ceilDevice(bounds.right()) + 1.0, 0.0, w);
-    const double bottom = std::clamp(ceilDevice(bounds.bottom()) + 1.0, 0.0, h);
-    if (right > left && bottom > top)
-        changed(int(left), int(top), int(right - left), int(bottom - top));
+    noteChange({bounds.left(), bounds.top(), bounds.right(), bounds.bottom()});
     return true;
+}
+
+// The first figure after a reportChanges() is told to changed() at once, so that a
+// listener learns that drawing has begun; the figures after it only widen the untold
+// area, which the next reportChanges() tells in one call.
+inline void DrawingSurface::noteChange(const DeviceRect& bounds)
+{
+    if (!d->toldSinceReport) {
+        d->toldSinceReport = true;
+        tellChange(bounds);
+        return;
+    }
+    DeviceRect& u = d->untold;
+    u.left = std::min(u.left, bounds.left);
+    u.top = std::min(u.top, bounds.top);
+    u.right = std::max(u.right, bounds.right);
+    u.bottom = std::max(u.bottom, bounds.bottom);
 }
 
 // Draws the figure once more on a transparent image like the device, painted as the

@@ -11,23 +11,55 @@ using namespace surfaceimpl;
 
 // ---- drawing ---------------------------------------------------------------------
 
+namespace {
+
+inline bool inside(const QPointF& p, const DeviceRect& clip)
+{
+    return p.x() >= clip.left && p.x() <= clip.right && p.y() >= clip.top && p.y() <= clip.bottom;
+}
+
+// What a segment may touch: its ends and the pen's width round them.
+inline DeviceRect segmentBounds(const QPointF& a, const QPointF& b, double width)
+{
+    return {std::min(a.x(), b.x()) - width, std::min(a.y(), b.y()) - width,
+            std::max(a.x(), b.x()) + width, std::max(a.y(), b.y()) + width};
+}
+
+} // namespace
+
+// A polyline's segments come one after another in one stroke: while nothing else was
+// drawn between them, the painter already holds that stroke, and a segment on the
+// device goes straight to it.
+inline bool DrawingSurface::continueRun(const QPointF& a, const QPointF& b, Color color)
+{
+    if (!d->run)
+        return false;
+    const SegmentRun& run = *d->run;
+    if (run.color != color || run.mode != d->drawMode || run.width != d->drawWidth ||
+        run.style != d->drawStyle || !inside(a, run.clip) || !inside(b, run.clip))
+        return false;
+    d->session.drawSegment(QLineF(a, b));
+    noteChange(segmentBounds(a, b, run.width));
+    return true;
+}
+
 bool DrawingSurface::line(double x1, double y1, double x2, double y2, std::optional<Color> color,
                           BoxStyle box, bool firstRelative, bool secondRelative)
 {
-    if (!finite(x1) || !finite(y1) || !finite(x2) || !finite(y2))
-        return false;
     const double ax = firstRelative ? d->penX + x1 : x1;
     const double ay = firstRelative ? d->penY + y1 : y1;
     const double bx = secondRelative ? ax + x2 : x2;
     const double by = secondRelative ? ay + y2 : y2;
-    // A sum that overflowed is not finite, and neither is its device point: refused below.
+    // A number that is not finite, or a sum that overflowed, gives a device point that
+    // is not finite either: refused below.
     const DeviceFrame& f = frame();
     const QPointF a((ax - f.ox) * f.kx, (ay - f.oy) * f.ky);
     const QPointF b((bx - f.ox) * f.kx, (by - f.oy) * f.ky);
     if (!inDeviceRange(a) || !inDeviceRange(b))
         return false;
     const Color c = color ? *color : d->fore;
-    const bool ok = box == BoxStyle::None ? drawSegment(a, b, c) : drawBox(a, b, c, box);
+    const bool ok = box == BoxStyle::None ? continueRun(a, b, c) || drawSegment(a, b, c)
+                                          : drawBox(a, b, c, box);
     if (!ok)
         return false;
     d->penX = bx;
@@ -48,23 +80,20 @@ bool DrawingSurface::drawSegment(const QPointF& a, const QPointF& b, Color color
     QPointF ca = a;
     QPointF cb = b;
     const DeviceRect clip = clipRect();
-    const auto inside = [&clip](const QPointF& p) {
-        return p.x() >= clip.left && p.x() <= clip.right && p.y() >= clip.top && p.y() <= clip.bottom;
-    };
     // Most segments lie on the device and need no cutting.
-    if ((inside(a) && inside(b)) || clipSegment(ca, cb, clip)) {
-        const double m = d->drawWidth;
-        const double left = std::min(ca.x(), cb.x());
-        const double top = std::min(ca.y(), cb.y());
-        const QRectF bounds(left - m, top - m, std::max(ca.x(), cb.x()) - left + 2 * m,
-                            std::max(ca.y(), cb.y()) - top + 2 * m);
-        const bool ok = paintWith(bounds, [&](PainterSession& s) {
-            useDrawMode(s, d->drawMode);
-            s.useStroke(strokeKey(color));
-            s.drawSegment(QLineF(ca, cb));
-        });
+    if ((inside(a, clip) && inside(b, clip)) || clipSegment(ca, cb, clip)) {
+        const DeviceRect bounds = segmentBounds(ca, cb, d->drawWidth);
+        const bool ok = paintWith(QRectF(QPointF(bounds.left, bounds.top), QPointF(bounds.right, bounds.bottom)),
+                                  [&](PainterSession& s) {
+                                      useDrawMode(s, d->drawMode);
+                                      s.useStroke(strokeKey(color));
+                                      s.drawSegment(QLineF(ca, cb));
+                                  });
         if (!ok)
             return false;
+        // Segments that record themselves keep to this path.
+        if (d->frame && d->stroke && d->stroke->reusable && !recordsPrimitives())
+            d->run = SegmentRun{color, d->drawMode, d->drawWidth, d->drawStyle, clip};
     }
     if (recordsPrimitives()) {
         PagePrimitive rec;

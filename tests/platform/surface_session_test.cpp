@@ -8,6 +8,7 @@
 #include <vector>
 #include <gtest/gtest.h>
 #include <QPainter>
+#include <QRegion>
 #include "platform/surface/color.h"
 #include "platform/surface/imagesurface.h"
 #include "platform/surface/recordingpage.h"
@@ -41,6 +42,13 @@ std::vector<Step> mixedScript()
         [](DrawingSurface& s) { s.setFontSize(8); s.setCurrentX(5); s.setCurrentY(95); s.print("t 060E"); },
         [](DrawingSurface& s) { s.setDrawMode(DrawMode::Black); s.setDrawStyle(DrawStyle::Dot); s.setDrawWidth(1); s.line(0, 119, 160, 0); },
         [](DrawingSurface& s) { s.setDrawMode(DrawMode::White); s.line(0, 0, 160, 119); },
+        // A polyline whose stroke changes between two segments with nothing drawn between.
+        [](DrawingSurface& s) { s.setDrawMode(DrawMode::CopyPen); s.setDrawStyle(DrawStyle::Solid); s.line(10, 10, 30, 100); s.lineTo(50, 15); },
+        [](DrawingSurface& s) { s.setForeColor(rgb(0, 160, 0)); s.lineTo(70, 100); },
+        [](DrawingSurface& s) { s.setDrawWidth(4); s.lineTo(90, 15); },
+        [](DrawingSurface& s) { s.setDrawStyle(DrawStyle::Invisible); s.lineTo(110, 100); },
+        [](DrawingSurface& s) { s.setDrawStyle(DrawStyle::DashDot); s.setDrawWidth(1); s.lineTo(130, 15); },
+        [](DrawingSurface& s) { s.setDrawMode(DrawMode::XorPen); s.lineTo(150, 100); s.lineTo(10, 10); },
     };
 }
 
@@ -86,6 +94,47 @@ TEST(SurfaceSession, PictureReadIsCompleteAndStaysAsRead)
     ASSERT_TRUE(s.line(70, 0, 70, 39, rgb(0, 128, 0)));
     EXPECT_EQ(s.point(70, 30), std::int64_t(rgb(0, 128, 0))) << "drawing goes on after a resize";
     EXPECT_EQ(s.point(30, 10), std::int64_t(rgb(255, 0, 0)));
+}
+
+// A listener hears of the first figure after reportChanges() at once, and of the rest
+// in one rectangle when reportChanges() is called again; between them they cover
+// every pixel drawn.
+TEST(SurfaceSession, ChangesAreToldAtOnceThenGatheredUntilAsked)
+{
+    ImageSurface s(120, 100);
+    std::vector<QRect> told;
+    s.setChangeListener([&](const QRect& r) { told.push_back(r); });
+    ASSERT_TRUE(s.setScaleMode(ScaleMode::Pixels));
+    s.cls();
+    told.clear();
+    s.reportChanges();
+
+    ASSERT_TRUE(s.line(10, 10, 30, 12, rgb(255, 0, 0)));
+    ASSERT_EQ(told.size(), 1u) << "the first figure is told at once";
+    EXPECT_TRUE(told[0].contains(QRect(10, 10, 21, 3)));
+
+    ASSERT_TRUE(s.lineTo(60, 80));
+    ASSERT_TRUE(s.circle(90, 30, 12, rgb(0, 0, 255)));
+    ASSERT_TRUE(s.lineTo(100, 90, rgb(0, 128, 0)));
+    EXPECT_EQ(told.size(), 1u) << "the figures after it wait to be asked for";
+
+    s.reportChanges();
+    ASSERT_EQ(told.size(), 2u);
+    const QImage& img = s.image();
+    int untold = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            untold += surfacetest::isInk(img, x, y, qRgb(255, 255, 255)) && !told[0].contains(x, y) &&
+                      !told[1].contains(x, y);
+    EXPECT_EQ(untold, 0) << "together they cover the drawing";
+    const QRect later = surfacetest::inkBounds(img, qRgb(255, 255, 255), QRect(0, 13, 120, 87));
+    EXPECT_TRUE(later.adjusted(-4, -4, 4, 4).contains(told[1])) << "no more than the figures touched";
+
+    s.reportChanges();
+    EXPECT_EQ(told.size(), 2u) << "nothing drawn, nothing told";
+    ASSERT_TRUE(s.pset(5, 95, rgb(0, 0, 0)));
+    ASSERT_EQ(told.size(), 3u) << "after the report the next figure is told at once again";
+    EXPECT_TRUE(told[2].contains(QPoint(5, 95)));
 }
 
 TEST(SurfaceSession, EndedPagesKeepTheirPixels)
