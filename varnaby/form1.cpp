@@ -242,8 +242,10 @@ void Form1::paintSheet()
 
 void Form1::redrawItems()
 {
-    drawPlotItems(ui.pic->surface(), st.sheet, st.mid, SheetMedium::screen(), items(),
-                  [this](const QString& text) { message(text); }, &itemReadings_);
+    // Held while drawing: a message on the way may redraw, and so read, again.
+    const std::shared_ptr<const ReadItems> read = readItems();
+    drawReadItems(ui.pic->surface(), st.sheet, st.mid, SheetMedium::screen(), *read,
+                  [this](const QString& text) { message(text); });
 }
 
 void Form1::writeEntry(const EntryTexts& e)

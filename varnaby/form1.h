@@ -10,7 +10,9 @@
 // At a zoom the sheet has zoom times the pixels per inch; its inches, and so the
 // pointer's positions and the printed page, stay as they are.
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <QFont>
 #include <QString>
 #include <QStringList>
@@ -130,6 +132,8 @@ public:
     void setReferenceFromItem(const QString& text);
     void chooseSymbol(PlotSymbol symbol);
     QStringList items() const;
+    // The same lines with their readings, read again only after List1 changed.
+    std::shared_ptr<const ReadItems> readItems();
 
     // ---- file, printing, self-test, export -----------------------------------------
     // True when the plot was written; false when cancelled or refused (said in a message).
@@ -253,6 +257,9 @@ private:
     Form1State st;
     // The items as last read, so that a redraw parses only lines it has not met.
     ItemReadings itemReadings_;
+    // List1's lines as read last, and List1's revision then.
+    std::shared_ptr<const ReadItems> itemsRead_;
+    std::uint64_t itemsReadRevision_ = 0;
     suite::WindowHooks hooks_{QStringLiteral("Varnaby")};
     std::unique_ptr<QPrinter> printer_;
     int sheetDraws = 0;

@@ -25,6 +25,16 @@ QStringList Form1::items() const
     return lines;
 }
 
+std::shared_ptr<const ReadItems> Form1::readItems()
+{
+    const std::uint64_t revision = ui.List1->revision();
+    if (!itemsRead_ || itemsReadRevision_ != revision) {
+        itemsRead_ = itemReadings_.read(items());
+        itemsReadRevision_ = revision;
+    }
+    return itemsRead_;
+}
+
 EntryFields Form1::entry() const
 {
     return {ui.posLat[0]->text(), ui.posLat[1]->text(), ui.posLatNam->caption(),

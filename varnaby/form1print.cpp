@@ -89,8 +89,8 @@ void Form1::printSheet(platform::DrawingSurface& page, const std::function<bool(
     // On a page that could not begin its document every item would fail as well.
     if (begun && !begun())
         return;
-    drawPlotItems(page, st.sheet, st.mid, SheetMedium::paper(), items(), [this](const QString& m) { message(m); },
-                  &itemReadings_);
+    const std::shared_ptr<const ReadItems> read = readItems();
+    drawReadItems(page, st.sheet, st.mid, SheetMedium::paper(), *read, [this](const QString& m) { message(m); });
 }
 
 int Form1::printCopies(platform::PrintTarget& target, int copies, bool askToRescale)

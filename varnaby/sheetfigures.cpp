@@ -301,30 +301,26 @@ ItemReading readPlotItem(const QString& text)
     return r;
 }
 
-const ItemReading& ItemReadings::of(qsizetype line, const QString& text)
+std::shared_ptr<const ReadItems> ItemReadings::read(const QStringList& items)
 {
-    // Mostly the list is as it was: the line at its old place, its text shared with it.
-    const bool placed = line >= 0 && line < qsizetype(byLine_.size());
-    if (placed) {
-        const Line& l = byLine_[std::size_t(line)];
-        if (l.known && l.text == text)
-            return l.reading;
-    }
-    auto it = readings_.find(text);
-    if (it == readings_.end())
-        it = readings_.insert(text, readPlotItem(text));
-    if (!placed)
-        return *it;
-    Line& l = byLine_[std::size_t(line)];
-    l = {true, text, *it};
-    return l.reading;
-}
-
-void ItemReadings::expect(qsizetype lines)
-{
-    if (readings_.size() > 2 * lines + 64)
+    if (readings_.size() > 2 * items.size() + 64)
         readings_.clear();
-    byLine_.resize(std::size_t(std::max<qsizetype>(lines, 0)));
+    auto next = std::make_shared<ReadItems>();
+    next->reserve(std::size_t(items.size()));
+    for (qsizetype k = 0; k < items.size(); ++k) {
+        const QString& text = items[k];
+        // Mostly the list is as it was: the line at its old place, its text shared with it.
+        if (last_ && k < qsizetype(last_->size()) && (*last_)[std::size_t(k)].text == text) {
+            next->push_back((*last_)[std::size_t(k)]);
+            continue;
+        }
+        auto it = readings_.find(text);
+        if (it == readings_.end())
+            it = readings_.insert(text, readPlotItem(text));
+        next->push_back({text, *it});
+    }
+    last_ = std::move(next);
+    return last_;
 }
 
 bool drawPlotItem(DrawingSurface& s, const SheetGeometry& g, const SheetMid& m, const SheetMedium& medium,
@@ -333,18 +329,26 @@ bool drawPlotItem(DrawingSurface& s, const SheetGeometry& g, const SheetMid& m, 
     return drawReading(s, g, SheetProjection(g, m), medium, text, readPlotItem(text), sink);
 }
 
+void drawReadItems(DrawingSurface& s, const SheetGeometry& g, const SheetMid& m, const SheetMedium& medium,
+                   const ReadItems& items, const MessageSink& sink)
+{
+    const SheetProjection sheet(g, m);
+    for (const ReadItem& item : items)
+        drawReading(s, g, sheet, medium, item.text, item.reading, sink);
+}
+
 void drawPlotItems(DrawingSurface& s, const SheetGeometry& g, const SheetMid& m, const SheetMedium& medium,
                    const QStringList& items, const MessageSink& sink, ItemReadings* readings)
 {
-    if (readings)
-        readings->expect(items.size());
-    const SheetProjection sheet(g, m);
-    for (qsizetype k = 0; k < items.size(); ++k) {
-        const QString& text = items[k];
-        // A copy: a message shown on the way may redraw, and so read, again.
-        const ItemReading item = readings ? readings->of(k, text) : readPlotItem(text);
-        drawReading(s, g, sheet, medium, text, item, sink);
+    if (readings) {
+        // Held while drawing: a message on the way may redraw, and so read, again.
+        const std::shared_ptr<const ReadItems> read = readings->read(items);
+        drawReadItems(s, g, m, medium, *read, sink);
+        return;
     }
+    const SheetProjection sheet(g, m);
+    for (const QString& text : items)
+        drawReading(s, g, sheet, medium, text, readPlotItem(text), sink);
 }
 
 } // namespace varnaby

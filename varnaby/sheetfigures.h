@@ -8,6 +8,7 @@
 // go to the message sink once per call ("Invalid Lat: ", "No comma: ", ...).
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 #include <QHash>
@@ -61,31 +62,36 @@ struct ItemReading {
 };
 ItemReading readPlotItem(const QString& text);
 
+// A line of the list and what drawing takes from it.
+struct ReadItem {
+    QString text;
+    ItemReading reading;
+};
+using ReadItems = std::vector<ReadItem>;
+
 // Readings of the lines drawn before. Reading is a function of the text alone, so a
 // line met again is not parsed again: the list stays the only model, and a redraw of
 // many items costs their drawing. Lines no longer drawn are let go now and then.
 class ItemReadings {
 public:
-    // The reading of the text at this line of the list (0 first).
-    const ItemReading& of(qsizetype line, const QString& text);
-    // Before a redraw of this many lines: forgets everything when far more are held.
-    void expect(qsizetype lines);
+    // Every line with its reading. What was read is not changed later: a drawing that
+    // holds it may show a message, and the redraw that the message causes reads again.
+    std::shared_ptr<const ReadItems> read(const QStringList& items);
+    // The distinct texts held.
     qsizetype size() const { return readings_.size(); }
 
 private:
     QHash<QString, ItemReading> readings_;
-    struct Line {
-        bool known = false;
-        QString text;
-        ItemReading reading;
-    };
-    std::vector<Line> byLine_;   // as drawn last time
+    std::shared_ptr<const ReadItems> last_;   // as read last time
 };
 
 // Parses one item line and draws it. False when the surface refused a stroke (a line
 // too long for it); an item refused with its message is no such failure.
 bool drawPlotItem(platform::DrawingSurface& s, const SheetGeometry& g, const SheetMid& m,
                   const SheetMedium& medium, const QString& text, const MessageSink& sink);
+// Every line, first to last.
+void drawReadItems(platform::DrawingSurface& s, const SheetGeometry& g, const SheetMid& m,
+                   const SheetMedium& medium, const ReadItems& items, const MessageSink& sink);
 // Every line, first to last; with readings, lines read before are not parsed again.
 void drawPlotItems(platform::DrawingSurface& s, const SheetGeometry& g, const SheetMid& m,
                    const SheetMedium& medium, const QStringList& items, const MessageSink& sink,

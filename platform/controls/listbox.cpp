@@ -18,6 +18,14 @@ ListBox::ListBox(QWidget* parent, const QString& name)
             emit click();
     });
     connect(this, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem*) { emit dblClick(); });
+    const QAbstractItemModel* rows = model();
+    const auto changed = [this] { ++m_revision; };
+    connect(rows, &QAbstractItemModel::rowsInserted, this, changed);
+    connect(rows, &QAbstractItemModel::rowsRemoved, this, changed);
+    connect(rows, &QAbstractItemModel::rowsMoved, this, changed);
+    connect(rows, &QAbstractItemModel::dataChanged, this, changed);
+    connect(rows, &QAbstractItemModel::modelReset, this, changed);
+    connect(rows, &QAbstractItemModel::layoutChanged, this, changed);
 }
 
 void ListBox::addItem(const QString& item)

@@ -4,6 +4,7 @@
 // row differs; picking a row with mouse or keys raises it too, and a double click
 // raises dblClick(). Adding, removing or clearing rows raises nothing.
 
+#include <cstdint>
 #include <QListWidget>
 
 namespace platform {
@@ -20,6 +21,9 @@ public:
     int listCount() const;
     int listIndex() const;               // −1 none
     void setListIndex(int index);        // −1 .. count−1, else ignored
+    // Changes whenever a row is added, removed, moved or its text changes, by whatever
+    // call: a reader of every row can tell that they are as it read them.
+    std::uint64_t revision() const { return m_revision; }
 
 signals:
     void click();
@@ -27,6 +31,7 @@ signals:
 
 private:
     bool m_quiet = false;
+    std::uint64_t m_revision = 0;
 };
 
 } // namespace platform

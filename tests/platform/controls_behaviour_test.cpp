@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "support/modalanswer.h"
@@ -179,6 +180,32 @@ TEST(ListBoxList, RemovingAndClearingRaiseNothing)
     EXPECT_EQ(l.listCount(), 0);
     EXPECT_EQ(l.list(0), "");
     EXPECT_EQ(clicks.count(), 1);
+}
+
+TEST(ListBoxList, EveryChangeOfTheRowsMovesTheRevision)
+{
+    QWidget form;
+    ListBox l(&form, "List1");
+    const std::function<void()> changes[] = {
+        [&] { l.addItem("b"); },
+        [&] { l.addItem("a"); },
+        [&] { l.item(0)->setText("c"); },
+        [&] { l.sortItems(); },
+        [&] { l.insertItem(0, "d"); },
+        [&] { l.removeItem(1); },
+        [&] { delete l.takeItem(0); },
+        [&] { l.clear(); },
+    };
+    for (std::size_t k = 0; k < std::size(changes); ++k) {
+        const std::uint64_t before = l.revision();
+        changes[k]();
+        EXPECT_NE(l.revision(), before) << "change " << k;
+    }
+    l.addItem("e");
+    const std::uint64_t settled = l.revision();
+    l.setListIndex(0);
+    (void)l.list(0);
+    EXPECT_EQ(l.revision(), settled) << "picking and reading a row change no row";
 }
 
 TEST(ListBoxList, DoubleClickRaisesDblClick)

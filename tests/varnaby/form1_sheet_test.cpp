@@ -2,6 +2,7 @@
 // The window's sheet: the mid boxes and their checks, the pointer read-out, the
 // reference point and the fan of lines.
 #include <cmath>
+#include <functional>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMap>
@@ -104,6 +105,45 @@ TEST(Form1Mid, NoDrawingWhileAMidBoxHasTheFocusAndOnlyOnChange)
     EXPECT_EQ(w.ui().intDirection->caption(), "T");
     w.ui().intDirection->click();
     EXPECT_EQ(w.ui().intDirection->caption(), "A");
+}
+
+// The redraw keeps what it read of List1 while List1 stays as it was; every way of
+// changing the list, the list box's own calls or Qt's on its rows, shows at the next
+// redraw as a window drawing that list afresh shows it.
+TEST(Form1Sheet, TheRedrawFollowsEveryChangeOfTheList)
+{
+    const QStringList start = {"L 38 10 N, Lo 122 10 W ,  4", "a 5 T, z 45, L 38 10 N, Lo 122 10 W",
+                               "V 12 A, z 300, L 37 40 N, Lo 122 20 W"};
+    struct Change {
+        const char* what;
+        std::function<void(QListWidget&)> apply;
+        bool shows = true;   // black on white: the order of the rows does not show
+    };
+    const Change changes[] = {
+        {"a row's text set on its item", [](QListWidget& l) { l.item(1)->setText("a 5 T, z 135, L 38 10 N, Lo 122 10 W"); }},
+        {"a row taken out", [](QListWidget& l) { delete l.takeItem(0); }},
+        {"a row put in front", [](QListWidget& l) { l.insertItem(0, "L 37 50 N, Lo 121 50 W ,  1"); }},
+        {"the rows sorted", [](QListWidget& l) { l.sortItems(Qt::DescendingOrder); }, false},
+        {"the rows cleared", [](QListWidget& l) { l.clear(); }},
+    };
+    for (const Change& c : changes) {
+        Window w;
+        for (const QString& line : start)
+            w.ui().List1->addItem(line);
+        w.f().drawSheet();
+        const QImage before = w.image().copy();
+        c.apply(*w.ui().List1);
+        w.f().drawSheet();
+        const QImage after = w.image().copy();
+
+        Window fresh;
+        for (int k = 0; k < w.ui().List1->listCount(); ++k)
+            fresh.ui().List1->addItem(w.ui().List1->list(k));
+        fresh.f().drawSheet();
+        EXPECT_TRUE(after == fresh.image()) << c.what;
+        if (c.shows)
+            EXPECT_FALSE(after == before) << c.what << ": the change shows";
+    }
 }
 
 // The meridians every 10 minutes of the longitude construction are 2 pixels wide on

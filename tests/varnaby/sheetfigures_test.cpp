@@ -329,11 +329,28 @@ TEST(SheetItems, KeptReadingsDrawWhatParsingAgainDraws)
 TEST(SheetItems, KeptReadingsLetGoOfLinesNoLongerDrawn)
 {
     ItemReadings readings;
+    QStringList lines;
     for (int k = 0; k < 500; ++k)
-        readings.of(k, QStringLiteral("L 38 %1 N, Lo 122 10 W ,  4").arg(k));
+        lines << QStringLiteral("L 38 %1 N, Lo 122 10 W ,  4").arg(k);
+    readings.read(lines);
     EXPECT_EQ(readings.size(), 500);
-    readings.expect(400);
+    readings.read(lines.mid(100));
     EXPECT_EQ(readings.size(), 500) << "kept while near the list's length";
-    readings.expect(3);
-    EXPECT_EQ(readings.size(), 0);
+    const auto few = readings.read({QStringLiteral("L 1 0 N, Lo 2 0 W ,  1"), lines[7]});
+    EXPECT_EQ(readings.size(), 2) << "the rest let go";
+    ASSERT_EQ(few->size(), 2u);
+    EXPECT_EQ((*few)[1].text, lines[7]);
+    EXPECT_EQ((*few)[1].reading.lat, readPlotItem(lines[7]).lat);
+}
+
+// What was read stays as it was read while the lines are read again differently.
+TEST(SheetItems, ReadLinesStayAsReadWhenReadAgain)
+{
+    ItemReadings readings;
+    const QStringList first = {"L 38 10 N, Lo 122 10 W ,  4", "V 12 A, z 300, L 37 40 N, Lo 122 20 W"};
+    const auto held = readings.read(first);
+    readings.read({"a 5 T, z 45, L 38 10 N, Lo 122 10 W"});
+    ASSERT_EQ(held->size(), 2u);
+    EXPECT_EQ((*held)[0].text, first[0]);
+    EXPECT_EQ((*held)[1].reading.kind, ItemKind::Vector);
 }
