@@ -55,13 +55,16 @@ bool DrawingSurface::line(double x1, double y1, double x2, double y2, std::optio
     const DeviceFrame& f = frame();
     const QPointF a((ax - f.ox) * f.kx, (ay - f.oy) * f.ky);
     const QPointF b((bx - f.ox) * f.kx, (by - f.oy) * f.ky);
-    if (!inDeviceRange(a) || !inDeviceRange(b))
-        return false;
     const Color c = color ? *color : d->fore;
-    const bool ok = box == BoxStyle::None ? continueRun(a, b, c) || drawSegment(a, b, c)
-                                          : drawBox(a, b, c, box);
-    if (!ok)
-        return false;
+    // Ends that continue a run lie on the device, so within range.
+    const bool continued = box == BoxStyle::None && continueRun(a, b, c);
+    if (!continued) {
+        if (!inDeviceRange(a) || !inDeviceRange(b))
+            return false;
+        const bool ok = box == BoxStyle::None ? drawSegment(a, b, c) : drawBox(a, b, c, box);
+        if (!ok)
+            return false;
+    }
     d->penX = bx;
     d->penY = by;
     return true;
