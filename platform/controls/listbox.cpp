@@ -28,6 +28,9 @@ ListBox::ListBox(QWidget* parent, const QString& name)
     connect(rows, &QAbstractItemModel::layoutChanged, this, changed);
 }
 
+// The list widget's own destructor clears the rows, after this part of the box is gone.
+ListBox::~ListBox() { QObject::disconnect(model(), nullptr, this, nullptr); }
+
 void ListBox::addItem(const QString& item)
 {
     const bool wasQuiet = m_quiet;

@@ -13,6 +13,7 @@ class ListBox : public QListWidget {
     Q_OBJECT
 public:
     ListBox(QWidget* parent, const QString& name);
+    ~ListBox() override;
 
     void addItem(const QString& item);   // at the end
     void removeItem(int index);          // out of range: ignored
