@@ -277,7 +277,15 @@ TEST(QuestionFiles, BlankLinesAtTheEndReadAsBeforeAndTakeNoMemory)
 // row limit, in q2.txt they are passed over.
 TEST(QuestionFiles, BlankLinesBetweenRecordsAreCountedNotHeld)
 {
+    // The sanitizer build reads some sixty times slower (four minutes for these files,
+    // against a test limit of four): there a million blank lines show the same counting
+    // past the row limit, and the normal build reads the files of 16 MiB and checks the
+    // memory they take.
+#if defined(__SANITIZE_ADDRESS__)
+    const QByteArray blanks(1'000'000, '\n');
+#else
     const QByteArray blanks(kMaxQuestionFileBytes - 200, '\n');
+#endif
     quiztest::Folder dir;
     dir.write("q.txt", "\"Zenith\",\"a\",\"b\",\"c\"\r\n" + blanks + "\"Nadir\",\"a\",\"b\",\"c\"\r\n");
     dir.write("q2.txt", "\"Zenith\",\"Z\"\r\n" + blanks + "\"Nadir\",\"Na\"\r\n");
