@@ -83,14 +83,10 @@ HelpWindow* helpWindowOf(const QWidget& window)
 
 QAction* addGuideAction(QWidget& window, std::function<HelpPage()> page, const QString& tip)
 {
-    auto* action = new QAction(QStringLiteral("Guide"), &window);   // owned by the window
-    action->setObjectName(QStringLiteral("actionGuide"));
+    QAction* action = addWindowAction(window, "actionGuide", "Guide", "F1", "");
     action->setToolTip(tip);
-    action->setShortcut(QKeySequence(Qt::Key_F1));
-    action->setShortcutContext(Qt::WindowShortcut);
     QObject::connect(action, &QAction::triggered, &window,
                      [&window, page = std::move(page)] { showHelp(window, page()); });
-    window.addAction(action);
     return action;
 }
 
