@@ -4,6 +4,8 @@
 // a zoom kept in the settings gives the same diagram in twips, the mouse reads the same
 // angles, and a screenshot or an export is at 100 % whatever was kept.
 #include <cmath>
+#include <iterator>
+#include <vector>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -165,13 +167,10 @@ TEST(Form1Zoom, TheZoomActionsStepAndAResizePicksTheLargestStepThatFits)
     EXPECT_FALSE(out->isEnabled());
 
     w.form->show();
-    const struct {
-        double widthTimes, heightTimes;
-        int step;
-    } drags[] = {
-        {1.6, 1.6, 150}, {2.2, 1.8, 175}, {1.3, 3.0, 125}, {3.5, 3.2, 300}, {1.1, 1.1, 100}, {2.0, 2.0, 200},
-        {2.6, 2.4, 200}, {2.49, 2.6, 200},
-    };
+    // The shared drags, then two past 200 % on one side only.
+    std::vector<testsupport::ResizeDrag> drags(std::begin(testsupport::kResizeDrags), std::end(testsupport::kResizeDrags));
+    drags.push_back({2.6, 2.4, 200});
+    drags.push_back({2.49, 2.6, 200});
     for (const auto& d : drags) {
         const int redraws = w.f().redrawCount();
         w.form->resize(int(designed.width() * d.widthTimes), int(designed.height() * d.heightTimes));

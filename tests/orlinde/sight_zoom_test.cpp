@@ -62,11 +62,7 @@ TEST(SightZoom, AResizePicksTheLargestStepThatFitsAndNeverGoesBelowTheDesign)
 {
     ZoomBench b;
     const QSize designed = b.sight->size();
-    const struct {
-        double widthTimes, heightTimes;
-        int step;
-    } drags[] = {{1.6, 1.6, 150}, {2.2, 1.8, 175}, {1.3, 3.0, 125}, {3.5, 3.2, 300}, {1.1, 1.1, 100}, {2.0, 2.0, 200}};
-    for (const auto& d : drags) {
+    for (const auto& d : testsupport::kResizeDrags) {
         b.sight->resize(int(designed.width() * d.widthTimes), int(designed.height() * d.heightTimes));
         QApplication::processEvents();
         EXPECT_EQ(b.zoom().zoomPercent(), d.step) << d.widthTimes << " x " << d.heightTimes;

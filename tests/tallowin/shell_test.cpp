@@ -65,13 +65,7 @@ TEST(WindowShell, TheZoomActionsStepAndResizingPicksTheLargestStepThatFits)
         EXPECT_EQ(w.zoom()->zoomPercent(), 100) << c.form;
 
         w.window->show();
-        const struct {
-            double widthTimes, heightTimes;
-            int step;
-        } drags[] = {
-            {1.6, 1.6, 150}, {2.2, 1.8, 175}, {1.3, 3.0, 125}, {3.5, 3.2, 300}, {1.1, 1.1, 100}, {2.0, 2.0, 200},
-        };
-        for (const auto& d : drags) {
+        for (const auto& d : testsupport::kResizeDrags) {
             w.window->resize(int(designed.width() * d.widthTimes), int(designed.height() * d.heightTimes));
             QApplication::processEvents();
             EXPECT_EQ(w.zoom()->zoomPercent(), d.step) << c.form << " " << d.widthTimes << " x " << d.heightTimes;

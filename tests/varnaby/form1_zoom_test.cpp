@@ -17,6 +17,7 @@
 #include "platform/surface/imagesurface.h"
 #include "suite/fonts.h"
 #include "suite/formzoom.h"
+#include "support/zoomcheck.h"
 #include "varnaby/sheetfigures.h"
 
 using namespace varnabytest;
@@ -221,13 +222,7 @@ TEST_F(Form1Zoom, ResizingPicksTheLargestStepThatFitsAndNeverGoesBelowTheDesign)
     Window w;
     w.f().show();
     const QSize designed(625, 457);
-    const struct {
-        double widthTimes, heightTimes;
-        int step;
-    } drags[] = {
-        {1.6, 1.6, 150}, {2.2, 1.8, 175}, {1.3, 3.0, 125}, {3.5, 3.2, 300}, {1.1, 1.1, 100}, {2.0, 2.0, 200},
-    };
-    for (const auto& d : drags) {
+    for (const auto& d : testsupport::kResizeDrags) {
         SCOPED_TRACE(d.step);
         w.f().resize(int(designed.width() * d.widthTimes), int(designed.height() * d.heightTimes));
         QApplication::processEvents();
