@@ -89,6 +89,14 @@ def includes_of(root, file):
                 yield number, match.group(1) == '"', match.group(2)
 
 
+def lists_file(root, file):
+    """The CMakeLists.txt nearest above a file: where its target lists its files."""
+    folder = os.path.dirname(file)
+    while folder and not os.path.isfile(os.path.join(root, folder, "CMakeLists.txt")):
+        folder = os.path.dirname(folder)
+    return os.path.join(folder, "CMakeLists.txt")
+
+
 def under(path, folder):
     return folder == "" or path == folder or path.startswith(folder + "/")
 
@@ -103,8 +111,8 @@ def check(root, targets, include_roots, unbuilt):
 
     for file in tree_files(root):
         if file not in owners and not any(under(file, folder) for folder in unbuilt):
-            faults.append(f"{file}: listed by no target; add it to the SOURCES of the target of its folder "
-                          f"({os.path.dirname(file) or '.'}/CMakeLists.txt), or it is never built")
+            faults.append(f"{file}: listed by no target; add it to the SOURCES of a target in "
+                          f"{lists_file(root, file)}, or it is never built")
 
     roots = [""] + [folder for folder in include_roots if folder != ""]
 
