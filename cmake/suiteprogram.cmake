@@ -18,5 +18,7 @@ function(suite_program name)
   qt_add_resources(${name} ${name}_icon PREFIX /icons BASE ${PROJECT_SOURCE_DIR}/packaging/icons
                    FILES ${PROJECT_SOURCE_DIR}/packaging/icons/${name}.svg)
   target_link_libraries(${name} PRIVATE ${name}_lib ${PROGRAM_MAIN_LINKS})
+  # The link check holds the programs apart.
+  suite_linkcheck_record("program\t${name}_lib\t${name}" "program\t${name}\t${name}")
   install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endfunction()

@@ -9,6 +9,8 @@ configuring writes (build/linkcheck.tsv, cmake/linkcheck.cmake):
 - a library links PUBLIC exactly the libraries its own headers include, and PRIVATE
   those only its .cpp files include; a library whose headers nobody includes is not
   linked;
+- no program's target links another program's library, and no library links in a
+  circle;
 - every .cpp and .h file of the tree is listed by a target, so a new file cannot go
   unbuilt (folders the build leaves out, such as fuzz/ of a build without fuzzing, are
   listed as such in the list and their files are not asked for).
@@ -25,6 +27,7 @@ The list holds one record a line, fields separated by tabs, paths relative to th
   link <target> <library> <public|private>
   include_root <folder>        a folder of the tree on an include path ("" = the root)
   unbuilt <folder>             a folder whose files this build does not list
+  program <target> <program>   a target of a program (its library or its executable)
 """
 import os
 import re
@@ -42,6 +45,7 @@ class Target:
         self.folder = folder
         self.sources = []
         self.links = {}  # library name -> "public" | "private"
+        self.program = None  # the program whose library or executable this is
 
 
 def read_manifest(path):
@@ -62,6 +66,8 @@ def read_manifest(path):
                 include_roots.append(fields[1])
             elif kind == "unbuilt" and len(fields) == 2:
                 unbuilt.append(fields[1])
+            elif kind == "program" and len(fields) == 3:
+                targets[fields[1]].program = fields[2]
             elif line.strip():
                 raise SystemExit(f"{path}:{number}: not a record of the target list: {line.rstrip()}")
     return targets, include_roots, unbuilt
@@ -175,6 +181,41 @@ def check(root, targets, include_roots, unbuilt):
                 else:
                     faults.append(f"{target.name}: only its .cpp files include {library}'s headers, so it links "
                                   f"{library} PRIVATE (it links it PUBLIC)")
+    faults += program_faults(targets) + circle_faults(targets)
+    return faults
+
+
+def program_faults(targets):
+    faults = []
+    for target in sorted(targets.values(), key=lambda t: t.name):
+        for library in sorted(target.links):
+            other = targets.get(library)
+            if target.program and other and other.program and other.program != target.program:
+                faults.append(f"{target.name}: links {library}, a library of the program {other.program}; programs "
+                              f"share code only through a library of their own (sphere, suite, ...)")
+    return faults
+
+
+def circle_faults(targets):
+    """One fault per circle of links among the tree's targets."""
+    faults = []
+    state = {}  # name -> "open" while its links are walked, "done" after
+
+    def walk(name, path):
+        state[name] = "open"
+        for library in sorted(targets[name].links):
+            if library not in targets:
+                continue
+            if state.get(library) == "open":
+                circle = path[path.index(library):] + [library]
+                faults.append(f"{library}: links in a circle: {' -> '.join(circle)}")
+            elif library not in state:
+                walk(library, path + [library])
+        state[name] = "done"
+
+    for name in sorted(targets):
+        if name not in state:
+            walk(name, [name])
     return faults
 
 
