@@ -51,10 +51,10 @@ void Form1::trackPointer(float x1, float y1, float x2, float y2, Qt::MouseButton
     // On the time diagram the pointed direction is itself the hour angle, west positive
     // as the hands are drawn; on the meridian plane it is counted from Q towards Pn.
     double p;
-    if (ui.display->caption() == timeCaption) {
+    if (inputs_.displayMode() == DisplayMode::Time) {
         p = sphere::timeDiagramAngle(x1, y1, x2, y2);
     } else {
-        const double aQ = 90.0 + double(sphere::signedLatitude(ui.Lat->text()));
+        const double aQ = 90.0 + double(inputs_.latitude());
         p = aQ - double(sphere::pointerAngle(x1, y1, x2, y2));
     }
     const QString t = sphere::meridianAngleReading(p);

@@ -78,6 +78,7 @@ struct SightState {
 };
 
 class SightWindow : public QWidget {
+    Q_OBJECT
 public:
     // A window of its own, owned by `form`, whose fields it shares.
     explicit SightWindow(Form1& form);

@@ -17,7 +17,7 @@
 
 namespace {
 
-using orlinde::DisplayMode;
+using DisplayMode = orlinde::DisplayModeTexts;
 
 class DiagramTarget : public monkey::Target {
 public:
