@@ -108,7 +108,7 @@ void DiagramInputs::readNumbers()
     star_ = sphere::isStar(time_.body);
 }
 
-QString label4Caption(const DiagramInputs& inputs)
+QString tLabelCaption(const DiagramInputs& inputs)
 {
     if (inputs.displayMode() == DisplayMode::GreatCircle)
         return QStringLiteral("DLo");

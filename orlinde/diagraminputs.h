@@ -113,6 +113,6 @@ private:
 
 // The caption over `t`: "DLo" in the great-circle mode; otherwise "LHA" while `t`
 // holds a local hour angle, else "t".
-QString label4Caption(const DiagramInputs& inputs);
+QString tLabelCaption(const DiagramInputs& inputs);
 
 } // namespace orlinde

@@ -101,10 +101,10 @@ void Form1::connectEvents()
     using platform::ScrollBar;
     using platform::TextBox;
 
-    connect(ui.Command5, &platform::Button::click, this, &Form1::command5Click);
+    connect(ui.quitButton, &platform::Button::click, this, &Form1::quitClick);
     connect(ui.display, &platform::Button::click, this, &Form1::displayClick);
-    connect(ui.Command4, &platform::Button::click, this, &Form1::printDiagram);
-    connect(ui.Command6, &platform::Button::click, this, &Form1::printBlankForm);
+    connect(ui.printButton, &platform::Button::click, this, &Form1::printDiagram);
+    connect(ui.formButton, &platform::Button::click, this, &Form1::printBlankForm);
     connectActions();
     connectSight();
     setToolTips();
@@ -161,7 +161,7 @@ void Form1::load()
 
     // The guide line measures from the centre from the start, so a reading taken with a
     // modifier key before the first press is measured from where it should be.
-    ui.Line1->setPoints(st.diagCenterX, st.diagCenterY, ui.Line1->x2(), ui.Line1->y2());
+    ui.guideLine->setPoints(st.diagCenterX, st.diagCenterY, ui.guideLine->x2(), ui.guideLine->y2());
 
     drawFrame(ui.pic->surface());
     drawnRatio_ = ui.pic->pixelRatio();
@@ -290,16 +290,16 @@ void Form1::lhaClick()
     // The state and the text in the new notation are one change of the inputs.
     const DiagramInputs::Edit edit(inputs_);
     inputs_.setLhaMode(ui.LHA->isTicked());
-    updateLabel4();
+    updateTLabel();
     if (lhaChecked())
         ui.t->setText(sphere::toLocalHourAngleText(ui.t->text()));
     else
         ui.t->setText(sphere::toMeridianAngleText(ui.t->text()));
 }
 
-void Form1::updateLabel4()
+void Form1::updateTLabel()
 {
-    ui.Label4->setCaption(label4Caption(inputs_));
+    ui.tLabel->setCaption(tLabelCaption(inputs_));
 }
 
 void Form1::displayClick()
@@ -318,11 +318,11 @@ void Form1::showDisplayMode()
     const DisplayModeTexts& mode = displayModeTexts(inputs_.displayMode());
     ui.display->setCaption(QString::fromLatin1(mode.caption));
     setWindowTitle(QString::fromLatin1(mode.title));
-    ui.Label1->setCaption(QString::fromLatin1(mode.label1));
-    ui.Label2->setCaption(QString::fromLatin1(mode.label2));
-    ui.Label3->setCaption(QString::fromLatin1(mode.label3));
-    ui.Label5->setCaption(QString::fromLatin1(mode.label5));
-    updateLabel4();
+    ui.znLabel->setCaption(QString::fromLatin1(mode.label1));
+    ui.hoLabel->setCaption(QString::fromLatin1(mode.label2));
+    ui.decLabel->setCaption(QString::fromLatin1(mode.label3));
+    ui.latLabel->setCaption(QString::fromLatin1(mode.label5));
+    updateTLabel();
     ui.distance->setVisible(mode.showsDistance);
 }
 
@@ -346,7 +346,7 @@ void Form1::showInputs()
         // The text is the inputs' already: the box only shows the state.
         const QSignalBlocker quiet(ui.LHA);
         ui.LHA->setValue(inputs_.lhaMode() ? platform::CheckValue::Checked : platform::CheckValue::Unchecked);
-        updateLabel4();
+        updateTLabel();
         shown = true;
     }
     for (const CheckEditorRow& row : checkEditors) {
@@ -374,7 +374,7 @@ void Form1::showInputs()
         redrawDiagram();
 }
 
-void Form1::command5Click()
+void Form1::quitClick()
 {
     hooks_.quit();
 }

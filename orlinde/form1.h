@@ -47,12 +47,14 @@ namespace orlinde {
 
 class SightWindow;
 
-// The controls of the window, owned by their Qt parents.
+// The controls of the window, owned by their Qt parents. The members are named for their
+// roles; each control's objectName is its designed name (quitButton is "Command5",
+// tLabel "Label4", guideLine "Line1"), as orlinde/form1layout.cpp lists them.
 struct Form1Controls {
     platform::CheckBox* drawEllipse = nullptr;
-    platform::Button* Command5 = nullptr;
-    platform::Button* Command6 = nullptr;
-    platform::Button* Command4 = nullptr;
+    platform::Button* quitButton = nullptr;
+    platform::Button* formButton = nullptr;
+    platform::Button* printButton = nullptr;
     platform::Button* display = nullptr;
     platform::Button* sightButton = nullptr;   // "Sight…", in the strip below `display`
     QAction* actionSight = nullptr;            // Ctrl+R, as the button
@@ -64,36 +66,36 @@ struct Form1Controls {
     QAction* actionAbout = nullptr;
     QAction* actionDisplayMode = nullptr;      // Ctrl+D, as `display`
 
-    platform::Frame* Frame3D3 = nullptr;
+    platform::Frame* positionFrame = nullptr;
     platform::ComboBox* body = nullptr;
-    platform::Label* Label7 = nullptr;
+    platform::Label* bodyLabel = nullptr;
     platform::Label* U = nullptr;
     platform::TextBox* UT = nullptr;
     platform::Label* shaLabel = nullptr;
     platform::TextBox* SHA = nullptr;
-    platform::Label* Label5 = nullptr;
+    platform::Label* latLabel = nullptr;
     platform::TextBox* Lat = nullptr;
     platform::ScrollBar* latScroll = nullptr;
-    platform::Label* Label6 = nullptr;
+    platform::Label* lonLabel = nullptr;
     platform::TextBox* lon = nullptr;
     platform::ScrollBar* lonScroll = nullptr;
 
-    platform::Frame* Frame3D2 = nullptr;
-    platform::Label* Label4 = nullptr;
+    platform::Frame* equatorFrame = nullptr;
+    platform::Label* tLabel = nullptr;
     platform::TextBox* t = nullptr;
     platform::ScrollBar* tscroll = nullptr;
-    platform::Label* Label3 = nullptr;
+    platform::Label* decLabel = nullptr;
     platform::TextBox* Dec = nullptr;
     platform::ScrollBar* decScroll = nullptr;
     platform::CheckBox* LHA = nullptr;
     platform::CheckBox* hideEquator = nullptr;
     platform::CheckBox* drawVertConstruct = nullptr;   // "Hour Circle Construct"
 
-    platform::Frame* Frame3D1 = nullptr;
-    platform::Label* Label1 = nullptr;
+    platform::Frame* horizonFrame = nullptr;
+    platform::Label* znLabel = nullptr;
     platform::TextBox* Z = nullptr;
     platform::ScrollBar* zscroll = nullptr;
-    platform::Label* Label2 = nullptr;
+    platform::Label* hoLabel = nullptr;
     platform::TextBox* Ho = nullptr;
     platform::ScrollBar* HScroll = nullptr;
     platform::CheckBox* hideHorizon = nullptr;
@@ -103,7 +105,7 @@ struct Form1Controls {
     platform::PictureBox* pic = nullptr;
     platform::ControlArray<platform::PictureBox> symbol{QStringLiteral("symbol")};
     platform::Label* lblTheta = nullptr;
-    platform::LineControl* Line1 = nullptr;
+    platform::LineControl* guideLine = nullptr;
 };
 
 class Form1 : public QWidget {
@@ -171,7 +173,7 @@ public:
     // The next display mode: caption, window title, labels and distance, then a redraw.
     void displayClick();
     void bodyChange();
-    void command5Click();
+    void quitClick();
     // The mouse on `pic`: button 1 left, 2 right, 4 middle; shift 1 Shift, 2 Ctrl, 4 Alt;
     // x, y in twips.
     void picMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, double x, double y);
@@ -225,7 +227,7 @@ private:
     void showDisplayMode();
     bool lhaChecked() const { return inputs_.lhaMode(); }
     // "DLo" in the great-circle mode; otherwise "LHA" while the LHA box is ticked, else "t".
-    void updateLabel4();
+    void updateTLabel();
 
     // Draws one document with `paint` on the print target and ends it; false, after a
     // message naming the failure, when the page could not be begun or ended.

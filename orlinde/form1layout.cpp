@@ -90,39 +90,39 @@ void Form1::buildControls()
                               "Draw Hr Circles && Vert. Circles using ellipse");
     // Qt shows the doubled ampersand as one, as the designed caption means.
     platform::setBackColor(ui.drawEllipse, formBack);
-    ui.Command5 = button(this, "Command5", 8280, 6120, 1095, 375, "Quit");
-    ui.Command6 = button(this, "Command6", 8280, 5160, 1095, 375, "Form");
-    ui.Command4 = button(this, "Command4", 8280, 5640, 1095, 375, "Print");
+    ui.quitButton = button(this, "Command5", 8280, 6120, 1095, 375, "Quit");
+    ui.formButton = button(this, "Command6", 8280, 5160, 1095, 375, "Form");
+    ui.printButton = button(this, "Command4", 8280, 5640, 1095, 375, "Print");
     ui.display = button(this, "display", 375, 4710, 4215, 375, "Meridian");
     ui.display->setFont(suite::designFont(QStringLiteral("MS Sans Serif"), 12, true));
     // The sight workbench's button, in the free strip under `display`.
     ui.sightButton = suite::makeControl<platform::Button>(this, 375, 5280, 1215, 375, QStringLiteral("sightButton"),
                                                           QStringLiteral("Sight\u2026"));
 
-    ui.Frame3D3 = frame(this, "Frame3D3", 4800, 0, 4695, 2175, "");
-    QWidget* f3 = ui.Frame3D3;
+    ui.positionFrame = frame(this, "Frame3D3", 4800, 0, 4695, 2175, "");
+    QWidget* f3 = ui.positionFrame;
     ui.body = suite::makeControl<platform::ComboBox>(f3, 720, 360, 1935, 315, QStringLiteral("body"),
                                                          platform::ComboStyle::DropdownCombo);
     platform::setBackColor(ui.body, platform::buttonFace);
     ui.body->setText(QStringLiteral("Combo1"));
-    ui.Label7 = label(f3, "Label7", 120, 360, 615, 375, "Body");
+    ui.bodyLabel = label(f3, "Label7", 120, 360, 615, 375, "Body");
     ui.U = label(f3, "U", 2760, 240, 495, 375, "UT");
     ui.UT = textBox(f3, "UT", 3360, 240, 1215, 375, QStringLiteral("hh:mm:ss"));
     ui.shaLabel = label(f3, "shaLabel", 2760, 600, 495, 375, "SHA");
     ui.SHA = textBox(f3, "SHA", 3360, 600, 1215, 375);
-    ui.Label5 = label(f3, "Label5", 120, 1440, 375, 255, "Lat");
+    ui.latLabel = label(f3, "Label5", 120, 1440, 375, 255, "Lat");
     ui.Lat = textBox(f3, "Lat", 480, 1440, 1215, 285);
     ui.latScroll = scrollBar(f3, "latScroll", 1920, 1080, 255, 975, Qt::Vertical, 180);
-    ui.Label6 = label(f3, "Label6", 2400, 1440, 375, 255, "Lon");
+    ui.lonLabel = label(f3, "Label6", 2400, 1440, 375, 255, "Lon");
     ui.lon = textBox(f3, "lon", 2760, 1440, 1215, 285);
     ui.lonScroll = scrollBar(f3, "lonScroll", 4200, 1080, 255, 975, Qt::Vertical, 360);
 
-    ui.Frame3D2 = frame(this, "Frame3D2", 7080, 2280, 2415, 2415, "Equator");
-    QWidget* f2 = ui.Frame3D2;
-    ui.Label4 = label(f2, "Label4", 120, 360, 735, 375, "t", true);
+    ui.equatorFrame = frame(this, "Frame3D2", 7080, 2280, 2415, 2415, "Equator");
+    QWidget* f2 = ui.equatorFrame;
+    ui.tLabel = label(f2, "Label4", 120, 360, 735, 375, "t", true);
     ui.t = textBox(f2, "t", 120, 600, 735, 375);
     ui.tscroll = scrollBar(f2, "tscroll", 120, 1080, 1215, 255, Qt::Horizontal, 360);
-    ui.Label3 = label(f2, "Label3", 1080, 360, 735, 375, "Dec", true);
+    ui.decLabel = label(f2, "Label3", 1080, 360, 735, 375, "Dec", true);
     ui.Dec = textBox(f2, "Dec", 1080, 600, 615, 375);
     ui.decScroll = scrollBar(f2, "decScroll", 1800, 360, 255, 975, Qt::Vertical, 180);
     ui.LHA = checkBox(f2, "LHA", 120, 1440, 2175, 255, "Use LHA instead of t");
@@ -130,12 +130,12 @@ void Form1::buildControls()
     ui.drawVertConstruct = checkBox(f2, "drawVertConstruct", 120, 2040, 2175, 255,
                                     "Hour Circle Construct");
 
-    ui.Frame3D1 = frame(this, "Frame3D1", 4800, 2280, 2310, 2415, "Horizon");
-    QWidget* f1 = ui.Frame3D1;
-    ui.Label1 = label(f1, "Label1", 120, 360, 735, 375, "Zn", true);
+    ui.horizonFrame = frame(this, "Frame3D1", 4800, 2280, 2310, 2415, "Horizon");
+    QWidget* f1 = ui.horizonFrame;
+    ui.znLabel = label(f1, "Label1", 120, 360, 735, 375, "Zn", true);
     ui.Z = textBox(f1, "Z", 120, 600, 615, 375);
     ui.zscroll = scrollBar(f1, "zscroll", 120, 1080, 1215, 255, Qt::Horizontal, 360);
-    ui.Label2 = label(f1, "Label2", 1080, 360, 735, 375, "Ho", true);
+    ui.hoLabel = label(f1, "Label2", 1080, 360, 735, 375, "Ho", true);
     ui.Ho = textBox(f1, "Ho", 1080, 600, 615, 375);
     ui.HScroll = scrollBar(f1, "HScroll", 1800, 360, 255, 975, Qt::Vertical, 180);
     ui.hideHorizon = checkBox(f1, "hideHorizon", 120, 1440, 735, 495, "Hide ");
@@ -145,7 +145,7 @@ void Form1::buildControls()
                                   "Vert Circle Construct");
     // The two frames overlap by two pixels; the Equator frame in front keeps its
     // caption whole.
-    ui.Frame3D2->raise();
+    ui.equatorFrame->raise();
 
     ui.pic = suite::makeControl<platform::PictureBox>(this, 255, 210, 4455, 4455, QStringLiteral("pic"));
     platform::PictureBox* pic = ui.pic;
@@ -171,11 +171,11 @@ void Form1::buildControls()
     platform::setForeColor(ui.lblTheta, platform::rgb(255, 0, 0));
     ui.lblTheta->hide();
 
-    ui.Line1 = new platform::LineControl(pic, QStringLiteral("Line1"), pic);   // owned by pic
-    ui.Line1->setPoints(615, 3030, 2295, 3030);
-    ui.Line1->setBorderColor(platform::rgb(255, 0, 0));
-    ui.Line1->setBorderStyle(platform::BorderStyle::Dot);
-    ui.Line1->hide();
+    ui.guideLine = new platform::LineControl(pic, QStringLiteral("Line1"), pic);   // owned by pic
+    ui.guideLine->setPoints(615, 3030, 2295, 3030);
+    ui.guideLine->setBorderColor(platform::rgb(255, 0, 0));
+    ui.guideLine->setBorderStyle(platform::BorderStyle::Dot);
+    ui.guideLine->hide();
 
     setTabOrder();
 }
@@ -188,7 +188,7 @@ void Form1::setTabOrder()
         ui.body, ui.UT, ui.SHA, ui.Lat, ui.latScroll, ui.lon, ui.lonScroll,
         ui.Z, ui.zscroll, ui.Ho, ui.HScroll, ui.hideHorizon, ui.drawHrConstruct,
         ui.t, ui.tscroll, ui.Dec, ui.decScroll, ui.LHA, ui.hideEquator, ui.drawVertConstruct,
-        ui.drawEllipse, ui.display, ui.sightButton, ui.Command6, ui.Command4, ui.Command5,
+        ui.drawEllipse, ui.display, ui.sightButton, ui.formButton, ui.printButton, ui.quitButton,
     };
     // Only tab stops go into the chain: Qt's chain breaks at a control that takes no focus.
     QWidget* previous = nullptr;

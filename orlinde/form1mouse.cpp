@@ -17,22 +17,22 @@ namespace orlinde {
 void Form1::picMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, double x, double y)
 {
     ui.pic->setPointer(platform::PictureBox::Pointer::Crosshair);
-    ui.Line1->setPoints(st.diagCenterX, st.diagCenterY, x, y);
-    ui.Line1->show();
+    ui.guideLine->setPoints(st.diagCenterX, st.diagCenterY, x, y);
+    ui.guideLine->show();
     ui.lblTheta->show();
-    trackPointer(float(ui.Line1->x1()), float(ui.Line1->y1()), float(x), float(y), button, modifiers);
+    trackPointer(float(ui.guideLine->x1()), float(ui.guideLine->y1()), float(x), float(y), button, modifiers);
 }
 
 void Form1::picMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, double x, double y)
 {
-    ui.Line1->setPoints(ui.Line1->x1(), ui.Line1->y1(), x, y);
-    trackPointer(float(ui.Line1->x1()), float(ui.Line1->y1()), float(ui.Line1->x2()),
-                 float(ui.Line1->y2()), buttons, modifiers);
+    ui.guideLine->setPoints(ui.guideLine->x1(), ui.guideLine->y1(), x, y);
+    trackPointer(float(ui.guideLine->x1()), float(ui.guideLine->y1()), float(ui.guideLine->x2()),
+                 float(ui.guideLine->y2()), buttons, modifiers);
 }
 
 void Form1::picMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, double, double)
 {
-    ui.Line1->hide();
+    ui.guideLine->hide();
     ui.lblTheta->hide();
 }
 

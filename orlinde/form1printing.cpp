@@ -39,7 +39,7 @@ PrintInputs Form1::printInputs() const
     in.label1 = QString::fromLatin1(mode.label1);
     in.label2 = QString::fromLatin1(mode.label2);
     in.label3 = QString::fromLatin1(mode.label3);
-    in.label4 = label4Caption(inputs_);
+    in.label4 = tLabelCaption(inputs_);
     in.label5 = QString::fromLatin1(mode.label5);
     in.star = inputs_.isStar();
     in.hideHorizon = inputs_.checked(InputCheck::HideHorizon);

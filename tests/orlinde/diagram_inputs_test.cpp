@@ -189,7 +189,7 @@ TEST(DiagramInputs, AChangeMadeElsewhereShowsInTheFieldsAndIsDrawn)
 
     set.f().inputs().setDisplayMode(DisplayMode::GreatCircle);
     EXPECT_EQ(set.ui().display->caption(), QStringLiteral("Great Circle"));
-    EXPECT_EQ(set.ui().Label4->caption(), QStringLiteral("DLo"));
+    EXPECT_EQ(set.ui().tLabel->caption(), QStringLiteral("DLo"));
     EXPECT_EQ(set.f().windowTitle(), QStringLiteral("Great Circle Diagram"));
     set.f().inputs().setChecked(InputCheck::HideHorizon, true);
     EXPECT_TRUE(set.ui().hideHorizon->isTicked());
