@@ -292,9 +292,9 @@ void Form1::lhaClick()
     inputs_.setLhaMode(ui.LHA->isTicked());
     updateTLabel();
     if (lhaChecked())
-        ui.t->setText(sphere::toLocalHourAngleText(ui.t->text()));
+        ui.t->setText(sphere::toLocalHourAngleText(inputs_.text(InputText::T)));
     else
-        ui.t->setText(sphere::toMeridianAngleText(ui.t->text()));
+        ui.t->setText(sphere::toMeridianAngleText(inputs_.text(InputText::T)));
 }
 
 void Form1::updateTLabel()
