@@ -74,10 +74,35 @@ TEST(SightWindow, TheInputsAndTheirDefaults)
                              "sightCorrections", "sightHo", "sightHc", "sightZn", "sightIntercept", "sightZnDiff",
                              "sightHoDiff", "sightFill", "sightCopyLop", "sightPrint"})
         EXPECT_NE(w.f().sightWindow()->findChild<QWidget*>(QString::fromLatin1(name)), nullptr) << name;
-    // The start-up body box is empty and its UT "hh:mm:ss": said beside them, nothing computed.
-    EXPECT_FALSE(w.f().sightWindow()->findChild<platform::Label*>("sightBodyError")->caption().isEmpty());
-    EXPECT_FALSE(w.f().sightWindow()->findChild<platform::Label*>("sightUtError")->caption().isEmpty());
+    // The start-up body box is empty and its UT "hh:mm:ss": not entered yet, so one calm
+    // line and no refusal anywhere; nothing computed.
+    EXPECT_EQ(s.sightPrompt->caption(), QStringLiteral("Enter the body and UT in the diagram window"));
+    EXPECT_TRUE(s.sightPrompt->isVisibleTo(w.f().sightWindow()));
+    for (platform::Label* e : s.errors)
+        EXPECT_EQ(e->caption().toStdString(), "") << e->objectName().toStdString();
     EXPECT_EQ(s.sightHc->caption(), QString());
+    // Either one still at its start text keeps the line; both entered, it goes.
+    w.ui().body->setText(QStringLiteral("Sun"));
+    EXPECT_EQ(s.sightPrompt->caption(), QStringLiteral("Enter the body and UT in the diagram window"));
+    EXPECT_EQ(s.sightGha->caption(), QString());
+    w.ui().UT->setText(QStringLiteral("12:00:00"));
+    EXPECT_EQ(s.sightPrompt->caption(), QString());
+    EXPECT_FALSE(s.sightPrompt->isVisibleTo(w.f().sightWindow()));
+    EXPECT_FALSE(s.sightGha->caption().isEmpty());
+    w.ui().body->setText(QString());
+    EXPECT_EQ(s.sightPrompt->caption(), QStringLiteral("Enter the body and UT in the diagram window"));
+    EXPECT_EQ(s.errors[std::size_t(orlinde::SightField::Body)]->caption(), QString());
+}
+
+// The date typed stays for the run: the window is hidden on closing, not made anew.
+TEST(SightWindow, TheDateTypedStaysWhenTheWindowIsClosedAndOpenedAgain)
+{
+    SightBench b;
+    b.s().sightDate->setText(QStringLiteral("2026-12-21"));
+    b.sight->close();
+    b.ui().sightButton->press();
+    EXPECT_EQ(b.f().sightWindow(), b.sight);
+    EXPECT_EQ(b.s().sightDate->text(), QStringLiteral("2026-12-21"));
 }
 
 TEST(SightWindow, ReadOutsOfTheWorkedSunSight)
@@ -138,30 +163,40 @@ TEST(SightWindow, FollowsEveryInputOfBothWindows)
     EXPECT_FALSE(b.text(&SightControls::sightCorrections).contains(QStringLiteral("SD"))) << "no SD for a star";
 }
 
-TEST(SightWindow, AFieldThatDoesNotReadIsNamedBesideItAndNothingIsComputed)
+// A field that does not read is named beside it, and each read-out still shows what its
+// own inputs allow: the almanac needs the body, date and UT; the LHA those and Lon; Hc
+// and Zn also Lat; Ho the Hs, the conditions and (for the Sun) the almanac's SD.
+TEST(SightWindow, AFieldThatDoesNotReadIsNamedBesideItAndTheOthersStillShow)
 {
+    enum Shows { Almanac = 1, Lha = 2, Reduction = 4, Ho = 8 };
     const struct {
         const char* name;
         const char* errorLabel;
         std::function<void(SightBench&)> change;
         const char* says;   // part of the refusal
+        int shows;
     } rows[] = {
         {"a date that does not exist", "sightDateError",
-         [](SightBench& b) { b.s().sightDate->setText(QStringLiteral("2026-02-30")); }, "does not exist"},
+         [](SightBench& b) { b.s().sightDate->setText(QStringLiteral("2026-02-30")); }, "does not exist", 0},
         {"a date outside the almanac", "sightDateError",
-         [](SightBench& b) { b.s().sightDate->setText(QStringLiteral("1850-06-01")); }, "1900 to 2100"},
+         [](SightBench& b) { b.s().sightDate->setText(QStringLiteral("1850-06-01")); }, "1900 to 2100", 0},
         {"a time past 24 h", "sightUtError", [](SightBench& b) { b.ui().UT->setText(QStringLiteral("24:00:00")); },
-         "24:00:00 or more"},
+         "24:00:00 or more", 0},
         {"text that is no angle", "sightHsError",
-         [](SightBench& b) { b.s().sightHs->setText(QStringLiteral("twenty")); }, "not an angle"},
+         [](SightBench& b) { b.s().sightHs->setText(QStringLiteral("twenty")); }, "not an angle",
+         Almanac | Lha | Reduction},
         {"a latitude beyond 90", "sightLatError", [](SightBench& b) { b.ui().Lat->setText(QStringLiteral("95N")); },
-         "beyond 90"},
+         "beyond 90", Almanac | Lha | Ho},
+        {"a longitude that is no angle", "sightLonError",
+         [](SightBench& b) { b.ui().lon->setText(QStringLiteral("east")); }, "longitude", Almanac | Ho},
         {"an unknown body", "sightBodyError", [](SightBench& b) { b.ui().body->setText(QStringLiteral("Vulcan")); },
-         "unknown body"},
+         "unknown body", 0},
         {"an apparent altitude below 0", "sightHsError",
-         [](SightBench& b) { b.s().sightHs->setText(QStringLiteral("0 02.0")); }, "below 0"},
+         [](SightBench& b) { b.s().sightHs->setText(QStringLiteral("0 02.0")); }, "below 0",
+         Almanac | Lha | Reduction},
         {"index correction that is no number", "sightIcError",
-         [](SightBench& b) { b.s().sightIc->setText(QStringLiteral("1e39")); }, "not a number"},
+         [](SightBench& b) { b.s().sightIc->setText(QStringLiteral("1e39")); }, "not a number",
+         Almanac | Lha | Reduction},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -170,11 +205,23 @@ TEST(SightWindow, AFieldThatDoesNotReadIsNamedBesideItAndNothingIsComputed)
         const auto* error = b.sight->findChild<platform::Label*>(QString::fromLatin1(row.errorLabel));
         ASSERT_NE(error, nullptr);
         EXPECT_TRUE(error->caption().contains(QString::fromLatin1(row.says))) << error->caption().toStdString();
-        EXPECT_EQ(b.text(&SightControls::sightHo), QString());
-        EXPECT_EQ(b.text(&SightControls::sightIntercept), QString());
+        // The worked Sun sight's figures where their inputs read, blank where not.
+        const auto expect = [&](platform::Label* SightControls::*label, int needs, const char* figure) {
+            EXPECT_EQ(b.text(label).toStdString(), (row.shows & needs) ? figure : "")
+                << (b.s().*label)->objectName().toStdString();
+        };
+        expect(&SightControls::sightGha, Almanac, "0 36.4");
+        expect(&SightControls::sightDec, Almanac, "S 23 25.8");
+        expect(&SightControls::sightLha, Lha, "25 00.0");
+        expect(&SightControls::sightHc, Reduction, "24 14.1");
+        expect(&SightControls::sightZn, Reduction, "205.2");
+        expect(&SightControls::sightHo, Ho, "24 14.9");
+        EXPECT_EQ(b.text(&SightControls::sightIntercept), QString()) << "needs every field";
+        // Show on Diagram needs the reduction only; Copy LOP the whole sight.
         b.s().sightFill->press();
+        EXPECT_EQ(b.beeps, (row.shows & Reduction) ? 0 : 1);
         b.s().sightCopyLop->press();
-        EXPECT_EQ(b.beeps, 2) << "nothing to show or copy";
+        EXPECT_EQ(b.beeps, (row.shows & Reduction) ? 1 : 2) << "nothing to copy";
     }
 }
 
