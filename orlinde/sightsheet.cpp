@@ -137,11 +137,17 @@ DiagramTexts diagramTexts(const almanac::AlmanacEntry& entry, const almanac::Red
         t.t = twoDecimals(lha) + QLatin1Char('W');
     else
         t.t = twoDecimals(360.0 - lha) + QLatin1Char('E');
-    if (entry.shaDegrees)
-        t.sha = twoDecimals(below360(*entry.shaDegrees));
+    t.sha = diagramSha(entry);
     t.zn = twoDecimals(below360(r.znDegrees));
     t.ho = decimals(r.hcDegrees, 3);
     return t;
+}
+
+std::optional<QString> diagramSha(const almanac::AlmanacEntry& entry)
+{
+    if (!entry.shaDegrees)
+        return std::nullopt;
+    return twoDecimals(below360(*entry.shaDegrees));
 }
 
 } // namespace orlinde

@@ -49,5 +49,7 @@ struct DiagramTexts {
     QString ho;    // the computed Hc
 };
 DiagramTexts diagramTexts(const almanac::AlmanacEntry& entry, const almanac::Reduction& reduction, bool lhaMode);
+// The SHA box's text alone, for a star.
+std::optional<QString> diagramSha(const almanac::AlmanacEntry& entry);
 
 } // namespace orlinde

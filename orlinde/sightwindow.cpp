@@ -98,6 +98,9 @@ void SightWindow::connectEvents()
         connect(box, &platform::ComboBox::change, this, &SightWindow::updateSight);
         connect(box, &platform::ComboBox::click, this, &SightWindow::updateSight);
     }
+    // After updateSight, so that the star's SHA is the one just worked.
+    connect(main.body, &platform::ComboBox::change, this, &SightWindow::fillStarSha);
+    connect(main.body, &platform::ComboBox::click, this, &SightWindow::fillStarSha);
     // After updateSight, so that the conditions are kept as they now read.
     for (platform::TextBox* box : {ui.sightIc, ui.sightHeight, ui.sightTemp, ui.sightPressure})
         connect(box, &platform::TextBox::change, this, &SightWindow::keepConditions);
@@ -206,6 +209,14 @@ void SightWindow::showReading()
     const std::optional<double> boxHo = boxDegrees(main.Ho->text());
     ui.sightZnDiff->setCaption(r.reduction && boxZn ? znDifference(*boxZn, r.reduction->znDegrees) : QString());
     ui.sightHoDiff->setCaption(r.reduction && boxHo ? hoDifference(*boxHo, r.reduction->hcDegrees) : QString());
+}
+
+void SightWindow::fillStarSha()
+{
+    const SightReading& r = st.reading;
+    if (r.body && r.body->kind == almanac::BodyKind::Star && r.entry)
+        if (const std::optional<QString> sha = diagramSha(*r.entry))
+            form_.controls().SHA->setText(*sha);
 }
 
 void SightWindow::refitCaptions()

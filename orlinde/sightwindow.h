@@ -129,6 +129,10 @@ private:
     void keepConditions();
     SightTexts readTexts() const;
     void showReading();
+    // A star named in the diagram window's Body box, picked or typed whole in any letter
+    // case, brings its SHA into the SHA box as Show on Diagram writes it, so the box
+    // never keeps the star before's; nothing while the almanac has no figures for it.
+    void fillStarSha();
     // Shows again what fits of each message and of the header, after a zoom.
     void refitCaptions();
     void beep();
