@@ -225,19 +225,91 @@ TEST(SightWindow, AFieldThatDoesNotReadIsNamedBesideItAndTheOthersStillShow)
     }
 }
 
-TEST(SightWindow, CopyLopPutsTheInterceptLineOnTheClipboard)
+TEST(SightWindow, CopyLopPutsTheInterceptLineOnTheClipboardAndSaysSo)
 {
     SightBench b;
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
     b.s().sightCopyLop->press();
     EXPECT_EQ(b.beeps, 0);
     EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "a 0.8 T, z 205.2, L 38 0.0 N, Lo 24 23.6 E");
+    EXPECT_EQ(b.text(&SightControls::sightCopied).toStdString(),
+              "Copied a 0.8 T, z 205.2, L 38 0.0 N, Lo 24 23.6 E (Sun at 12:00:00 UT)");
 
+    // Another sight that cannot be copied takes the line above off the clipboard: it is
+    // not this sight's.
+    b.s().sightHs->setText(QString());
+    b.s().sightCopyLop->press();
+    EXPECT_EQ(b.beeps, 1);
+    EXPECT_EQ(b.text(&SightControls::sightCopied), QStringLiteral("Enter Hs to copy a line of position"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QString());
+    b.s().sightHs->setText(QStringLiteral("24 05.0"));
+    b.ui().UT->setText(QStringLiteral("25:00:00"));
+    b.s().sightCopyLop->press();
+    EXPECT_EQ(b.beeps, 2);
+    EXPECT_TRUE(b.text(&SightControls::sightCopied).startsWith(QStringLiteral("No line of position to copy")));
+
+    // What the user copied elsewhere stays.
     SightBench noHs(false);
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
     noHs.s().sightCopyLop->press();
     EXPECT_EQ(noHs.beeps, 1) << "no line without an Hs";
+    EXPECT_EQ(noHs.text(&SightControls::sightCopied), QStringLiteral("Enter Hs to copy a line of position"));
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+}
+
+// GHA Aries for a star, HP for the Moon, Venus and Mars, as the printed form has them:
+// Sirius's GHA Aries at the worked instant is 269 05.4 (tests/almanac/reference.tsv);
+// the Moon's HP lies between 53.9' and 61.5' and a planet's below 0.6'.
+TEST(SightWindow, GhaAriesForAStarAndHpWhereTheAlmanacGivesOne)
+{
+    const struct {
+        const char* body;
+        const char* ghaAries;
+        double hpLow, hpHigh;   // none when both are 0
+    } rows[] = {
+        {"Sirius", "269 05.4", 0, 0}, {"Sun", "", 0, 0},         {"Jupiter", "", 0, 0},
+        {"Moon", "", 53.9, 61.5},     {"Venus", "", 0.05, 0.6}, {"Mars", "", 0.05, 0.6},
+    };
+    SightBench b;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.body);
+        b.ui().body->setText(QString::fromLatin1(row.body));
+        EXPECT_EQ(b.text(&SightControls::sightGhaAries).toStdString(), row.ghaAries);
+        const QString hp = b.text(&SightControls::sightHp);
+        if (row.hpHigh == 0) {
+            EXPECT_EQ(hp, QString());
+        } else {
+            bool ok = false;
+            const double minutes = hp.toDouble(&ok);
+            EXPECT_TRUE(ok && minutes >= row.hpLow && minutes <= row.hpHigh) << hp.toStdString();
+        }
+    }
+    EXPECT_EQ(b.s().sightGhaAries->accessibleName(), QStringLiteral("GHA Aries"));
+    EXPECT_EQ(b.s().sightHp->accessibleName(), QStringLiteral("HP"));
+}
+
+// The worked Sun sight's steps as shown add to 24 05.0 - 1.2 - 3.0 - 2.2 + 16.3 + 0.1 =
+// 24 15.0 against Ho 24 14.9; a line says so, and goes when the steps add up.
+TEST(SightWindow, ALineSaysWhenTheShownStepsDoNotAddToHo)
+{
+    SightBench b;
+    EXPECT_EQ(b.text(&SightControls::sightHoNote).toStdString(),
+              "The printed steps add to 24 15.0: Ho is worked from the unrounded steps");
+    b.s().sightHs->setText(QString());
+    EXPECT_EQ(b.text(&SightControls::sightHoNote), QString()) << "no Ho, no note";
+}
+
+// A negative number in the diagram window's boxes: Ho -2.1 is 2° 06' below the horizon,
+// 26° 20.1' below the computed 24° 14.1'; Zn -2.1 is 357.9, 152.7 round from 205.2.
+TEST(SightWindow, TheChecksReadANegativeNumberInABox)
+{
+    SightBench b;
+    b.ui().Ho->setText(QStringLiteral("-2.1"));
+    b.ui().Z->setText(QStringLiteral("-2.1"));
+    EXPECT_TRUE(QStringList({"-1580.0", "-1580.1", "-1580.2"}).contains(b.text(&SightControls::sightHoDiff)))
+        << b.text(&SightControls::sightHoDiff).toStdString();
+    EXPECT_TRUE(QStringList({"+152.6", "+152.7", "+152.8"}).contains(b.text(&SightControls::sightZnDiff)))
+        << b.text(&SightControls::sightZnDiff).toStdString();
 }
 
 TEST(SightWindow, F1OpensTheGuideAtTheWorkbench)
