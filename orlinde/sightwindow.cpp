@@ -209,6 +209,9 @@ void SightWindow::showReading()
     const std::optional<double> boxHo = boxDegrees(main.Ho->text());
     ui.sightZnDiff->setCaption(r.reduction && boxZn ? znDifference(*boxZn, r.reduction->znDegrees) : QString());
     ui.sightHoDiff->setCaption(r.reduction && boxHo ? hoDifference(*boxHo, r.reduction->hcDegrees) : QString());
+    // Why Copy LOP copied nothing answers that press; what it copied stays, naming its sight.
+    if (lastCopiedLop_.isEmpty())
+        setFittedCaption(*ui.sightCopied, QString());
 }
 
 void SightWindow::fillStarSha()

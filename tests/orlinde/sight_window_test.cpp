@@ -247,6 +247,8 @@ TEST(SightWindow, CopyLopPutsTheInterceptLineOnTheClipboardAndSaysSo)
     b.s().sightCopyLop->press();
     EXPECT_EQ(b.beeps, 2);
     EXPECT_TRUE(b.text(&SightControls::sightCopied).startsWith(QStringLiteral("No line of position to copy")));
+    b.ui().UT->setText(QStringLiteral("12:00:00"));
+    EXPECT_EQ(b.text(&SightControls::sightCopied), QString()) << "the refusal answered the press before";
 
     // What the user copied elsewhere stays.
     SightBench noHs(false);
