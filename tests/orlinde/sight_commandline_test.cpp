@@ -71,6 +71,18 @@ TEST(SightCommandLine, PrintsTheWorkedExamples)
         {"the same triangle by --gha and --lon",
          {"--reduce", "--lat", "39 50.6N", "--dec", "23 08.4N", "--gha", "1 41.9", "--lon", "10W"},
          lines({"LHA 351 41.9", "Hc 71 52.8", "Zn 154.7"})},
+        {"the Sun sight typed as the almanac prints its angles",
+         {"--reduce", "--lat", "N 38°", "--lon", "E 24° 23.556′", "--body", "Sun", "--date",
+          "2026-12-20", "--ut", "12:00:00", "--hs", "24°05.0'", "--ic", "-1.2", "--height", "3m"},
+         lines({"Body Sun", "Date 2026-12-20", "UT 12:00:00", "GHA 0 36.4", "Dec S 23 25.8", "GHA Aries 269 05.4",
+                "SD 16.3", "LHA 25 00.0", "Hc 24 14.1", "Zn 205.2", "Hs 24 05.0", "IC -1.2", "Dip -3.0",
+                "Ha 24 00.8", "Refraction -2.2", "SD +16.3", "Parallax +0.1", "Ho 24 14.9", "Intercept 0.8 T"})},
+        {"the triangle typed with degree and minute marks",
+         {"--reduce", "--lat", "39° 50.6′ N", "--dec", "N 23°08.4'", "--lha", "351° 41.9′"},
+         lines({"LHA 351 41.9", "Hc 71 52.8", "Zn 154.7"})},
+        {"--gha with marks",
+         {"--reduce", "--lat", "39 50.6N", "--dec", "23 08.4N", "--gha", "1°41.9′", "--lon", "W 10°"},
+         lines({"LHA 351 41.9", "Hc 71 52.8", "Zn 154.7"})},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
