@@ -156,6 +156,7 @@ TEST(SightWindow, AnglesTypedAsTheAlmanacPrintsThem)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.hs + std::string(" ") + row.lat + " " + row.lon);
         SightBench b;
+        b.s().sightHeightUnit->setText(QStringLiteral("m"));   // as the bench means its 3
         b.s().sightHs->setText(QString::fromUtf8(row.hs));
         b.ui().Lat->setText(QString::fromUtf8(row.lat));
         b.ui().lon->setText(QString::fromUtf8(row.lon));
