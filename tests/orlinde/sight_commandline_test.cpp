@@ -98,6 +98,7 @@ TEST(SightCommandLine, RefusesAsTheCommandLineRefuses)
 {
     const QStringList sunSight{"--reduce", "--lat", "38N", "--lon", "24.3926E", "--body", "Sun", "--date",
                                "2026-12-20", "--ut", "12:00:00", "--hs", "24 05.0"};
+    const QStringList noHs = sunSight.mid(0, sunSight.size() - 2);
     const auto sunWith = [&](const QString& option, const QString& value) {
         QStringList args = sunSight;
         const qsizetype at = args.indexOf(option);
@@ -128,7 +129,26 @@ TEST(SightCommandLine, RefusesAsTheCommandLineRefuses)
          "the apparent altitude is below 0\u00b0"},
         {"text that is no angle", sunWith("--hs", "twenty"),
          "the Hs \"twenty\" is not an angle such as \"24 05.0\" or 24.0833"},
-        {"Aries has no altitude", sunWith("--body", "Aries"), "unknown body \"Aries\""},
+        {"Aries has no altitude", sunWith("--body", "Aries"), "Aries has no altitude to reduce"},
+        {"Aries in any case", sunWith("--body", "ARIES"), "Aries has no altitude to reduce"},
+        {"an option given twice", QStringList(sunSight) << "--hs" << "25", "--hs is given more than once"},
+        {"a window's option given twice", QStringList(sunSight) << "--lat" << "39N", "--lat is given more than once"},
+        {"--ic without --hs", QStringList(noHs) << "--ic" << "-1.2", "--ic needs --hs"},
+        {"--height without --hs", QStringList(noHs) << "--height" << "3m", "--height needs --hs"},
+        {"--limb without --hs", QStringList(noHs) << "--limb" << "upper", "--limb needs --hs"},
+        {"--temp without --hs", QStringList(noHs) << "--temp" << "20", "--temp needs --hs"},
+        {"--pressure without --hs", QStringList(noHs) << "--pressure" << "990", "--pressure needs --hs"},
+        {"a date and time for a triangle by --dec",
+         {"--reduce", "--lat", "45N", "--dec", "44N", "--lha", "89", "--date", "garbage", "--ut", "99:99"},
+         "--date needs --body (the reduction by --dec takes no date)"},
+        {"a time for a triangle by --dec", {"--reduce", "--lat", "45N", "--dec", "44N", "--lha", "89", "--ut", "12:00"},
+         "--ut needs --body (the reduction by --dec takes no time)"},
+        {"a longitude beside --lha", {"--reduce", "--lat", "45N", "--dec", "44N", "--lha", "89", "--lon", "10W"},
+         "--lon needs --body or --gha (with --lha it is not used)"},
+        {"a latitude with a sign", sunWith("--lat", "-38S"),
+         "the latitude \"-38S\" is not an angle such as \"24 05.0N\" or 24.0833N"},
+        {"a screenshot of a reduction", QStringList(sunSight) << "--screenshot" << "shot.png",
+         "--screenshot has no place with --reduce, which opens no window"},
         {"both commands", {"--almanac", "--reduce", "--body", "Sun"}, "give either --almanac or --reduce, not both"},
         {"a reduction option with --almanac",
          {"--almanac", "--body", "Sun", "--date", "2026-12-20", "--ut", "12:00", "--hs", "20"},
