@@ -208,7 +208,7 @@ QString CommandLine::refusal() const
     QStringList seen;
     for (const QString& name : parser_.optionNames()) {
         if (seen.contains(name))
-            return QStringLiteral("%1%2 is given more than once").arg(name.size() == 1 ? "-" : "--", name);
+            return QStringLiteral("--%1 is given more than once").arg(name);
         seen << name;
     }
     if (!takesWords_ && !parser_.positionalArguments().isEmpty())
