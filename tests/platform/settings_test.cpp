@@ -10,6 +10,7 @@
 #include <thread>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 #include <gtest/gtest.h>
 #include <QDir>
@@ -216,6 +217,11 @@ TEST_F(SettingsTest, AFifoADeviceOrALargeFileIsNeitherReadNorReplaced)
 {
     const QString fifo = dir.filePath(QStringLiteral("pipe"));
     ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    // A device of the test's own, never one of the system's: a store that wrongly
+    // replaced it (as root) would replace only this copy.
+    const QString device = dir.filePath(QStringLiteral("null"));
+    if (mknod(QFile::encodeName(device).constData(), S_IFCHR | 0600, makedev(1, 3)) != 0)
+        GTEST_SKIP() << "no device node can be made here (not root)";
     const QByteArray kept = "[zoom]\nForm1=200\n";
     // A comment line makes the file as large as asked.
     const auto fileOf = [&](qint64 size) { return kept + ';' + QByteArray(size - kept.size() - 2, 'x') + '\n'; };
@@ -229,8 +235,8 @@ TEST_F(SettingsTest, AFifoADeviceOrALargeFileIsNeitherReadNorReplaced)
         {"a FIFO", [&](const QString& p) { ASSERT_EQ(mkfifo(QFile::encodeName(p).constData(), 0600), 0); }, false,
          true, std::nullopt},
         {"a link to a FIFO", [&](const QString& p) { ASSERT_TRUE(QFile::link(fifo, p)); }, false, true, std::nullopt},
-        {"a link to /dev/null", [](const QString& p) { ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), p)); },
-         false, true, std::nullopt},
+        {"a link to a device", [&](const QString& p) { ASSERT_TRUE(QFile::link(device, p)); }, false, true,
+         std::nullopt},
         {"a file of 1 MiB", [&](const QString& p) { writeBytes(p, fileOf(kSettingsMaxBytes)); }, true, false, 200},
         {"a file over 1 MiB", [&](const QString& p) { writeBytes(p, fileOf(kSettingsMaxBytes + 1)); }, true, true,
          std::nullopt},

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 namespace {
 
@@ -176,13 +177,18 @@ TEST(Programs, ASettingsFileThatIsAFifoOrADeviceFreezesNothing)
     QTemporaryDir dir;
     const QString fifo = dir.filePath(QStringLiteral("pipe"));
     ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    // A device of the test's own (/dev/zero's numbers), never one of the system's: a
+    // program that wrongly replaced it (as root) would replace only this copy.
+    const QString device = dir.filePath(QStringLiteral("zero"));
+    if (mknod(QFile::encodeName(device).constData(), S_IFCHR | 0600, makedev(1, 5)) != 0)
+        GTEST_SKIP() << "no device node can be made here (not root)";
     const struct {
         const char* what;
         std::function<bool(const QString&)> make;
     } kinds[] = {
         {"a FIFO", [](const QString& ini) { return mkfifo(QFile::encodeName(ini).constData(), 0600) == 0; }},
         {"a link to a FIFO", [&](const QString& ini) { return QFile::link(fifo, ini); }},
-        {"a link to /dev/zero", [](const QString& ini) { return QFile::link(QStringLiteral("/dev/zero"), ini); }},
+        {"a link to a device", [&](const QString& ini) { return QFile::link(device, ini); }},
         {"a file of 2 MiB",
          [](const QString& ini) {
              QFile f(ini);
