@@ -69,7 +69,7 @@ struct Form1Controls {
     platform::Frame* positionFrame = nullptr;
     platform::ComboBox* body = nullptr;
     platform::Label* bodyLabel = nullptr;
-    platform::Label* U = nullptr;
+    platform::Label* utLabel = nullptr;
     platform::TextBox* UT = nullptr;
     platform::Label* shaLabel = nullptr;
     platform::TextBox* SHA = nullptr;

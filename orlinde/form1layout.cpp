@@ -72,7 +72,7 @@ const ControlRow controlRows[] = {
     {&C::positionFrame, In::Form, "Frame3D3", 4800, 0, 4695, 2175},
     {&C::body, In::PositionFrame, "body", 720, 360, 1935, 315, "Combo1"},
     {&C::bodyLabel, In::PositionFrame, "Label7", 120, 360, 615, 375, "Body"},
-    {&C::U, In::PositionFrame, "U", 2760, 240, 495, 375, "UT"},
+    {&C::utLabel, In::PositionFrame, "U", 2760, 240, 495, 375, "UT"},
     {&C::UT, In::PositionFrame, "UT", 3360, 240, 1215, 375, "hh:mm:ss"},
     {&C::shaLabel, In::PositionFrame, "shaLabel", 2760, 600, 495, 375, "SHA"},
     {&C::SHA, In::PositionFrame, "SHA", 3360, 600, 1215, 375},

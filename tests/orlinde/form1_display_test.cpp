@@ -39,7 +39,7 @@ void expectMode(const Window& w, const ModeRow& m)
     // These keep their captions in every mode.
     EXPECT_EQ(ui.lonLabel->caption(), QStringLiteral("Lon"));
     EXPECT_EQ(ui.bodyLabel->caption(), QStringLiteral("Body"));
-    EXPECT_EQ(ui.U->caption(), QStringLiteral("UT"));
+    EXPECT_EQ(ui.utLabel->caption(), QStringLiteral("UT"));
     EXPECT_EQ(ui.shaLabel->caption(), QStringLiteral("SHA"));
 }
 
