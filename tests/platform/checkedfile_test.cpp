@@ -161,10 +161,56 @@ TEST(CheckedFile, ReadersTakeAStatedSizeAtMost)
         else
             EXPECT_EQ(std::get<QString>(got), "is larger than 1 MiB");
     }
-    // A file that says it is empty but is not: read to the limit and no further.
-    const auto proc = readFileBytes("/proc/self/maps", 100);
-    ASSERT_TRUE(std::holds_alternative<QString>(proc));
-    EXPECT_EQ(std::get<QString>(proc), "is larger than 100 bytes");
+    // Files that say they are empty but are not: read to the limit and no further, in
+    // one piece of the reader or in several.
+    const struct {
+        const char* path;
+        qint64 limit;
+        const char* refusal;
+    } proc[] = {
+        {"/proc/self/maps", 100, "is larger than 100 bytes"},
+        {"/proc/self/smaps", 64 * 1024, "is larger than 65536 bytes"},
+    };
+    for (const auto& row : proc) {
+        SCOPED_TRACE(row.path);
+        QFile whole(row.path);
+        ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+        ASSERT_EQ(QFileInfo(row.path).size(), 0);
+        ASSERT_GT(whole.readAll().size(), row.limit) << "the file must hold more than the limit";
+        const auto got = readFileBytes(row.path, row.limit);
+        ASSERT_TRUE(std::holds_alternative<QString>(got));
+        EXPECT_EQ(std::get<QString>(got), row.refusal);
+    }
+}
+
+// A picture that cannot be encoded writes nothing: the old file stays as it was.
+TEST(CheckedFile, APictureThatCannotBeEncodedKeepsTheOldFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("page.png");
+    const QByteArray oldBytes = "old picture";
+    writeBytes(path, oldBytes);
+    QImage picture(20, 10, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    const struct {
+        const char* what;
+        QImage image;
+        const char* format;
+    } rows[] = {
+        {"a null picture", QImage(), "png"},
+        {"an unknown format", picture, "nosuchformat"},
+        {"no format", picture, ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        const WriteResult wrote = writeImageFile(path, row.image, row.format);
+        EXPECT_FALSE(wrote.ok());
+        EXPECT_FALSE(wrote.error.isEmpty());
+        EXPECT_EQ(bytesOf(path), oldBytes);
+        EXPECT_EQ(filesIn(dir.path()), QStringList{"page.png"});
+    }
+    EXPECT_TRUE(writeImageFile(path, picture, "png").ok());
+    EXPECT_EQ(QImage(path).size(), QSize(20, 10));
 }
 
 TEST(CheckedFile, BlankLinesPastTheHeadAreNotKept)
