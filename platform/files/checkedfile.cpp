@@ -252,9 +252,11 @@ WriteResult writeFileWhole(const QString& path, const QByteArray& bytes)
     const QString folder = target.absolutePath();
     removeLeftovers(folder, target.fileName());
 
-    // An existing file keeps its permissions; a new one has the user's default (umask).
+    // An existing file keeps its read, write and run permissions (not set-id bits, which
+    // the new file, perhaps of another owner, must not take); a new one has the
+    // user's default (umask).
     struct stat old {};
-    const bool replacing = ::stat(QFile::encodeName(target.absoluteFilePath()).constData(), &old) == 0;
+    const bool replacing = ::stat(native(target.absoluteFilePath()).constData(), &old) == 0;
     std::optional<TemporaryFile> made = TemporaryFile::make(folder, target.fileName());
     if (!made)
         return {qt_error_string(errno)};
@@ -271,7 +273,7 @@ WriteResult writeFileWhole(const QString& path, const QByteArray& bytes)
     // leaves the old file or the new one, never a torn one under the target's name.
     if ((writeFault && writeFault->flushFails) || ::fsync(file.fd()) != 0)
         return {writeFault && writeFault->flushFails ? kDiskFull : qt_error_string(errno)};
-    if (replacing && ::fchmod(file.fd(), old.st_mode & 07777) != 0)
+    if (replacing && ::fchmod(file.fd(), old.st_mode & 0777) != 0)
         return {qt_error_string(errno)};
     if (!file.name())
         return {qt_error_string(errno)};
