@@ -123,6 +123,8 @@ TEST(CommandLine, OtherOptionsKeepTheirMeaning)
 TEST(CommandLine, TheTestWordWrittenAsAnOptionKeepsTheScreen)
 {
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    QTemporaryDir dir;
+    const QByteArray plot = QFile::encodeName(writePlot(dir));
     const struct {
         std::vector<const char*> argv;
         const char* chosen;   // the platform chosen; "" none, the screen's own
@@ -131,6 +133,8 @@ TEST(CommandLine, TheTestWordWrittenAsAnOptionKeepsTheScreen)
         {{"varnaby", "-TEST", "--load", "plot.txt"}, ""},
         {{"varnaby", "--tset"}, "offscreen"},
         {{"varnaby", "--test", "--export", "page.pdf"}, "offscreen"},
+        {{"varnaby", plot.constData()}, ""},
+        {{"varnaby", "stray"}, "offscreen"},
     };
     for (const auto& row : rows) {
         qunsetenv("QT_QPA_PLATFORM");
