@@ -99,6 +99,10 @@ void Form1::connectEvents()
         const auto& boxes = latitude ? ui.Lat : ui.Lon;
         boxes.forEach([&](int index, TextBox* box) {
             connect(box, &TextBox::change, this, [this, box] { midChange(box); });
+            // A paste the box cannot hold leaves it as it was, where the typing filter
+            // would empty it and leaving the box would apply 0.
+            box->setPasteCheck([](const QString& text) { return numbers::isNumber(text); });
+            connect(box, &TextBox::pasteRefused, this, &Form1::beep);
             connect(box, &TextBox::gotFocus, this, [this, box] { midGotFocus(box); });
             connect(box, &TextBox::lostFocus, this, [this, latitude, index] { midLostFocus(latitude, index); });
         });
