@@ -154,8 +154,9 @@ TEST(SurfaceSession, SegmentsOfOnePenAreAllInsideWhatIsTold)
         s.cls();
         s.reportChanges();
         told.clear();
-        if (row.figureFirst)
+        if (row.figureFirst) {
             ASSERT_TRUE(s.pset(2, 2, rgb(0, 0, 0)));
+        }
         // Three segments far apart from each other's boxes: down the left, across the
         // bottom, up the right.
         s.setForeColor(rgb(255, 0, 0));
