@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "varnaby/form1.h"
 
+#include <algorithm>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QGuiApplication>
@@ -239,7 +240,11 @@ void Form1::paintSheet()
     s.setForeColor(platform::black);
     s.setDrawStyle(platform::DrawStyle::Solid);
     s.setDrawMode(platform::DrawMode::CopyPen);
-    drawSheetFigure(s, st.sheet, st.mid, SheetMedium::screen(), QStringLiteral("Version: ") + programVersion());
+    // pic stands a little left of the window's edge, as designed: the Version line
+    // starts at that edge, so that its first letter shows whole at every zoom.
+    SheetMedium medium = SheetMedium::screen();
+    medium.headerLeft = std::max(0.0, ui.pic->pixelsToUnits(QPointF(-ui.pic->x(), 0)).x());
+    drawSheetFigure(s, st.sheet, st.mid, medium, QStringLiteral("Version: ") + programVersion());
     platform::WaitPointer wait;
     redrawItems();
 }
