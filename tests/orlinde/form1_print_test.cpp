@@ -392,7 +392,7 @@ TEST(Form1Print, ADocumentToAFileThatCouldNotBeMadeWholeKeepsTheOldFile)
                 testsupport::printToPdf(file)(d);
                 answerMessage();
             });
-            w.ui().Command4->press();
+            w.ui().printButton->press();
             EXPECT_TRUE(dialog.answered());
         };
         // The blank form prints where the last dialog said: a diagram printed first.
@@ -408,7 +408,7 @@ TEST(Form1Print, ADocumentToAFileThatCouldNotBeMadeWholeKeepsTheOldFile)
         const platform::ScopedSpoolFault full(400);
         if (blankForm) {
             answerMessage();
-            w.ui().Command6->press();
+            w.ui().formButton->press();
         } else {
             printDiagram();
         }
