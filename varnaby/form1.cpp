@@ -232,6 +232,15 @@ void Form1::zoomSymbols()
     ui.mnuSymbol->menu()->setFont(menuFont);
 }
 
+SheetMedium Form1::screenMedium() const
+{
+    // pic stands a little left of the window's edge, as designed: the Version line
+    // starts at that edge, so that its first letter shows whole at every zoom.
+    SheetMedium medium = SheetMedium::screen();
+    medium.headerLeft = std::max(0.0, ui.pic->pixelsToUnits(QPointF(-ui.pic->x(), 0)).x());
+    return medium;
+}
+
 void Form1::paintSheet()
 {
     ++sheetDraws;
@@ -240,11 +249,7 @@ void Form1::paintSheet()
     s.setForeColor(platform::black);
     s.setDrawStyle(platform::DrawStyle::Solid);
     s.setDrawMode(platform::DrawMode::CopyPen);
-    // pic stands a little left of the window's edge, as designed: the Version line
-    // starts at that edge, so that its first letter shows whole at every zoom.
-    SheetMedium medium = SheetMedium::screen();
-    medium.headerLeft = std::max(0.0, ui.pic->pixelsToUnits(QPointF(-ui.pic->x(), 0)).x());
-    drawSheetFigure(s, st.sheet, st.mid, medium, QStringLiteral("Version: ") + programVersion());
+    drawSheetFigure(s, st.sheet, st.mid, screenMedium(), QStringLiteral("Version: ") + programVersion());
     platform::WaitPointer wait;
     redrawItems();
 }
