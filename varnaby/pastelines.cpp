@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include "numbers/numbertext.h"
+#include <QCoreApplication>
 #include "varnaby/plotitem.h"
 
 namespace varnaby {
@@ -116,10 +117,24 @@ PasteReading readPastedText(const QString& clipboardText)
         const QString line = lines[i].trimmed();
         if (line.isEmpty())
             continue;
-        if (isWellFormedItem(line))
-            r.items << line;
-        else
+        if (!isWellFormedItem(line)) {
             r.refused << int(i + 1);
+            continue;
+        }
+        TypedItem item = typedItem(line);
+        const ItemReading& read = item.reading;
+        if (read.kind != ItemKind::Position) {
+            if (lineStartProblem(read.lat, read.lon)) {
+                r.undrawable.push_back({int(i + 1), PasteProblem::BeyondSheet});
+                continue;
+            }
+            if (longerThanOnceRound(read.course)) {
+                r.undrawable.push_back({int(i + 1), PasteProblem::BeyondOnceRound});
+                continue;
+            }
+        }
+        r.items << line;
+        r.rows.add(std::move(item));
     }
     return r;
 }
@@ -164,6 +179,33 @@ QString pasteRefusalMessage(const QList<int>& refusedLines)
     return which
         + QStringLiteral(" A plot item is a position such as \"L 38 10 N, Lo 122 10 W ,  1\" or a line such as "
                          "\"a 5 T, z 45, L 38 10 N, Lo 122 10 W\".");
+}
+
+QString pasteMessage(const PasteReading& reading)
+{
+    QStringList parts;
+    if (!reading.refused.isEmpty())
+        parts << pasteRefusalMessage(reading.refused);
+    for (const PasteProblem problem : {PasteProblem::BeyondSheet, PasteProblem::BeyondOnceRound}) {
+        QList<int> lines;
+        for (const UndrawableLine& u : reading.undrawable)
+            if (u.problem == problem)
+                lines << u.line;
+        if (lines.isEmpty())
+            continue;
+        const bool one = lines.size() == 1;
+        const QString which = one ? QCoreApplication::translate("Paste", "Line %1 was not pasted: ").arg(lines.front())
+                                  : QCoreApplication::translate("Paste", "Lines %1 were not pasted: ").arg(lineList(lines));
+        QString why;
+        if (problem == PasteProblem::BeyondSheet)
+            why = one ? QCoreApplication::translate("Paste", "it starts beyond the sheet's 60° of latitude.")
+                      : QCoreApplication::translate("Paste", "they start beyond the sheet's 60° of latitude.");
+        else
+            why = one ? QCoreApplication::translate("Paste", "it is longer than once round the earth (21,600 miles).")
+                      : QCoreApplication::translate("Paste", "they are longer than once round the earth (21,600 miles).");
+        parts << which + why;
+    }
+    return parts.join(QLatin1Char(' '));
 }
 
 QString copyText(const QStringList& items, int selected)
