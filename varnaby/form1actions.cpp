@@ -69,7 +69,10 @@ void Form1::saveClick() { savePlot(); }
 
 void Form1::fixClick()
 {
-    const auto found = fixFromPlot(st.sheet, st.mid, document_->items());
+    std::vector<ItemReading> lines;
+    for (const int row : document_->interceptRows())
+        lines.push_back(document_->at(row).reading);
+    const auto found = fixFromReadings(st.sheet, st.mid, lines);
     if (const auto* refused = std::get_if<FixRefusal>(&found)) {
         message(refused->message);
         return;

@@ -64,6 +64,18 @@ QStringList PlotDocument::lines() const
     return out;
 }
 
+const std::vector<int>& PlotDocument::interceptRows() const
+{
+    if (!interceptsKnown_) {
+        interceptRows_.clear();
+        for (int row = 0; row < size(); ++row)
+            if (at(row).reading.kind == ItemKind::Intercept)
+                interceptRows_.push_back(row);
+        interceptsKnown_ = true;
+    }
+    return interceptRows_;
+}
+
 bool PlotDocument::fits(std::int64_t bytesIn, std::int64_t bytesOut) const
 {
     return bytes_ - bytesOut + bytesIn <= kMaxPlotItemBytes;
@@ -77,6 +89,7 @@ ItemRows PlotDocument::splice(int at, int count, ItemRows rows)
         beginResetModel();
         items_.swap(rows.items);
         std::swap(bytes_, rows.bytes);
+        interceptsKnown_ = false;
         endResetModel();
         return rows;
     }
@@ -84,7 +97,13 @@ ItemRows PlotDocument::splice(int at, int count, ItemRows rows)
         beginRemoveRows({}, at, at + count - 1);
         const auto first = items_.begin() + at, last = first + count;
         out.items.assign(std::make_move_iterator(first), std::make_move_iterator(last));
+        const bool atEnd = at + count == size();
         items_.erase(first, last);
+        if (atEnd)
+            while (!interceptRows_.empty() && interceptRows_.back() >= at)
+                interceptRows_.pop_back();
+        else
+            interceptsKnown_ = false;
         for (const TypedItem& item : out.items)
             out.bytes += fileLineBytes(item.text);
         bytes_ -= out.bytes;
@@ -92,6 +111,12 @@ ItemRows PlotDocument::splice(int at, int count, ItemRows rows)
     }
     if (!rows.items.empty()) {
         beginInsertRows({}, at, at + int(rows.items.size()) - 1);
+        if (at != size())
+            interceptsKnown_ = false;
+        else if (interceptsKnown_)
+            for (std::size_t k = 0; k < rows.items.size(); ++k)
+                if (rows.items[k].reading.kind == ItemKind::Intercept)
+                    interceptRows_.push_back(at + int(k));
         items_.insert(items_.begin() + at, std::make_move_iterator(rows.items.begin()),
                       std::make_move_iterator(rows.items.end()));
         bytes_ += rows.bytes;

@@ -56,6 +56,9 @@ public:
     QStringList lines() const;
     // The items' bytes in a plot file, its three head lines left out.
     std::int64_t itemBytes() const { return bytes_; }
+    // The rows that are intercepts (lines of position), first to last: what a fix is
+    // worked from. Kept up as rows are added at the end, read again after other edits.
+    const std::vector<int>& interceptRows() const;
     // Whether rows of these bytes could come in for rows of those going out.
     bool fits(std::int64_t bytesIn, std::int64_t bytesOut = 0) const;
 
@@ -80,6 +83,8 @@ private:
 
     std::vector<TypedItem> items_;
     std::int64_t bytes_ = 0;
+    mutable std::vector<int> interceptRows_;
+    mutable bool interceptsKnown_ = true;
 };
 
 } // namespace varnaby

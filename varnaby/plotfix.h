@@ -42,8 +42,9 @@ struct FixRefusal {
 // Two lines must cross at this angle or more for their crossing to be told.
 inline constexpr double minimumCrossingDegrees = 15;
 
-std::variant<Fix, FixRefusal> fixFromPlot(const SheetGeometry& g, const SheetMid& m,
-                                          const std::vector<TypedItem>& items);
+// The fix from the readings of a plot's intercept items (any others are passed over).
+std::variant<Fix, FixRefusal> fixFromReadings(const SheetGeometry& g, const SheetMid& m,
+                                              const std::vector<ItemReading>& intercepts);
 // The same from item lines.
 std::variant<Fix, FixRefusal> fixFromItems(const SheetGeometry& g, const SheetMid& m, const QStringList& items);
 
