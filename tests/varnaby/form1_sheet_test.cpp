@@ -147,8 +147,9 @@ TEST(Form1Sheet, TheSheetFollowsEveryChangeOfThePlot)
         for (const QString& line : w.f().items())
             fresh.addLine(line);
         EXPECT_TRUE(after == fresh.image()) << c.what;
-        if (c.shows)
+        if (c.shows) {
             EXPECT_FALSE(after == before) << c.what << ": the change shows";
+        }
     }
 }
 
