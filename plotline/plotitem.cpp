@@ -90,7 +90,7 @@ double parseCoordinate(const QString& field)
 {
     if (field.isEmpty())
         return 0;
-    // Read in place: every redraw parses every item again.
+    // Read in place: a paste or a load reads every item.
     QStringView f(field);
     f = (field.contains(QLatin1String("Lo")) ? f.mid(2) : f.mid(1)).trimmed();
     QStringView degrees = f, rest = u"0", hemisphere;

@@ -80,10 +80,7 @@ earlier line (every line in the list counts in a fix), plot the later one and pr
 Fix: that is the running fix.</li>
 <li><b>Copy</b> (Ctrl+C) puts the selected item, or every item when none is
 selected, on the clipboard; <b>Paste</b> (Ctrl+V) adds the clipboard's lines that read
-as plot items, such as orlinde's <i>Copy LOP</i>, and names the lines it refused, with
-the lines the sheet could not draw (a line of position or vector from beyond the sheet's
-60° of latitude, or one longer than once round the earth). A plot is at most what a plot
-file can hold (64 MiB); what would make it larger is refused.</li>
+as plot items, such as orlinde's <i>Copy LOP</i>, and names the lines it refused.</li>
 <li><b>Undo</b> (Ctrl+Z) takes back the last change to the plot (Plot, Intercept,
 Vector, Delete Item, Clear, REF, Paste, Fix, Advance, Load, a new mid latitude or
 longitude); <b>Redo</b> (Ctrl+Shift+Z or Ctrl+Y) does it again. <b>Quit</b> asks to
