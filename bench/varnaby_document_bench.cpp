@@ -166,12 +166,16 @@ void swapFloor(benchmark::State& state)
 void UndoLoad_Floor(benchmark::State& state) { swapFloor(state); }
 void RedoLoad_Floor(benchmark::State& state) { swapFloor(state); }
 
-BENCHMARK(AddPlot)->Arg(10000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(AddPlot_Floor)->Arg(10)->Unit(benchmark::kMicrosecond);
-BENCHMARK(AddFix)->Arg(10000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(AddFix_Floor)->Arg(10)->Unit(benchmark::kMicrosecond);
-BENCHMARK(AddAdvance)->Arg(10000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(AddAdvance_Floor)->Arg(10)->Unit(benchmark::kMicrosecond);
+// Taking the added items out again draws the long plot's sheet afresh (untimed, but not
+// quick): a fixed count keeps a run short.
+constexpr int kAddIterations = 20000;
+
+BENCHMARK(AddPlot)->Arg(10000)->Iterations(kAddIterations)->Unit(benchmark::kMicrosecond);
+BENCHMARK(AddPlot_Floor)->Arg(10)->Iterations(kAddIterations)->Unit(benchmark::kMicrosecond);
+BENCHMARK(AddFix)->Arg(10000)->Iterations(kAddIterations)->Unit(benchmark::kMicrosecond);
+BENCHMARK(AddFix_Floor)->Arg(10)->Iterations(kAddIterations)->Unit(benchmark::kMicrosecond);
+BENCHMARK(AddAdvance)->Arg(10000)->Iterations(kAddIterations)->Unit(benchmark::kMicrosecond);
+BENCHMARK(AddAdvance_Floor)->Arg(10)->Iterations(kAddIterations)->Unit(benchmark::kMicrosecond);
 BENCHMARK(UndoLoad)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(UndoLoad_Floor)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(RedoLoad)->Arg(10000)->Unit(benchmark::kMicrosecond);
