@@ -63,16 +63,18 @@ bool SheetView::drawRows(int first, int last)
     const SheetProjection projection(sheet_, mid_);
     platform::DrawingSurface& s = pic_.surface();
     bool drawn = true;
+    const TypedItem* item = nullptr;   // the one being drawn, whose message this is
+    const MessageSink once = [this, &item](const QString& text) {
+        if (!reported_.contains(item->text)) {
+            reported_.insert(item->text);
+            if (message_)
+                message_(text);
+        }
+    };
+    const SheetMedium screen = SheetMedium::screen();
     for (int row = first; row <= last; ++row) {
-        const TypedItem& item = document_.at(row);
-        const MessageSink once = [this, &item](const QString& text) {
-            if (!reported_.contains(item.text)) {
-                reported_.insert(item.text);
-                if (message_)
-                    message_(text);
-            }
-        };
-        drawn = drawTypedItem(s, sheet_, projection, SheetMedium::screen(), item, once) && drawn;
+        item = &document_.at(row);
+        drawn = drawTypedItem(s, sheet_, projection, screen, *item, once) && drawn;
     }
     return drawn;
 }
