@@ -124,7 +124,9 @@ public:
     void rangeAndBearing(double x0, double y0, double x1, double y1);
 
     // ---- plot items --------------------------------------------------------------
-    // False when the sheet could not draw the item (a line too long for it).
+    // The line read and added at the end of the plot, without a step of the history;
+    // false when the sheet could not draw it (a line too long for it; it stays listed)
+    // or the plot is full (said in a message; nothing added).
     bool addPlotItem(const QString& text);
     void plotPositionEntry();
     void plotLineItem(ItemKind kind);
