@@ -3,6 +3,7 @@
 
 #include "almanac/skyframe.h"
 #include "almanac/solarsystem.h"
+#include "bodies/bodytable.h"
 
 #include <erfa.h>
 #include <erfam.h>
@@ -81,10 +82,9 @@ Outcome<AlmanacEntry> almanacEntry(const Body& body, const Instant& instant, con
     }
     e.ghaDegrees = eraAnp(f.gast - ra) * radToDeg;
     e.decDegrees = dec * radToDeg;
-    if (body.kind == BodyKind::Sun)
-        e.sdMinutes = arcMinutesSubtended(sunRadiusKm, e.distanceKm);
-    if (body.kind == BodyKind::Moon)
-        e.sdMinutes = arcMinutesSubtended(moonRadiusKm, e.distanceKm);
+    const bodies::BodyRow* row = bodies::bodyRowOfKind(body.kind);
+    if (row && row->radiusKm > 0.0)
+        e.sdMinutes = arcMinutesSubtended(row->radiusKm, e.distanceKm);
     if (hasHorizontalParallax(body.kind))
         e.hpMinutes = arcMinutesSubtended(earthEquatorialRadiusKm, e.distanceKm);
     return Outcome<AlmanacEntry>::ok(e);

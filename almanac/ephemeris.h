@@ -35,7 +35,7 @@ Outcome<AlmanacEntry> almanacEntry(const Body& body, const Instant& instant, con
 
 // The almanac's physical constants, km.
 inline constexpr double earthEquatorialRadiusKm = 6378.14;
-inline constexpr double sunRadiusKm = 696000.0;
-inline constexpr double moonRadiusKm = 1737.4;
+inline constexpr double sunRadiusKm = bodies::sunRadiusKm;
+inline constexpr double moonRadiusKm = bodies::moonRadiusKm;
 
 } // namespace almanac
