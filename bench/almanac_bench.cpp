@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "almanac/ephemeris.h"
 #include "almanac/sightlines.h"
 #include "support/benchapp.h"
 
@@ -61,10 +62,30 @@ void SightReduction_Floor(benchmark::State& state)
     runSight(state, t);
 }
 
+// The Moon's almanac entry, whose cost is the lunar theory (ELP 2000-82B truncated at
+// libnova's precision 1e-7, about 90 us a call; the full series takes about 2 ms). The
+// floor is the Sun's entry at the same instants: the same frame, light time and
+// aberration without the lunar series. Instants a day apart, so nothing is reused.
+void runEntries(benchmark::State& state, BodyKind kind)
+{
+    int day = 0;
+    for (auto _ : state) {
+        const Instant at{{2027, 1 + day % 12, 1 + day % 28}, 43200.0};
+        auto e = almanacEntry(Body{kind, -1}, at, catalogue());
+        benchmark::DoNotOptimize(e);
+        ++day;
+    }
+}
+
+void MoonEntry(benchmark::State& state) { runEntries(state, BodyKind::Moon); }
+void MoonEntry_Floor(benchmark::State& state) { runEntries(state, BodyKind::Sun); }
+
 } // namespace
 
 BENCHMARK(SightReduction)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SightReduction_Floor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(MoonEntry)->Unit(benchmark::kMicrosecond);
+BENCHMARK(MoonEntry_Floor)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {

@@ -65,8 +65,12 @@ const char* const modeNames[] = {"meridian", "time", "great-circle"};
 
 const QCommandLineOption bodyOption(QStringLiteral("body"), QStringLiteral("The body's name, such as Sun or Vega."),
                                     QStringLiteral("name"));
-const QCommandLineOption utOption(QStringLiteral("ut"), QStringLiteral("Universal time, HH:MM or HH:MM:SS."),
-                                  QStringLiteral("time"));
+const QCommandLineOption utOption(
+    QStringLiteral("ut"),
+    QStringLiteral("Universal time, HH:MM or HH:MM:SS. UT is UT1: the time signals' UTC differs from it by less "
+                   "than 0.9 s (up to 0.23' of GHA). The almanac places the bodies at TT = UT1 + Delta T, "
+                   "Delta T from the Espenak-Meeus polynomials (NASA/TP-2006-214141)."),
+    QStringLiteral("time"));
 const QCommandLineOption modeOption(QStringLiteral("mode"), QStringLiteral("The view: meridian, time or great-circle."),
                                     QStringLiteral("view"));
 const QCommandLineOption ellipseOption(QStringLiteral("ellipse"),
