@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "almanac/solarsystem.h"
 
+#include "almanac/evaluationcount.h"
+
 #include <erfa.h>
 #include <erfam.h>
 #include <libnova/libnova.h>
@@ -95,6 +97,7 @@ void placeAtLightTime(BodyKind kind, const SkyFrame& f, double tau, double out[3
 
 void astrometricGeocentric(BodyKind kind, const SkyFrame& frame, double place[3])
 {
+    countAlmanacEvaluation();
     double tau = 0.0;
     if (kind == BodyKind::Venus || kind == BodyKind::Mars || kind == BodyKind::Jupiter || kind == BodyKind::Saturn) {
         // VSOP87 is the slow part of a sight: the light time comes from ERFA's quick
@@ -125,6 +128,18 @@ void astrometricGeocentric(BodyKind kind, const SkyFrame& frame, double place[3]
         placeAtLightTime(kind, frame, tau, place);
         tau = eraPm(place) * ERFA_AULT / ERFA_DAYSEC;
     }
+}
+
+void apparentPlace(BodyKind kind, const SkyFrame& f, double& ra, double& dec, double& km)
+{
+    double p[3], unit[3], aberrated[3], cirs[3];
+    astrometricGeocentric(kind, f, p);
+    double au = 0.0;
+    eraPn(p, &au, unit);
+    km = au * ERFA_DAU / 1000.0;
+    eraAb(unit, const_cast<double*>(f.astrom.v), f.astrom.em, f.astrom.bm1, aberrated);
+    eraRxp(const_cast<double(*)[3]>(f.astrom.bpn), aberrated, cirs);
+    apparentPlace(f, cirs, ra, dec);
 }
 
 } // namespace almanac
