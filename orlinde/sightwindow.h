@@ -44,6 +44,7 @@ class Form1;
 
 struct SightControls {
     platform::Label* sightAssumed = nullptr;      // the shared fields as they stand
+    platform::Label* sightPrompt = nullptr;       // while the Body or UT is not entered yet
     platform::TextBox* sightDate = nullptr;
     platform::TextBox* sightHs = nullptr;
     platform::TextBox* sightIc = nullptr;
@@ -66,6 +67,10 @@ struct SightControls {
     platform::Label* sightIntercept = nullptr;
     platform::Label* sightZnDiff = nullptr;
     platform::Label* sightHoDiff = nullptr;
+    platform::Label* sightGhaAries = nullptr;     // stars
+    platform::Label* sightHp = nullptr;           // Moon, Venus, Mars
+    platform::Label* sightHoNote = nullptr;       // when the rounded steps do not add to Ho
+    platform::Label* sightCopied = nullptr;       // what Copy LOP copied, or why not
 
     platform::Button* sightFill = nullptr;
     platform::Button* sightCopyLop = nullptr;
@@ -78,6 +83,7 @@ struct SightState {
 };
 
 class SightWindow : public QWidget {
+    Q_OBJECT
 public:
     // A window of its own, owned by `form`, whose fields it shares.
     explicit SightWindow(Form1& form);
@@ -93,7 +99,9 @@ public:
     // Show on Diagram: the meridian mode, then Dec, t (or LHA), SHA, Zn and Hc into the
     // diagram window's boxes; a beep while an input does not read.
     void sightFillClick();
-    // Copy LOP: the line of position on the clipboard; a beep without an Hs.
+    // Copy LOP: the line of position on the clipboard, and a line saying what was copied
+    // (the line, the body and UT); without one to copy, a beep and a line saying why, and
+    // the clipboard is emptied of any line copied before.
     void sightCopyLopClick();
     // Print: the printer dialog, then one worked sight form per copy; Cancel prints
     // nothing, a page that cannot be begun or ended is reported once. A beep while an
@@ -121,6 +129,12 @@ private:
     void keepConditions();
     SightTexts readTexts() const;
     void showReading();
+    // A star named in the diagram window's Body box, picked or typed whole in any letter
+    // case, brings its SHA into the SHA box as Show on Diagram writes it, so the box
+    // never keeps the star before's; nothing while the almanac has no figures for it.
+    void fillStarSha();
+    // Shows again what fits of each message and of the header, after a zoom.
+    void refitCaptions();
     void beep();
     platform::PrintTarget& printTarget();
 
@@ -132,6 +146,7 @@ private:
     suite::FormZoom* zoom_ = nullptr;          // owned by the window
     platform::SightConditions kept_;           // as last kept (or read at the start)
     bool keepFailed_ = false;                  // the last write failed, and was reported
+    QString lastCopiedLop_;                    // the line Copy LOP last put on the clipboard
 };
 
 } // namespace orlinde

@@ -63,6 +63,7 @@ struct ReadoutRow {
     const char* name;
     int lines;
     const char* tip;   // of the caption and the read-out
+    bool named = false; // given an accessible name (the read-outs added since)
 };
 
 const ReadoutRow readoutRows[] = {
@@ -77,12 +78,27 @@ const ReadoutRow readoutRows[] = {
     {"Intercept", &SightControls::sightIntercept, "sightIntercept", 1, "Intercept: Ho minus Hc, toward or away"},
     {"Zn box \u2212 Zn", &SightControls::sightZnDiff, "sightZnDiff", 1, "The diagram window's Zn less the computed Zn"},
     {"Ho box \u2212 Hc (')", &SightControls::sightHoDiff, "sightHoDiff", 1, "The diagram window's Ho less the computed Hc, in minutes"},
+    {"GHA Aries", &SightControls::sightGhaAries, "sightGhaAries", 1, "Greenwich hour angle of Aries, for a star: GHA = GHA Aries + SHA", true},
+    {"HP", &SightControls::sightHp, "sightHp", 1, "Horizontal parallax of the Moon, Venus or Mars, in minutes", true},
 };
 
 constexpr double readoutLineTw = 270;
 constexpr double windowWidthTw = 9600;
 constexpr double buttonsTopTw = 4980;
 constexpr double windowHeightTw = 5520;
+
+// The header of the shared fields holds two lines (a long body name and position wrap);
+// under it the calm line while the Body or UT is not entered yet, over the row of their
+// refusals, which are empty then.
+constexpr double headerTopTw = 60;
+constexpr double headerHeightTw = 465;
+constexpr double sharedErrorsTopTw = 540;
+constexpr double sharedErrorHeightTw = 255;
+constexpr double leftWidthTw = 6120;
+// The notes under the own inputs: Ho's rounding and what Copy LOP did, two lines each.
+constexpr double hoNoteTopTw = 4050;
+constexpr double copiedTopTw = 4500;
+constexpr double noteHeightTw = 420;
 
 // The refusals of the shared fields, in the order of SightField, and where they lie.
 const struct {
@@ -104,13 +120,31 @@ void SightWindow::buildControls()
     setFont(suite::sansSerif(8.25, true));
     const QFont errorFont = suite::sansSerif(7.5, false);
 
-    ui.sightAssumed = label(this, QStringLiteral("sightAssumed"), captionLeftTw, 120, 6000, 255);
+    ui.sightAssumed = label(this, QStringLiteral("sightAssumed"), captionLeftTw, headerTopTw, leftWidthTw, headerHeightTw);
     // The shared fields' refusals: two to a line above the own inputs.
     for (std::size_t k = 0; k < std::size(sharedErrors); ++k) {
         const double left = captionLeftTw + double(k % 2) * 3120;
-        const double top = 420 + double(k / 2) * 300;
-        platform::Label* e = label(this, QString::fromLatin1(sharedErrors[k].name), left, top, 3000, 285);
+        const double top = sharedErrorsTopTw + double(k / 2) * sharedErrorHeightTw;
+        platform::Label* e = label(this, QString::fromLatin1(sharedErrors[k].name), left, top, 3000, sharedErrorHeightTw);
         ui.errors[std::size_t(sharedErrors[k].field)] = e;
+    }
+    ui.sightPrompt = label(this, QStringLiteral("sightPrompt"), captionLeftTw, sharedErrorsTopTw, leftWidthTw,
+                           sharedErrorHeightTw);
+    ui.sightHoNote = label(this, QStringLiteral("sightHoNote"), captionLeftTw, hoNoteTopTw, leftWidthTw, noteHeightTw);
+    ui.sightCopied = label(this, QStringLiteral("sightCopied"), captionLeftTw, copiedTopTw, leftWidthTw, noteHeightTw);
+    const struct {
+        platform::Label* label;
+        const char* name;
+        const char* tip;
+    } notes[] = {
+        {ui.sightPrompt, "Sight prompt", "What the sight still needs from the diagram window"},
+        {ui.sightHoNote, "Ho note", "Whether the rounded steps add to Ho"},
+        {ui.sightCopied, "Copy LOP result", "What Copy LOP copied, or why it copied nothing"},
+    };
+    for (const auto& n : notes) {
+        n.label->setFont(errorFont);
+        n.label->setAccessibleName(tr(n.name));
+        suite::setToolTip(n.label, tr(n.tip));
     }
 
     double top = firstRowTw;
@@ -156,6 +190,8 @@ void SightWindow::buildControls()
                           tip);
         ui.*row.value = label(this, QString::fromLatin1(row.name), readoutLeftTw, top, readoutWidthTw, height);
         suite::setToolTip(ui.*row.value, tip);
+        if (row.named)
+            (ui.*row.value)->setAccessibleName(tr(row.caption));
         top += height;
     }
 
