@@ -30,6 +30,9 @@ struct FieldOption {
 };
 
 constexpr const char* number = "[+-]?(\\d+(\\.\\d*)?|\\.\\d+)";
+// An angle with a side has no sign: the letter gives the side, and the field would read
+// "-38S" as 38 N.
+constexpr const char* unsignedNumber = "(\\d+(\\.\\d*)?|\\.\\d+)";
 
 const FieldOption fieldOptions[] = {
     {"lat", "angle", "Latitude, such as 38N (in the great-circle view L1).", &Form1Controls::Lat, "[NS]?", "38N",
@@ -49,7 +52,9 @@ const FieldOption fieldOptions[] = {
 
 bool matches(const QString& value, const FieldOption& o)
 {
-    const QRegularExpression re(QStringLiteral("^\\s*%1%2\\s*$").arg(QLatin1String(number), QLatin1String(o.pattern)),
+    const bool sided = *o.pattern != '\0';
+    const QRegularExpression re(QStringLiteral("^\\s*%1%2\\s*$").arg(QLatin1String(sided ? unsignedNumber : number),
+                                                                    QLatin1String(o.pattern)),
                                 QRegularExpression::CaseInsensitiveOption);
     return re.match(value).hasMatch();
 }

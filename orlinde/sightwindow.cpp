@@ -21,6 +21,7 @@
 #include "platform/controls/label.h"
 #include "platform/controls/textbox.h"
 #include "platform/messages.h"
+#include "platform/settings.h"
 #include "platform/programenv.h"
 #include <QSettings>
 
@@ -52,7 +53,7 @@ SightWindow::SightWindow(Form1& form)
 
 void SightWindow::showKeptConditions()
 {
-    const SightTexts texts = withKeptConditions(readTexts(), platform::savedSightConditions());
+    const SightTexts texts = withKeptConditions(readTexts(), savedObservingConditions());
     ui.sightHeight->setText(texts.height);
     ui.sightHeightUnit->setText(texts.heightUnit);
     ui.sightIc->setText(texts.ic);
@@ -62,10 +63,10 @@ void SightWindow::showKeptConditions()
 
 void SightWindow::keepConditions()
 {
-    const platform::SightConditions now = conditionsToKeep(st.texts, st.reading);
+    const ObservingConditions now = conditionsToKeep(st.texts, st.reading);
     if (sameConditions(now, kept_))
         return;
-    if (!platform::saveSightConditions(now)) {
+    if (!saveObservingConditions(now)) {
         // Once, not at every key: the fields work on, only the next run starts as designed.
         if (!keepFailed_) {
             keepFailed_ = true;

@@ -25,8 +25,8 @@
 #include <QWidget>
 #include "almanac/sight.h"
 #include "platform/printtarget.h"
-#include "platform/settings.h"
 #include "suite/formzoom.h"
+#include "orlinde/sightconditions.h"
 #include "orlinde/sightreading.h"
 #include "suite/windowhooks.h"
 
@@ -144,7 +144,7 @@ private:
     std::unique_ptr<platform::PrintTarget> printTarget_;
     suite::WindowHooks hooks_{QStringLiteral("Sight")};
     suite::FormZoom* zoom_ = nullptr;          // owned by the window
-    platform::SightConditions kept_;           // as last kept (or read at the start)
+    ObservingConditions kept_;                 // as last kept (or read at the start)
     bool keepFailed_ = false;                  // the last write failed, and was reported
     QString lastCopiedLop_;                    // the line Copy LOP last put on the clipboard
 };

@@ -163,6 +163,36 @@ TEST(SightWindow, FollowsEveryInputOfBothWindows)
     EXPECT_FALSE(b.text(&SightControls::sightCorrections).contains(QStringLiteral("SD"))) << "no SD for a star";
 }
 
+// Hs, and the assumed position the Sight window reads from the diagram window, typed as
+// the almanac prints angles: the same sight.
+TEST(SightWindow, AnglesTypedAsTheAlmanacPrintsThem)
+{
+    const struct {
+        const char* hs;
+        const char* lat;
+        const char* lon;
+    } rows[] = {
+        {"24°05.0'", "38N", "24.3926E"},
+        {"24°05.0′", "38N", "24.3926E"},
+        {"24° 05.0′", "38N", "24.3926E"},
+        {"24 05.0", "N 38°", "E 24° 23.556′"},
+        {"24 05.0", "38° 00.0′N", "24°23.556'E"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.hs + std::string(" ") + row.lat + " " + row.lon);
+        SightBench b;
+        b.s().sightHeightUnit->setText(QStringLiteral("m"));   // as the bench means its 3
+        b.s().sightHs->setText(QString::fromUtf8(row.hs));
+        b.ui().Lat->setText(QString::fromUtf8(row.lat));
+        b.ui().lon->setText(QString::fromUtf8(row.lon));
+        for (platform::Label* e : b.s().errors)
+            EXPECT_EQ(e->caption().toStdString(), "") << e->objectName().toStdString();
+        EXPECT_EQ(b.text(&SightControls::sightLha), QStringLiteral("25 00.0"));
+        EXPECT_EQ(b.text(&SightControls::sightHo), QStringLiteral("24 14.9"));
+        EXPECT_EQ(b.text(&SightControls::sightIntercept), QStringLiteral("0.8 T"));
+    }
+}
+
 // A field that does not read is named beside it, and each read-out still shows what its
 // own inputs allow: the almanac needs the body, date and UT; the LHA those and Lon; Hc
 // and Zn also Lat; Ho the Hs, the conditions and (for the Sun) the almanac's SD.

@@ -310,7 +310,7 @@ TEST_F(FormZoomTest, TheZoomComesBackWithTheWindow)
     EXPECT_EQ(again.zoom->zoomPercent(), 175);
     EXPECT_EQ(again.label->geometry(), QRect(70, 35, 140, 42));
     // Nonsense kept for a window is no zoom.
-    platform::settingsStore().setValue(QStringLiteral("zoom/OddZoomForm"), 130);
+    platform::settingsStore().setNumber(QStringLiteral("zoom/OddZoomForm"), 130);
     TestForm odd(QStringLiteral("OddZoomForm"));
     odd.attachZoom();
     EXPECT_EQ(odd.zoom->zoomPercent(), 100);

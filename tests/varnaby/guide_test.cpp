@@ -8,7 +8,7 @@
 #include "varnaby/guide.h"
 #include "support/guidecheck.h"
 #include "suite/helpwindow.h"
-#include "suite/datafiles.h"
+#include "platform/files/datafiles.h"
 
 using namespace varnabytest;
 
@@ -53,7 +53,7 @@ TEST(Guide, NamesEachActionWithItsKeys)
 
 TEST(Guide, GlossaryIsTheQuizs)
 {
-    const QString itemFile = suite::dataFilePath("varnaby", "q.txt");
+    const QString itemFile = platform::dataFilePath("varnaby", "q.txt");
     testsupport::expectGlossaryFromQuiz(testsupport::guidePlainText(varnaby::guidePage(itemFile).html),
                                         varnaby::glossaryTerms(), itemFile);
 }
