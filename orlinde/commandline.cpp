@@ -100,17 +100,23 @@ CommandLine::CommandLine()
     parser.addOptions({bodyOption, utOption, modeOption, ellipseOption, formOption});
     suite_.addWindowlessOption(exportOption);
     sight_.addOptions();
+    events_.addOptions();
     suite_.setValueCheck([this] { return checkValues(); });
 }
 
 CommandLineOutcome CommandLine::parse(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
     const CommandLineOutcome parsed = suite_.parse(arguments, out, err);
+    if (!parsed.exitNow && events_.asked())
+        return events_.print(out);
     return parsed.exitNow || !sight_.asked() ? parsed : sight_.print(out, err);
 }
 
 QString CommandLine::checkValues()
 {
+    // The events read --date, which the sight's check would refuse without a sight.
+    if (events_.asked())
+        return events_.check();
     if (const QString why = sight_.check(); !why.isEmpty() || sight_.asked())
         return why;
     const QCommandLineParser& parser = suite_.parser();
