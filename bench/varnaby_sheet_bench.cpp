@@ -63,7 +63,7 @@ void drawSheetFigures(const varnaby::Form1& form, platform::DrawingSurface& s)
     s.setForeColor(platform::qbColor(0));
     s.setDrawStyle(platform::DrawStyle::Solid);
     s.setDrawMode(platform::DrawMode::CopyPen);
-    const varnaby::SheetMedium screen = varnaby::SheetMedium::screen();
+    const varnaby::SheetMedium screen = form.screenMedium();
     varnaby::drawSheetFigure(s, st.sheet, st.mid, screen, QStringLiteral("Version: ") + varnaby::programVersion());
     varnaby::drawPlotItems(s, st.sheet, st.mid, screen, form.items(), [](const QString&) {});
 }

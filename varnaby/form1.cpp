@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "varnaby/form1.h"
 
+#include <algorithm>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QGuiApplication>
@@ -99,6 +100,10 @@ void Form1::connectEvents()
         const auto& boxes = latitude ? ui.Lat : ui.Lon;
         boxes.forEach([&](int index, TextBox* box) {
             connect(box, &TextBox::change, this, [this, box] { midChange(box); });
+            // A paste the box cannot hold leaves it as it was, where the typing filter
+            // would empty it and leaving the box would apply 0.
+            box->setPasteCheck([](const QString& text) { return numbers::isNumber(text); });
+            connect(box, &TextBox::pasteRefused, this, &Form1::beep);
             connect(box, &TextBox::gotFocus, this, [this, box] { midGotFocus(box); });
             connect(box, &TextBox::lostFocus, this, [this, latitude, index] { midLostFocus(latitude, index); });
         });
@@ -227,6 +232,15 @@ void Form1::zoomSymbols()
     ui.mnuSymbol->menu()->setFont(menuFont);
 }
 
+SheetMedium Form1::screenMedium() const
+{
+    // pic stands a little left of the window's edge, as designed: the Version line
+    // starts at that edge, so that its first letter shows whole at every zoom.
+    SheetMedium medium = SheetMedium::screen();
+    medium.headerLeft = std::max(0.0, ui.pic->pixelsToUnits(QPointF(-ui.pic->x(), 0)).x());
+    return medium;
+}
+
 void Form1::paintSheet()
 {
     ++sheetDraws;
@@ -235,7 +249,7 @@ void Form1::paintSheet()
     s.setForeColor(platform::black);
     s.setDrawStyle(platform::DrawStyle::Solid);
     s.setDrawMode(platform::DrawMode::CopyPen);
-    drawSheetFigure(s, st.sheet, st.mid, SheetMedium::screen(), QStringLiteral("Version: ") + programVersion());
+    drawSheetFigure(s, st.sheet, st.mid, screenMedium(), QStringLiteral("Version: ") + programVersion());
     platform::WaitPointer wait;
     redrawItems();
 }

@@ -115,6 +115,9 @@ public:
     void applyMidLon();
     void drawSheet();
     void redrawItems();
+    // The screen's medium as the window draws its sheet with it (the header line starts
+    // at the window's edge).
+    SheetMedium screenMedium() const;
     void handlePointer(Qt::MouseButtons button, Qt::KeyboardModifiers shift, double x, double y);
     void rangeAndBearing(double x0, double y0, double x1, double y1);
 

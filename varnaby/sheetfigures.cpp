@@ -229,7 +229,7 @@ bool drawReading(DrawingSurface& s, const SheetGeometry& g, const SheetProjectio
 void drawSheetFigure(DrawingSurface& s, const SheetGeometry& g, const SheetMid& m, const SheetMedium& medium,
                      const QString& header)
 {
-    printAt(s, 0, s.textHeight(QStringLiteral("X")), header);
+    printAt(s, medium.headerLeft, s.textHeight(QStringLiteral("X")), header);
 
     const QPointF c = sheetCentre(g);
     s.setDrawWidth(2);

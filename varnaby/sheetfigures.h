@@ -35,6 +35,7 @@ struct SheetMedium {
     int itemWidth = 1;            // positions and vectors; 0 keeps the surface's width
     bool paperDashes = false;     // intercepts in nine alternating black and white pieces
     bool reportBadPoint = false;  // a position that cannot be drawn says so
+    double headerLeft = 0;        // where the header line starts, in the surface's unit
 
     static SheetMedium screen();
     static SheetMedium paper();
@@ -42,7 +43,8 @@ struct SheetMedium {
 
 using MessageSink = std::function<void(const QString&)>;
 
-// The empty sheet, the header line first (its pen at x 0, one text height down).
+// The empty sheet, the header line first (its pen at medium.headerLeft, one text
+// height down).
 void drawSheetFigure(platform::DrawingSurface& s, const SheetGeometry& g, const SheetMid& m,
                      const SheetMedium& medium, const QString& header);
 

@@ -3,14 +3,18 @@
 // geometry in inches, the value block, the blank sheet and the printer's failures.
 #include <gtest/gtest.h>
 #include <QAction>
+#include <QFile>
 #include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
+#include <QTemporaryDir>
+#include <memory>
 #include "form1_fixture.h"
 #include "recordingoutput.h"
 #include "support/modalanswer.h"
 #include "support/printanswer.h"
 #include "support/recordingtarget.h"
+#include "platform/pdffile.h"
 #include "platform/surface/recordingpage.h"
 
 using namespace form1test;
@@ -362,4 +366,56 @@ TEST(Form1Print, ThePrinterDialogOffersPrintingToAFile)
     EXPECT_TRUE(answer.answered());
     EXPECT_TRUE(options.testFlag(QAbstractPrintDialog::PrintToFile));
     EXPECT_FALSE(options.testFlag(QAbstractPrintDialog::PrintSelection));
+}
+
+// A document printed to a file that could not be made whole (the memory or the
+// temporary folder it is made in ran out) leaves the old file, and the window says so.
+TEST(Form1Print, ADocumentToAFileThatCouldNotBeMadeWholeKeepsTheOldFile)
+{
+    for (const bool blankForm : {false, true}) {
+        SCOPED_TRACE(blankForm ? "blank form" : "diagram");
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("diagram.pdf"));
+        Window w;   // the system printer
+        QString said;
+        std::unique_ptr<testsupport::ModalAnswer> message;
+        const auto answerMessage = [&] {
+            message = std::make_unique<testsupport::ModalAnswer>([&](QWidget* d) {
+                if (auto* box = qobject_cast<QMessageBox*>(d)) {
+                    said = box->text();
+                    box->button(QMessageBox::Ok)->click();
+                }
+            });
+        };
+        const auto printDiagram = [&] {
+            testsupport::ModalAnswer dialog([&](QWidget* d) {
+                testsupport::printToPdf(file)(d);
+                answerMessage();
+            });
+            w.ui().Command4->press();
+            EXPECT_TRUE(dialog.answered());
+        };
+        // The blank form prints where the last dialog said: a diagram printed first.
+        if (blankForm) {
+            printDiagram();
+            ASSERT_TRUE(said.isEmpty()) << said.toStdString();
+        }
+        {
+            QFile old(file);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            old.write("the old document");
+        }
+        const platform::ScopedSpoolFault full(400);
+        if (blankForm) {
+            answerMessage();
+            w.ui().Command6->press();
+        } else {
+            printDiagram();
+        }
+        ASSERT_TRUE(message && message->answered());
+        EXPECT_TRUE(said.contains(file) && said.contains(QStringLiteral("left as it was"))) << said.toStdString();
+        QFile kept(file);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), QByteArray("the old document"));
+    }
 }

@@ -95,12 +95,20 @@ TEST(Programs, RefusalsNameTheProgramAndEndWithTwo)
 {
     for (const Program& p : programs) {
         const QString name = QString::fromLatin1(p.name);
-        for (const QStringList& args : {QStringList{"--bogus"}, QStringList{"--screenshot", "shot.txt"},
-                                        QStringList{"--screenshot", "a.png", "--screenshot", "b.png"}}) {
-            const Ended e = run(p, args);
-            EXPECT_EQ(e.code, 2) << p.name << ' ' << args.join(' ').toStdString();
+        const struct {
+            QStringList args;
+            const char* said;   // after "<name>: "
+        } rows[] = {
+            {{"--bogus"}, "Unknown option 'bogus'."},
+            {{"--screenshot", "shot.txt"}, "--screenshot: "},
+            {{"stray"}, "unexpected argument \"stray\""},
+            {{"--screenshot", "a.png", "--screenshot", "b.png"}, "--screenshot is given more than once"},
+        };
+        for (const auto& row : rows) {
+            const Ended e = run(p, row.args);
+            EXPECT_EQ(e.code, 2) << p.name << ' ' << row.args.join(' ').toStdString();
             EXPECT_TRUE(e.out.isEmpty()) << p.name;
-            EXPECT_TRUE(e.err.contains(name + ": ")) << e.err.toStdString();
+            EXPECT_TRUE(e.err.contains(name + ": " + row.said)) << e.err.toStdString();
             EXPECT_TRUE(e.err.endsWith("Try '" + name + " --help'.\n")) << e.err.toStdString();
         }
     }
@@ -220,6 +228,28 @@ TEST(Programs, ASettingsFileThatIsAFifoOrADeviceFreezesNothing)
             EXPECT_EQ(after.symLinkTarget(), before.symLinkTarget());
         }
     }
+}
+
+// A desktop opens a file with varnaby by naming it on the command line: the page
+// exported is the plot's, as with --load.
+TEST(Programs, VarnabyOpensAPlotNamedOnTheCommandLine)
+{
+    QTemporaryDir dir;
+    const QString plot = dir.filePath("plot.txt");
+    {
+        QFile f(plot);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("Varnaby\r\n40 0 N\r\n70 0 W\r\nL 40 10 N, Lo 70 10 W ,  1\r\n");
+    }
+    const Program& varnaby = programs[2];
+    const Ended named = run(varnaby, {plot, "--export", dir.filePath("named.png")});
+    ASSERT_EQ(named.code, 0) << named.err.toStdString();
+    ASSERT_EQ(run(varnaby, {"--load", plot, "--export", dir.filePath("loaded.png")}).code, 0);
+    ASSERT_EQ(run(varnaby, {"--export", dir.filePath("empty.png")}).code, 0);
+    const QImage page(dir.filePath("named.png"));
+    EXPECT_FALSE(page.isNull());
+    EXPECT_EQ(page, QImage(dir.filePath("loaded.png")));
+    EXPECT_NE(page, QImage(dir.filePath("empty.png")));
 }
 
 } // namespace

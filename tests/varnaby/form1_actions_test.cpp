@@ -301,3 +301,46 @@ TEST(Form1Actions, EditingKeysInAFocusedBoxEditTheBox)
         EXPECT_EQ(w.beeps, 0) << "the window's undo and redo were not asked";
     }
 }
+
+// The mid boxes hold numbers: plot lines pasted into one with its digits selected are
+// refused with a beep, and the box, its selection and the sheet stay as they were.
+// A number the box can hold goes in and is applied on leaving.
+TEST(Form1Actions, APasteAMidBoxCannotHoldLeavesItAsItWas)
+{
+    ShownWindow w;
+    ASSERT_TRUE(w.active());
+    const QString lines = "a 5 T, z 45, L 38 0 N, Lo 122 0 W\nL 38 10 N, Lo 122 10 W ,  0\n";
+    // Minutes as leaving the box writes them.
+    w.ui().Lat[1]->setText("00");
+    w.ui().Lon[1]->setText("00");
+    for (platform::TextBox* box : {w.ui().Lat[0], w.ui().Lat[1], w.ui().Lon[0], w.ui().Lon[1]}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        const QString before = box->text();
+        const QImage sheet = w.image().copy();
+        const int draws = w.f().sheetDrawCount();
+        w.beeps = 0;
+        w.focus(box);
+        ASSERT_EQ(QApplication::focusWidget(), box);
+        box->selectAll();
+        QApplication::clipboard()->setText(lines);
+        w.press(Qt::Key_V);
+        EXPECT_EQ(box->text(), before);
+        EXPECT_EQ(box->selectedText(), before);
+        EXPECT_EQ(w.beeps, 1);
+        EXPECT_TRUE(w.f().items().isEmpty()) << "the box's paste, not the list's";
+        w.focusList();
+        EXPECT_EQ(box->text(), before);
+        EXPECT_FLOAT_EQ(w.st().mid.midLat, 38);
+        EXPECT_FLOAT_EQ(w.st().mid.midLon, 122);
+        EXPECT_EQ(w.f().sheetDrawCount(), draws);
+        EXPECT_EQ(w.image(), sheet);
+    }
+    w.focus(w.ui().Lat[0]);
+    w.ui().Lat[0]->selectAll();
+    QApplication::clipboard()->setText("40");
+    w.press(Qt::Key_V);
+    EXPECT_EQ(w.ui().Lat[0]->text(), "40");
+    w.focusList();
+    EXPECT_FLOAT_EQ(w.st().mid.midLat, 40);
+    EXPECT_EQ(w.beeps, 1) << "no beep for a paste that goes in";
+}

@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// varnaby's Paste: the clipboard's lines each taken as a well-formed item or refused by
+// its number, in order, the blank ones skipped; what was taken, copied again, is pasted
+// again as it is, and the refusal message is there exactly when a line was refused.
+#include "fuzzcheck.h"
+#include "varnaby/pastelines.h"
+
+using namespace varnaby;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const QString text = fuzz::typedText(data, size);
+    const QStringList lines = clipboardLines(text);
+    qsizetype nonBlank = 0;
+    for (const QString& line : lines)
+        nonBlank += line.trimmed().isEmpty() ? 0 : 1;
+
+    const PasteReading r = readPastedText(text);
+    FUZZ_CHECK(r.items.size() + r.refused.size() == nonBlank, text);
+    for (const QString& item : r.items)
+        FUZZ_CHECK(isWellFormedItem(item) && item == item.trimmed() && !item.isEmpty(), text);
+    int before = 0;
+    for (const int line : r.refused) {
+        FUZZ_CHECK(line > before && line <= lines.size() && !lines[line - 1].trimmed().isEmpty(), text);
+        before = line;
+    }
+    FUZZ_CHECK(pasteRefusalMessage(r.refused).isEmpty() == r.refused.isEmpty(), text);
+
+    const PasteReading again = readPastedText(copyText(r.items, -1));
+    FUZZ_CHECK(again.items == r.items && again.refused.isEmpty(), text);
+    return 0;
+}
