@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "orlinde/eventscommandline.h"
 
+#include <algorithm>
+#include <optional>
+#include <string>
 #include <QCoreApplication>
 #include <QTextStream>
 #include "almanac/dayeventlines.h"
