@@ -31,6 +31,12 @@ std::string bodyName(const Body& body, const StarCatalogue& catalogue)
     return row ? std::string(row->boxName) : std::string("?");
 }
 
+bodies::Theory bodyTheory(BodyKind kind)
+{
+    const bodies::BodyRow* row = bodies::bodyRowOfKind(kind);
+    return row ? row->theory : bodies::Theory::StarCatalogue;
+}
+
 bool hasSemiDiameter(BodyKind kind)
 {
     const bodies::BodyRow* row = bodies::bodyRowOfKind(kind);

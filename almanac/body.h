@@ -26,6 +26,9 @@ enum class AriesUse { Refused, Allowed };
 Outcome<Body> findBody(const std::string& name, const StarCatalogue& catalogue, AriesUse aries);
 std::string bodyName(const Body& body, const StarCatalogue& catalogue);
 
+// What places a body of that kind, from the body table: the star catalogue for a star.
+bodies::Theory bodyTheory(BodyKind kind);
+
 bool hasSemiDiameter(BodyKind kind);       // Sun, Moon
 bool hasHorizontalParallax(BodyKind kind); // Moon, Venus, Mars
 

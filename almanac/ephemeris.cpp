@@ -51,14 +51,15 @@ Outcome<AlmanacEntry> almanacEntry(const Body& body, const Instant& instant, con
         return refuse(problem);
     if (!std::isfinite(instant.utSeconds) || instant.utSeconds < 0.0 || instant.utSeconds >= 86400.0)
         return refuse("the UT lies outside 0:00:00 to 23:59:59");
-    const bool star = body.kind == BodyKind::Star;
+    const bodies::Theory theory = bodyTheory(body.kind);
+    const bool star = theory == bodies::Theory::StarCatalogue;
     if (star && (body.star < 0 || static_cast<std::size_t>(body.star) >= catalogue.stars.size()))
         return refuse("the star is not in the star catalogue");
 
     const SkyFrame f = skyFrameAt(instant);
     AlmanacEntry e;
     e.ghaAriesDegrees = f.gast * radToDeg;
-    if (body.kind == BodyKind::Aries) {
+    if (theory == bodies::Theory::SiderealTime) {
         e.ghaDegrees = e.ghaAriesDegrees;
         return Outcome<AlmanacEntry>::ok(e);
     }

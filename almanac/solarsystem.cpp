@@ -69,13 +69,13 @@ void moonGeocentric(double jdTt, double out[3])
 void placeAtLightTime(BodyKind kind, const SkyFrame& f, double tau, double out[3])
 {
     const double t1 = f.tt[0], t2 = f.tt[1] - tau;
-    switch (kind) {
-    case BodyKind::Sun:
+    switch (bodyTheory(kind)) {
+    case bodies::Theory::EarthOrbit:
         // The Sun about the barycentre, moved back over the light time.
         for (int i = 0; i < 3; ++i)
             out[i] = -f.earthHelio[0][i] - (f.earthBary[1][i] - f.earthHelio[1][i]) * tau;
         return;
-    case BodyKind::Moon: {
+    case bodies::Theory::LunarTheory: {
         double moon[3];
         moonGeocentric(t1 + t2, moon);
         // The Moon at t − τ about the Earth of t − τ, and that Earth from the Earth of t.
@@ -83,6 +83,7 @@ void placeAtLightTime(BodyKind kind, const SkyFrame& f, double tau, double out[3
             out[i] = moon[i] - f.earthBary[1][i] * tau;
         return;
     }
+    case bodies::Theory::PlanetTheory:
     default: {
         double helio[3];
         planetHelio(kind, t1 + t2, helio);
@@ -99,7 +100,8 @@ void astrometricGeocentric(BodyKind kind, const SkyFrame& frame, double place[3]
 {
     countAlmanacEvaluation();
     double tau = 0.0;
-    if (kind == BodyKind::Venus || kind == BodyKind::Mars || kind == BodyKind::Jupiter || kind == BodyKind::Saturn) {
+    const bodies::Theory theory = bodyTheory(kind);
+    if (theory == bodies::Theory::PlanetTheory) {
         // VSOP87 is the slow part of a sight: the light time comes from ERFA's quick
         // eraPlan94 (its distance is good to a few thousand km, a hundredth of a second
         // of light), and VSOP87 is evaluated once, at the time the light left.
@@ -114,7 +116,7 @@ void astrometricGeocentric(BodyKind kind, const SkyFrame& frame, double place[3]
         placeAtLightTime(kind, frame, tau, place);
         return;
     }
-    if (kind == BodyKind::Moon) {
+    if (theory == bodies::Theory::LunarTheory) {
         // ELP is the slow part: the light time (1.3 s) comes from ERFA's quick eraMoon98,
         // good to a few km (10 ns of light), and ELP is evaluated once, when the light left.
         double pv[2][3];
