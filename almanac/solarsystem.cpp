@@ -30,7 +30,8 @@ void planetHelio(BodyKind kind, double jdTt, double out[3])
 
 // ELP 2000-82B truncated where libnova's precision argument drops terms below 1e-7:
 // within 0.005' (1.3e-6 rad) and 0.6 km of the full series over 1900-2100, at about
-// 90 us a call against 2 ms for the full series (1e-6 would be 65 us and 0.04').
+// 90 us a call against 2 ms for the full series (1e-6 would be 65 us and 0.04'; 1e-7 rad
+// itself, 0.0003', needs 2e-9 and 300 to 450 us).
 constexpr double lunarTheoryPrecision = 1e-7;
 
 // ELP's axes (the mean ecliptic and equinox of J2000) to the GCRS: the ecliptic turned
