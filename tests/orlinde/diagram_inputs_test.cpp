@@ -134,27 +134,26 @@ TEST(DiagramInputs, EveryEditOfTheWindowSignalsOnce)
          [](const DiagramInputs& in) { return in.time().sha == 80.0f; }},
         {"display button", [](Window& w) { w.ui().display->press(); },
          [](const DiagramInputs& in) { return in.displayMode() == DisplayMode::Time; }},
-        {"display into great circle (co-D rewritten)",
-         [](Window& w) {
-             w.ui().display->press();
-             w.ui().Ho->setText(QStringLiteral("20.5"));
-             QSignalSpy later(&w.f().inputs(), &DiagramInputs::changed);
-             w.ui().display->press();
-             EXPECT_EQ(later.count(), 1);
-         },
-         [](const DiagramInputs& in) {
-             return in.displayMode() == DisplayMode::GreatCircle && in.text(InputText::Ho) == QLatin1String("20");
-         }},
     };
     for (const auto& row : rows) {
         Window w;
         QSignalSpy spy(&w.f().inputs(), &DiagramInputs::changed);
         row.edit(w);
         SCOPED_TRACE(row.name);
-        if (std::string(row.name).rfind("display into", 0) != 0) {
-            EXPECT_EQ(spy.count(), 1);
-        }
+        EXPECT_EQ(spy.count(), 1);
         EXPECT_TRUE(row.holds(w.f().inputs()));
+    }
+    // Into the great-circle view co-D is written again from its bar: the mode and the
+    // text are one change.
+    {
+        Window w;
+        w.ui().display->press();
+        w.ui().Ho->setText(QStringLiteral("20.5"));
+        QSignalSpy spy(&w.f().inputs(), &DiagramInputs::changed);
+        w.ui().display->press();
+        EXPECT_EQ(spy.count(), 1);
+        EXPECT_EQ(w.f().inputs().displayMode(), DisplayMode::GreatCircle);
+        EXPECT_EQ(w.f().inputs().text(InputText::Ho), QStringLiteral("20"));
     }
     // An edit that leaves every value as it was changes nothing.
     Window w;
