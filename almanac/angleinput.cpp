@@ -5,6 +5,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <string_view>
 
 namespace almanac {
 
@@ -35,15 +36,36 @@ bool readDecimal(std::string_view text, bool allowSign, double& out)
 
 std::string quoted(const std::string& what, const std::string& text) { return "the " + what + " \"" + text + "\""; }
 
-// Degrees and minutes, or decimal degrees, unsigned.
+// The almanac's marks, in UTF-8: the degree sign, and the prime or the apostrophe that
+// stands for it after the minutes.
+constexpr std::string_view degreeSign = "\xC2\xB0";
+constexpr std::string_view minuteMarks[] = {"\xE2\x80\xB2", "'"};
+
+// Degrees and minutes, or decimal degrees, unsigned; with or without the almanac's marks.
 bool readAngle(const std::string& text, double& degrees)
 {
-    const std::string t = trimmed(text);
-    const std::size_t blank = t.find(' ');
-    if (blank == std::string::npos)
-        return readDecimal(t, false, degrees);
-    const std::string degPart = t.substr(0, blank);
-    const std::string minPart = trimmed(t.substr(blank + 1));
+    std::string t = trimmed(text);
+    bool minuteMark = false;
+    for (const std::string_view mark : minuteMarks) {
+        if (t.size() > mark.size() && t.compare(t.size() - mark.size(), mark.size(), mark) == 0) {
+            t = trimmed(t.substr(0, t.size() - mark.size()));
+            minuteMark = true;
+            break;
+        }
+    }
+    std::string degPart, minPart;
+    if (const std::size_t sign = t.find(degreeSign); sign != std::string::npos) {
+        degPart = trimmed(t.substr(0, sign));
+        minPart = trimmed(t.substr(sign + degreeSign.size()));
+    } else if (const std::size_t blank = t.find(' '); blank != std::string::npos) {
+        degPart = t.substr(0, blank);
+        minPart = trimmed(t.substr(blank + 1));
+    } else {
+        degPart = t;
+    }
+    // A minute mark needs minutes before it.
+    if (minPart.empty())
+        return !minuteMark && readDecimal(degPart, false, degrees);
     double d = 0.0, m = 0.0;
     if (degPart.find('.') != std::string::npos || !readDecimal(degPart, false, d) || !readDecimal(minPart, false, m))
         return false;
@@ -53,16 +75,34 @@ bool readAngle(const std::string& text, double& degrees)
     return true;
 }
 
+// The hemisphere letter of `t`, lower case, written after the angle or before it; the
+// angle's text is left in `angle`. None when the letter is neither or stands on both sides.
+char hemisphereLetter(const std::string& t, char pos, char neg, std::string& angle)
+{
+    const auto isLetter = [&](char c) {
+        const char l = lowerAscii(std::string(1, c))[0];
+        return l == pos || l == neg ? l : '\0';
+    };
+    if (t.empty())
+        return '\0';
+    const char before = isLetter(t.front()), after = t.size() > 1 ? isLetter(t.back()) : '\0';
+    if ((before != '\0') == (after != '\0'))
+        return '\0';
+    angle = before != '\0' ? t.substr(1) : t.substr(0, t.size() - 1);
+    return before != '\0' ? before : after;
+}
+
 Outcome<double> parseHemisphere(const std::string& text, const std::string& what, char positive, char negative,
                                 double limit)
 {
     const std::string t = trimmed(text);
-    const char letter = t.empty() ? '\0' : lowerAscii(t.substr(t.size() - 1))[0];
     const char pos = static_cast<char>(positive - 'A' + 'a'), neg = static_cast<char>(negative - 'A' + 'a');
-    if (letter != pos && letter != neg)
+    std::string angle;
+    const char letter = hemisphereLetter(t, pos, neg, angle);
+    if (letter == '\0')
         return Outcome<double>::refused(quoted(what, text) + " needs " + positive + " or " + negative + " after it");
     double degrees = 0.0;
-    if (!readAngle(t.substr(0, t.size() - 1), degrees))
+    if (!readAngle(angle, degrees))
         return Outcome<double>::refused(quoted(what, text) + " is not an angle such as \"24 05.0" + positive
                                         + "\" or 24.0833" + positive);
     if (degrees > limit)
@@ -70,15 +110,15 @@ Outcome<double> parseHemisphere(const std::string& text, const std::string& what
     return Outcome<double>::ok(letter == neg ? -degrees : degrees);
 }
 
-Outcome<double> parseNumberInRange(const std::string& text, const std::string& what, double low, double high,
+Outcome<double> parseNumberInRange(const std::string& text, const std::string& what, ValueRange range,
                                    const std::string& unit)
 {
     double v = 0.0;
     if (!readDecimal(trimmed(text), true, v))
         return Outcome<double>::refused(quoted(what, text) + " is not a number");
-    if (v < low || v > high)
-        return Outcome<double>::refused(quoted(what, text) + " lies outside " + std::to_string(static_cast<int>(low))
-                                        + " to " + std::to_string(static_cast<int>(high)) + " " + unit);
+    if (!range.contains(v))
+        return Outcome<double>::refused(quoted(what, text) + " lies outside " + std::to_string(static_cast<int>(range.low))
+                                        + " to " + std::to_string(static_cast<int>(range.high)) + " " + unit);
     return Outcome<double>::ok(v);
 }
 
@@ -112,7 +152,7 @@ Outcome<double> parseEastWest(const std::string& text, const std::string& what)
 
 Outcome<double> parseSignedMinutes(const std::string& text, const std::string& what)
 {
-    return parseNumberInRange(text, what, -600.0, 600.0, "minutes");
+    return parseNumberInRange(text, what, indexCorrectionRangeMinutes, "minutes");
 }
 
 Outcome<double> parseHeightOfEye(const std::string& text)
@@ -131,8 +171,9 @@ Outcome<double> parseHeightOfEye(const std::string& text)
         if (!readDecimal(trimmed(t.substr(0, t.size() - suffix.size())), false, v))
             break;
         const double metres = v * u.metres;
-        if (metres > 1000.0)
-            return Outcome<double>::refused(quoted("height of eye", text) + " is above 1000 m");
+        if (!heightOfEyeRangeMetres.contains(metres))
+            return Outcome<double>::refused(quoted("height of eye", text) + " is above "
+                                            + std::to_string(static_cast<int>(heightOfEyeRangeMetres.high)) + " m");
         return Outcome<double>::ok(metres);
     }
     return Outcome<double>::refused(quoted("height of eye", text) + " is not a height such as 3m or 10ft");
@@ -154,12 +195,12 @@ Outcome<Limb> parseLimb(const std::string& text)
 
 Outcome<double> parseTemperature(const std::string& text)
 {
-    return parseNumberInRange(text, "temperature", -80.0, 60.0, "°C");
+    return parseNumberInRange(text, "temperature", temperatureRangeC, "°C");
 }
 
 Outcome<double> parsePressure(const std::string& text)
 {
-    return parseNumberInRange(text, "pressure", 500.0, 1100.0, "hPa");
+    return parseNumberInRange(text, "pressure", pressureRangeHpa, "hPa");
 }
 
 } // namespace almanac

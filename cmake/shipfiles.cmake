@@ -3,7 +3,7 @@
 # Files a program reads at run time (question files, sounds): copied beside the target's
 # executable whenever one of them changes, where the program finds them in a build tree,
 # and installed by `cmake --install` into the program's data folder
-# share/celestial-navigation-suite/<target>/ (platform::dataFilePath looks there when they
+# share/celestial-navigation-suite/<target>/ (platform::dataFilePath of platform/files looks there when they
 # are not beside the executable) unless NO_INSTALL is given. Relative names are taken
 # from the calling folder. The files are also remembered per target (global property
 # SUITE_SHIPPED_<target>), so that tests/ can copy them beside the test executables.

@@ -75,8 +75,14 @@ then shown on the diagram. It takes the <b>Body</b>, <b>UT</b>, <b>Lat</b> and
 <b>Lon</b> of this window (Lat and Lon are the assumed position, such as 38N and
 24.3926E or 39 50.6N) and adds:</p>
 <ul>
-<li><b>Date</b> of the sight, as 2026-12-20 (today when the window opens); the almanac
-covers 1900 to 2100.</li>
+<li><b>Date</b> of the sight, as 2026-12-20 (today when the window first opens; what you
+type stays while orlinde runs, even when you close the window); the almanac covers 1900
+to 2100.</li>
+<li>The <b>UT</b> is UT1, the time of the Earth's rotation. The UTC of the time signals
+differs from it by less than 0.9 s, which is up to 0.23&prime; of GHA: a correction
+(DUT1) that the broadcast signals give, and that a sight to a tenth of a minute may
+need. The almanac places the bodies at TT = UT1 + &Delta;T, with &Delta;T from the
+polynomial expressions of Espenak and Meeus (NASA/TP-2006-214141).</li>
 <li><b>Hs</b>: the sextant altitude, in degrees and minutes (24 05.0) or decimal degrees
 (24.0833). Without it the window still gives the almanac and the reduction.</li>
 <li><b>IC</b>: the index correction in minutes, added (negative when the index error is
@@ -84,20 +90,27 @@ on the arc); <b>Height of eye</b> in metres or feet, for the dip; <b>Limb</b>: t
 or upper limb of the Sun or Moon, or its centre; <b>Temp</b> and <b>Pressure</b> for the
 refraction (10 &deg;C and 1010 hPa unless you change them).</li>
 </ul>
-<p>The window shows the almanac's figures (GHA, Dec, SHA of a star), the LHA
+<p>Until you enter a body and a UT in this window, the Sight window says so in one line.
+It shows the almanac's figures (GHA, Dec, SHA of a star, GHA Aries for a star, HP of the
+Moon, Venus and Mars), the LHA
 (GHA plus east longitude), each correction from Hs to Ho, one a line (IC, dip, the
 apparent altitude Ha, refraction, semi-diameter, parallax), the observed altitude
 <b>Ho</b>, the computed altitude <b>Hc</b> and azimuth <b>Zn</b> from the assumed
 position, and the intercept Ho &minus; Hc in miles, <b>T</b> (toward) or <b>A</b>
 (away). When this window's Zn and Ho boxes hold your own figures, it shows how far they
 are from the computed Zn and Hc. Everything follows as you type, in either window; a
-field it cannot read says why beside it, and nothing is computed until it is put
-right.</p>
+field it cannot read says why beside it, and each figure still shows when the fields it
+needs read (a mistyped Hs leaves the almanac, LHA, Hc and Zn standing). Each step is
+shown rounded to 0.1&prime; while Ho is worked from the unrounded steps, so the steps may
+add to 0.1&prime; more or less than Ho: a line under the fields, and under Ho on the
+printed form, says so. Naming a star in the Body box, picked or typed in full, puts its
+SHA into the SHA box.</p>
 <ul>
 <li><b>Show on Diagram</b> turns to the meridian diagram and writes the computed Dec,
 t (or LHA), SHA, Zn and Hc into this window's boxes: the two crossings meet.</li>
 <li><b>Copy LOP</b> copies the line of position as the plotting sheet (varnaby) reads
-it, such as <i>a 0.8 T, z 205.2, L 38 0.0 N, Lo 24 23.6 E</i>; it needs an Hs.</li>
+it, such as <i>a 0.8 T, z 205.2, L 38 0.0 N, Lo 24 23.6 E</i>, and says under the
+fields what it copied, with the sight's body and UT; it needs an Hs.</li>
 <li><b>Print</b> prints the worked sight form: what you gave, the almanac, the
 corrections and the reduction. <b>Ctrl+Shift+P</b> in the Sight window shows it
 first.</li>

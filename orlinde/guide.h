@@ -2,7 +2,7 @@
 #pragma once
 // The program's guide, opened by F1: what the window shows, what each input means, the
 // mouse and the keys, and a glossary of the terms the diagrams show, whose definitions
-// are the quiz's (the item file "q.txt" that ships beside the program too).
+// are the quiz's (its item file "q.txt", which ships once, in the quiz's data folder).
 
 #include <QStringList>
 #include "suite/helpwindow.h"
@@ -17,7 +17,7 @@ QStringList glossaryTerms();
 // The guide, with the glossary read from `itemFile`.
 suite::HelpPage guidePage(const QString& itemFile);
 // The window's actionGuide (F1), which opens the guide, its glossary read from the
-// "q.txt" beside the program then; owned by window.
+// quiz's "q.txt" then; owned by window.
 QAction* addGuideAction(QWidget& window);
 
 } // namespace orlinde

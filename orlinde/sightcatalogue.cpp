@@ -2,14 +2,14 @@
 #include "orlinde/sightcatalogue.h"
 
 #include <QFile>
-#include "suite/datafiles.h"
+#include "platform/files/datafiles.h"
 
 namespace orlinde {
 
 const almanac::Outcome<almanac::StarCatalogue>& shippedStarCatalogue()
 {
     static const almanac::Outcome<almanac::StarCatalogue> catalogue = almanac::loadStarCatalogue(
-        QFile::encodeName(suite::dataFilePath(QStringLiteral("orlinde"), QStringLiteral("stars.txt"))).toStdString());
+        QFile::encodeName(platform::dataFilePath(QStringLiteral("orlinde"), QStringLiteral("stars.txt"))).toStdString());
     return catalogue;
 }
 

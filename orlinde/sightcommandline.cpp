@@ -5,6 +5,7 @@
 #include <string>
 #include <QCoreApplication>
 #include <QTextStream>
+#include "almanac/body.h"
 #include "almanac/sightlines.h"
 #include "orlinde/sightcatalogue.h"
 #include "suite/commandline.h"
@@ -26,9 +27,9 @@ struct SightOption {
 };
 
 const SightOption sightOptions[] = {
-    {"date", "date", "The date of the sight, YYYY-MM-DD (with --almanac or --reduce).", true,
+    {"date", "date", "The date of the sight, YYYY-MM-DD (with --almanac or --reduce), or of the day (with --events).", true,
      &almanac::SightOptionTexts::date},
-    {"hs", "angle", "Sextant altitude, such as \"24 05.0\" or 24.0833 (with --reduce).", false,
+    {"hs", "angle", "Sextant altitude, such as \"24 05.0\", 24°05.0′ or 24.0833 (with --reduce).", false,
      &almanac::SightOptionTexts::hs},
     {"lha", "angle", "Local hour angle, with --dec instead of a body (with --reduce); t 8 18.1 E is \"351 41.9\".",
      false, &almanac::SightOptionTexts::lha},
@@ -57,6 +58,39 @@ const SightOption sharedOptions[] = {
 
 // The window's options that mean nothing without a window.
 const char* const windowOnlyOptions[] = {"t", "z", "ho", "sha", "mode", "ellipse", "export", "form", "screenshot"};
+
+// The options of a reduction that count only beside others: each is refused without
+// them, as it would do nothing. `needs` names the options, any of which it needs.
+struct Dependent {
+    const char* name;
+    const char* needs[2];
+    const char* refusal;
+};
+const Dependent dependentOptions[] = {
+    {"ic", {"hs"}, "--ic needs --hs"},
+    {"height", {"hs"}, "--height needs --hs"},
+    {"limb", {"hs"}, "--limb needs --hs"},
+    {"temp", {"hs"}, "--temp needs --hs"},
+    {"pressure", {"hs"}, "--pressure needs --hs"},
+    {"date", {"body"}, "--date needs --body (the reduction by --dec takes no date)"},
+    {"ut", {"body"}, "--ut needs --body (the reduction by --dec takes no time)"},
+    {"lon", {"body", "gha"}, "--lon needs --body or --gha (with --lha it is not used)"},
+};
+
+// Why the options given to --reduce do nothing, or an empty text.
+QString unusedReduceOption(const QCommandLineParser& parser)
+{
+    for (const Dependent& d : dependentOptions) {
+        if (!parser.isSet(QString::fromLatin1(d.name)))
+            continue;
+        bool needed = false;
+        for (const char* n : d.needs)
+            needed = needed || (n && parser.isSet(QString::fromLatin1(n)));
+        if (!needed)
+            return QString::fromLatin1(d.refusal);
+    }
+    return {};
+}
 
 QString name(const char* n) { return QString::fromLatin1(n); }
 
@@ -124,11 +158,20 @@ QString SightCommandLine::check()
         take(o);
     if (!misplaced.isEmpty())
         return misplaced;
+    if (!almanacAsked)
+        if (const QString unused = unusedReduceOption(parser); !unused.isEmpty())
+            return unused;
 
     const auto& catalogue = shippedStarCatalogue();
     if (!catalogue) {
         failure_ = QString::fromStdString(catalogue.error);
         return {};
+    }
+    // Aries is a point of the sky, not a body seen: known, but with no altitude.
+    if (!almanacAsked && texts.body) {
+        const auto body = almanac::findBody(*texts.body, *catalogue, almanac::AriesUse::Allowed);
+        if (body && body->kind == almanac::BodyKind::Aries)
+            return QStringLiteral("Aries has no altitude to reduce");
     }
     almanac::Outcome<std::vector<std::string>> lines;
     if (almanacAsked) {

@@ -2,11 +2,18 @@
 #pragma once
 // The Sight window's inputs read into a sight to reduce, without a window: the texts as
 // the fields hold them (the body, UT, latitude and longitude are the diagram window's),
-// each field's refusal beside it, and the sight worked from them.
+// each field's refusal beside it, and each figure worked as far as its own inputs read.
 //
 // Empty fields read as their defaults: no Hs (the reduction without the corrections),
 // IC 0, height of eye 0, 10 °C, 1010 hPa. The other fields read as the command line
-// reads them (almanac/angleinput.h, almanac/civiltime.h).
+// reads them (almanac/angleinput.h, almanac/civiltime.h). A shared field that still
+// holds its designed start text (the Body box empty, UT "hh:mm:ss") is not entered yet:
+// no refusal beside it, one calm line instead.
+//
+// Each figure needs only its own inputs: the almanac's figures the body, date and UT;
+// the LHA those and Lon; Hc and Zn also Lat; the corrections and Ho the Hs, the conditions
+// and the body's disc (from the almanac for the Sun, Moon, Venus and Mars); the intercept
+// both. So a malformed Hs leaves the almanac and the reduction standing.
 
 #include <array>
 #include <optional>
@@ -18,6 +25,9 @@ namespace orlinde {
 enum class SightField { Body, Ut, Lat, Lon, Date, Hs, Ic, Height, Limb, Temp, Pressure };
 inline constexpr std::size_t sightFieldCount = 11;
 
+// The diagram window's UT box as designed, before anything is typed in it.
+inline constexpr char utStartText[] = "hh:mm:ss";
+
 struct SightTexts {
     QString body, ut, lat, lon;   // the diagram window's fields
     QString date, hs, ic, height, heightUnit, limb, temp, pressure;
@@ -26,11 +36,22 @@ struct SightTexts {
 struct SightReading {
     // Each field's refusal, empty where it reads.
     std::array<QString, sightFieldCount> errors;
-    // With every field read: the sight, and its work or what the work refused (an
-    // apparent altitude below 0°), which `workError` names.
+    // "Enter the body and UT in the diagram window" while either is not entered yet.
+    QString prompt;
+
+    // Each figure that its own inputs allow.
+    std::optional<almanac::Body> body;
+    std::optional<almanac::AlmanacEntry> entry;
+    std::optional<double> lhaDegrees;              // needs no latitude
+    std::optional<almanac::Reduction> reduction;
+    std::optional<almanac::AltitudeCorrections> corrections;
+    std::optional<double> interceptMiles;
+    // What the almanac or the corrections refused (an apparent altitude below 0°).
+    QString workError;
+
+    // With every field read and nothing refused: the whole sight and its work.
     std::optional<almanac::SightRequest> request;
     std::optional<almanac::SightWork> work;
-    QString workError;
 
     QString& error(SightField f) { return errors[std::size_t(f)]; }
     const QString& error(SightField f) const { return errors[std::size_t(f)]; }

@@ -2,6 +2,8 @@
 #include "orlinde/sightsheet.h"
 
 #include <cmath>
+#include <string>
+#include <QCoreApplication>
 #include "almanac/almanactext.h"
 
 namespace orlinde {
@@ -10,11 +12,27 @@ namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
-QString twoDecimals(double v)
+QString decimals(double v, int places)
 {
+    QString s = QString::number(v, 'f', places);
     // A figure that rounds to zero prints without a sign.
-    const QString s = QString::number(v, 'f', 2);
-    return s == QLatin1String("-0.00") ? QStringLiteral("0.00") : s;
+    if (s.startsWith(QLatin1Char('-')) && s.mid(1) == QString::number(0.0, 'f', places))
+        s.remove(0, 1);
+    return s;
+}
+
+QString twoDecimals(double v) { return decimals(v, 2); }
+
+// A printed figure in tenths of an arc-minute, read back as the navigator adds it:
+// "+16.3" (minutes) or "24 05.0", "-2 05.3" (degrees and minutes).
+long long printedTenths(const std::string& printed)
+{
+    const QString s = QString::fromStdString(printed);
+    const bool negative = s.startsWith(QLatin1Char('-'));
+    const QStringList parts = s.mid(negative || s.startsWith(QLatin1Char('+')) ? 1 : 0).split(QLatin1Char(' '));
+    const double minutes = parts.size() == 2 ? parts[0].toDouble() * 60.0 + parts[1].toDouble() : parts[0].toDouble();
+    const long long tenths = std::llround(minutes * 10.0);
+    return negative ? -tenths : tenths;
 }
 
 // Degrees in [0, 360) after rounding to two decimals.
@@ -26,12 +44,9 @@ double below360(double degrees)
 
 } // namespace
 
-std::vector<SheetRow> almanacRows(const almanac::SightWork& work)
+std::vector<SheetRow> almanacRows(const almanac::AlmanacEntry& e)
 {
     std::vector<SheetRow> rows;
-    if (!work.entry)
-        return rows;
-    const almanac::AlmanacEntry& e = *work.entry;
     rows.push_back({QStringLiteral("GHA"), q(almanac::formatAngle360(e.ghaDegrees))});
     rows.push_back({QStringLiteral("Dec"), q(almanac::formatDeclination(e.decDegrees))});
     if (e.shaDegrees)
@@ -44,18 +59,15 @@ std::vector<SheetRow> almanacRows(const almanac::SightWork& work)
     return rows;
 }
 
-std::vector<SheetRow> correctionRows(const almanac::SightRequest& request, const almanac::SightWork& work)
+std::vector<SheetRow> correctionRows(const almanac::AltitudeCorrections& c, almanac::BodyKind kind)
 {
     std::vector<SheetRow> rows;
-    if (!work.corrections)
-        return rows;
-    const almanac::AltitudeCorrections& c = *work.corrections;
     rows.push_back({QStringLiteral("Hs"), q(almanac::formatDegreesMinutes(c.hsDegrees))});
     rows.push_back({QStringLiteral("IC"), q(almanac::formatCorrection(c.indexCorrectionMinutes))});
     rows.push_back({QStringLiteral("Dip"), q(almanac::formatCorrection(c.dipMinutes))});
     rows.push_back({QStringLiteral("Ha"), q(almanac::formatDegreesMinutes(c.haDegrees))});
     rows.push_back({QStringLiteral("Refraction"), q(almanac::formatCorrection(c.refractionMinutes))});
-    if (request.almanac && almanac::hasSemiDiameter(request.almanac->body.kind))
+    if (almanac::hasSemiDiameter(kind))
         rows.push_back({QStringLiteral("SD"), q(almanac::formatCorrection(c.sdMinutes))});
     rows.push_back({QStringLiteral("Parallax"), q(almanac::formatCorrection(c.parallaxMinutes))});
     return rows;
@@ -75,6 +87,29 @@ std::vector<SheetRow> reductionRows(const almanac::SightWork& work)
     return rows;
 }
 
+QString rowValue(const std::vector<SheetRow>& rows, const QString& label)
+{
+    for (const SheetRow& r : rows)
+        if (r.label == label)
+            return r.value;
+    return {};
+}
+
+QString stepsNote(const almanac::AltitudeCorrections& c, almanac::BodyKind kind)
+{
+    const std::vector<SheetRow> rows = correctionRows(c, kind);
+    long long sum = 0;
+    for (const SheetRow& row : rows)
+        if (row.label != QLatin1String("Ha"))
+            sum += printedTenths(row.value.toStdString());
+    const std::string ho = almanac::formatDegreesMinutes(c.hoDegrees);
+    if (sum == printedTenths(ho))
+        return {};
+    return QCoreApplication::translate("orlinde::SightWindow",
+                                       "The printed steps add to %1: Ho is worked from the unrounded steps")
+        .arg(q(almanac::formatDegreesMinutes(double(sum) / 600.0)));
+}
+
 QString znDifference(double boxZn, double znDegrees)
 {
     double d = std::fmod(boxZn - znDegrees, 360.0);
@@ -90,11 +125,10 @@ QString hoDifference(double boxHo, double hcDegrees)
     return q(almanac::formatCorrection((boxHo - hcDegrees) * 60.0));
 }
 
-DiagramTexts diagramTexts(const almanac::SightWork& work, bool lhaMode)
+DiagramTexts diagramTexts(const almanac::AlmanacEntry& entry, const almanac::Reduction& r, bool lhaMode)
 {
     DiagramTexts t;
-    const almanac::Reduction& r = work.reduction;
-    const double dec = work.entry ? work.entry->decDegrees : 0.0;
+    const double dec = entry.decDegrees;
     t.dec = twoDecimals(std::fabs(dec)) + (dec >= 0 ? QLatin1Char('N') : QLatin1Char('S'));
     const double lha = below360(r.lhaDegrees);
     if (lhaMode)
@@ -103,11 +137,17 @@ DiagramTexts diagramTexts(const almanac::SightWork& work, bool lhaMode)
         t.t = twoDecimals(lha) + QLatin1Char('W');
     else
         t.t = twoDecimals(360.0 - lha) + QLatin1Char('E');
-    if (work.entry && work.entry->shaDegrees)
-        t.sha = twoDecimals(below360(*work.entry->shaDegrees));
+    t.sha = diagramSha(entry);
     t.zn = twoDecimals(below360(r.znDegrees));
-    t.ho = twoDecimals(r.hcDegrees);
+    t.ho = decimals(r.hcDegrees, 3);
     return t;
+}
+
+std::optional<QString> diagramSha(const almanac::AlmanacEntry& entry)
+{
+    if (!entry.shaDegrees)
+        return std::nullopt;
+    return twoDecimals(below360(*entry.shaDegrees));
 }
 
 } // namespace orlinde

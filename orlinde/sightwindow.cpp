@@ -4,7 +4,7 @@
 #include <QDate>
 #include <QKeySequence>
 #include <QAction>
-#include "orlinde/form1.h"
+#include "orlinde/diagraminputs.h"
 #include "orlinde/guide.h"
 #include "suite/aboutbox.h"
 #include "suite/actionmenu.h"
@@ -12,6 +12,8 @@
 #include "suite/tooltips.h"
 #include "orlinde/sightcatalogue.h"
 #include "orlinde/sightconditions.h"
+#include "orlinde/fittedcaption.h"
+#include "almanac/almanactext.h"
 #include "orlinde/sightsheet.h"
 #include "platform/controls/button.h"
 #include "platform/controls/checkbox.h"
@@ -19,6 +21,7 @@
 #include "platform/controls/label.h"
 #include "platform/controls/textbox.h"
 #include "platform/messages.h"
+#include "platform/settings.h"
 #include "platform/programenv.h"
 #include <QSettings>
 
@@ -34,19 +37,10 @@ QString joinRows(const std::vector<SheetRow>& rows)
     return lines.join(QLatin1Char('\n'));
 }
 
-// The value of the row labelled `label`, empty when there is none.
-QString rowValue(const std::vector<SheetRow>& rows, const QString& label)
-{
-    for (const SheetRow& r : rows)
-        if (r.label == label)
-            return r.value;
-    return {};
-}
-
 } // namespace
 
-SightWindow::SightWindow(Form1& form)
-    : QWidget(&form, Qt::Window), form_(form)
+SightWindow::SightWindow(DiagramInputs& inputs, QWidget* owner)
+    : QWidget(owner, Qt::Window), inputs_(inputs), lastBody_(inputs.text(InputText::Body))
 {
     buildControls();
     ui.sightDate->setText(QDate::currentDate().toString(Qt::ISODate));
@@ -59,7 +53,7 @@ SightWindow::SightWindow(Form1& form)
 
 void SightWindow::showKeptConditions()
 {
-    const SightTexts texts = withKeptConditions(readTexts(), platform::savedSightConditions());
+    const SightTexts texts = withKeptConditions(readTexts(), savedObservingConditions());
     ui.sightHeight->setText(texts.height);
     ui.sightHeightUnit->setText(texts.heightUnit);
     ui.sightIc->setText(texts.ic);
@@ -69,10 +63,10 @@ void SightWindow::showKeptConditions()
 
 void SightWindow::keepConditions()
 {
-    const platform::SightConditions now = conditionsToKeep(st.texts, st.reading);
+    const ObservingConditions now = conditionsToKeep(st.texts, st.reading);
     if (sameConditions(now, kept_))
         return;
-    if (!platform::saveSightConditions(now)) {
+    if (!saveObservingConditions(now)) {
         // Once, not at every key: the fields work on, only the next run starts as designed.
         if (!keepFailed_) {
             keepFailed_ = true;
@@ -89,22 +83,23 @@ void SightWindow::keepConditions()
 
 SightWindow::~SightWindow()
 {
-    // The diagram window's fields outlive this window only by moments; no handler may
-    // run on a window half gone.
+    // The diagram's inputs outlive this window only by moments; no handler may run on a
+    // window half gone.
     for (QObject* child : findChildren<QObject*>())
         child->disconnect(this);
+    inputs_.disconnect(this);
 }
 
 void SightWindow::connectEvents()
 {
-    const Form1Controls& main = form_.controls();
     for (platform::TextBox* box : {ui.sightDate, ui.sightHs, ui.sightIc, ui.sightHeight, ui.sightTemp,
-                                   ui.sightPressure, main.UT, main.Lat, main.lon, main.Z, main.Ho})
+                                   ui.sightPressure})
         connect(box, &platform::TextBox::change, this, &SightWindow::updateSight);
-    for (platform::ComboBox* box : {ui.sightHeightUnit, ui.sightLimb, main.body}) {
+    for (platform::ComboBox* box : {ui.sightHeightUnit, ui.sightLimb}) {
         connect(box, &platform::ComboBox::change, this, &SightWindow::updateSight);
         connect(box, &platform::ComboBox::click, this, &SightWindow::updateSight);
     }
+    connect(&inputs_, &DiagramInputs::changed, this, &SightWindow::inputsChange);
     // After updateSight, so that the conditions are kept as they now read.
     for (platform::TextBox* box : {ui.sightIc, ui.sightHeight, ui.sightTemp, ui.sightPressure})
         connect(box, &platform::TextBox::change, this, &SightWindow::keepConditions);
@@ -127,18 +122,18 @@ void SightWindow::connectActions()
     suite::setToolTip(ui.sightPrint, made.front());
     addGuideAction(*this);
     zoom_ = new suite::FormZoom(this);
+    connect(zoom_, &suite::FormZoom::zoomChanged, this, &SightWindow::refitCaptions);
     suite::addAboutAction(this);
     suite::installActionMenu(this);
 }
 
 SightTexts SightWindow::readTexts() const
 {
-    const Form1Controls& main = form_.controls();
     SightTexts t;
-    t.body = main.body->text();
-    t.ut = main.UT->text();
-    t.lat = main.Lat->text();
-    t.lon = main.lon->text();
+    t.body = inputs_.text(InputText::Body);
+    t.ut = inputs_.text(InputText::Ut);
+    t.lat = inputs_.text(InputText::Lat);
+    t.lon = inputs_.text(InputText::Lon);
     t.date = ui.sightDate->text();
     t.hs = ui.sightHs->text();
     t.ic = ui.sightIc->text();
@@ -166,41 +161,80 @@ void SightWindow::updateSight()
 void SightWindow::showReading()
 {
     const SightReading& r = st.reading;
-    ui.sightAssumed->setCaption(QStringLiteral("Body %1   UT %2   Lat %3   Lon %4   (the diagram window's)")
-                                    .arg(st.texts.body, st.texts.ut, st.texts.lat, st.texts.lon));
+    setFittedCaption(*ui.sightAssumed, tr("Body %1   UT %2   Lat %3   Lon %4   (the diagram window's)")
+                                           .arg(st.texts.body.trimmed(), st.texts.ut.trimmed(), st.texts.lat.trimmed(),
+                                                st.texts.lon.trimmed()));
+    ui.sightAssumed->setToolTip(ui.sightAssumed->caption());
+    // The calm line lies over the row of the Body and UT refusals, which wait meanwhile.
+    setFittedCaption(*ui.sightPrompt, r.prompt);
+    ui.sightPrompt->setVisible(!r.prompt.isEmpty());
     // The whole refusal as the tip, since the caption may be cut; while the field reads,
     // what the place is for.
     const auto showError = [](platform::Label* e, const QString& text) {
-        e->setCaption(text);
+        setFittedCaption(*e, text);
         e->setToolTip(text.isEmpty() ? QStringLiteral("Why the field beside does not read, when it does not") : text);
     };
-    for (std::size_t k = 0; k < sightFieldCount; ++k)
-        showError(ui.errors[k], r.errors[k]);
+    for (std::size_t k = 0; k < sightFieldCount; ++k) {
+        const bool waits = !r.prompt.isEmpty() && (SightField(k) == SightField::Body || SightField(k) == SightField::Ut);
+        showError(ui.errors[k], waits ? QString() : r.errors[k]);
+    }
     // What the work refused (an apparent altitude below 0°) stands beside Hs.
     if (!r.workError.isEmpty())
         showError(ui.errors[std::size_t(SightField::Hs)], r.workError);
 
-    std::vector<SheetRow> almanacFigures, corrections, reduction;
-    if (r.work && r.request) {
-        almanacFigures = almanacRows(*r.work);
-        corrections = correctionRows(*r.request, *r.work);
-        reduction = reductionRows(*r.work);
-    }
+    // Each read-out as far as its own inputs read.
+    const std::vector<SheetRow> almanacFigures = r.entry ? almanacRows(*r.entry) : std::vector<SheetRow>{};
     ui.sightGha->setCaption(rowValue(almanacFigures, QStringLiteral("GHA")));
     ui.sightDec->setCaption(rowValue(almanacFigures, QStringLiteral("Dec")));
     ui.sightSha->setCaption(rowValue(almanacFigures, QStringLiteral("SHA")));
-    ui.sightLha->setCaption(rowValue(reduction, QStringLiteral("LHA")));
-    ui.sightCorrections->setCaption(joinRows(corrections));
-    ui.sightHo->setCaption(rowValue(reduction, QStringLiteral("Ho")));
-    ui.sightHc->setCaption(rowValue(reduction, QStringLiteral("Hc")));
-    ui.sightZn->setCaption(rowValue(reduction, QStringLiteral("Zn")));
-    ui.sightIntercept->setCaption(rowValue(reduction, QStringLiteral("Intercept")));
+    // GHA Aries for a star, whose GHA it makes with the SHA.
+    const bool star = r.body && r.body->kind == almanac::BodyKind::Star;
+    ui.sightGhaAries->setCaption(star ? rowValue(almanacFigures, QStringLiteral("GHA Aries")) : QString());
+    ui.sightHp->setCaption(rowValue(almanacFigures, QStringLiteral("HP")));
 
-    const Form1Controls& main = form_.controls();
-    const std::optional<double> boxZn = boxDegrees(main.Z->text());
-    const std::optional<double> boxHo = boxDegrees(main.Ho->text());
-    ui.sightZnDiff->setCaption(r.work && boxZn ? znDifference(*boxZn, r.work->reduction.znDegrees) : QString());
-    ui.sightHoDiff->setCaption(r.work && boxHo ? hoDifference(*boxHo, r.work->reduction.hcDegrees) : QString());
+    const auto text = [](const std::string& s) { return QString::fromStdString(s); };
+    const almanac::BodyKind kind = r.body ? r.body->kind : almanac::BodyKind::Star;
+    ui.sightCorrections->setCaption(r.corrections ? joinRows(correctionRows(*r.corrections, kind)) : QString());
+    ui.sightHo->setCaption(r.corrections ? text(almanac::formatDegreesMinutes(r.corrections->hoDegrees)) : QString());
+    setFittedCaption(*ui.sightHoNote, r.corrections ? stepsNote(*r.corrections, kind) : QString());
+    ui.sightLha->setCaption(r.lhaDegrees ? text(almanac::formatAngle360(*r.lhaDegrees)) : QString());
+    ui.sightHc->setCaption(r.reduction ? text(almanac::formatDegreesMinutes(r.reduction->hcDegrees)) : QString());
+    ui.sightZn->setCaption(r.reduction ? text(almanac::formatAzimuth(r.reduction->znDegrees)) : QString());
+    ui.sightIntercept->setCaption(r.interceptMiles ? text(almanac::formatIntercept(*r.interceptMiles)) : QString());
+
+    const std::optional<double> boxZn = boxDegrees(inputs_.text(InputText::Z));
+    const std::optional<double> boxHo = boxDegrees(inputs_.text(InputText::Ho));
+    ui.sightZnDiff->setCaption(r.reduction && boxZn ? znDifference(*boxZn, r.reduction->znDegrees) : QString());
+    ui.sightHoDiff->setCaption(r.reduction && boxHo ? hoDifference(*boxHo, r.reduction->hcDegrees) : QString());
+    // Why Copy LOP copied nothing answers that press; what it copied stays, naming its sight.
+    if (lastCopiedLop_.isEmpty())
+        setFittedCaption(*ui.sightCopied, QString());
+}
+
+void SightWindow::fillStarSha()
+{
+    const SightReading& r = st.reading;
+    if (r.body && r.body->kind == almanac::BodyKind::Star && r.entry)
+        if (const std::optional<QString> sha = diagramSha(*r.entry))
+            inputs_.setText(InputText::Sha, *sha);
+}
+
+void SightWindow::inputsChange()
+{
+    updateSight();
+    // After updateSight, so that the star's SHA is the one just worked.
+    if (inputs_.text(InputText::Body) == lastBody_)
+        return;
+    lastBody_ = inputs_.text(InputText::Body);
+    fillStarSha();
+}
+
+void SightWindow::refitCaptions()
+{
+    for (platform::Label* label : {ui.sightAssumed, ui.sightPrompt, ui.sightHoNote, ui.sightCopied})
+        refitCaption(*label);
+    for (platform::Label* e : ui.errors)
+        refitCaption(*e);
 }
 
 void SightWindow::beep()

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The Sight window: the sight workbench beside the diagram. It shares the diagram
-// window's Body, UT, Lat and Lon (the assumed position), adds the date and what the
-// navigator observed, and shows the almanac's figures, each altitude correction, Ho, the
-// reduction (LHA, Hc, Zn, the intercept) and, where the diagram window's Zn and Ho boxes
-// hold values, their differences from the computed Zn and Hc. Everything follows every
-// input, its own and the diagram window's; a field that does not read shows why beside
-// it, and then nothing is computed.
+// The Sight window: the sight workbench beside the diagram. It shares the diagram's
+// inputs (orlinde/diagraminputs.h) Body, UT, Lat and Lon (the assumed position), adds the
+// date and what the navigator observed, and shows the almanac's figures, each altitude
+// correction, Ho, the reduction (LHA, Hc, Zn, the intercept) and, where the diagram's Zn
+// and Ho hold values, their differences from the computed Zn and Hc. Everything follows
+// every input, its own and the diagram's; a field that does not read shows why beside
+// it, and then nothing is computed. It reads no widget of the diagram window.
 //
 // The height of eye, its unit, the index correction, the temperature and the pressure
 // start as the settings kept them (orlinde/sightconditions.h), and each change of them
@@ -14,7 +14,8 @@
 // file that cannot be written is told once, in a message, until a write succeeds again. The
 // window's zoom (suite::FormZoom) is kept too.
 //
-// Show on Diagram writes the computed triangle into the diagram window's boxes; Copy LOP
+// Show on Diagram writes the computed triangle into the diagram's inputs, which the
+// diagram window's boxes then show; Copy LOP
 // puts the line of position on the clipboard as varnaby's intercept line; Print prints
 // the worked sight form by the diagram's print rules.
 
@@ -25,8 +26,8 @@
 #include <QWidget>
 #include "almanac/sight.h"
 #include "platform/printtarget.h"
-#include "platform/settings.h"
 #include "suite/formzoom.h"
+#include "orlinde/sightconditions.h"
 #include "orlinde/sightreading.h"
 #include "suite/windowhooks.h"
 
@@ -40,10 +41,11 @@ class TextBox;
 
 namespace orlinde {
 
-class Form1;
+class DiagramInputs;
 
 struct SightControls {
     platform::Label* sightAssumed = nullptr;      // the shared fields as they stand
+    platform::Label* sightPrompt = nullptr;       // while the Body or UT is not entered yet
     platform::TextBox* sightDate = nullptr;
     platform::TextBox* sightHs = nullptr;
     platform::TextBox* sightIc = nullptr;
@@ -66,6 +68,10 @@ struct SightControls {
     platform::Label* sightIntercept = nullptr;
     platform::Label* sightZnDiff = nullptr;
     platform::Label* sightHoDiff = nullptr;
+    platform::Label* sightGhaAries = nullptr;     // stars
+    platform::Label* sightHp = nullptr;           // Moon, Venus, Mars
+    platform::Label* sightHoNote = nullptr;       // when the rounded steps do not add to Ho
+    platform::Label* sightCopied = nullptr;       // what Copy LOP copied, or why not
 
     platform::Button* sightFill = nullptr;
     platform::Button* sightCopyLop = nullptr;
@@ -78,9 +84,12 @@ struct SightState {
 };
 
 class SightWindow : public QWidget {
+    Q_OBJECT
 public:
     // A window of its own, owned by `form`, whose fields it shares.
-    explicit SightWindow(Form1& form);
+    // A window of its own, owned by `owner` (the diagram window), on the diagram's inputs,
+    // which it reads and Show on Diagram writes.
+    SightWindow(DiagramInputs& inputs, QWidget* owner);
     ~SightWindow() override;
 
     const SightControls& controls() const { return ui; }
@@ -91,9 +100,11 @@ public:
     // Reads every input again and rewrites every read-out.
     void updateSight();
     // Show on Diagram: the meridian mode, then Dec, t (or LHA), SHA, Zn and Hc into the
-    // diagram window's boxes; a beep while an input does not read.
+    // diagram's inputs, as one change; a beep while an input does not read.
     void sightFillClick();
-    // Copy LOP: the line of position on the clipboard; a beep without an Hs.
+    // Copy LOP: the line of position on the clipboard, and a line saying what was copied
+    // (the line, the body and UT); without one to copy, a beep and a line saying why, and
+    // the clipboard is emptied of any line copied before.
     void sightCopyLopClick();
     // Print: the printer dialog, then one worked sight form per copy; Cancel prints
     // nothing, a page that cannot be begun or ended is reported once. A beep while an
@@ -121,17 +132,28 @@ private:
     void keepConditions();
     SightTexts readTexts() const;
     void showReading();
+    // A star named in the diagram's Body, picked or typed whole in any letter case, brings
+    // its SHA into the diagram's SHA as Show on Diagram writes it, so the box
+    // never keeps the star before's; nothing while the almanac has no figures for it.
+    void fillStarSha();
+    // Shows again what fits of each message and of the header, after a zoom.
+    void refitCaptions();
     void beep();
     platform::PrintTarget& printTarget();
 
-    Form1& form_;
+    // The diagram's inputs changed: the sight again, and a star's SHA when the body changed.
+    void inputsChange();
+
+    DiagramInputs& inputs_;
+    QString lastBody_;   // the inputs' body at the last change
     SightControls ui;
     SightState st;
     std::unique_ptr<platform::PrintTarget> printTarget_;
     suite::WindowHooks hooks_{QStringLiteral("Sight")};
     suite::FormZoom* zoom_ = nullptr;          // owned by the window
-    platform::SightConditions kept_;           // as last kept (or read at the start)
+    ObservingConditions kept_;                 // as last kept (or read at the start)
     bool keepFailed_ = false;                  // the last write failed, and was reported
+    QString lastCopiedLop_;                    // the line Copy LOP last put on the clipboard
 };
 
 } // namespace orlinde

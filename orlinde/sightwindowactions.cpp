@@ -6,14 +6,15 @@
 #include <QGuiApplication>
 #include "almanac/almanactext.h"
 #include "orlinde/displaymodes.h"
-#include "orlinde/form1.h"
+#include "orlinde/diagraminputs.h"
 #include "orlinde/print/printjob.h"
 #include "platform/printtarget.h"
 #include "platform/messages.h"
+#include "orlinde/fittedcaption.h"
 #include "orlinde/print/sightprinter.h"
 #include "orlinde/sightsheet.h"
 #include "platform/controls/button.h"
-#include "platform/controls/checkbox.h"
+#include "platform/controls/label.h"
 #include "platform/controls/textbox.h"
 #include "platform/printpreview.h"
 #include "platform/surface/printerpage.h"
@@ -21,8 +22,6 @@
 namespace orlinde {
 
 namespace {
-
-QString meridianCaption() { return QString::fromLatin1(displayModes[0].caption); }
 
 // The rows of the form's first block: what the navigator gave.
 std::vector<SheetRow> sightRows(const SightTexts& t, bool withHs)
@@ -44,40 +43,58 @@ std::vector<SheetRow> sightRows(const SightTexts& t, bool withHs)
     return rows;
 }
 
+// Why Copy LOP has no line to copy, in the order the navigator puts things right.
+QString copyRefusal(const SightTexts& t, const SightReading& r)
+{
+    if (t.hs.trimmed().isEmpty())
+        return SightWindow::tr("Enter Hs to copy a line of position");
+    if (!r.prompt.isEmpty())
+        return r.prompt;
+    return SightWindow::tr("No line of position to copy: put right the field named in red");
+}
+
 } // namespace
 
 void SightWindow::sightFillClick()
 {
+    // The triangle needs no Hs: it goes as soon as the reduction stands.
     const SightReading& r = st.reading;
-    if (!r.work) {
+    if (!r.entry || !r.reduction) {
         beep();
         return;
     }
-    const Form1Controls& main = form_.controls();
-    for (int k = 0; k < 3 && main.display->caption() != meridianCaption(); ++k)
-        main.display->press();
-    const DiagramTexts texts = diagramTexts(*r.work, main.LHA->isTicked());
-    main.Dec->setText(texts.dec);
-    main.t->setText(texts.t);
+    // One change of the inputs; the diagram window shows it in its boxes, whose bars
+    // follow, and draws it once more, a fraction of a degree included.
+    const DiagramInputs::Edit edit(inputs_);
+    inputs_.setDisplayMode(DisplayMode::Meridian);
+    const DiagramTexts texts = diagramTexts(*r.entry, *r.reduction, inputs_.lhaMode());
+    inputs_.setText(InputText::Dec, texts.dec);
+    inputs_.setText(InputText::T, texts.t);
     if (texts.sha)
-        main.SHA->setText(*texts.sha);
-    main.Z->setText(texts.zn);
-    main.Ho->setText(texts.ho);
-    // A text whose bar stays at the same whole degree moves no bar, and the bar is what
-    // redraws: the diagram is drawn once more from the texts as they now stand.
-    form_.redrawDiagram();
+        inputs_.setText(InputText::Sha, *texts.sha);
+    inputs_.setText(InputText::Z, texts.zn);
+    inputs_.setText(InputText::Ho, texts.ho);
 }
 
 void SightWindow::sightCopyLopClick()
 {
     const SightReading& r = st.reading;
+    QClipboard* clipboard = QGuiApplication::clipboard();
     if (!r.work || !r.work->interceptMiles || !r.request) {
+        // A line copied from an earlier sight must not pass for this one's.
+        if (!lastCopiedLop_.isEmpty() && clipboard->text() == lastCopiedLop_)
+            clipboard->clear();
+        lastCopiedLop_.clear();
+        setFittedCaption(*ui.sightCopied, copyRefusal(st.texts, r));
         beep();
         return;
     }
     const std::string lop = almanac::formatLineOfPosition(*r.work->interceptMiles, r.work->reduction.znDegrees,
                                                           r.request->latitudeDegrees, r.request->longitudeEastDegrees);
-    QGuiApplication::clipboard()->setText(QString::fromStdString(lop));
+    lastCopiedLop_ = QString::fromStdString(lop);
+    clipboard->setText(lastCopiedLop_);
+    setFittedCaption(*ui.sightCopied, tr("Copied %1 (%2 at %3 UT)")
+                                          .arg(lastCopiedLop_, st.texts.body.trimmed(), st.texts.ut.trimmed()));
 }
 
 bool SightWindow::printForm(platform::DrawingSurface& page) const
@@ -87,12 +104,17 @@ bool SightWindow::printForm(platform::DrawingSurface& page) const
         return false;
     std::vector<SheetBlock> blocks{
         {QStringLiteral("Sight"), sightRows(st.texts, r.work->corrections.has_value())},
-        {QStringLiteral("Almanac"), almanacRows(*r.work)},
+        {QStringLiteral("Almanac"), r.work->entry ? almanacRows(*r.work->entry) : std::vector<SheetRow>{}},
     };
-    if (r.work->corrections) {
-        std::vector<SheetRow> altitude = correctionRows(*r.request, *r.work);
+    if (r.work->corrections && r.request->almanac) {
+        const almanac::BodyKind kind = r.request->almanac->body.kind;
+        std::vector<SheetRow> altitude = correctionRows(*r.work->corrections, kind);
         altitude.push_back({QStringLiteral("Ho"), QString::fromStdString(
                                                       almanac::formatDegreesMinutes(r.work->corrections->hoDegrees))});
+        // The note stands alone under Ho, as a line without a value.
+        const QString note = stepsNote(*r.work->corrections, kind);
+        if (!note.isEmpty())
+            altitude.push_back({note, QString()});
         blocks.push_back({QStringLiteral("Altitude"), altitude});
     }
     blocks.push_back({QStringLiteral("Reduction"), reductionRows(*r.work)});

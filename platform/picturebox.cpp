@@ -111,9 +111,16 @@ double PictureBox::zoom() const { return zoom_; }
 
 void PictureBox::setZoom(double zoom)
 {
-    if (!std::isfinite(zoom) || zoom <= 0.0 || zoom == zoom_)
+    if (!std::isfinite(zoom) || zoom <= 0.0)
         return;
+    const bool changed = zoom != zoom_;
     zoom_ = zoom;
+    // A box sized to its picture stays so, in zoomed pixels, also after the form's
+    // placing gave it its designed size.
+    if (autoSize_)
+        fitToPicture();
+    if (!changed)
+        return;
     followSize();
     applyRatio();
     update();

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/printtarget.h"
 
-#include <QFile>
+#include <QCoreApplication>
 #include <QPrinter>
 #include <QString>
-#include <QTemporaryDir>
 #include "platform/files/checkedfile.h"
+#include "platform/pdffile.h"
 #include "platform/surface/printerpage.h"
 
 namespace platform {
@@ -17,6 +17,11 @@ bool PrintTarget::endDocument()
     return page().endDoc();
 }
 
+QString PrintTarget::endProblem() const
+{
+    return {};
+}
+
 namespace {
 
 class SystemPrinter : public PrintTarget {
@@ -26,35 +31,44 @@ public:
     std::optional<int> askCopies(QWidget* parent) override
     {
         renewIfStuck();
-        // The dialog offers the file the user chose last, not the temporary one.
-        if (!fileTarget_.isEmpty())
-            printer_->setOutputFileName(fileTarget_);
+        pdf_.reset();
         fileTarget_.clear();
         const PrintChoice choice = showPrinterDialog(parent, *printer_, title_, true, toFile_);
         if (choice.cancelled)
             return std::nullopt;
-        spoolFileOutput();
+        if (printer_->outputFormat() == QPrinter::PdfFormat)
+            fileTarget_ = printer_->outputFileName();
         return choice.copies;
     }
     bool endDocument() override
     {
-        bool ok = page_->endDoc();
+        problem_.clear();
         if (fileTarget_.isEmpty())
-            return ok;
-        const QString spooled = printer_->outputFileName();
-        if (ok) {
-            const std::variant<QByteArray, QString> bytes = readFileBytes(spooled, maxDocumentBytes);
-            ok = std::holds_alternative<QByteArray>(bytes) && writeFileWhole(fileTarget_, std::get<QByteArray>(bytes)).ok();
-        }
-        QFile::remove(spooled);
-        return ok;
+            return page_->endDoc();
+        if (!pdf_)
+            return false;   // nothing was drawn
+        // Each copy is a document of its own: the next drawing starts a fresh one.
+        const std::unique_ptr<PdfFile> pdf = std::move(pdf_);
+        const WriteResult wrote = pdf->finish();
+        if (!wrote)
+            problem_ = QCoreApplication::translate("platform::PrintTarget",
+                                                   "The document could not be written to %1: %2. The file there "
+                                                   "was left as it was.")
+                           .arg(fileTarget_, wrote.error);
+        return wrote.ok();
     }
+    QString endProblem() const override { return problem_; }
     DrawingSurface& page() override
     {
+        if (!fileTarget_.isEmpty()) {
+            if (!pdf_)
+                pdf_ = std::make_unique<PdfFile>(fileTarget_, *printer_);
+            return pdf_->page();
+        }
         renewIfStuck();
         return *page_;
     }
-    bool documentBegun() const override { return page_->documentOpen(); }
+    bool documentBegun() const override { return pdf_ ? pdf_->page().documentOpen() : page_->documentOpen(); }
 
 private:
     void renew()
@@ -70,28 +84,13 @@ private:
             renew();
     }
 
-    // Qt's printer writes a file straight onto the chosen one, so that a full disk would
-    // leave a torn document there: it writes into a folder of its own instead.
-    void spoolFileOutput()
-    {
-        const QString target = printer_->outputFileName();
-        if (target.isEmpty())
-            return;
-        if (!spool_)
-            spool_ = std::make_unique<QTemporaryDir>();
-        if (!spool_->isValid())
-            return;   // nowhere to spool: the document goes to the file directly
-        fileTarget_ = target;
-        printer_->setOutputFileName(spool_->filePath(QStringLiteral("document")));
-    }
-
-    static constexpr qint64 maxDocumentBytes = 1024 * kMiB;
     QString title_;
     PrintToFile toFile_;
-    QString fileTarget_;   // the file chosen in the dialog, while its document is spooled
-    std::unique_ptr<QTemporaryDir> spool_;
+    QString fileTarget_;   // the file chosen in the dialog; empty when printing on a printer
+    QString problem_;
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<PrinterPage> page_;   // draws on *printer_
+    std::unique_ptr<PdfFile> pdf_;        // the document being drawn for fileTarget_
 };
 
 } // namespace

@@ -9,7 +9,7 @@
 #include <optional>
 #include "platform/dialogs.h"
 
-class QString;
+#include <QString>
 class QWidget;
 
 namespace platform {
@@ -28,13 +28,17 @@ public:
     virtual bool documentBegun() const = 0;
     // Ends the document and sends it; false when it could not be sent.
     virtual bool endDocument();
+    // Why the last document could not be sent, as a sentence for the window; empty
+    // when it was sent or the device gave no reason.
+    virtual QString endProblem() const;
 };
 
 // The system's printer, in a dialog titled dialogTitle (Qt's own title when empty) that
 // offers the page range 1 to 1 and printing to a file as toFile says. A job that could
 // not begin leaves Qt's printer unusable: the next dialog gets a fresh one. A document
-// printed to a file is written whole or not at all (platform::writeFileWhole): Qt's
-// printer writes a temporary file, which replaces the chosen one only once it is done.
+// printed to a file is made in memory on the page the dialog set up and written whole
+// or not at all (platform::PdfFile): Qt's printer would write the chosen file, or a
+// spool file, as it goes, and a full disk would tear it without a word.
 std::unique_ptr<PrintTarget> systemPrinter(const QString& dialogTitle, PrintToFile toFile);
 
 // A printer page set up elsewhere (the print preview's, or after a dialog of the

@@ -5,18 +5,102 @@
 #include <memory>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 namespace platform {
 
 namespace {
 
-std::unique_ptr<QSettings>& store()
+using Values = std::map<QString, QString>;
+
+// QSettings reads and writes the INI text (its escapes and quoting stay those of the files
+// the programs have always written), but on a private copy in a folder of this process's
+// own: it opens its file itself, with no check of the file's type or size.
+constexpr char kCopyName[] = "copy.ini";
+
+std::optional<Values> decode(const QByteArray& bytes)
 {
-    static std::unique_ptr<QSettings> s;
+    QTemporaryDir dir;
+    if (!dir.isValid())
+        return std::nullopt;
+    const QString copy = dir.filePath(QLatin1String(kCopyName));
+    {
+        QFile f(copy);
+        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.flush())
+            return std::nullopt;
+    }
+    QSettings s(copy, QSettings::IniFormat);
+    if (s.status() != QSettings::NoError)
+        return std::nullopt;
+    Values values;
+    for (const QString& key : s.allKeys()) {
+        const QVariant v = s.value(key);
+        // A list ("1,2") or a typed value is nothing the store wrote.
+        if (v.typeId() == QMetaType::QString)
+            values[key] = v.toString();
+    }
+    return values;
+}
+
+std::optional<QByteArray> encode(const Values& values)
+{
+    QTemporaryDir dir;
+    if (!dir.isValid())
+        return std::nullopt;
+    const QString copy = dir.filePath(QLatin1String(kCopyName));
+    {
+        QSettings s(copy, QSettings::IniFormat);
+        for (const auto& [key, value] : values)
+            s.setValue(key, value);
+        s.sync();
+        if (s.status() != QSettings::NoError)
+            return std::nullopt;
+    }
+    if (values.empty())
+        return QByteArray();
+    QFile f(copy);
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return bytes;
+}
+
+struct FileRead {
+    Values values;
+    QString problem;   // why the file was not read, to warn of; empty when it was, or is missing, or garbage
+};
+
+FileRead readFile(const QString& path)
+{
+    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
+        return {};
+    auto bytes = readFileBytes(path, kSettingsMaxBytes);
+    if (const QString* why = std::get_if<QString>(&bytes))
+        return {{}, *why};
+    if (std::optional<Values> values = decode(std::get<QByteArray>(bytes)))
+        return {std::move(*values), {}};
+    return {};
+}
+
+std::unique_ptr<SettingsStore>& store()
+{
+    static std::unique_ptr<SettingsStore> s;
     return s;
+}
+
+// Where QSettings keeps a program's user settings on this system.
+QString userSettingsPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+           + QStringLiteral("/celestial-navigation-suite/") + QCoreApplication::applicationName()
+           + QStringLiteral(".ini");
 }
 
 // A key of the program's own: '/' and '\' would make groups of a dialog's title.
@@ -26,25 +110,6 @@ QString keyPart(const QString& name)
     k.replace(QLatin1Char('/'), QLatin1Char('_'));
     k.replace(QLatin1Char('\\'), QLatin1Char('_'));
     return k.isEmpty() ? QStringLiteral("_") : k;
-}
-
-// The value at key when the file was readable and it is a number in [low, high].
-std::optional<double> number(const QString& key, double low, double high)
-{
-    QSettings& s = settingsStore();
-    if (s.status() != QSettings::NoError)
-        return std::nullopt;
-    bool ok = false;
-    const double v = s.value(key).toString().trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(v) || v < low || v > high)
-        return std::nullopt;
-    return v;
-}
-
-bool written(QSettings& s)
-{
-    s.sync();
-    return s.status() == QSettings::NoError;
 }
 
 QString documentsFolder()
@@ -59,18 +124,85 @@ QString documentsFolder()
 
 const QString zoomGroup = QStringLiteral("zoom/");
 const QString folderGroup = QStringLiteral("folders/");
-const QString sightGroup = QStringLiteral("sight/");
 
 } // namespace
 
-QSettings& settingsStore()
+SettingsStore::SettingsStore(QString path) : path_(std::move(path))
 {
-    std::unique_ptr<QSettings>& s = store();
-    if (!s) {
-        s = std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                        QStringLiteral("celestial-navigation-suite"),
-                                        QCoreApplication::applicationName());
+    FileRead read = readFile(path_);
+    values_ = std::move(read.values);
+    if (!read.problem.isEmpty())
+        qWarning("%s: the settings file %s %s; the built-in settings are used.",
+                 qPrintable(QCoreApplication::applicationName()), qPrintable(path_), qPrintable(read.problem));
+}
+
+std::optional<double> SettingsStore::number(const QString& key) const
+{
+    const std::optional<QString> t = text(key);
+    if (!t)
+        return std::nullopt;
+    bool ok = false;
+    const double v = t->trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+std::optional<QString> SettingsStore::text(const QString& key) const
+{
+    const auto at = values_.find(key);
+    if (at == values_.end())
+        return std::nullopt;
+    return at->second;
+}
+
+bool SettingsStore::set(std::span<const Entry> entries)
+{
+    // What the file holds now, so that another copy's values under other keys stay; a file
+    // that cannot be read (garbage) is replaced by what this copy knows.
+    Values values = values_;
+    if (FileRead now = readFile(path_); now.problem.isEmpty() && !now.values.empty())
+        values = std::move(now.values);
+    for (const Entry& e : entries) {
+        if (const double* v = std::get_if<double>(&e.value))
+            values[e.key] = QString::number(*v, 'g', QLocale::FloatingPointShortest);
+        else
+            values[e.key] = std::get<QString>(e.value);
     }
+    return write(std::move(values));
+}
+
+bool SettingsStore::clear()
+{
+    return write({});
+}
+
+bool SettingsStore::write(Values values)
+{
+    const std::optional<QByteArray> bytes = encode(values);
+    if (!bytes) {
+        writeError_ = QStringLiteral("cannot be made");
+        return false;
+    }
+    // The folder of the user's settings may not exist yet on a first run.
+    const QString folder = QFileInfo(path_).absolutePath();
+    if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder)) {
+        writeError_ = QStringLiteral("its folder cannot be made");
+        return false;
+    }
+    const WriteResult written = writeFileWhole(path_, *bytes);
+    writeError_ = written.error;
+    if (!written)
+        return false;
+    values_ = std::move(values);
+    return true;
+}
+
+SettingsStore& settingsStore()
+{
+    std::unique_ptr<SettingsStore>& s = store();
+    if (!s)
+        s = std::make_unique<SettingsStore>(userSettingsPath());
     return *s;
 }
 
@@ -79,32 +211,27 @@ void useSettingsFile(const QString& iniPath)
     if (iniPath.isEmpty())
         store().reset();
     else
-        store() = std::make_unique<QSettings>(iniPath, QSettings::IniFormat);
+        store() = std::make_unique<SettingsStore>(iniPath);
 }
 
 std::optional<int> savedZoomPercent(const QString& window)
 {
-    const std::optional<double> v = number(zoomGroup + keyPart(window), 100, 1000);
-    if (!v || *v != std::floor(*v))
+    const std::optional<double> v = settingsStore().number(zoomGroup + keyPart(window));
+    if (!v || *v < 100 || *v > 1000 || *v != std::floor(*v))
         return std::nullopt;
     return int(*v);
 }
 
 bool saveZoomPercent(const QString& window, int percent)
 {
-    QSettings& s = settingsStore();
-    s.setValue(zoomGroup + keyPart(window), percent);
-    return written(s);
+    return settingsStore().setNumber(zoomGroup + keyPart(window), percent);
 }
 
 QString startFolder(const QString& dialog)
 {
-    QSettings& s = settingsStore();
-    if (s.status() == QSettings::NoError) {
-        const QString kept = s.value(folderGroup + keyPart(dialog)).toString();
-        if (!kept.isEmpty() && QDir::isAbsolutePath(kept) && QFileInfo(kept).isDir())
-            return kept;
-    }
+    if (const std::optional<QString> kept = settingsStore().text(folderGroup + keyPart(dialog));
+        kept && !kept->isEmpty() && QDir::isAbsolutePath(*kept) && QFileInfo(*kept).isDir())
+        return *kept;
     return documentsFolder();
 }
 
@@ -112,46 +239,7 @@ bool rememberFolder(const QString& dialog, const QString& folder)
 {
     if (folder.isEmpty() || !QDir::isAbsolutePath(folder))
         return false;
-    QSettings& s = settingsStore();
-    s.setValue(folderGroup + keyPart(dialog), QDir::cleanPath(folder));
-    return written(s);
-}
-
-SightConditions savedSightConditions()
-{
-    SightConditions c;
-    c.heightOfEye = number(sightGroup + QStringLiteral("heightOfEye"), 0, 10000);
-    c.indexCorrection = number(sightGroup + QStringLiteral("indexCorrection"), -600, 600);
-    c.temperature = number(sightGroup + QStringLiteral("temperature"), -90, 60);
-    c.pressure = number(sightGroup + QStringLiteral("pressure"), 800, 1100);
-    QSettings& s = settingsStore();
-    if (s.status() == QSettings::NoError) {
-        const QString unit = s.value(sightGroup + QStringLiteral("heightUnit")).toString();
-        if (unit == QLatin1String("m"))
-            c.heightUnit = HeightUnit::Metres;
-        else if (unit == QLatin1String("ft"))
-            c.heightUnit = HeightUnit::Feet;
-    }
-    return c;
-}
-
-bool saveSightConditions(const SightConditions& c)
-{
-    QSettings& s = settingsStore();
-    const std::pair<const char*, const std::optional<double>*> numbers[] = {
-        {"heightOfEye", &c.heightOfEye},
-        {"indexCorrection", &c.indexCorrection},
-        {"temperature", &c.temperature},
-        {"pressure", &c.pressure},
-    };
-    for (const auto& [name, value] : numbers) {
-        if (*value)
-            s.setValue(sightGroup + QLatin1String(name), **value);
-    }
-    if (c.heightUnit)
-        s.setValue(sightGroup + QStringLiteral("heightUnit"),
-                   *c.heightUnit == HeightUnit::Feet ? QStringLiteral("ft") : QStringLiteral("m"));
-    return written(s);
+    return settingsStore().setText(folderGroup + keyPart(dialog), QDir::cleanPath(folder));
 }
 
 } // namespace platform

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <vector>
 #include <QImage>
+#include <QRectF>
 #include "platform/surface/color.h"
 #include "sphere/bodysymbols.h"
 #include "sphere/timefigures.h"
@@ -44,10 +46,20 @@ bool onDevice(const platform::DrawingSurface& s, double x, double y)
     return numbers::toInt32(s.toDeviceX(x)).has_value() && numbers::toInt32(s.toDeviceY(y)).has_value();
 }
 
+// The start of a run of `size` that keeps it within [low, low + extent] when it fits,
+// moved in no more than it must; `whole` keeps the start on a whole unit.
+double keptInside(double start, double size, double low, double extent, bool whole)
+{
+    if (!(size <= extent))
+        return start;
+    const double high = whole ? std::floor(low + extent - size) : low + extent - size;
+    return std::clamp(start, whole ? std::ceil(low) : low, high);
+}
+
 } // namespace
 
 void drawBodySymbol(platform::DrawingSurface& s, const QString& name, const SymbolSource& symbols,
-                    const TimeMedium& m)
+                    const TimeMedium& m, const std::optional<QRectF>& label)
 {
     platform::DrawingSurface* symbol = symbols ? symbols(bodySymbolIndex(name)) : nullptr;
     if (!symbol)
@@ -59,6 +71,12 @@ void drawBodySymbol(platform::DrawingSurface& s, const QString& name, const Symb
     if (!w || !h)
         return;
 
+    // The label's box on the device, before the scale changes.
+    std::optional<QRectF> labelPx;
+    if (label)
+        labelPx = QRectF(QPointF(s.toDeviceX(label->left()), s.toDeviceY(label->top())),
+                         QPointF(s.toDeviceX(label->right()), s.toDeviceY(label->bottom())))
+                      .normalized();
     ScaleKeeper keep(s);
     // Screen: one symbol pixel per device pixel. Paper: one point per pixel, each a
     // filled box, so the symbol is solid at any resolution, equal in x and y or not.
@@ -76,6 +94,22 @@ void drawBodySymbol(platform::DrawingSurface& s, const QString& name, const Symb
     }
     if (!onDevice(s, x0, y0) || !onDevice(s, x0 + *w, y0 + *h))
         return;
+    // Wholly on the surface: the Sun straight up stands two "X" heights above the time
+    // diagram's circle, which the picture box's top would cut. Moved so, it would hide
+    // the M there: it goes beside it instead.
+    const double penX = x0 + *w / 2.0;
+    const QPointF wanted(x0, y0);
+    x0 = keptInside(x0, *w, s.scaleLeft(), s.scaleWidth(), !boxes);
+    y0 = keptInside(y0, *h, s.scaleTop(), s.scaleHeight(), !boxes);
+    if (labelPx && QPointF(x0, y0) != wanted) {
+        const QRectF box(QPointF(s.fromDeviceX(labelPx->left()), s.fromDeviceY(labelPx->top())),
+                         QPointF(s.fromDeviceX(labelPx->right()), s.fromDeviceY(labelPx->bottom())));
+        if (box.normalized().intersects(QRectF(x0, y0, *w, *h))) {
+            const QRectF b = box.normalized();
+            const double beside = penX <= b.center().x() ? b.left() - *w - 1 : b.right() + 1;
+            x0 = keptInside(boxes ? beside : std::floor(beside), *w, s.scaleLeft(), s.scaleWidth(), !boxes);
+        }
+    }
 
     const auto read = [&](int i, int j) -> std::optional<platform::Color> {
         const std::int64_t c = symbol->point(i, j);

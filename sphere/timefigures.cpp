@@ -27,7 +27,7 @@ void drawDialTicks(platform::DrawingSurface& s, const DiagramCircle& c, float le
 
 void drawRadiusLabel(platform::DrawingSurface& s, const DiagramCircle& c, float p,
                      const QString& text1, const QString& text2, float q,
-                     const SymbolSource& symbols, const TimeMedium& m)
+                     const SymbolSource& symbols, const TimeMedium& m, const std::optional<QRectF>& label)
 {
     const float sp = std::sin(degToRad(p));
     const float cp = std::cos(degToRad(p));
@@ -43,7 +43,7 @@ void drawRadiusLabel(platform::DrawingSurface& s, const DiagramCircle& c, float 
     if (text1.size() < 2)
         s.print(text1);
     else
-        drawBodySymbol(s, text1, symbols, m);
+        drawBodySymbol(s, text1, symbols, m, label);
 
     if (!text2.isEmpty()) {
         s.setDrawStyle(platform::DrawStyle::Dot);
@@ -80,17 +80,18 @@ void drawTimeDiagram(platform::DrawingSurface& s, const DiagramCircle& c, const 
     s.setDrawStyle(platform::DrawStyle::Dot);
     s.line(c.cx, c.cy, c.cx, c.cy + c.r);
     const float hX = float(s.textHeight(QStringLiteral("X")));
-    printAt(s, c.cx, c.cy - c.r - 1.5f * hX, QStringLiteral("M"));
+    const QRectF mLabel(c.cx, c.cy - c.r - 1.5f * hX, s.textWidth(QStringLiteral("M")), s.textHeight(QStringLiteral("M")));
+    printAt(s, mLabel.left(), mLabel.top(), QStringLiteral("M"));
     printAt(s, c.cx, c.cy + c.r + hX, QStringLiteral("m"));
     s.setDrawStyle(platform::DrawStyle::Solid);
     if (blankOnly)
         return;
 
     drawRadiusLabel(s, c, in.lonE, QStringLiteral("G"), QStringLiteral("g"), 1.5f, symbols, m);
-    drawRadiusLabel(s, c, in.tW, in.body, QString(), 1.75f, symbols, m);
+    drawRadiusLabel(s, c, in.tW, in.body, QString(), 1.75f, symbols, m, mLabel);
     // The local hour angle of Aries is the body's westward hour angle less its SHA.
     if (isStar(in.body))
-        drawRadiusLabel(s, c, in.tW - in.sha, QStringLiteral("Aries"), QString(), 1.75f, symbols, m);
+        drawRadiusLabel(s, c, in.tW - in.sha, QStringLiteral("Aries"), QString(), 1.75f, symbols, m, mLabel);
     if (in.body == QLatin1String("Sun"))
         return;
     // The Sun's Greenwich hour angle from UT (15 degrees an hour, 180 at 00:00) carried
@@ -98,7 +99,7 @@ void drawTimeDiagram(platform::DrawingSurface& s, const DiagramCircle& c, const 
     float sun = 0.0f;
     if (in.utHours)
         sun = toFloatAngle(double(in.lonE) + 15.0 * *in.utHours + 180.0);
-    drawRadiusLabel(s, c, sun, QStringLiteral("Sun"), QString(), 2.0f, symbols, m);
+    drawRadiusLabel(s, c, sun, QStringLiteral("Sun"), QString(), 2.0f, symbols, m, mLabel);
 }
 
 } // namespace sphere

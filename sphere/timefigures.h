@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <optional>
+#include <QRectF>
 #include <QString>
 #include "sphere/meridianfigures.h"
 
@@ -63,17 +64,22 @@ struct TimeInputs {
 void drawDialTicks(platform::DrawingSurface& s, const DiagramCircle& c, float len);
 
 // A solid radius at angle p with text1 beyond its end, q sizes of "X" out; a text of
-// two characters or more names a body and is drawn as its symbol. A non-empty text2
-// adds the opposite radius, dotted, with text2 beyond it.
+// two characters or more names a body and is drawn as its symbol (keeping clear of
+// `label` as drawBodySymbol says). A non-empty text2 adds the opposite radius, dotted,
+// with text2 beyond it.
 void drawRadiusLabel(platform::DrawingSurface& s, const DiagramCircle& c, float p,
                      const QString& text1, const QString& text2, float q,
-                     const SymbolSource& symbols, const TimeMedium& m = screenTimeMedium());
+                     const SymbolSource& symbols, const TimeMedium& m = screenTimeMedium(),
+                     const std::optional<QRectF>& label = std::nullopt);
 
 // The named body's symbol centred on the pen. The symbol's ground colour is copied;
-// light grey (palette colour 7) and unreadable pixels are left out. The surface's scale
-// mode is the same afterwards; a symbol whose origin the device cannot hold is skipped.
+// light grey (palette colour 7) and unreadable pixels are left out. A symbol that would
+// cross an edge of the surface is moved in just enough to show whole, and, when moved
+// so onto `label` (a text's box in the current scale, such as the time diagram's M),
+// beside it on the side of the pen. The surface's scale mode is the same afterwards; a
+// symbol whose origin the device cannot hold is skipped.
 void drawBodySymbol(platform::DrawingSurface& s, const QString& name, const SymbolSource& symbols,
-                    const TimeMedium& m = screenTimeMedium());
+                    const TimeMedium& m = screenTimeMedium(), const std::optional<QRectF>& label = std::nullopt);
 
 // The whole time diagram: circle, ticks, the meridian with M and m, and unless
 // blankOnly the hands of Greenwich, the body, Aries (for a star) and the Sun (unless

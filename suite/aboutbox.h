@@ -10,8 +10,12 @@ class QWidget;
 
 namespace suite {
 
-// The box's text (rich text): the program, the suite's version, GPL-3.0-or-later and
-// the sources of q.txt, q2.txt, the sounds and the star catalogue.
+// Where the package installs its copyright file, which holds the licences, seen from
+// the program's folder.
+QString copyrightFile();
+// The box's text (rich text): the program, the suite's version, GPL-3.0-or-later, the
+// installed copyright file and the sources of q.txt, q2.txt, the sounds and the star
+// catalogue.
 QString aboutText();
 // Opens the box over window (window-modal, deleted when closed); objectName "aboutBox".
 QDialog* showAbout(QWidget* window);

@@ -203,8 +203,21 @@ StartOutcome CommandLine::parse(const QStringList& arguments, QTextStream& out, 
 
 QString CommandLine::refusal() const
 {
+    // The parser would keep the last value of an option given twice, and the first would
+    // do nothing without a word.
+    QStringList seen;
+    for (const QString& name : parser_.optionNames()) {
+        if (seen.contains(name))
+            return QStringLiteral("--%1 is given more than once").arg(name);
+        seen << name;
+    }
     if (!takesWords_ && !parser_.positionalArguments().isEmpty())
         return QStringLiteral("unexpected argument \"%1\"").arg(parser_.positionalArguments().first());
+    // A run without a window shows nothing to take a picture of.
+    if (parser_.isSet(screenshot_))
+        for (const QCommandLineOption& o : windowless_)
+            if (parser_.isSet(o))
+                return QStringLiteral("--screenshot has no place with --%1, which opens no window").arg(o.names().constFirst());
     if (parser_.isSet(screenshot_) && !pictureTypeKnown(parser_.value(screenshot_)))
         return QStringLiteral("--screenshot: \"%1\" is not the name of a picture file such as shot.png")
             .arg(parser_.value(screenshot_));

@@ -15,7 +15,8 @@
 // "<name>: <what is wrong>" and "Try '<name> --help'." and ends with status 2; help and
 // version end with 0; a run that fails after a good command line (an export or a
 // screenshot that cannot be written) prints "<name>: <why>" and ends with 1.
-// Plain words (positional arguments) are refused unless the program takes them.
+// Plain words (positional arguments) are refused unless the program takes them, and so
+// are an option given twice and a screenshot asked of a run that opens no window.
 //
 // The parser is used twice: once on argv before the QApplication exists, only to choose
 // the display (help, version and exports need none), and once on

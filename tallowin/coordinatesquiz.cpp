@@ -29,13 +29,15 @@ CoordinatesQuiz::CoordinatesQuiz(QuizProgram& program, QWidget* parent)
 
 void CoordinatesQuiz::installShell()
 {
+    // Right and Wrong take Alt with their initials: every Ctrl letter they might take
+    // closes, quits or edits in some desktop, and a stray Ctrl+W must not grade.
     const ButtonCommand commands[] = {
         {ui.Command1, "actionShowAnswer", "Show Answer", "Show the correct answers",
          QKeySequence(Qt::CTRL | Qt::Key_M)},
         {ui.Command2[0], "actionRight", "Right", "Grade your answer right; the next item follows",
-         QKeySequence(Qt::CTRL | Qt::Key_R)},
+         QKeySequence(Qt::ALT | Qt::Key_R)},
         {ui.Command2[1], "actionWrong", "Wrong", "Grade your answer wrong; the next item follows",
-         QKeySequence(Qt::CTRL | Qt::Key_W)},
+         QKeySequence(Qt::ALT | Qt::Key_W)},
         {ui.Command5, "actionQuit", "Quit", "Close this quiz", QKeySequence(Qt::CTRL | Qt::Key_Q)},
     };
     zoom_ = installWindowShell(*this, commands);

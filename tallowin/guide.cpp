@@ -80,7 +80,7 @@ button that has the focus.</li>
 <li>Each button has a key of its own, shown in its tooltip: <b>Ctrl+1</b>, <b>Ctrl+2</b>
 and <b>Ctrl+3</b> open the quizzes from the menu, and <b>Ctrl+Q</b> closes a quiz (or
 the program, from the menu). <b>Ctrl+M</b> shows the answer; in the coordinates quiz
-<b>Ctrl+R</b> and <b>Ctrl+W</b> grade yours right or wrong; in the other two
+<b>Alt+R</b> and <b>Alt+W</b> grade yours right or wrong; in the other two
 <b>Ctrl+Return</b> checks your answer and <b>Ctrl+N</b> goes on to another question.</li>
 <li>In the meridian quiz's answer field, <b>Return</b> checks the answer.</li>
 <li><b>F1</b> opens this guide at the section of the window you are in.</li>

@@ -4,7 +4,7 @@
 #include <memory>
 #include <QApplication>
 #include "suite/commandline.h"
-#include "suite/datafiles.h"
+#include "platform/files/datafiles.h"
 #include "suite/formzoom.h"
 #include "suite/runprogram.h"
 #include "tallowin/quizmenu.h"
@@ -23,7 +23,7 @@ int main(int argc, char** argv)
             started.exitCode = parsed.exitCode;
             return started;
         }
-        auto program = std::make_shared<tallowin::QuizProgram>(suite::programFolder(),
+        auto program = std::make_shared<tallowin::QuizProgram>(platform::programFolder(),
                                                                std::make_unique<tallowin::WaveSoundOutput>(),
                                                                std::make_unique<tallowin::ProgramRandom>());
         // A screenshot is of the designed window, and leaves the kept zoom as it was.

@@ -6,7 +6,7 @@
 #include "tallowin/meridiandiagramquiz.h"
 #include "tallowin/randomsource.h"
 #include "tallowin/soundoutput.h"
-#include "suite/datafiles.h"
+#include "platform/files/datafiles.h"
 
 namespace tallowin {
 
@@ -33,7 +33,7 @@ QuizProgram::~QuizProgram() = default;
 
 QString QuizProgram::dataFile(const QString& name) const
 {
-    return suite::dataFilePathFrom(folder_, QStringLiteral("tallowin"), name);
+    return platform::dataFilePathFrom(folder_, QStringLiteral("tallowin"), name);
 }
 
 void QuizProgram::playSound(const QString& name)

@@ -3,7 +3,7 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include "suite/datafiles.h"
+#include "platform/files/datafiles.h"
 
 namespace terms {
 
@@ -20,12 +20,12 @@ QString itemFilePathFrom(const QString& folder)
     const QString sibling = QDir::toNativeSeparators(QDir::cleanPath(folder + QStringLiteral("/../") + quiz + QLatin1Char('/') + name));
     if (QFileInfo(sibling).isFile())
         return sibling;
-    return suite::dataFilePathFrom(folder, quiz, name);
+    return platform::dataFilePathFrom(folder, quiz, name);
 }
 
 QString itemFilePath()
 {
-    return itemFilePathFrom(suite::programFolder());
+    return itemFilePathFrom(platform::programFolder());
 }
 
 } // namespace terms

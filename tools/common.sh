@@ -4,7 +4,8 @@
 # and provides a private X server for programs that need one.
 
 SUITE_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-SUITE_JOBS="$(nproc 2>/dev/null || echo 2)"
+# Build and test jobs: SUITE_JOBS when set (a shared machine), else one a processor.
+SUITE_JOBS="${SUITE_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 
 suite_log() { printf '[suite] %s\n' "$*" >&2; }
 

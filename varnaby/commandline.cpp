@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <optional>
+#include <QFileInfo>
 #include <QSet>
 #include <QTextStream>
 #include "varnaby/form1.h"
@@ -60,6 +61,26 @@ QStringList testWordsAsWords(const QStringList& arguments)
     return kept;
 }
 
+// The plain words, read: the files among them (as a desktop hands a file to open),
+// whether one holds TEST, and the first that is neither.
+struct Words {
+    QStringList files;
+    QString stray;
+};
+
+Words readWords(const QStringList& words)
+{
+    Words w;
+    for (const QString& word : words) {
+        const QFileInfo info(word);
+        if (info.exists() && !info.isDir())
+            w.files << word;
+        else if (!word.contains(QLatin1String("TEST"), Qt::CaseInsensitive) && w.stray.isEmpty())
+            w.stray = word;
+    }
+    return w;
+}
+
 } // namespace
 
 CommandLine::CommandLine()
@@ -70,7 +91,31 @@ CommandLine::CommandLine()
     suite_.addWindowlessOption(exportOption);
     suite_.acceptWords(QStringLiteral("TEST"), QStringLiteral("Show the self-test button (any word holding \"test\")."),
                        QStringLiteral("[TEST]"));
+    suite_.acceptWords(QStringLiteral("PLOT"), QStringLiteral("Open PLOT, as --load does."), QStringLiteral("[PLOT]"));
     suite_.setArgumentRewrite(testWordsAsWords);
+    suite_.setValueCheck([this] { return wordsRefusal(); });
+}
+
+QString CommandLine::wordsRefusal() const
+{
+    const Words w = readWords(suite_.parser().positionalArguments());
+    if (!w.stray.isEmpty())
+        return QStringLiteral("unexpected argument \"%1\"").arg(w.stray);
+    QStringList plots = w.files;
+    if (suite_.parser().isSet(loadOption))
+        plots.prepend(suite_.parser().value(loadOption));
+    if (plots.size() > 1)
+        return QStringLiteral("one plot at a time: \"%1\" and \"%2\"").arg(plots[0], plots[1]);
+    return {};
+}
+
+QString CommandLine::plotToLoad() const
+{
+    const QCommandLineParser& parser = suite_.parser();
+    if (parser.isSet(loadOption))
+        return parser.value(loadOption);
+    const QStringList files = readWords(parser.positionalArguments()).files;
+    return files.isEmpty() ? QString() : files.front();
 }
 
 CommandLineOutcome CommandLine::parse(const QStringList& arguments, QTextStream& out, QTextStream& err)
@@ -111,7 +156,7 @@ CommandLineOutcome CommandLine::apply(Form1& form, QTextStream& err)
         if (kept && !platform::saveZoomPercent(form.objectName(), *kept))
             err << suite_.name() << ": the zoom could not be kept in the settings file.\n";
     }
-    if (parser.isSet(loadOption) && !form.loadPlotFile(parser.value(loadOption)) && unattended)
+    if (const QString plot = plotToLoad(); !plot.isEmpty() && !form.loadPlotFile(plot) && unattended)
         return {true, 1};   // the message has been said
     if (!exporting)
         return {};

@@ -2,11 +2,15 @@
 #pragma once
 // The program's command line, in the suite's look (suite/commandline.h):
 //
-//   varnaby [TEST] [--load PLOT] [--export FILE] [--screenshot FILE]
+//   varnaby [TEST] [PLOT] [--load PLOT] [--export FILE] [--screenshot FILE]
 //
 // A word holding "TEST" in any letter case ("test", "selftest", and written like an
-// option "--test", "-test", "/test") shows the self-test button. --load opens a plot file saved by Save; with --export the printed
-// page is written to a PDF or PNG file and the program ends without showing the window.
+// option "--test", "-test", "/test") shows the self-test button. --load opens a plot
+// file saved by Save, and so does a word that names an existing file (a desktop opens
+// files that way): "varnaby latest.txt" opens the plot and, as the word holds TEST,
+// shows the button too. Any other word is refused, and so is a second plot. With
+// --export the printed page is written to a PDF or PNG file and the program ends
+// without showing the window.
 
 #include <QString>
 #include <QStringList>
@@ -36,6 +40,12 @@ public:
     CommandLineOutcome apply(Form1& form, QTextStream& err);
 
 private:
+    // Why the plain words are refused: one that is neither a file nor holds TEST, or
+    // more than one plot with --load. Empty when they are taken.
+    QString wordsRefusal() const;
+    // After parse: the plot --load or a word names; empty for none.
+    QString plotToLoad() const;
+
     suite::CommandLine suite_;
 };
 

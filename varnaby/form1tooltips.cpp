@@ -4,6 +4,7 @@
 #include "varnaby/form1.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include "platform/controls/button.h"
 #include "platform/controls/imagecontrol.h"
 #include "platform/controls/textbox.h"
@@ -72,10 +73,19 @@ void Form1::setToolTips()
     for (const auto& row : actionButtons)
         suite::setToolTip(ui.*row.button, findChild<QAction*>(QString::fromLatin1(row.action)));
     const auto tipEach = [](const auto& boxes, const char* const tips[]) {
-        boxes.forEach([&](int index, QWidget* box) { suite::setToolTip(box, QString::fromUtf8(tips[index])); });
+        boxes.forEach([&](int index, QWidget* box) {
+            suite::setToolTip(box, QCoreApplication::translate("varnaby::Form1", tips[index]));
+        });
     };
-    const char* const midLat[] = {"Degrees of the mid latitude, 0 to 60", "Minutes of the mid latitude"};
-    const char* const midLon[] = {"Degrees of the mid longitude, 0 to 180", "Minutes of the mid longitude"};
+    // The mid minutes keep their first digit as the tens: "5" is 50, "15" becomes 10.
+    const char* const midLat[] = {"Degrees of the mid latitude, 0 to 60",
+                                  QT_TRANSLATE_NOOP("varnaby::Form1",
+                                                    "Minutes of the mid latitude, in steps of 10 (0 to 50): "
+                                                    "15 becomes 10, with a beep")};
+    const char* const midLon[] = {"Degrees of the mid longitude, 0 to 180",
+                                  QT_TRANSLATE_NOOP("varnaby::Form1",
+                                                    "Minutes of the mid longitude, in steps of 10 (0 to 50): "
+                                                    "15 becomes 10, with a beep")};
     const char* const posLat[] = {"Degrees of latitude", "Minutes of latitude"};
     const char* const posLon[] = {"Degrees of longitude", "Minutes of longitude"};
     tipEach(ui.Lat, midLat);

@@ -36,7 +36,9 @@ longitude is shorter than a minute of latitude by the cosine of the mid latitude
 <ul>
 <li><b>Mid Lat</b> and <b>Mid Lon</b>: degrees, minutes and the hemisphere button
 (N or S, W or E) of the sheet's middle. The sheet is drawn again when you leave the
-box. The mid latitude goes up to 60&deg;.</li>
+box. The mid latitude goes up to 60&deg;. The minutes go in steps of 10, as on a
+printed plotting sheet: the box keeps its first digit as the tens, so 5 is 50 minutes
+and 15 becomes 10, with a beep whenever the minutes you typed are changed.</li>
 <li><b>Position</b>: <b>L</b> the latitude and <b>Lo</b> the longitude of the entry,
 in degrees and minutes, with their hemisphere buttons. <b>Symbol</b> picks the mark
 of the next position: a cross, Fix, DR, EP, KP or a dot. <b>Plot</b> plots the entry

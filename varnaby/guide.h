@@ -2,7 +2,7 @@
 #pragma once
 // The program's guide, opened by F1: what the window shows, what each input means, the
 // mouse and the keys, and a glossary of the terms the sheet shows, whose definitions
-// are the quiz's (the item file "q.txt" that ships beside the program too).
+// are the quiz's (its item file "q.txt", which ships once, in the quiz's data folder).
 
 #include <QStringList>
 #include "suite/helpwindow.h"

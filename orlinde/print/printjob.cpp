@@ -15,7 +15,8 @@ bool printOneDocument(platform::PrintTarget& out, const std::function<void(const
         return false;
     }
     if (!out.endDocument()) {
-        say(QStringLiteral("The printer could not finish the page."));
+        const QString why = out.endProblem();
+        say(why.isEmpty() ? QStringLiteral("The printer could not finish the page.") : why);
         return false;
     }
     return true;

@@ -2,11 +2,22 @@
 #pragma once
 // The one way the programs write a file and read an outside one, with every step checked.
 //
-// Writing: the whole contents are made in memory first; they then go to a temporary file
-// beside the target, every write and the flush checked, and only a complete file is
-// renamed over the target. On any failure the old file is as it was and no temporary
-// file stays. The target itself is never opened for writing, and anything there that is
-// not a regular file (a folder, a device, a FIFO) is refused, not replaced.
+// Writing: the whole contents are made in memory first. They are written to a file
+// without a name in the target's folder (where the file system has none, one named as
+// below from the start), every write checked and the bytes synced to the disk; the
+// complete file is then named "<target>.saving-XXXXXXXX" beside the target and renamed
+// over it. So the target is at every moment the old file or the new one, whole, even
+// when the program is killed or the machine stops; a link as the target is followed,
+// and the file it names is replaced, keeping its permissions. On a reported failure
+// the old file is as it was and no temporary file stays. The target itself is never
+// opened for writing, and anything there that is not a regular file (a folder, a
+// device, a FIFO) is refused, not replaced.
+//
+// A save killed between the naming and the rename leaves its complete temporary copy.
+// Each save removes such copies of its own target that no running save owns: a save
+// holds a lock (flock) on its file from its making to its rename, and the lock goes
+// with the process, whatever later becomes of its number. Other files are never
+// touched, nor copies that cannot be opened or locked.
 //
 // Reading: only a regular file (a link to one is followed), never more than a stated
 // number of bytes, and never a wait on a FIFO: the file's type is checked before it is
@@ -52,6 +63,8 @@ struct WriteFault {
     qint64 roomBytes = -1;       // bytes that fit before the file system is full; -1 no limit
     bool flushFails = false;     // the written bytes cannot be flushed to the file system
     bool commitFails = false;    // the finished file cannot be closed and renamed into place
+    bool namedFromTheStart = false;   // the file system has no unnamed files
+    void (*afterNaming)() = nullptr;  // runs when the finished file has its temporary name
 };
 // Every write through writeFileWhole meets the fault while the guard lives.
 class ScopedWriteFault {

@@ -41,6 +41,7 @@ struct DeviceRect;
 struct DeviceFrame;
 struct StrokeKey;
 struct FigureKey;
+struct EllipseFigure;
 
 // The sixteen palette colours 0 to 15; other indexes give black.
 Color qbColor(int index);
@@ -201,6 +202,8 @@ private:
     bool paintWith(const QRectF& bounds, Draw&& draw);
     template <class Paint>
     void keepFigure(const FigureKey& key, const QRectF& bounds, Paint&& paint);
+    template <class Paint>
+    void noteLargeFigure(const std::optional<FigureKey>& key, const QRectF& bounds, Paint&& paint);
     void fillRecord(PagePrimitive& p, Color color) const;
     QPointF toInches(const QPointF& device) const;
     bool paintDot(const QPointF& at, Color color);
@@ -209,6 +212,14 @@ private:
     bool drawBox(const QPointF& a, const QPointF& b, Color color, BoxStyle box);
     bool drawEllipseFigure(const QPointF& centre, double rx, double ry, Color color,
                            std::optional<double> start, std::optional<double> end);
+    EllipseFigure ellipseFigure(const QPointF& centre, double rx, double ry, Color color,
+                                             std::optional<double> start, std::optional<double> end);
+    bool strokeEllipse(const EllipseFigure& f, const std::optional<FigureKey>& key);
+    void recordEllipse(const EllipseFigure& f);
+    // The kept-figure copy (keptfigure.h): the key of a figure that may be kept, and
+    // the kept pixels painted for it (none when none is kept for that key).
+    std::optional<FigureKey> keptFigureKey(const EllipseFigure& f);
+    std::optional<bool> paintKeptFigure(const FigureKey& key, const QRectF& bounds);
     bool textExtentDevice(const QString& text, double& width, double& height,
                           double& ascent, int& lines) const;
 };

@@ -13,6 +13,7 @@
 #include <optional>
 #include <QFont>
 #include <QPainter>
+#include "platform/surface/arcsteps.h"
 #include "platform/surface/color.h"
 #include "platform/surface/deviceclip.h"
 #include "platform/surface/drawingsurface.h"
@@ -156,12 +157,21 @@ struct KeptStroke {
     bool reusable = false;
 };
 
-// The chord count and rotation steps of an arc of this radius (device pixels), start
-// and sweep (radians).
-struct ArcSteps {
-    double rmax = 0, a0 = 0, sweep = 0;
-    int n = 8;
-    double stepCos = 1, stepSin = 0, startCos = 1, startSin = 0, endCos = 1, endSin = 0;
+// A circle, arc or pie as it is to be drawn on the device: its shape, the radii of its
+// fill (rx, ry) and of its stroke (orx, ory: inside a wide InsideSolid pen), what it may
+// touch, and its ink.
+struct EllipseFigure {
+    QPointF centre;
+    double rx = 0, ry = 0, orx = 0, ory = 0, rmax = 0;
+    std::optional<double> start, end;   // as given: a negative end draws its radius
+    bool fullCircle = false, pie = false, startRadius = false, endRadius = false;
+    const ArcSteps* steps = nullptr;    // of the stroke's radii
+    QRectF bounds;                      // device pixels
+    bool visible = false;               // bounds meet the clip
+    FillKey brush;                      // none unless closed
+    bool stroke = false;
+    Color color = 0;
+    bool closed() const { return fullCircle || pie; }
 };
 
 // A rectangle that widens to whatever is added to it.
@@ -312,6 +322,19 @@ void DrawingSurface::keepFigure(const FigureKey& key, const QRectF& bounds, Pain
     if (area.isEmpty())
         return;
     d->keptFigure = KeptFigure{key, layer.copy(area), area.topLeft()};
+}
+
+// A large figure drawn alike twice in a row is kept from the second drawing on; `paint`
+// draws it, as for keepFigure.
+template <class Paint>
+void DrawingSurface::noteLargeFigure(const std::optional<FigureKey>& key, const QRectF& bounds, Paint&& paint)
+{
+    if (!key)
+        return;
+    if (d->lastLargeFigure == *key)
+        keepFigure(*key, bounds, paint);
+    else
+        d->lastLargeFigure = *key;
 }
 
 } // namespace platform

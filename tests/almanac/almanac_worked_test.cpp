@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The worked examples, whole, as the command line prints them, and the
 // hand-worked corrections of a Sun and a Moon lower limb.
+#include "almanac/almanactext.h"
 #include "almanac/sightlines.h"
 
 #include <gtest/gtest.h>
@@ -173,6 +174,48 @@ TEST(AlmanacWorked, MoonStepsPrintRoundedHoUnrounded)
     EXPECT_EQ(lines[8], "Parallax +0.0");
     EXPECT_EQ(lines[9], "Ho 39 55.5"); // 39° 56.72′ − 1.1871′
 
+}
+
+// The ends of the apparent altitude: at exactly 0° Bennett's refraction is
+// cot(7.31/4.4 °) = cot 1.66136° = 34.48', at 90° 02' the altitude is refused.
+TEST(AlmanacWorked, ApparentAltitudeAtItsEnds)
+{
+    const BodyDisc none;
+    const auto horizon = correctAltitude(SightConditions{0.0, 0.0, 0.0, Limb::Lower, 10.0, 1010.0}, none);
+    ASSERT_TRUE(horizon) << horizon.error;
+    EXPECT_NEAR(horizon->refractionMinutes, -34.48, 0.01);
+    EXPECT_EQ(formatCorrection(horizon->refractionMinutes), "-34.5");
+    EXPECT_TRUE(correctAltitude(SightConditions{90.0, 0.0, 0.0, Limb::Lower, 10.0, 1010.0}, none));
+    EXPECT_FALSE(correctAltitude(SightConditions{90.0 + 2.0 / 60.0, 0.0, 0.0, Limb::Lower, 10.0, 1010.0}, none));
+}
+
+// The almanac gives no HP for a star, Jupiter or Saturn: their parallax is 0.
+TEST(AlmanacWorked, NoParallaxForAStarJupiterOrSaturn)
+{
+    for (const char* body : {"Sirius", "Jupiter", "Saturn"}) {
+        SightRequest request;
+        request.latitudeDegrees = 38.0;
+        request.almanac = AlmanacRequest{*findBody(body, catalogue(), AriesUse::Refused), Instant{{2026, 12, 20}, 43200.0}};
+        request.sight = SightConditions{30.0, 0.0, 3.0, Limb::Lower, 10.0, 1010.0};
+        const auto work = workSight(request, catalogue());
+        ASSERT_TRUE(work) << body << ": " << work.error;
+        EXPECT_EQ(work->corrections->parallaxMinutes, 0.0) << body;
+        EXPECT_EQ(work->corrections->sdMinutes, 0.0) << body;
+    }
+}
+
+// A latitude or declination beyond the pole is refused, the pole itself reduces.
+TEST(AlmanacWorked, ReductionRefusesBeyondThePoles)
+{
+    const struct {
+        double lat, dec;
+        bool reduces;
+    } rows[] = {
+        {-90.5, 10.0, false}, {90.5, 10.0, false}, {10.0, -90.5, false}, {10.0, 90.5, false},
+        {-90.0, 10.0, true},  {10.0, -90.0, true},
+    };
+    for (const auto& r : rows)
+        EXPECT_EQ(bool(reduce(r.lat, r.dec, 30.0)), r.reduces) << r.lat << " " << r.dec;
 }
 
 } // namespace

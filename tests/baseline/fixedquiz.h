@@ -5,7 +5,7 @@
 
 #include <memory>
 #include <random>
-#include "suite/datafiles.h"
+#include "platform/files/datafiles.h"
 #include "tallowin/quizprogram.h"
 #include "tallowin/randomsource.h"
 #include "tallowin/soundoutput.h"
@@ -28,7 +28,7 @@ public:
 
 struct FixedQuiz {
     FixedQuiz()
-        : program(suite::programFolder(), std::make_unique<Silence>(), std::make_unique<FixedSeedRandom>())
+        : program(platform::programFolder(), std::make_unique<Silence>(), std::make_unique<FixedSeedRandom>())
     {
         program.hooks().quit = [] {};
     }

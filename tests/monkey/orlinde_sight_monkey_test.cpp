@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Sight window under the monkey, beside its diagram window. After every settled
 // event the window has read the texts its fields and the diagram window's shared
-// fields hold now, and it shows a worked sight exactly when every field reads.
+// fields hold now, it has a worked sight exactly when every field reads, and it shows
+// Hc exactly when the fields Hc needs read.
 #include <memory>
 #include <gtest/gtest.h>
 #include "monkey/monkey.h"
@@ -58,14 +59,18 @@ public:
             if (t.read != t.now)
                 return QStringLiteral("the sight was worked from %1 \"%2\", which now holds \"%3\"")
                     .arg(QLatin1String(t.name), t.read.left(40), t.now.left(40));
-        bool refused = !st.reading.workError.isEmpty();
+        // A field not entered yet (the calm line) stops the work as a refusal does.
+        bool refused = !st.reading.workError.isEmpty() || !st.reading.prompt.isEmpty();
         for (const QString& e : st.reading.errors)
             refused = refused || !e.isEmpty();
         if (refused == st.reading.work.has_value())
             return refused ? QStringLiteral("a worked sight beside a refusal") : QStringLiteral("no sight and no refusal");
-        if (st.reading.work.has_value() == ui.sightHc->caption().isEmpty())
-            return QStringLiteral("Hc reads \"%1\" %2 a worked sight")
-                .arg(ui.sightHc->caption(), st.reading.work ? "with" : "without");
+        // Hc shows whenever its own inputs read, whatever else does not.
+        if (st.reading.reduction.has_value() == ui.sightHc->caption().isEmpty())
+            return QStringLiteral("Hc reads \"%1\" %2 a reduction")
+                .arg(ui.sightHc->caption(), st.reading.reduction ? "with" : "without");
+        if (st.reading.work && !st.reading.reduction)
+            return QStringLiteral("a worked sight without its reduction");
         return {};
     }
 

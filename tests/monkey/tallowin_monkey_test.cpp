@@ -20,7 +20,7 @@
 #include "tallowin/soundoutput.h"
 #include "platform/controls/combobox.h"
 #include "platform/controls/label.h"
-#include "suite/datafiles.h"
+#include "platform/files/datafiles.h"
 
 namespace {
 
@@ -149,7 +149,7 @@ private:
     void startProgram()
     {
         menu_.reset();
-        program_ = std::make_unique<tallowin::QuizProgram>(suite::programFolder(),
+        program_ = std::make_unique<tallowin::QuizProgram>(platform::programFolder(),
                                                            std::make_unique<CountedSound>(*monkey_),
                                                            std::make_unique<SeededRandom>(monkey_->settings().seed));
         program_->hooks().quit = [] {};

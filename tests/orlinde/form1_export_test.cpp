@@ -165,6 +165,15 @@ TEST(Form1Export, BadOptionsExitNonZeroWithAMessage)
         {{"--export", "/nonexistent-dir/x.pdf"}, "Cannot write \"/nonexistent-dir/x.pdf\""},
         {{"--export", "/nonexistent-dir/x.png"}, "Cannot write \"/nonexistent-dir/x.png\""},
         {{"--export", "/nonexistent-dir/x.svg"}, "Cannot write \"/nonexistent-dir/x.svg\""},
+        // A sign beside a side's letter: the field would read -38S as 38 N.
+        {{"--lat", "-38S", "--export", dir.filePath("x.pdf")}, "--lat: \"-38S\" is not an angle such as 38N"},
+        {{"--dec", "-20"}, "--dec: \"-20\" is not an angle such as 20S"},
+        {{"--t", "-10W"}, "--t: \"-10W\" is not an angle such as 060E"},
+        {{"--lon", "+122W"}, "--lon: \"+122W\" is not an angle such as 122W"},
+        {{"--lat", "38N", "--lat", "39N"}, "--lat is given more than once"},
+        {{"--export", dir.filePath("x.pdf"), "--export", dir.filePath("y.pdf")}, "--export is given more than once"},
+        {{"--export", dir.filePath("x.pdf"), "--screenshot", dir.filePath("shot.png")},
+         "--screenshot has no place with --export, which opens no window"},
     };
     for (const auto& row : rows) {
         Window w;
@@ -193,7 +202,7 @@ TEST(Form1Export, ValuesBeyondWhatTheFieldsHoldAreRefused)
     } rows[] = {
         {"lat", "95N", false}, {"dec", "95S", false}, {"t", "400E", false}, {"z", "400", false},
         {"ho", "95", false},   {"ho", "-95", false},  {"lon", "181W", false}, {"z", "-10", false},
-        {"t", "-10W", false},  {"lat", "90.6S", false},
+        {"lat", "90.6S", false},
         {"lat", "90N", true},  {"dec", "90S", true},  {"t", "360E", true},  {"t", "360W", true},
         {"z", "360", true},    {"z", "0", true},      {"ho", "90", true},   {"ho", "-90", true},
         {"lon", "180E", true}, {"lat", "90.4N", true}, {"sha", "400", true},

@@ -3,14 +3,18 @@
 // geometry in inches, the value block, the blank sheet and the printer's failures.
 #include <gtest/gtest.h>
 #include <QAction>
+#include <QFile>
 #include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
+#include <QTemporaryDir>
+#include <memory>
 #include "form1_fixture.h"
 #include "recordingoutput.h"
 #include "support/modalanswer.h"
 #include "support/printanswer.h"
 #include "support/recordingtarget.h"
+#include "platform/pdffile.h"
 #include "platform/surface/recordingpage.h"
 
 using namespace form1test;
@@ -49,7 +53,7 @@ TEST(Form1Print, ThreeCopiesMakeThreeOnePageDocuments)
 {
     PrintWindow w(3);
     const QImage screen = w.image();
-    w.ui().Command4->press();
+    w.ui().printButton->press();
     EXPECT_EQ(w.output->asked, 1);
     ASSERT_EQ(w.page().documentsEnded(), 3);
     EXPECT_EQ(w.f().state().printCopies, 3);
@@ -64,7 +68,7 @@ TEST(Form1Print, CancelPrintsNothing)
 {
     PrintWindow w(std::nullopt);
     const QImage screen = w.image();
-    w.ui().Command4->press();
+    w.ui().printButton->press();
     EXPECT_EQ(w.output->asked, 1);
     EXPECT_EQ(w.page().documentsEnded(), 0);
     EXPECT_FALSE(w.page().documentOpen());
@@ -75,7 +79,7 @@ TEST(Form1Print, CancelPrintsNothing)
 TEST(Form1Print, BothCirclesWhereThePageLaysThemOut)
 {
     PrintWindow w;
-    w.ui().Command4->press();
+    w.ui().printButton->press();
     ASSERT_EQ(w.page().documentsEnded(), 1);
     const auto circles = w.ofKind(PrimitiveKind::Circle);
     ASSERT_EQ(circles.size(), 2u);
@@ -168,7 +172,7 @@ TEST(Form1Print, ValueBlockAtNinePointOneInchesPerMode)
         w.ui().body->setText(QString::fromLatin1(row.body));
         if (row.lha)
             w.ui().LHA->setValue(platform::CheckValue::Checked);
-        w.ui().Command4->press();
+        w.ui().printButton->press();
         ASSERT_EQ(w.page().documentsEnded(), 1);
         EXPECT_EQ(blockOf(w), row.lines);
         EXPECT_EQ(w.ofKind(PrimitiveKind::Circle).size(), std::size_t(row.circles));
@@ -180,7 +184,7 @@ TEST(Form1Print, BothHideBoxesLeaveTheFrameAndTheTimeDiagram)
     PrintWindow w;
     w.ui().hideHorizon->setValue(platform::CheckValue::Checked);
     w.ui().hideEquator->setValue(platform::CheckValue::Checked);
-    w.ui().Command4->press();
+    w.ui().printButton->press();
     std::vector<std::string> texts;
     for (const PagePrimitive& t : w.ofKind(PrimitiveKind::Text))
         if (t.points[0].y() < 9.0)
@@ -194,8 +198,8 @@ TEST(Form1Print, BlankFormTwiceGivesTwoSheets)
     PrintWindow w(std::nullopt);   // no dialog is asked
     w.ui().display->press();
     w.ui().display->press();       // the sheet is the same in the great-circle mode
-    w.ui().Command6->press();
-    w.ui().Command6->press();
+    w.ui().formButton->press();
+    w.ui().formButton->press();
     EXPECT_EQ(w.output->asked, 0);
     ASSERT_EQ(w.page().documentsEnded(), 2);
     for (int doc = 0; doc < 2; ++doc) {
@@ -334,7 +338,7 @@ TEST(Form1Print, AFailingPrinterIsReportedOnceAndStopsTheJob)
                 box->button(QMessageBox::Ok)->click();
             }
         });
-        (row.blankForm ? w.ui().Command6 : w.ui().Command4)->press();
+        (row.blankForm ? w.ui().formButton : w.ui().printButton)->press();
         EXPECT_TRUE(answer.answered());
         EXPECT_EQ(messages, 1);
         EXPECT_EQ(text.toStdString(), row.message);
@@ -362,4 +366,56 @@ TEST(Form1Print, ThePrinterDialogOffersPrintingToAFile)
     EXPECT_TRUE(answer.answered());
     EXPECT_TRUE(options.testFlag(QAbstractPrintDialog::PrintToFile));
     EXPECT_FALSE(options.testFlag(QAbstractPrintDialog::PrintSelection));
+}
+
+// A document printed to a file that could not be made whole (the memory or the
+// temporary folder it is made in ran out) leaves the old file, and the window says so.
+TEST(Form1Print, ADocumentToAFileThatCouldNotBeMadeWholeKeepsTheOldFile)
+{
+    for (const bool blankForm : {false, true}) {
+        SCOPED_TRACE(blankForm ? "blank form" : "diagram");
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("diagram.pdf"));
+        Window w;   // the system printer
+        QString said;
+        std::unique_ptr<testsupport::ModalAnswer> message;
+        const auto answerMessage = [&] {
+            message = std::make_unique<testsupport::ModalAnswer>([&](QWidget* d) {
+                if (auto* box = qobject_cast<QMessageBox*>(d)) {
+                    said = box->text();
+                    box->button(QMessageBox::Ok)->click();
+                }
+            });
+        };
+        const auto printDiagram = [&] {
+            testsupport::ModalAnswer dialog([&](QWidget* d) {
+                testsupport::printToPdf(file)(d);
+                answerMessage();
+            });
+            w.ui().printButton->press();
+            EXPECT_TRUE(dialog.answered());
+        };
+        // The blank form prints where the last dialog said: a diagram printed first.
+        if (blankForm) {
+            printDiagram();
+            ASSERT_TRUE(said.isEmpty()) << said.toStdString();
+        }
+        {
+            QFile old(file);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            old.write("the old document");
+        }
+        const platform::ScopedSpoolFault full(400);
+        if (blankForm) {
+            answerMessage();
+            w.ui().formButton->press();
+        } else {
+            printDiagram();
+        }
+        ASSERT_TRUE(message && message->answered());
+        EXPECT_TRUE(said.contains(file) && said.contains(QStringLiteral("left as it was"))) << said.toStdString();
+        QFile kept(file);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), QByteArray("the old document"));
+    }
 }

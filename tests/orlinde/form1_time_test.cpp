@@ -2,7 +2,10 @@
 // The time diagram in the window, on the drawn image.
 #include <cmath>
 #include <gtest/gtest.h>
+#include <optional>
 #include <QEvent>
+#include <QImage>
+#include "suite/formzoom.h"
 #include "form1_fixture.h"
 #include "sphere/bodysymbols.h"
 
@@ -126,6 +129,54 @@ TEST(Form1Time, SymbolsAreReadFromBoxesNeverShown)
         for (int x = -8; x < 8; ++x)
             black += isBlack(w.at(int(at.x()) + x, int(at.y()) + y));
     EXPECT_GT(black, 20);
+}
+
+// Where the whole picture stands in the image, its light grey left out (the drawing
+// leaves those pixels as they were); none when it is not there whole.
+std::optional<QPoint> findWhole(const QImage& image, const QImage& picture)
+{
+    const QImage img = image.convertToFormat(QImage::Format_RGB32);
+    const QImage pic = picture.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y + pic.height() <= img.height(); ++y)
+        for (int x = 0; x + pic.width() <= img.width(); ++x) {
+            bool same = true;
+            for (int j = 0; same && j < pic.height(); ++j)
+                for (int i = 0; same && i < pic.width(); ++i) {
+                    const QRgb p = pic.pixel(i, j);
+                    same = p == qRgb(192, 192, 192) || p == img.pixel(x + i, y + j);
+                }
+            if (same)
+                return QPoint(x, y);
+        }
+    return std::nullopt;
+}
+
+// The Sun straight up (UT not yet a time) stands two "X" heights above the circle,
+// beyond the picture's top: its symbol shows whole, at the top, beside the M it would
+// otherwise hide, at the zooms where its pixels are whole squares of the image's.
+TEST(Form1Time, TheSunStraightUpShowsWholeAtThePicturesTop)
+{
+    TimeWindow w;
+    const QImage sun = sphere::bodySymbolPicture(0);
+    for (const int step : {100, 200, 300}) {
+        SCOPED_TRACE(step);
+        w.f().zoom()->setZoomPercent(step);
+        const double ratio = w.ui().pic->pixelRatio();
+        const QImage& image = w.image();
+        const QImage sunAtZoom = sun.scaled(sun.size() * int(std::lround(ratio)));
+        const std::optional<QPoint> at = findWhole(image, sunAtZoom);
+        ASSERT_TRUE(at.has_value()) << "the Sun's symbol is cut";
+        EXPECT_LE(at->y(), 2 * ratio) << "moved in no further than the picture's top";
+        // M's box: its top-left 1.5 "X" heights above the circle on the meridian.
+        const auto& s = w.ui().pic->surface();
+        const double hX = s.textHeight(QStringLiteral("X")) / 15;
+        const QRectF m(w.centre().x(), w.centre().y() - w.radius() - 1.5 * hX, s.textWidth(QStringLiteral("M")) / 15,
+                       s.textHeight(QStringLiteral("M")) / 15);
+        const QRectF sunBox(QPointF(*at) / ratio, QSizeF(sun.size()));
+        EXPECT_FALSE(sunBox.intersects(m)) << "the Sun hides M";
+        EXPECT_LE(std::abs(sunBox.center().x() - w.centre().x()), sun.width()) << "beside M, at the meridian's end";
+    }
+    w.f().zoom()->setZoomPercent(100);
 }
 
 TEST(Form1Time, OtherInputsDoNotTouchIt)

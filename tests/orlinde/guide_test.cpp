@@ -7,7 +7,7 @@
 #include "orlinde/guide.h"
 #include "support/guidecheck.h"
 #include "suite/helpwindow.h"
-#include "suite/datafiles.h"
+#include "platform/files/datafiles.h"
 
 using namespace form1test;
 
@@ -33,7 +33,7 @@ TEST(Guide, F1OpensItFromAnyControl)
 
 TEST(Guide, GlossaryIsTheQuizs)
 {
-    const QString itemFile = suite::dataFilePath("orlinde", "q.txt");
+    const QString itemFile = platform::dataFilePath("orlinde", "q.txt");
     const suite::HelpPage page = orlinde::guidePage(itemFile);
     testsupport::expectGlossaryFromQuiz(testsupport::guidePlainText(page.html), orlinde::glossaryTerms(), itemFile);
 }

@@ -71,6 +71,18 @@ TEST(SightCommandLine, PrintsTheWorkedExamples)
         {"the same triangle by --gha and --lon",
          {"--reduce", "--lat", "39 50.6N", "--dec", "23 08.4N", "--gha", "1 41.9", "--lon", "10W"},
          lines({"LHA 351 41.9", "Hc 71 52.8", "Zn 154.7"})},
+        {"the Sun sight typed as the almanac prints its angles",
+         {"--reduce", "--lat", "N 38°", "--lon", "E 24° 23.556′", "--body", "Sun", "--date",
+          "2026-12-20", "--ut", "12:00:00", "--hs", "24°05.0'", "--ic", "-1.2", "--height", "3m"},
+         lines({"Body Sun", "Date 2026-12-20", "UT 12:00:00", "GHA 0 36.4", "Dec S 23 25.8", "GHA Aries 269 05.4",
+                "SD 16.3", "LHA 25 00.0", "Hc 24 14.1", "Zn 205.2", "Hs 24 05.0", "IC -1.2", "Dip -3.0",
+                "Ha 24 00.8", "Refraction -2.2", "SD +16.3", "Parallax +0.1", "Ho 24 14.9", "Intercept 0.8 T"})},
+        {"the triangle typed with degree and minute marks",
+         {"--reduce", "--lat", "39° 50.6′ N", "--dec", "N 23°08.4'", "--lha", "351° 41.9′"},
+         lines({"LHA 351 41.9", "Hc 71 52.8", "Zn 154.7"})},
+        {"--gha with marks",
+         {"--reduce", "--lat", "39 50.6N", "--dec", "23 08.4N", "--gha", "1°41.9′", "--lon", "W 10°"},
+         lines({"LHA 351 41.9", "Hc 71 52.8", "Zn 154.7"})},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -86,6 +98,7 @@ TEST(SightCommandLine, RefusesAsTheCommandLineRefuses)
 {
     const QStringList sunSight{"--reduce", "--lat", "38N", "--lon", "24.3926E", "--body", "Sun", "--date",
                                "2026-12-20", "--ut", "12:00:00", "--hs", "24 05.0"};
+    const QStringList noHs = sunSight.mid(0, sunSight.size() - 2);
     const auto sunWith = [&](const QString& option, const QString& value) {
         QStringList args = sunSight;
         const qsizetype at = args.indexOf(option);
@@ -102,7 +115,7 @@ TEST(SightCommandLine, RefusesAsTheCommandLineRefuses)
     } rows[] = {
         {"unknown body", {"--almanac", "--body", "Vulcan", "--date", "2026-12-20", "--ut", "12:00:00"},
          "unknown body \"Vulcan\""},
-        {"unknown body in a reduction", sunWith("--body", "Polaris"), "unknown body \"Polaris\""},
+        {"unknown body in a reduction", sunWith("--body", "Barnard"), "unknown body \"Barnard\""},
         {"a date that does not exist", sunWith("--date", "2026-02-30"), "the date 2026-02-30 does not exist"},
         {"a date before 1900", sunWith("--date", "1899-12-31"),
          "the date 1899-12-31 lies outside the almanac's years 1900 to 2100"},
@@ -116,7 +129,26 @@ TEST(SightCommandLine, RefusesAsTheCommandLineRefuses)
          "the apparent altitude is below 0\u00b0"},
         {"text that is no angle", sunWith("--hs", "twenty"),
          "the Hs \"twenty\" is not an angle such as \"24 05.0\" or 24.0833"},
-        {"Aries has no altitude", sunWith("--body", "Aries"), "unknown body \"Aries\""},
+        {"Aries has no altitude", sunWith("--body", "Aries"), "Aries has no altitude to reduce"},
+        {"Aries in any case", sunWith("--body", "ARIES"), "Aries has no altitude to reduce"},
+        {"an option given twice", QStringList(sunSight) << "--hs" << "25", "--hs is given more than once"},
+        {"a window's option given twice", QStringList(sunSight) << "--lat" << "39N", "--lat is given more than once"},
+        {"--ic without --hs", QStringList(noHs) << "--ic" << "-1.2", "--ic needs --hs"},
+        {"--height without --hs", QStringList(noHs) << "--height" << "3m", "--height needs --hs"},
+        {"--limb without --hs", QStringList(noHs) << "--limb" << "upper", "--limb needs --hs"},
+        {"--temp without --hs", QStringList(noHs) << "--temp" << "20", "--temp needs --hs"},
+        {"--pressure without --hs", QStringList(noHs) << "--pressure" << "990", "--pressure needs --hs"},
+        {"a date and time for a triangle by --dec",
+         {"--reduce", "--lat", "45N", "--dec", "44N", "--lha", "89", "--date", "garbage", "--ut", "99:99"},
+         "--date needs --body (the reduction by --dec takes no date)"},
+        {"a time for a triangle by --dec", {"--reduce", "--lat", "45N", "--dec", "44N", "--lha", "89", "--ut", "12:00"},
+         "--ut needs --body (the reduction by --dec takes no time)"},
+        {"a longitude beside --lha", {"--reduce", "--lat", "45N", "--dec", "44N", "--lha", "89", "--lon", "10W"},
+         "--lon needs --body or --gha (with --lha it is not used)"},
+        {"a latitude with a sign", sunWith("--lat", "-38S"),
+         "the latitude \"-38S\" is not an angle such as \"24 05.0N\" or 24.0833N"},
+        {"a screenshot of a reduction", QStringList(sunSight) << "--screenshot" << "shot.png",
+         "--screenshot has no place with --reduce, which opens no window"},
         {"both commands", {"--almanac", "--reduce", "--body", "Sun"}, "give either --almanac or --reduce, not both"},
         {"a reduction option with --almanac",
          {"--almanac", "--body", "Sun", "--date", "2026-12-20", "--ut", "12:00", "--hs", "20"},

@@ -5,6 +5,7 @@
 // (Hc 24° 14.1', Zn 205.2°), independently of the window: on the plane of the meridian
 // the body stands cos Hc · cos Zn radii towards N and sin Hc radii above the horizon.
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 #include "sight_fixture.h"
 #include "sphere/angletext.h"
@@ -85,8 +86,9 @@ TEST(SightDiagram, ShowOnDiagramMakesTheTwoCrossingsMeet)
         EXPECT_EQ(b.ui().t->text(), QString::fromLatin1(row.t));
         EXPECT_NEAR(sphere::angleValue(b.ui().Z->text()), znDegrees, 0.05);
         EXPECT_NEAR(sphere::angleValue(b.ui().Ho->text()), hcDegrees, 0.05);
-        // The student's check reads no difference now.
+        // The student's check reads no difference now, in either box.
         EXPECT_EQ(b.text(&orlinde::SightControls::sightZnDiff), QStringLiteral("+0.0"));
+        EXPECT_EQ(b.text(&orlinde::SightControls::sightHoDiff), QStringLiteral("+0.0"));
 
         // Each circle through the body's point: the vertical circle with the altitude
         // moved away, the parallel of altitude with the azimuth moved, and so on.
@@ -100,6 +102,31 @@ TEST(SightDiagram, ShowOnDiagramMakesTheTwoCrossingsMeet)
     }
 }
 
+// The worked Sun sight's LHA is 25° 00.0' from 24.3926E, so its GHA is 0.6074°: from
+// 25.6074W the LHA is 335°, from 160.1074W 200.5°, meridian angles of 25° and 159.5° east.
+TEST(SightDiagram, ShowOnDiagramWithAnEastMeridianAngle)
+{
+    const struct {
+        const char* lon;
+        const char* lha;
+        const char* t;
+    } rows[] = {
+        {"25.6074W", "335 00.0", "25.00E"},
+        {"160.1074W", "200 30.0", "159.50E"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.lon);
+        SightBench b(false);
+        b.ui().lon->setText(QString::fromLatin1(row.lon));
+        EXPECT_EQ(b.text(&orlinde::SightControls::sightLha).toStdString(), row.lha);
+        b.s().sightFill->press();
+        EXPECT_EQ(b.beeps, 0);
+        EXPECT_EQ(b.ui().t->text().toStdString(), row.t);
+        EXPECT_EQ(b.text(&orlinde::SightControls::sightZnDiff), QStringLiteral("+0.0"));
+        EXPECT_EQ(b.text(&orlinde::SightControls::sightHoDiff), QStringLiteral("+0.0"));
+    }
+}
+
 TEST(SightDiagram, AStarsShaGoesIntoTheShaBox)
 {
     SightBench b(false);
@@ -107,6 +134,36 @@ TEST(SightDiagram, AStarsShaGoesIntoTheShaBox)
     b.s().sightFill->press();
     EXPECT_EQ(b.ui().SHA->text(), QStringLiteral("258.41"));   // 258° 24.5'
     EXPECT_EQ(b.ui().Dec->text(), QStringLiteral("16.75S"));   // S 16° 45.2'
+}
+
+} // namespace
+
+namespace {
+
+// A star named in the Body box brings its SHA, whether picked or typed whole in any letter
+// case; a name half typed leaves the box alone. Sirius on 2026-12-20: SHA 258° 24.5'
+// (tests/almanac/reference.tsv), 258.41 in the box's notation.
+TEST(SightDiagram, AStarNamedInTheBodyBoxBringsItsSha)
+{
+    const struct {
+        const char* name;
+        std::function<void(SightBench&)> name_it;
+        const char* sha;
+    } rows[] = {
+        {"typed", [](SightBench& b) { b.ui().body->setText(QStringLiteral("Sirius")); }, "258.41"},
+        {"typed in capitals", [](SightBench& b) { b.ui().body->setText(QStringLiteral("SIRIUS")); }, "258.41"},
+        {"typed in small letters", [](SightBench& b) { b.ui().body->setText(QStringLiteral("sirius")); }, "258.41"},
+        {"picked", [](SightBench& b) { b.ui().body->setListIndex(b.ui().body->findText(QStringLiteral("Sirius"))); },
+         "258.41"},
+        {"half typed", [](SightBench& b) { b.ui().body->setText(QStringLiteral("Siri")); }, "357.61"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        SightBench b(false);
+        b.ui().SHA->setText(QStringLiteral("357.61"));   // the star before's
+        row.name_it(b);
+        EXPECT_EQ(b.ui().SHA->text().toStdString(), row.sha);
+    }
 }
 
 } // namespace

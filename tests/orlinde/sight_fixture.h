@@ -23,6 +23,8 @@ struct SightBench : form1test::Window {
         if (withHs)
             s().sightHs->setText(QStringLiteral("24 05.0"));
         s().sightIc->setText(QStringLiteral("-1.2"));
+        // The unit as well: an earlier window of the same test process may have kept feet.
+        s().sightHeightUnit->setText(QStringLiteral("m"));
         s().sightHeight->setText(QStringLiteral("3"));
         sight->hooks().beep = [this] { ++beeps; };
     }

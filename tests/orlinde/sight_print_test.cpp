@@ -73,6 +73,8 @@ TEST(SightPrint, TheWorkedSunSightForm)
         "Almanac", "GHA|0 36.4", "Dec|S 23 25.8", "GHA Aries|269 05.4", "SD|16.3",
         "Altitude", "Hs|24 05.0", "IC|-1.2", "Dip|-3.0", "Ha|24 00.8", "Refraction|-2.2", "SD|+16.3",
         "Parallax|+0.1", "Ho|24 14.9",
+        // The printed steps add to 24 05.0 - 1.2 - 3.0 - 2.2 + 16.3 + 0.1 = 24 15.0.
+        "The printed steps add to 24 15.0: Ho is worked from the unrounded steps",
         "Reduction", "LHA|25 00.0", "Hc|24 14.1", "Zn|205.2", "Ho|24 14.9", "Intercept|0.8 T",
     };
     for (int doc = 0; doc < 2; ++doc)

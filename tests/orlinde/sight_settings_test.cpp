@@ -14,6 +14,8 @@
 #include "orlinde/sightconditions.h"
 #include "orlinde/sightwindow.h"
 #include "platform/controls/combobox.h"
+#include "platform/controls/textbox.h"
+#include "platform/files/checkedfile.h"
 #include "settings_fixture.h"
 #include "support/modalanswer.h"
 
@@ -92,7 +94,7 @@ TEST(SightSettings, AFileOfGarbageOrNonsenseGivesTheDesignedStart)
     } files[] = {
         {"binary garbage", QByteArray("\x00\xff\xfe\x01[[sight]]\x00=\xc3\x28\n\x7f=\x80\x81", 18) + QByteArray(300, '\xee')},
         {"out of range", "[sight]\nheightOfEye=20000\nheightUnit=yards\nindexCorrection=900\ntemperature=100\n"
-                         "pressure=500\n"},
+                         "pressure=499.9\n"},
         {"not numbers", "[sight]\nheightOfEye=nan\nheightUnit=\nindexCorrection=inf\ntemperature=warm\n"
                         "pressure=1e400\n"},
         {"negative height", "[sight]\nheightOfEye=-1\nheightUnit=M\nindexCorrection=-601\ntemperature=-91\n"
@@ -156,6 +158,133 @@ TEST(SightSettings, AFileThatCannotBeWrittenIsToldOnceAndTheWindowWorksOn)
     EXPECT_TRUE(w.sight->state().reading.error(orlinde::SightField::Temp).isEmpty());
 }
 
+// The ends of each field's range are kept and come back; just beyond them, what a
+// settings file holds is not shown, as the field would not take it.
+TEST(SightSettings, TheEndsOfEachRangeAreKeptAndComeBack)
+{
+    const struct {
+        const char* what;
+        platform::TextBox* SightControls::*box;
+        const char* text;
+        const char* unit;
+    } ends[] = {
+        {"height 0 m", &SightControls::sightHeight, "0", "m"},
+        {"height 1000 m", &SightControls::sightHeight, "1000", "m"},
+        {"height 3280 ft (999.7 m)", &SightControls::sightHeight, "3280", "ft"},
+        {"IC -600'", &SightControls::sightIc, "-600", "m"},
+        {"IC 600'", &SightControls::sightIc, "600", "m"},
+        {"-80 \u00b0C", &SightControls::sightTemp, "-80", "m"},
+        {"60 \u00b0C", &SightControls::sightTemp, "60", "m"},
+        {"500 hPa", &SightControls::sightPressure, "500", "m"},
+        {"700 hPa", &SightControls::sightPressure, "700", "m"},
+        {"1100 hPa", &SightControls::sightPressure, "1100", "m"},
+    };
+    for (const auto& end : ends) {
+        SCOPED_TRACE(end.what);
+        OwnSettings settings;
+        {
+            SightOpen first;
+            first.s().sightHeightUnit->setText(QString::fromLatin1(end.unit));
+            (first.s().*end.box)->setText(QString::fromLatin1(end.text));
+        }
+        SightOpen second;
+        EXPECT_EQ((second.s().*end.box)->text(), QString::fromLatin1(end.text));
+        EXPECT_EQ(second.s().sightHeightUnit->text(), QString::fromLatin1(end.unit));
+    }
+
+    const struct {
+        const char* what;
+        QByteArray file;
+    } beyond[] = {
+        {"height 1000.1 m", "[sight]\nheightOfEye=1000.1\nheightUnit=m\n"},
+        {"height 3281 ft (1000.05 m)", "[sight]\nheightOfEye=3281\nheightUnit=ft\n"},
+        {"height -0.1 m", "[sight]\nheightOfEye=-0.1\n"},
+        {"IC -600.1'", "[sight]\nindexCorrection=-600.1\n"},
+        {"IC 600.1'", "[sight]\nindexCorrection=600.1\n"},
+        {"-80.1 \u00b0C", "[sight]\ntemperature=-80.1\n"},
+        {"60.1 \u00b0C", "[sight]\ntemperature=60.1\n"},
+        {"499.9 hPa", "[sight]\npressure=499.9\n"},
+        {"1100.1 hPa", "[sight]\npressure=1100.1\n"},
+    };
+    for (const auto& b : beyond) {
+        SCOPED_TRACE(b.what);
+        OwnSettings settings;
+        settings.write(b.file);
+        SightOpen w;
+        EXPECT_EQ(w.conditions().mid(2), designedStart.mid(2));
+        EXPECT_EQ(w.s().sightHeight->text(), designedStart.front());
+    }
+}
+
+// A value one field refuses is not kept, and keeps neither the others from being kept
+// nor what was kept for it before.
+TEST(SightSettings, AConditionRefusedInOneFieldKeepsTheOthers)
+{
+    const struct {
+        const char* what;
+        platform::TextBox* SightControls::*box;
+        const char* refused;
+    } rows[] = {
+        {"height", &SightControls::sightHeight, "1000.5"},
+        {"IC", &SightControls::sightIc, "600.5"},
+        {"temperature", &SightControls::sightTemp, "-81"},
+        {"pressure", &SightControls::sightPressure, "1101"},
+    };
+    struct Values {
+        platform::TextBox* SightControls::*box;
+        QString before, after;
+    };
+    const Values values[] = {
+        {&SightControls::sightHeight, QStringLiteral("2.5"), QStringLiteral("3")},
+        {&SightControls::sightIc, QStringLiteral("-1.5"), QStringLiteral("-2")},
+        {&SightControls::sightTemp, QStringLiteral("15"), QStringLiteral("20")},
+        {&SightControls::sightPressure, QStringLiteral("990"), QStringLiteral("1000")},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        OwnSettings settings;
+        {
+            SightOpen first;
+            for (const Values& v : values)
+                (first.s().*v.box)->setText(v.before);
+            (first.s().*row.box)->setText(QString::fromLatin1(row.refused));
+            EXPECT_FALSE(first.sight->state().reading.errors == orlinde::SightReading().errors);
+            // The others change after the refusal, and are kept.
+            for (const Values& v : values)
+                if (v.box != row.box)
+                    (first.s().*v.box)->setText(v.after);
+        }
+        SightOpen second;
+        for (const Values& v : values)
+            EXPECT_EQ((second.s().*v.box)->text(), v.box == row.box ? v.before : v.after);
+    }
+}
+
+// The message that the conditions cannot be kept is told once while writes fail, and
+// again when a write has succeeded and the next one fails.
+TEST(SightSettings, TheWriteMessageIsToldAgainAfterAWriteSucceeded)
+{
+    OwnSettings settings;
+    SightOpen w;
+    const auto toldAt = [&w](const QString& ic) {
+        testsupport::ModalAnswer answer(testsupport::pressMessageButton(QMessageBox::Ok), 300);
+        w.s().sightIc->setText(ic);   // a message box is answered before this returns
+        return answer.answered();
+    };
+    {
+        platform::ScopedWriteFault full({.roomBytes = 0});
+        EXPECT_TRUE(toldAt(QStringLiteral("-1")));
+        EXPECT_FALSE(toldAt(QStringLiteral("-1.5")));
+    }
+    EXPECT_FALSE(toldAt(QStringLiteral("-2")));
+    EXPECT_EQ(QSettings(settings.path(), QSettings::IniFormat).value(QStringLiteral("sight/indexCorrection")).toDouble(),
+              -2.0);
+    {
+        platform::ScopedWriteFault full({.roomBytes = 0});
+        EXPECT_TRUE(toldAt(QStringLiteral("-2.5")));
+    }
+}
+
 TEST(SightConditions, OnlyTheFieldsThatReadAreKept)
 {
     orlinde::SightTexts t;
@@ -166,9 +295,9 @@ TEST(SightConditions, OnlyTheFieldsThatReadAreKept)
     t.pressure = QString();
     orlinde::SightReading r;
     r.error(orlinde::SightField::Temp) = QStringLiteral("not a temperature");
-    const platform::SightConditions c = orlinde::conditionsToKeep(t, r);
+    const orlinde::ObservingConditions c = orlinde::conditionsToKeep(t, r);
     EXPECT_EQ(c.heightOfEye, 3.5);
-    EXPECT_EQ(c.heightUnit, platform::HeightUnit::Metres);
+    EXPECT_EQ(c.heightUnit, orlinde::HeightUnit::Metres);
     EXPECT_EQ(c.indexCorrection, 1.2);
     EXPECT_FALSE(c.temperature.has_value());
     EXPECT_FALSE(c.pressure.has_value());

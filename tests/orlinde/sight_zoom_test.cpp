@@ -4,12 +4,15 @@
 // ORLINDE_SCREENSHOT_DIR set) pictures of it at 100 % and 200 % are saved.
 #include <QApplication>
 #include <QDir>
+#include <QFontMetrics>
 #include <QTest>
 #include <gtest/gtest.h>
 #include "settings_fixture.h"
 #include "sight_fixture.h"
 #include "suite/formzoom.h"
 #include "support/zoomcheck.h"
+#include "platform/controls/label.h"
+#include <functional>
 
 namespace {
 
@@ -56,6 +59,76 @@ TEST(SightZoom, EveryStepScalesTheControlsAndTheirFonts)
     }
     // The diagram window keeps its own zoom.
     EXPECT_EQ(b.f().zoom()->zoomPercent(), 100);
+}
+
+// Every message, note and the header stays inside its label at every step: wrapped as
+// the label wraps, the shown text's lines end above the label's lower edge and within
+// its width. The usual messages show whole; only a caption too long for any label (a
+// pasted paragraph) is cut, with "…", its whole text in the caption.
+TEST(SightZoom, MessagesAndTheHeaderFitAtEveryStep)
+{
+    const struct {
+        const char* name;
+        std::function<void(ZoomBench&)> change;
+        std::vector<const char*> whole;   // labels whose whole caption must show
+    } states[] = {
+        {"not entered yet",
+         [](ZoomBench& b) {
+             b.ui().body->setText(QString());
+             b.ui().UT->setText(QStringLiteral("hh:mm:ss"));
+         },
+         {"sightPrompt", "sightAssumed"}},
+        {"long names and places, a refusal of two lines",
+         [](ZoomBench& b) {
+             b.ui().body->setText(QStringLiteral("Miaplacidus"));
+             b.ui().Lat->setText(QStringLiteral("39 50.6N"));
+             b.ui().lon->setText(QStringLiteral("122 23.6W"));
+             b.s().sightHs->setText(QStringLiteral("twenty"));
+             b.s().sightPressure->setText(QStringLiteral("2000"));
+         },
+         {"sightAssumed", "sightHsError", "sightPressureError"}},
+        {"the shared refusals",
+         [](ZoomBench& b) {
+             b.ui().body->setText(QStringLiteral("Vulcan"));
+             b.ui().UT->setText(QStringLiteral("24:00:00"));
+             b.ui().Lat->setText(QStringLiteral("95N"));
+         },
+         {"sightBodyError", "sightLatError"}},
+        {"the Ho note and what Copy LOP copied",
+         [](ZoomBench& b) { b.s().sightCopyLop->press(); },
+         {"sightHoNote", "sightCopied"}},
+        {"a pasted paragraph",
+         [](ZoomBench& b) { b.s().sightHs->setText(QString(300, QLatin1Char('x'))); }, {}},
+    };
+    for (const auto& state : states) {
+        SCOPED_TRACE(state.name);
+        ZoomBench b;
+        state.change(b);
+        for (const int step : {100, 125, 150, 175, 200, 250, 300}) {
+            b.zoom().setZoomPercent(step);
+            for (const auto* label : b.sight->findChildren<platform::Label*>()) {
+                if (!label->isVisibleTo(b.sight) || label->text().isEmpty())
+                    continue;
+                const QRect inside = label->contentsRect();
+                const QRect needed = QFontMetrics(label->font())
+                                         .boundingRect(inside, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                                                       label->text());
+                EXPECT_TRUE(inside.contains(needed)) << label->objectName().toStdString() << " at " << step << ": \""
+                                                     << label->text().toStdString() << "\" needs " << needed.width()
+                                                     << " x " << needed.height() << " in " << inside.width() << " x "
+                                                     << inside.height();
+            }
+            for (const char* name : state.whole) {
+                const auto* label = b.sight->findChild<platform::Label*>(QLatin1String(name));
+                ASSERT_NE(label, nullptr) << name;
+                EXPECT_FALSE(label->caption().isEmpty()) << name;
+                EXPECT_EQ(label->text().toStdString(), label->caption().toStdString()) << name << " at " << step;
+            }
+        }
+        const auto* hsError = b.sight->findChild<platform::Label*>(QStringLiteral("sightHsError"));
+        if (hsError->caption().size() > 300)
+            EXPECT_TRUE(hsError->text().endsWith(QChar(0x2026))) << "cut, and says so";
+    }
 }
 
 TEST(SightZoom, AResizePicksTheLargestStepThatFitsAndNeverGoesBelowTheDesign)

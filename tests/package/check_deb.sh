@@ -151,7 +151,10 @@ for p in "${programs[@]}"; do
     desktop="$root/usr/share/applications/$prefix.$p.desktop"
     [ -f "$desktop" ] || continue
     desktop-file-validate "$desktop" >"$work/dfv.log" 2>&1 || { cat "$work/dfv.log" >&2; fail "desktop-file-validate $p"; }
-    grep -qx "Exec=$p" "$desktop" || fail "$p's desktop entry does not start $p"
+    # varnaby opens the plot file a desktop hands it (%f); the others take no file.
+    exec="Exec=$p"
+    [ "$p" = varnaby ] && exec="Exec=$p %f"
+    grep -qxF "$exec" "$desktop" || fail "$p's desktop entry does not start $p as '$exec'"
     grep -qx "Icon=$prefix.$p" "$desktop" || fail "$p's desktop entry does not name its icon"
 done
 appstreamcli validate-tree --no-net "$root" >"$work/as.log" 2>&1 || { cat "$work/as.log" >&2; fail "appstreamcli validate-tree"; }

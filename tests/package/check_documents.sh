@@ -6,7 +6,7 @@
 # system's copy of the licence, each shipped data file named with its licence), the
 # Debian changelog (gzip -9n, parsed by dpkg, its newest entry the package's version and
 # maintainer), a man page per program (gzipped, rendered by man without a warning, naming
-# every option of the program's --help) and the licence itself (LICENSE is the GPL-3 and
+# every option of the program's --help, each example running as printed) and the licence itself (LICENSE is the GPL-3 and
 # the metainfo says GPL-3.0-or-later). Prints what it finds; exits 1 on any failure.
 set -euo pipefail
 
@@ -158,8 +158,32 @@ for p in "${programs[@]}"; do
     else
         fail "$p --help failed"
     fi
+    # Every example runs as the page prints it (its quotes kept), in a folder of its own
+    # that holds the files the examples read (examples/); one that opens a window is run
+    # for a screenshot of it instead.
+    LC_ALL=C.UTF-8 MANWIDTH=1000 man -E UTF-8 -l "$page" 2>/dev/null | sed 's/‐/-/g' \
+        | sed -n '/^EXAMPLES/,/^[A-Z]/p' | grep -E "^ +$p( |$)" >"$work/$p.examples" || true
+    run="$work/$p-examples"
+    mkdir -p "$run"
+    cp "$(dirname "${BASH_SOURCE[0]}")"/examples/* "$run"/
+    n=0
+    while IFS= read -r example; do
+        n=$((n + 1))
+        words="${example#"${example%%[! ]*}"}"
+        words="${words#"$p"}"
+        shot=""
+        case "$words " in
+            *" --export "* | *" --reduce "* | *" --almanac "* | *" --events "*) ;;
+            *) shot="--screenshot example$n.png" ;;
+        esac
+        if ! (cd "$run" && eval "QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME=\"$run/config\" timeout 60 \"$root/usr/bin/$p\"$words $shot") \
+            >"$work/$p.example.out" 2>&1; then
+            cat "$work/$p.example.out" >&2
+            fail "the example of $p.1 fails as the page prints it: $p$words"
+        fi
+    done <"$work/$p.examples"
 done
-echo "man pages: ${#programs[@]} checked against their programs' --help"
+echo "man pages: ${#programs[@]} checked against their programs' --help, and their examples run"
 
 # --- licence -----------------------------------------------------------------------
 if [ -f "$gpl" ]; then

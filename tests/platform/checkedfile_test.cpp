@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -107,6 +109,121 @@ TEST(CheckedFile, AFullFileSystemLeavesTheOldFileAndNoOther)
     }
 }
 
+namespace {
+
+// The two ways a new file is made: unnamed until complete, or (where the file system has
+// no unnamed files) named from the start.
+const struct {
+    const char* what;
+    bool namedFromTheStart;
+} kMakings[] = {{"unnamed", false}, {"named from the start", true}};
+
+// The temporary copies of a target beside it: "<target>.saving-" and 8 letters or digits.
+QStringList copiesOf(const QString& folder, const QString& target)
+{
+    QStringList copies;
+    for (const QString& f : filesIn(folder))
+        if (f.startsWith(target + ".saving-") && f.size() == target.size() + 16)
+            copies << f;
+    return copies;
+}
+
+} // namespace
+
+// A copy left by a save that was killed before its rename is removed by the next save of
+// the same target; a copy that a running save holds (its lock) is not, nor any other file.
+TEST(CheckedFile, ASaveRemovesTheLeftoversOfItsTargetThatNoSaveOwns)
+{
+    for (const auto& making : kMakings) {
+        SCOPED_TRACE(making.what);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("plot.txt");
+        writeBytes(path, "old\r\n");
+        const QStringList kept = {"other.txt.saving-Ab3dE9xQ", "plot.txt.backup", "plot.txt.saving-short",
+                                  "plot.txt.saving-Ab3dE9x!", "plot.txt.saving-Ab3dE9xQ9", "plot.txt.saving-"};
+        for (const QString& name : kept + QStringList{"plot.txt.saving-Ab3dE9xQ", "plot.txt.saving-HeldByMe"})
+            writeBytes(dir.filePath(name), "a complete copy\r\n");
+        // A running save's copy: locked by an open file of its own.
+        const int held = ::open(QFile::encodeName(dir.filePath("plot.txt.saving-HeldByMe")).constData(), O_RDONLY);
+        ASSERT_GE(held, 0);
+        ASSERT_EQ(::flock(held, LOCK_EX), 0);
+
+        const ScopedWriteFault fault({.namedFromTheStart = making.namedFromTheStart});
+        ASSERT_TRUE(writeFileWhole(path, "new\r\n").ok());
+        EXPECT_EQ(bytesOf(path), "new\r\n");
+        QStringList expected = kept + QStringList{"plot.txt", "plot.txt.saving-HeldByMe"};
+        expected.sort();
+        EXPECT_EQ(filesIn(dir.path()), expected);
+
+        // Its save gone, the copy goes with the next save.
+        ::close(held);
+        ASSERT_TRUE(writeFileWhole(path, "newer\r\n").ok());
+        expected.removeOne("plot.txt.saving-HeldByMe");
+        EXPECT_EQ(filesIn(dir.path()), expected);
+        for (const QString& name : kept)
+            EXPECT_EQ(bytesOf(dir.filePath(name)), "a complete copy\r\n") << name.toStdString();
+    }
+}
+
+// A save stopped once its file has its temporary name, and then killed: the target is
+// the old file throughout, the copy is the new one whole, kept while its save lives and
+// removed by the next save once it is dead.
+TEST(CheckedFile, ASaveKilledBeforeItsRenameLeavesTheOldFileAndACopyTheNextSaveRemoves)
+{
+    for (const auto& making : kMakings) {
+        SCOPED_TRACE(making.what);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("plot.txt");
+        const QByteArray oldBytes = "old\r\n", newBytes = bigBytes(200'000);
+        writeBytes(path, oldBytes);
+        const pid_t child = fork();
+        if (child == 0) {
+            const ScopedWriteFault fault(
+                {.namedFromTheStart = making.namedFromTheStart, .afterNaming = [] { ::raise(SIGSTOP); }});
+            writeFileWhole(path, newBytes);
+            _exit(0);
+        }
+        ASSERT_GT(child, 0);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, WUNTRACED), child);
+        ASSERT_TRUE(WIFSTOPPED(status)) << "the save ended before it named its file";
+
+        EXPECT_EQ(bytesOf(path), oldBytes);
+        const QStringList copies = copiesOf(dir.path(), "plot.txt");
+        ASSERT_EQ(copies.size(), 1) << filesIn(dir.path()).join(' ').toStdString();
+        EXPECT_EQ(bytesOf(dir.filePath(copies[0])), newBytes);
+        // Another save meanwhile replaces the target and leaves the running save's copy.
+        EXPECT_TRUE(writeFileWhole(path, "meanwhile\r\n").ok());
+        EXPECT_EQ(copiesOf(dir.path(), "plot.txt"), copies);
+
+        ::kill(child, SIGKILL);
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFSIGNALED(status));
+        EXPECT_EQ(bytesOf(path), "meanwhile\r\n");
+        EXPECT_TRUE(writeFileWhole(path, "after\r\n").ok());
+        EXPECT_EQ(bytesOf(path), "after\r\n");
+        EXPECT_EQ(filesIn(dir.path()), QStringList{"plot.txt"});
+    }
+}
+
+// Through a link the file it names is replaced, keeping its permissions; the link stays.
+TEST(CheckedFile, ALinkedTargetIsReplacedWhereItPointsWithItsPermissions)
+{
+    QTemporaryDir dir;
+    const QString real = dir.filePath("real.txt");
+    const QString link = dir.filePath("link.txt");
+    writeBytes(real, "old\r\n");
+    ASSERT_EQ(::chmod(QFile::encodeName(real).constData(), 0640), 0);
+    ASSERT_TRUE(QFile::link(real, link));
+    ASSERT_TRUE(writeFileWhole(link, "new\r\n").ok());
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(bytesOf(real), "new\r\n");
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(real).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+    EXPECT_EQ(filesIn(dir.path()), (QStringList{"link.txt", "real.txt"}));
+}
+
 TEST(CheckedFile, WhatIsNoRegularFileIsNeitherReplacedNorRead)
 {
     QTemporaryDir dir;
@@ -161,10 +278,56 @@ TEST(CheckedFile, ReadersTakeAStatedSizeAtMost)
         else
             EXPECT_EQ(std::get<QString>(got), "is larger than 1 MiB");
     }
-    // A file that says it is empty but is not: read to the limit and no further.
-    const auto proc = readFileBytes("/proc/self/maps", 100);
-    ASSERT_TRUE(std::holds_alternative<QString>(proc));
-    EXPECT_EQ(std::get<QString>(proc), "is larger than 100 bytes");
+    // Files that say they are empty but are not: read to the limit and no further, in
+    // one piece of the reader or in several.
+    const struct {
+        const char* path;
+        qint64 limit;
+        const char* refusal;
+    } proc[] = {
+        {"/proc/self/maps", 100, "is larger than 100 bytes"},
+        {"/proc/self/smaps", 64 * 1024, "is larger than 65536 bytes"},
+    };
+    for (const auto& row : proc) {
+        SCOPED_TRACE(row.path);
+        QFile whole(row.path);
+        ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+        ASSERT_EQ(QFileInfo(row.path).size(), 0);
+        ASSERT_GT(whole.readAll().size(), row.limit) << "the file must hold more than the limit";
+        const auto got = readFileBytes(row.path, row.limit);
+        ASSERT_TRUE(std::holds_alternative<QString>(got));
+        EXPECT_EQ(std::get<QString>(got), row.refusal);
+    }
+}
+
+// A picture that cannot be encoded writes nothing: the old file stays as it was.
+TEST(CheckedFile, APictureThatCannotBeEncodedKeepsTheOldFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("page.png");
+    const QByteArray oldBytes = "old picture";
+    writeBytes(path, oldBytes);
+    QImage picture(20, 10, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    const struct {
+        const char* what;
+        QImage image;
+        const char* format;
+    } rows[] = {
+        {"a null picture", QImage(), "png"},
+        {"an unknown format", picture, "nosuchformat"},
+        {"no format", picture, ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        const WriteResult wrote = writeImageFile(path, row.image, row.format);
+        EXPECT_FALSE(wrote.ok());
+        EXPECT_FALSE(wrote.error.isEmpty());
+        EXPECT_EQ(bytesOf(path), oldBytes);
+        EXPECT_EQ(filesIn(dir.path()), QStringList{"page.png"});
+    }
+    EXPECT_TRUE(writeImageFile(path, picture, "png").ok());
+    EXPECT_EQ(QImage(path).size(), QSize(20, 10));
 }
 
 TEST(CheckedFile, BlankLinesPastTheHeadAreNotKept)

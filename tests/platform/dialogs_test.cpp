@@ -5,9 +5,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -268,4 +271,25 @@ TEST(PrinterDialog, OnePageOffersNoSelectionAndAFileOnlyWhenAsked)
         EXPECT_EQ(from, 1);
         EXPECT_EQ(to, 1);
     }
+}
+
+// A test run, as a user starts it from a shell with their own HOME and no
+// XDG_CONFIG_HOME, leaves that HOME's configuration folder as it was, although a file
+// dialog keeps its history when it closes.
+TEST(TestRun, LeavesTheUsersConfigurationFolderAlone)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    QProcess run;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home.path());
+    env.remove(QStringLiteral("XDG_CONFIG_HOME"));
+    run.setProcessEnvironment(env);
+    run.start(QCoreApplication::applicationFilePath(),
+              {QStringLiteral("--gtest_filter=SaveDialog.CancelIsReportedAndAcceptGivesTheNameWithItsExtension")});
+    ASSERT_TRUE(run.waitForFinished(120000));
+    EXPECT_EQ(run.exitCode(), 0) << run.readAllStandardOutput().toStdString();
+    EXPECT_TRUE(run.readAllStandardOutput().contains("[  PASSED  ] 1 test"));
+    EXPECT_FALSE(QFileInfo::exists(home.filePath(QStringLiteral(".config"))))
+        << "written: " << QDir(home.filePath(QStringLiteral(".config"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(u' ').toStdString();
 }

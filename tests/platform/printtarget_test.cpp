@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include "platform/files/checkedfile.h"
+#include "platform/pdffile.h"
 #include "platform/printtarget.h"
 #include "platform/surface/drawingsurface.h"
 #include "support/modalanswer.h"
@@ -77,16 +78,28 @@ TEST(SystemPrinter, ADocumentPrintedToAFileIsWrittenWholeOrNotAtAll)
         EXPECT_TRUE(out->documentBegun());
         return out->endDocument();
     };
-    {
-        const platform::ScopedWriteFault full({.roomBytes = 100});
-        EXPECT_FALSE(print()) << "a document that did not fit was reported as printed";
+    // A full disk met where the file is written, and where the document is made (a
+    // full temporary folder for Qt's own spool file), in bytes that fit (-1 no limit).
+    const struct {
+        const char* where;
+        qint64 fileRoom, spoolRoom;
+    } faults[] = {{"the file", 100, -1}, {"the spool", -1, 400}};
+    for (const auto& f : faults) {
+        {
+            const platform::ScopedWriteFault fileFull({.roomBytes = f.fileRoom});
+            const platform::ScopedSpoolFault spoolFull(f.spoolRoom);
+            EXPECT_FALSE(print()) << f.where << ": a document that did not fit was reported as printed";
+            EXPECT_TRUE(out->endProblem().contains(file)) << out->endProblem().toStdString();
+            EXPECT_TRUE(out->endProblem().contains(QStringLiteral("left as it was")));
+        }
+        QFile kept(file);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), QByteArray("the old document")) << f.where;
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("diagram.pdf")});
     }
-    QFile kept(file);
-    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
-    EXPECT_EQ(kept.readAll(), QByteArray("the old document"));
-    kept.close();
 
     EXPECT_TRUE(print());
+    EXPECT_TRUE(out->endProblem().isEmpty());
     QFile pdf(file);
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     const QByteArray bytes = pdf.readAll();

@@ -137,6 +137,47 @@ TEST(SurfaceSession, ChangesAreToldAtOnceThenGatheredUntilAsked)
     EXPECT_TRUE(told[2].contains(QPoint(5, 95)));
 }
 
+// Segments of one pen joined end to end are drawn as one run: every one of them, the
+// first told at once or not, lies inside what is told.
+TEST(SurfaceSession, SegmentsOfOnePenAreAllInsideWhatIsTold)
+{
+    const struct {
+        const char* what;
+        bool figureFirst;   // another figure is told at once before the segments
+    } rows[] = {{"the segments first", false}, {"after another figure", true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        ImageSurface s(120, 100);
+        std::vector<QRect> told;
+        s.setChangeListener([&](const QRect& r) { told.push_back(r); });
+        ASSERT_TRUE(s.setScaleMode(ScaleMode::Pixels));
+        s.cls();
+        s.reportChanges();
+        told.clear();
+        if (row.figureFirst) {
+            ASSERT_TRUE(s.pset(2, 2, rgb(0, 0, 0)));
+        }
+        // Three segments far apart from each other's boxes: down the left, across the
+        // bottom, up the right.
+        s.setForeColor(rgb(255, 0, 0));
+        ASSERT_TRUE(s.line(10, 10, 12, 90));
+        ASSERT_TRUE(s.lineTo(108, 92));
+        ASSERT_TRUE(s.lineTo(110, 8));
+        s.reportChanges();
+        const QImage& img = s.image();
+        int untold = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                bool inside = false;
+                for (const QRect& r : told)
+                    inside = inside || r.contains(x, y);
+                untold += surfacetest::isInk(img, x, y, qRgb(255, 255, 255)) && !inside;
+            }
+        EXPECT_EQ(untold, 0) << "pixels drawn but never told";
+        EXPECT_GT(surfacetest::countColor(img, qRgb(255, 0, 0)), 250) << "the three segments were drawn";
+    }
+}
+
 TEST(SurfaceSession, EndedPagesKeepTheirPixels)
 {
     RecordingPage page(1.0, 1.0, 50, 50);
@@ -282,6 +323,57 @@ TEST(SurfaceSession, ARepeatedLargeFigureSetsWhatDrawingItAfreshSets)
                     differing += a.pixel(x, y) != b.pixel(x, y);
             EXPECT_EQ(differing, 0) << f.name << ", drawing " << k + 1;
         }
+    }
+}
+
+// Equal large circles at different places are different figures: each sets what a
+// fresh drawing of it sets, whichever was drawn, and kept, before it.
+TEST(SurfaceSession, EqualLargeCirclesAtDifferentPlacesEachEqualAFreshDrawing)
+{
+    const QPointF places[] = {{50, 60}, {150, 60}, {250, 55}};
+    const auto disc = [](DrawingSurface& s, QPointF at) {
+        s.setScaleMode(ScaleMode::Pixels);
+        s.setFillStyle(FillStyle::Solid);
+        s.setFillColor(rgb(255, 255, 0));
+        s.setDrawWidth(2);
+        s.circle(at.x(), at.y(), 40, rgb(0, 0, 255));
+    };
+    const auto differing = [](const QImage& a, const QImage& b) {
+        int n = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+                n += a.pixel(x, y) != b.pixel(x, y);
+        return n;
+    };
+    // One at a time, as a window redraws: each place drawn twice, so that it is kept, and
+    // the first again after the others.
+    ImageSurface redrawn(300, 120);
+    for (const int k : {0, 0, 1, 1, 2, 2, 0}) {
+        redrawn.cls();
+        disc(redrawn, places[k]);
+        ImageSurface fresh(300, 120);
+        fresh.cls();
+        disc(fresh, places[k]);
+        EXPECT_EQ(differing(redrawn.image(), fresh.image()), 0) << "circle " << k;
+    }
+    // All three on one picture, twice over.
+    ImageSurface three(300, 120);
+    three.cls();
+    // The picture of fresh drawings: each circle drawn alone, its square laid on.
+    QImage each = three.image().copy();
+    for (const QPointF& at : places) {
+        ImageSurface alone(300, 120);
+        alone.cls();
+        disc(alone, at);
+        QPainter p(&each);
+        p.setClipRect(QRectF(at.x() - 45, at.y() - 45, 90, 90));
+        p.drawImage(0, 0, alone.image());
+    }
+    for (int round = 0; round < 2; ++round) {
+        three.cls();
+        for (const QPointF& at : places)
+            disc(three, at);
+        EXPECT_EQ(differing(three.image(), each), 0) << "round " << round + 1;
     }
 }
 

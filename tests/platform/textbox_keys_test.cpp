@@ -2,10 +2,17 @@
 // A focused text box (or a combo box typed into) keeps the editing keys and leaves every
 // other key to the window's shortcuts: Ctrl+E, which a line edit takes as end of line,
 // must reach the window's export.
+#include <functional>
+#include <utility>
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QMenu>
+#include <QMimeData>
 #include <QShortcut>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -144,6 +151,96 @@ TEST_F(TextBoxKeys, EditingKeysStayWithTheBox)
     QApplication::processEvents();
     QTest::keyClick(&w, Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(w.fired, QStringList{QStringLiteral("Ctrl+A")});
+}
+
+// A box that holds digits only: every way of pasting is checked against the text it
+// would leave, and a refused paste leaves text and selection as they were.
+TEST_F(TextBoxKeys, APasteTheBoxCannotHoldChangesNothing)
+{
+    int refused = 0;
+    QObject::connect(w.box, &TextBox::pasteRefused, &w, [&refused] { ++refused; });
+    w.box->setPasteCheck([](const QString& t) { return !t.isEmpty() && t.toInt() > 0 && t == QString::number(t.toInt()); });
+    // Each route pastes the clipboard into the box holding "38" with "8" selected.
+    // A drag moves the caret as it goes, so after a drop the selection is gone in any case.
+    const struct {
+        const char* route;
+        std::function<void()> paste;
+        bool keepsSelection = true;
+    } routes[] = {
+        {"Ctrl+V", [this] { QTest::keyClick(w.box, Qt::Key_V, Qt::ControlModifier); }},
+        {"Shift+Insert", [this] { QTest::keyClick(w.box, Qt::Key_Insert, Qt::ShiftModifier); }},
+        {"the context menu",
+         [this] {
+             QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, QPoint(5, 5), w.box->mapToGlobal(QPoint(5, 5)));
+             QApplication::sendEvent(w.box, &menuEvent);
+             auto* menu = w.box->findChild<QMenu*>();
+             ASSERT_NE(menu, nullptr);
+             auto* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"));
+             ASSERT_NE(paste, nullptr);
+             paste->trigger();
+             menu->close();
+             delete menu;   // closed, it would go only at the next event loop
+         }},
+        {"a drop",
+         [this] {
+             QMimeData data;
+             data.setText(QApplication::clipboard()->text());
+             // At the end of the text: the drop goes in after "38". Qt takes a drop only
+             // after the drag has entered.
+             const QPoint end(w.box->width() - 4, 5);
+             QDragEnterEvent enter(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+             QApplication::sendEvent(w.box, &enter);
+             QDragMoveEvent move(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+             QApplication::sendEvent(w.box, &move);
+             QDropEvent drop(QPointF(end), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+             QApplication::sendEvent(w.box, &drop);
+         },
+         false},
+    };
+    for (const auto& route : routes) {
+        SCOPED_TRACE(route.route);
+        for (const auto& [clip, taken] : {std::pair{"x 5 T, z 45", false}, std::pair{"2 5", false}, std::pair{"2", true}}) {
+            SCOPED_TRACE(clip);
+            w.box->setText(QStringLiteral("38"));
+            w.box->setFocus();
+            w.box->setSelection(1, 1);
+            QApplication::clipboard()->setText(QString::fromLatin1(clip));
+            refused = 0;
+            route.paste();
+            EXPECT_EQ(refused, taken ? 0 : 1);
+            if (taken) {
+                EXPECT_TRUE(w.box->text() == "32" || w.box->text() == "382") << w.box->text().toStdString();
+            } else {
+                EXPECT_EQ(w.box->text(), "38");
+                if (route.keepsSelection) {
+                    EXPECT_EQ(w.box->selectedText(), "8");
+                }
+            }
+        }
+    }
+    // Where the desktop keeps a selection (X11), the middle button pastes it at the caret.
+    if (QApplication::clipboard()->supportsSelection()) {
+        w.box->setText(QStringLiteral("38"));
+        QApplication::clipboard()->setText(QStringLiteral("x 5 T"), QClipboard::Selection);
+        refused = 0;
+        QTest::mouseClick(w.box, Qt::MiddleButton, Qt::NoModifier, QPoint(w.box->width() - 4, 5));
+        EXPECT_EQ(refused, 1);
+        EXPECT_EQ(w.box->text(), "38");
+        QApplication::clipboard()->setText(QStringLiteral("2"), QClipboard::Selection);
+        QTest::mouseClick(w.box, Qt::MiddleButton, Qt::NoModifier, QPoint(w.box->width() - 4, 5));
+        EXPECT_EQ(w.box->text(), "382");
+    }
+    // Typing is not a paste: the check leaves it to the box's change event.
+    w.box->setText(QStringLiteral("38"));
+    w.box->setCursorPosition(2);
+    QTest::keyClick(w.box, Qt::Key_X);
+    EXPECT_EQ(w.box->text(), "38x");
+    // Without a check a paste goes in as the line edit pastes.
+    w.box->setPasteCheck({});
+    w.box->selectAll();
+    QApplication::clipboard()->setText(QStringLiteral("a 5 T"));
+    QTest::keyClick(w.box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(w.box->text(), "a 5 T");
 }
 
 TEST(TextEditingKeys, WhichKeysAreTheBoxs)

@@ -41,24 +41,31 @@ TEST(TextFileFault, AFaultLeavesTheOldFileAndNoOther)
         {"commit fails", {false, -1, false, true}, false},
         {"room for exactly the file", {false, all}, true},
     };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.what);
-        QTemporaryDir dir;
-        const QString path = dir.filePath("plot.txt");
-        {
-            QFile old(path);
-            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-            old.write(oldBytes);
+    // Each fault meets the new file unnamed until complete, and named from the start as
+    // where the file system has no unnamed files.
+    for (const bool namedFromTheStart : {false, true}) {
+        for (const auto& row : rows) {
+            SCOPED_TRACE(row.what);
+            SCOPED_TRACE(namedFromTheStart ? "named from the start" : "unnamed");
+            QTemporaryDir dir;
+            const QString path = dir.filePath("plot.txt");
+            {
+                QFile old(path);
+                ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+                old.write(oldBytes);
+            }
+            {
+                WriteFault f = row.fault;
+                f.namedFromTheStart = namedFromTheStart;
+                const ScopedWriteFault fault(f);
+                EXPECT_EQ(writeTextLines(path, newLines).ok(), row.written);
+            }
+            EXPECT_EQ(bytesOf(path), row.written ? newBytes : oldBytes);
+            EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"plot.txt"});
+            // The fault lasts as long as its guard.
+            EXPECT_TRUE(writeTextLines(path, newLines));
+            EXPECT_EQ(bytesOf(path), newBytes);
         }
-        {
-            const ScopedWriteFault fault(row.fault);
-            EXPECT_EQ(writeTextLines(path, newLines).ok(), row.written);
-        }
-        EXPECT_EQ(bytesOf(path), row.written ? newBytes : oldBytes);
-        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"plot.txt"});
-        // The fault lasts as long as its guard.
-        EXPECT_TRUE(writeTextLines(path, newLines));
-        EXPECT_EQ(bytesOf(path), newBytes);
     }
 }
 

@@ -2,6 +2,7 @@
 // The building blocks of the time diagram on a picture and on a printed page.
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <gtest/gtest.h>
 #include "figures_canvas.h"
 #include "sphere/bodysymbols.h"
@@ -76,6 +77,41 @@ TEST(TimeFigures, ScreenSymbolCopiedPixelForPixelCentredOnThePen)
         const QImage got = cv.surface->image().copy(x0, y0, pic.width(), pic.height());
         EXPECT_EQ(got.convertToFormat(QImage::Format_RGB32), pic.convertToFormat(QImage::Format_RGB32))
             << names[k].toStdString();
+    }
+}
+
+// A symbol that an edge would cut moves in just enough to show whole; moved onto the
+// label it is given, it goes beside the label on the pen's side.
+TEST(TimeFigures, ASymbolAnEdgeWouldCutMovesInJustEnough)
+{
+    const QImage sun = sphere::bodySymbolPicture(0);   // 16 x 16, no light grey
+    const int far = picPx - sun.width();               // the last place it fits
+    const struct {
+        const char* what;
+        QPointF pen;                 // pixels
+        std::optional<QRectF> label; // pixels
+        QPoint at;                   // the symbol's top-left, worked out by hand
+    } rows[] = {
+        {"over the left edge", {3, 100}, std::nullopt, {0, 92}},
+        {"over the top", {100, -3}, std::nullopt, {92, 0}},
+        {"over the right edge", {picPx + 2.0, 100}, std::nullopt, {far, 92}},
+        {"over the bottom", {100, picPx - 1.0}, std::nullopt, {92, far}},
+        {"over the top onto a label right of the pen", {100, 2}, QRectF(100, 4, 10, 12), {100 - 16 - 1, 0}},
+        {"over the top onto a label left of the pen", {100, 2}, QRectF(85, 4, 10, 12), {96, 0}},
+        {"inside, on a label: as designed", {100, 100}, QRectF(95, 95, 10, 12), {92, 92}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        Canvas cv;
+        cv.s().setCurrentX(row.pen.x() * twipsPerPx);
+        cv.s().setCurrentY(row.pen.y() * twipsPerPx);
+        std::optional<QRectF> label;
+        if (row.label)
+            label = QRectF(row.label->topLeft() * twipsPerPx, row.label->size() * twipsPerPx);
+        sphere::drawBodySymbol(cv.s(), QStringLiteral("Sun"), sphere::builtInSymbols(), sphere::screenTimeMedium(),
+                               label);
+        const QImage got = cv.surface->image().copy(QRect(row.at, sun.size()));
+        EXPECT_EQ(got.convertToFormat(QImage::Format_RGB32), sun.convertToFormat(QImage::Format_RGB32));
     }
 }
 

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QMenu>
 #include <QMessageBox>
 #include <QSettings>
@@ -167,7 +168,13 @@ TEST(AboutBox, ShowsTheVersionLicenceAndDataSources)
     ASSERT_TRUE(box);
     EXPECT_TRUE(box->isVisible());
     const QString text = box->text();
-    for (const QString& part : {suite::suiteVersion(), QStringLiteral("GPL-3.0-or-later"), QStringLiteral("LICENSE"),
+    // The licence is found where the package puts it: no LICENSE file is installed.
+    EXPECT_FALSE(text.contains(QStringLiteral("LICENSE")));
+    // /usr/bin/varnaby finds it in /usr/share/doc/<package>/.
+    EXPECT_EQ(suite::copyrightFile(),
+              QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                              QStringLiteral("/../share/doc/celestial-navigation-suite/copyright")));
+    for (const QString& part : {suite::suiteVersion(), QStringLiteral("GPL-3.0-or-later"), suite::copyrightFile(),
                                 QStringLiteral("q.txt"), QStringLiteral("q2.txt"), QStringLiteral("sounds"),
                                 QStringLiteral("Hipparcos"), QStringLiteral("stars.py"), QStringLiteral("LGPL-3")})
         EXPECT_TRUE(text.contains(part)) << part.toStdString();

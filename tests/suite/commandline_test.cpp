@@ -41,10 +41,12 @@ struct Demo {
     AppIdentityGuard guard;
     CommandLine cli{{"demo", "A demonstration."}};
     QCommandLineOption level{QStringLiteral("level"), QStringLiteral("A level."), QStringLiteral("n")};
+    QCommandLineOption print{QStringLiteral("print"), QStringLiteral("Print, without a window."), QStringLiteral("FILE")};
 
     explicit Demo(bool words)
     {
         cli.parser().addOption(level);
+        cli.addWindowlessOption(print);
         if (words)
             cli.acceptWords(QStringLiteral("TEST"), QStringLiteral("Show the test button."), QStringLiteral("[TEST]"));
         cli.setValueCheck([this] {
@@ -96,6 +98,18 @@ TEST(CommandLine, OutcomesAndTheirTexts)
          "demo: --screenshot: \"shot\" is not the name of a picture file such as shot.png\n" + tryHelp},
         {"screenshot without file", false, {"--screenshot"}, true, 2, {},
          "demo: Missing value after '--screenshot'.\n" + tryHelp},
+        // The parser would keep the last value, and the first would do nothing.
+        {"an option twice", false, {"--level", "1", "--level", "1"}, true, 2, {},
+         "demo: --level is given more than once\n" + tryHelp},
+        {"an option twice, once with =", false, {"--level=1", "--level", "1"}, true, 2, {},
+         "demo: --level is given more than once\n" + tryHelp},
+        {"a short option twice", false, {"-v", "-v"}, true, 0, "demo ", {}},
+        {"a screenshot twice", false, {"--screenshot", "a.png", "--screenshot", "b.png"}, true, 2, {},
+         "demo: --screenshot is given more than once\n" + tryHelp},
+        // A run without a window would silently write no screenshot.
+        {"a screenshot of a run without a window", false, {"--print", "x.pdf", "--screenshot", "shot.png"}, true, 2,
+         {}, "demo: --screenshot has no place with --print, which opens no window\n" + tryHelp},
+        {"a run without a window", false, {"--print", "x.pdf"}, false, 0, {}, {}},
     };
     for (const auto& row : rows) {
         Demo demo(row.words);

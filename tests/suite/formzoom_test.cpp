@@ -310,8 +310,42 @@ TEST_F(FormZoomTest, TheZoomComesBackWithTheWindow)
     EXPECT_EQ(again.zoom->zoomPercent(), 175);
     EXPECT_EQ(again.label->geometry(), QRect(70, 35, 140, 42));
     // Nonsense kept for a window is no zoom.
-    platform::settingsStore().setValue(QStringLiteral("zoom/OddZoomForm"), 130);
+    platform::settingsStore().setNumber(QStringLiteral("zoom/OddZoomForm"), 130);
     TestForm odd(QStringLiteral("OddZoomForm"));
     odd.attachZoom();
     EXPECT_EQ(odd.zoom->zoomPercent(), 100);
+}
+
+// Sizes that do not come out whole: the window, a picture box placed on it and one that
+// takes its picture's size each round to the nearest pixel (303 x 201 at 125 % is
+// 378.75 x 251.25 pixels), and the box keeps its logical size.
+TEST_F(FormZoomTest, SizesThatDoNotComeOutWholeRoundToTheNearestPixel)
+{
+    const struct {
+        int percent;
+        QSize zoomed;   // 303 x 201 times the step, to the nearest pixel, by hand
+    } rows[] = {{125, {379, 251}}, {175, {530, 352}}, {300, {909, 603}}, {100, {303, 201}}};
+    QWidget form;
+    form.setObjectName(QStringLiteral("OddSizeForm"));
+    suite::placeWindow(&form, 0, 0, 4545, 3015, true);   // 303 x 201 pixels
+    auto* placed = suite::makeControl<PictureBox>(&form, 0, 0, 4545, 3015, QStringLiteral("pic"));
+    placed->setBorder(false);
+    auto* fitted = suite::makeControl<PictureBox>(&form, 0, 0, 300, 300, QStringLiteral("picFitted"));
+    fitted->setBorder(false);
+    fitted->setAutoSize(true);
+    QImage picture(303, 201, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    fitted->setPicture(picture);
+    auto* zoom = new suite::FormZoom(&form);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.percent);
+        zoom->setZoomPercent(row.percent);
+        EXPECT_EQ(form.size(), row.zoomed);
+        EXPECT_EQ(placed->size(), row.zoomed);
+        EXPECT_EQ(fitted->size(), row.zoomed);
+        for (const PictureBox* box : {placed, fitted}) {
+            EXPECT_EQ(box->surface().scaleWidth(), 4545.0) << box->objectName().toStdString() << ": twips";
+            EXPECT_EQ(box->surface().scaleHeight(), 3015.0) << box->objectName().toStdString();
+        }
+    }
 }

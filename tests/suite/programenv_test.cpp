@@ -12,7 +12,7 @@
 
 #include "suite/fonts.h"
 #include "platform/programenv.h"
-#include "suite/datafiles.h"
+#include "platform/files/datafiles.h"
 #include "terms/itemfile.h"
 
 using namespace platform;

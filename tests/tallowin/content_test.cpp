@@ -18,7 +18,7 @@
 #include "platform/controls/button.h"
 #include "platform/controls/combobox.h"
 #include "platform/picturebox.h"
-#include "suite/datafiles.h"
+#include "platform/files/datafiles.h"
 #include "platform/controls/textbox.h"
 #include "platform/waveplayer.h"
 
@@ -30,7 +30,7 @@ namespace {
 
 QString shipped(const char* name)
 {
-    return suite::programFolder() + QLatin1Char('/') + QString::fromLatin1(name);
+    return platform::programFolder() + QLatin1Char('/') + QString::fromLatin1(name);
 }
 
 QByteArray bytesOf(const char* name)

@@ -18,7 +18,7 @@ namespace {
 
 QByteArray shipped(const QString& name)
 {
-    QFile f(QDir(suite::programFolder()).filePath(name));
+    QFile f(QDir(platform::programFolder()).filePath(name));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 

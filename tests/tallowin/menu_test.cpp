@@ -223,7 +223,7 @@ TEST(Sound, WithoutADeviceTheQuizWaitsNoLongerThanTheSound)
 {
     // The real player on the shipped sounds: where there is no sound device it returns
     // at once; where there is one, within the sound's length and a margin.
-    QuizProgram program(suite::programFolder(), std::make_unique<WaveSoundOutput>(),
+    QuizProgram program(platform::programFolder(), std::make_unique<WaveSoundOutput>(),
                         std::make_unique<ProgramRandom>());
     for (const char* name : {"applaus", "toobad", "Sorry", "welldone"}) {
         const long long ms = platform::waveDurationMs(program.dataFile(QString::fromLatin1(name) + ".wav"));

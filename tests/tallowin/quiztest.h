@@ -19,7 +19,7 @@
 #include "tallowin/quizprogram.h"
 #include "tallowin/randomsource.h"
 #include "tallowin/soundoutput.h"
-#include "suite/datafiles.h"
+#include "platform/files/datafiles.h"
 
 // Readable texts in the test messages.
 inline void PrintTo(const QString& s, std::ostream* os)
@@ -75,7 +75,7 @@ public:
 
 // A program over `folder`, with its sound and random draws under the test's control.
 struct TestProgram {
-    explicit TestProgram(const QString& folder = suite::programFolder())
+    explicit TestProgram(const QString& folder = platform::programFolder())
     {
         auto s = std::make_unique<RecordingSound>(log);
         auto r = std::make_unique<ScriptedRandom>();

@@ -3,7 +3,9 @@
 // checks the meridian answer, the picture buttons' Tab order, the answer hint, the
 // focus mark, the 3-pixel lines of a right answer and the pressed look of Show Me.
 #include <gtest/gtest.h>
+#include <QAction>
 #include <QApplication>
+#include <QKeySequence>
 #include <QTest>
 #include "windowcases.h"
 #include "support/pixels.h"
@@ -21,6 +23,7 @@ using namespace tallowin;
 namespace {
 
 const WindowCase& menuCase() { return windowCases()[0]; }
+const WindowCase& coordinatesCase() { return windowCases()[1]; }
 const WindowCase& horizonsCase() { return windowCases()[2]; }
 const WindowCase& meridianCase() { return windowCases()[3]; }
 
@@ -62,6 +65,59 @@ TEST(ShellKeys, ReturnInTheMeridianAnswerChecksIt)
     ui.myAnswer->setText(QStringLiteral("no such point"));
     QTest::keyClick(ui.myAnswer, Qt::Key_Return);
     EXPECT_TRUE(w.t.log.messages().size() >= 1);
+}
+
+// The keys a desktop gives its own commands, as Qt's platform theme lists them here.
+QList<QKeySequence> desktopKeys()
+{
+    using K = QKeySequence;
+    QList<QKeySequence> keys{K(Qt::CTRL | Qt::Key_Q), K(Qt::CTRL | Qt::Key_W)};
+    for (const K::StandardKey k : {K::Open, K::Save, K::Print, K::Close, K::Quit, K::Undo, K::Redo, K::Cut, K::Copy,
+                                   K::Paste, K::SelectAll, K::Find, K::ZoomIn, K::ZoomOut, K::HelpContents})
+        keys += K::keyBindings(k);
+    return keys;
+}
+
+TEST(ShellKeys, TheButtonsKeysAreNoneOfTheDesktopsOwn)
+{
+    const QList<QKeySequence> taken = desktopKeys();
+    ASSERT_TRUE(taken.contains(QKeySequence(QKeySequence::Copy)));
+    for (const WindowCase& c : windowCases()) {
+        CaseWindow w(c);
+        for (const QAction* a : w.window->actions()) {
+            // Quit closes the quiz as the desktop's Quit would; the zoom and the guide
+            // take the desktop's keys on purpose.
+            const QString name = a->objectName();
+            if (name == QLatin1String("actionQuit") || name.startsWith(QLatin1String("actionZoom")) ||
+                name == QLatin1String("actionGuide"))
+                continue;
+            for (const QKeySequence& key : a->shortcuts())
+                EXPECT_FALSE(taken.contains(key)) << c.form << " " << name.toStdString() << " takes "
+                                                  << key.toString().toStdString();
+        }
+    }
+}
+
+TEST(ShellKeys, CtrlWInAnAnswerBoxNeitherGradesNorLosesTheText)
+{
+    CaseWindow w(coordinatesCase());
+    auto& q = static_cast<CoordinatesQuiz&>(*w.window);
+    const auto& ui = q.controls();
+    w.window->show();
+    w.window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.window.get()));
+    ui.Text1[0]->setFocus();
+    QTest::keyClicks(ui.Text1[0], QStringLiteral("the equator"));
+    const QString tally = ui.tally->caption();
+    QTest::keyClick(ui.Text1[0], Qt::Key_W, Qt::ControlModifier);
+    EXPECT_EQ(ui.tally->caption(), tally);
+    EXPECT_EQ(ui.Text1[0]->text(), QStringLiteral("the equator"));
+    // The grading keys the guide names do grade.
+    QTest::keyClick(ui.Text1[0], Qt::Key_W, Qt::AltModifier);
+    EXPECT_EQ(ui.tally->caption(), QStringLiteral("Correct =  0  Incorrect =  1"));
+    QTest::keyClick(ui.Text1[0], Qt::Key_R, Qt::AltModifier);
+    EXPECT_EQ(ui.tally->caption(), QStringLiteral("Correct =  1  Incorrect =  1"));
+    w.window->hide();
 }
 
 // The picture buttons as the Tab key meets them, by what identifies each.

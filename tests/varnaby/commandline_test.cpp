@@ -2,7 +2,9 @@
 // The program's command line, run in-process: the TEST word in any letter case among
 // the suite's options, a plot opened into the window, and the page exported.
 #include <vector>
+#include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -64,7 +66,6 @@ TEST(CommandLine, TheTestWordInAnyCaseAmongTheOptions)
         {{"--screenshot", "test.png"}, false},   // an option's value is no word
         {{"--load", plot, "TeSt"}, true},
         {{"tEsT", "--load", plot}, true},
-        {{"other"}, false},
         // Written as options, still the word: TEST anywhere in the command line.
         {{"--test"}, true},
         {{"-test"}, true},
@@ -72,7 +73,7 @@ TEST(CommandLine, TheTestWordInAnyCaseAmongTheOptions)
         {{"-TEST"}, true},
         {{"--SelfTest", "--load", plot}, true},
         {{"--load", plot, "--test"}, true},
-        {{"--test", "--", "other"}, true},
+        {{"--", "--selftest"}, true},
         // An option's value is no word, however it is written.
         {{"--load", dir.filePath("mytest.txt")}, false},
         {{"--load=" + dir.filePath("mytest.txt")}, false},
@@ -102,6 +103,11 @@ TEST(CommandLine, OtherOptionsKeepTheirMeaning)
         {{"-t"}, 2, "varnaby: Unknown option 't'."},
         {{"--export"}, 2, "varnaby: Missing value after '--export'."},
         {{"--test", "--bogus"}, 2, "varnaby: Unknown option 'bogus'."},
+        // A word that is neither a file nor holds TEST is refused, as the suite refuses one.
+        {{"other"}, 2, "varnaby: unexpected argument \"other\"\nTry 'varnaby --help'.\n"},
+        {{"--test", "--", "other"}, 2, "varnaby: unexpected argument \"other\""},
+        {{"TEST", "no-such-plot.txt"}, 2, "varnaby: unexpected argument \"no-such-plot.txt\""},
+        {{"/"}, 2, "varnaby: unexpected argument \"/\""},   // a folder is no plot
     };
     for (const auto& row : rows) {
         const Started s = start(row.args);
@@ -117,6 +123,8 @@ TEST(CommandLine, OtherOptionsKeepTheirMeaning)
 TEST(CommandLine, TheTestWordWrittenAsAnOptionKeepsTheScreen)
 {
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    QTemporaryDir dir;
+    const QByteArray plot = QFile::encodeName(writePlot(dir));
     const struct {
         std::vector<const char*> argv;
         const char* chosen;   // the platform chosen; "" none, the screen's own
@@ -125,6 +133,8 @@ TEST(CommandLine, TheTestWordWrittenAsAnOptionKeepsTheScreen)
         {{"varnaby", "-TEST", "--load", "plot.txt"}, ""},
         {{"varnaby", "--tset"}, "offscreen"},
         {{"varnaby", "--test", "--export", "page.pdf"}, "offscreen"},
+        {{"varnaby", plot.constData()}, ""},
+        {{"varnaby", "stray"}, "offscreen"},
     };
     for (const auto& row : rows) {
         qunsetenv("QT_QPA_PLATFORM");
@@ -171,6 +181,65 @@ TEST(CommandLine, LoadOpensThePlotInTheWindow)
     EXPECT_FALSE(missing.applied.exitNow);
     EXPECT_EQ(missing.window->messages.size(), 1);
     EXPECT_TRUE(missing.window->f().items().isEmpty());
+}
+
+// A word that names a file opens it as --load does, as a desktop opens a file with the
+// program; a word holding TEST still shows the button, the file's name among them.
+TEST(CommandLine, AFileNamedOnTheCommandLineIsOpened)
+{
+    // Named as a user in the plot's folder names them: the folder's own name, which
+    // may hold "test", is no part of the command line.
+    QTemporaryDir dir;
+    writePlot(dir);
+    const struct Back {
+        QString home = QDir::currentPath();
+        ~Back() { QDir::setCurrent(home); }
+    } back;
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    const QString plot = QStringLiteral("plot.txt");
+    const QString latest = QStringLiteral("latest.txt");
+    ASSERT_TRUE(QFile::copy(plot, latest));
+    const struct {
+        QStringList args;
+        bool testShown;
+    } opened[] = {
+        {{plot}, false},
+        {{latest}, true},
+        {{plot, "TEST"}, true},
+        {{"test", plot}, true},
+        {{"--screenshot", "a.png", plot}, false},
+    };
+    for (const auto& row : opened) {
+        const std::string what = row.args.join(' ').toStdString();
+        const Started s = start(row.args);
+        ASSERT_FALSE(s.parsed.exitNow) << what << ": " << s.err.toStdString();
+        EXPECT_FALSE(s.applied.exitNow) << what;
+        EXPECT_EQ(s.window->f().items(), QStringList{"L 40 10 N, Lo 70 10 W ,  1"}) << what;
+        EXPECT_EQ(s.window->ui().Lat[0]->text(), "40") << what;
+        EXPECT_EQ(s.window->ui().cTest->isVisibleTo(&s.window->f()), row.testShown) << what;
+        EXPECT_TRUE(s.window->messages.isEmpty()) << what;
+    }
+    // One plot at a time.
+    const struct {
+        QStringList args;
+        QString err;
+    } refused[] = {
+        {{plot, latest}, "varnaby: one plot at a time: \"" + plot + "\" and \"" + latest + "\"\n"},
+        {{"--load", plot, latest}, "varnaby: one plot at a time: \"" + plot + "\" and \"" + latest + "\"\n"},
+    };
+    for (const auto& row : refused) {
+        const Started s = start(row.args);
+        EXPECT_TRUE(s.parsed.exitNow) << row.args.join(' ').toStdString();
+        EXPECT_EQ(s.parsed.exitCode, 2);
+        EXPECT_TRUE(s.err.startsWith(row.err)) << s.err.toStdString();
+    }
+    // Exported, the page is the one --load gives.
+    const Started named = start({plot, "--export", dir.filePath("named.png")});
+    const Started loaded = start({"--load", plot, "--export", dir.filePath("loaded.png")});
+    ASSERT_TRUE(named.applied.exitNow && loaded.applied.exitNow);
+    EXPECT_EQ(named.applied.exitCode, 0) << named.err.toStdString();
+    EXPECT_FALSE(QImage(dir.filePath("named.png")).isNull());
+    EXPECT_EQ(QImage(dir.filePath("named.png")), QImage(dir.filePath("loaded.png")));
 }
 
 TEST(CommandLine, ExportWritesThePageOrSaysWhyNot)

@@ -252,6 +252,10 @@ TEST_F(Form1Menu, EveryControlHasATipAndTheButtonsWithAKeyNameIt)
     // A button without a key says only what it does.
     EXPECT_FALSE(w.ui().Command2->toolTip().contains(QLatin1Char('(')));
     EXPECT_FALSE(w.ui().Command2->toolTip().isEmpty());
+    // The mid minutes go in steps of ten, and their tips say so.
+    for (const QWidget* minutes : {w.ui().Lat[1], w.ui().Lon[1]})
+        EXPECT_TRUE(minutes->toolTip().contains(QLatin1String("in steps of 10")))
+            << minutes->objectName().toStdString() << ": " << minutes->toolTip().toStdString();
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include "platform/messages.h"
 #include "platform/surface/recordingpage.h"
 #include "platform/files/checkedfile.h"
+#include "platform/pdffile.h"
 #include "support/recordingtarget.h"
 
 using namespace varnabytest;
@@ -228,14 +229,18 @@ TEST(Form1Export, AFailedWriteKeepsTheOldFileAndNamesIt)
     const struct {
         const char* what;
         platform::WriteFault fault;
+        qint64 spoolRoom = -1;   // bytes the PDF may take while it is made; -1 no limit
     } faults[] = {
         {"folder takes no new file", {true, -1}},
         {"disk full after 100 bytes", {false, 100}},
         {"the flush fails", {false, -1, true, false}},
         {"the commit fails", {false, -1, false, true}},
+        {"no room to make the PDF after 400 bytes", {}, 400},
     };
     for (const char* name : {"old.pdf", "old.png"}) {
         for (const auto& row : faults) {
+            if (row.spoolRoom >= 0 && QByteArray(name).endsWith(".png"))
+                continue;   // a picture is made whole in memory by Qt's encoder
             SCOPED_TRACE(std::string(name) + ": " + row.what);
             QTemporaryDir dir;
             const QString path = QDir(dir.path()).filePath(QString::fromLatin1(name));
@@ -247,6 +252,7 @@ TEST(Form1Export, AFailedWriteKeepsTheOldFileAndNamesIt)
             Window w;
             plotSome(w);
             const platform::ScopedWriteFault fault(row.fault);
+            const platform::ScopedSpoolFault spool(row.spoolRoom);
             const QString problem = w.f().exportSheet(path);
             EXPECT_TRUE(problem.contains(path) && problem.contains("could not be written")) << problem.toStdString();
             QFile kept(path);

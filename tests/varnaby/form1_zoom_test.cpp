@@ -17,6 +17,7 @@
 #include "platform/surface/imagesurface.h"
 #include "suite/fonts.h"
 #include "suite/formzoom.h"
+#include "suite/zoomsteps.h"
 #include "support/zoomcheck.h"
 #include "varnaby/sheetfigures.h"
 
@@ -104,6 +105,40 @@ TEST_F(Form1Zoom, EveryStepScalesTheWindowItsControlsAndTheirFonts)
     EXPECT_TRUE(w.messages.isEmpty());
 }
 
+// pic stands 3 pixels left of the window's edge, as designed, its inner area 1 pixel:
+// the Version line must show whole there, its "V" not cut, at every zoom.
+TEST_F(Form1Zoom, TheVersionLineShowsWholeInsideTheWindow)
+{
+    Window w;
+    for (const int step : suite::zoomStepsPercent) {
+        SCOPED_TRACE(step);
+        w.f().zoom()->setZoomPercent(step);
+        const platform::PictureBox& pic = *w.ui().pic;
+        const QImage& image = w.image();
+        // The window's left edge, in the image's pixels (the widget's pixels are zoomed
+        // already, the image's are the screen's).
+        const double edge = (-pic.x() - pic.borderWidth()) * pic.pixelRatio() / pic.zoom();
+        ASSERT_GT(edge, 0.0) << "the design puts pic's inner area past the window's edge";
+        // The line's ink: the dark pixels above the sheet's top outline.
+        const int bandBottom = int(std::lround(40 * pic.pixelRatio()));
+        int left = image.width(), right = -1;
+        for (int y = 0; y < bandBottom; ++y)
+            for (int x = 0; x < image.width() / 2; ++x)
+                if (qGray(image.pixel(x, y)) < 96) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        ASSERT_GE(right, 0) << "no Version line";
+        EXPECT_GE(left, edge) << "the first letter is cut by the window's edge";
+        // It starts at the edge, as near as the design allows, and the whole line fits
+        // in the part of pic that shows.
+        EXPECT_LE(left, edge + 3 * pic.pixelRatio());
+        const double textWidth = pic.surface().lengthToDeviceX(pic.surface().textWidth(
+                                     QStringLiteral("Version: ") + varnaby::programVersion())) * pic.pixelRatio();
+        EXPECT_NEAR(right - left + 1, textWidth, 3 * pic.pixelRatio());
+    }
+}
+
 // The sheet of the window's plot drawn on its own at a pixel ratio, as a fresh
 // drawing: what the window's sheet must be at that zoom.
 QImage freshSheet(Window& w, double ratio)
@@ -116,8 +151,10 @@ QImage freshSheet(Window& w, double ratio)
     s.cls();
     s.setForeColor(platform::black);
     const varnaby::Form1State& st = w.st();
-    varnaby::drawSheetFigure(s, st.sheet, st.mid, varnaby::SheetMedium::screen(),
-                             QStringLiteral("Version: ") + varnaby::programVersion());
+    // The Version line starts at the window's edge, which cuts pic's left.
+    varnaby::SheetMedium medium = varnaby::SheetMedium::screen();
+    medium.headerLeft = std::max(0.0, w.ui().pic->pixelsToUnits(QPointF(-w.ui().pic->x(), 0)).x());
+    varnaby::drawSheetFigure(s, st.sheet, st.mid, medium, QStringLiteral("Version: ") + varnaby::programVersion());
     varnaby::drawPlotItems(s, st.sheet, st.mid, varnaby::SheetMedium::screen(), w.f().items(), [](const QString&) {});
     return s.image().convertToFormat(QImage::Format_RGB32);
 }

@@ -8,7 +8,7 @@
 #include "varnaby/guide.h"
 #include "support/guidecheck.h"
 #include "suite/helpwindow.h"
-#include "suite/datafiles.h"
+#include "platform/files/datafiles.h"
 
 using namespace varnabytest;
 
@@ -51,9 +51,17 @@ TEST(Guide, NamesEachActionWithItsKeys)
     EXPECT_EQ(actions, 16);
 }
 
+// The mid boxes' minutes go in steps of ten, and typed minutes are cut with a beep.
+TEST(Guide, TheMidMinutesGoInStepsOfTen)
+{
+    const QString text = testsupport::guidePlainText(varnaby::guidePage(QString()).html).simplified();
+    EXPECT_TRUE(text.contains("The minutes go in steps of 10")) << text.toStdString();
+    EXPECT_TRUE(text.contains("15 becomes 10, with a beep")) << text.toStdString();
+}
+
 TEST(Guide, GlossaryIsTheQuizs)
 {
-    const QString itemFile = suite::dataFilePath("varnaby", "q.txt");
+    const QString itemFile = platform::dataFilePath("varnaby", "q.txt");
     testsupport::expectGlossaryFromQuiz(testsupport::guidePlainText(varnaby::guidePage(itemFile).html),
                                         varnaby::glossaryTerms(), itemFile);
 }

@@ -191,14 +191,28 @@ TEST(Fix, RefusedWithTheReason)
                                 "told. Add a line of a body at a wider angle."));
 }
 
+// Two lines crossing at 15 degrees make a fix, whatever other lines lie between them
+// and in whatever order the list holds them.
 TEST(Fix, FifteenDegreesIsEnough)
 {
     const SheetGeometry g = layoutSheet(2.3f);
-    const char* pairs[][2] = {
-        {"a 5 T, z 40, L 38 0 N, Lo 122 0 W", "a 5 T, z 55, L 38 0 N, Lo 122 0 W"},
-        {"a 5 T, z 10, L 38 0 N, Lo 122 0 W", "a 5 T, z 355, L 38 0 N, Lo 122 0 W"},
-        {"a 5 T, z 0, L 38 0 N, Lo 122 0 W", "a 5 A, z 345, L 38 0 N, Lo 122 0 W"},
+    const char* z40 = "a 5 T, z 40, L 38 0 N, Lo 122 0 W";
+    const char* z50 = "a 3 T, z 50, L 38 0 N, Lo 122 0 W";
+    const char* z55 = "a 4 T, z 55, L 38 0 N, Lo 122 0 W";
+    const QStringList rows[] = {
+        lines({z40, "a 5 T, z 55, L 38 0 N, Lo 122 0 W"}),
+        lines({"a 5 T, z 10, L 38 0 N, Lo 122 0 W", "a 5 T, z 355, L 38 0 N, Lo 122 0 W"}),
+        lines({"a 5 T, z 0, L 38 0 N, Lo 122 0 W", "a 5 A, z 345, L 38 0 N, Lo 122 0 W"}),
+        // Three lines of which only 040 and 055 cross at 15 degrees; 050 lies 10 and 5
+        // degrees from them.
+        lines({z40, z50, z55}),
+        lines({z50, z40, z55}),
+        lines({z50, z55, z40}),
+        lines({z55, z50, z40}),
     };
-    for (const auto& p : pairs)
-        EXPECT_TRUE(std::holds_alternative<Fix>(fixFromItems(g, nw, lines({p[0], p[1]})))) << p[1];
+    for (const QStringList& items : rows) {
+        const auto r = fixFromItems(g, nw, items);
+        ASSERT_TRUE(std::holds_alternative<Fix>(r)) << items.join(" / ").toStdString();
+        EXPECT_EQ(std::get<Fix>(r).lines, items.size()) << items.join(" / ").toStdString();
+    }
 }

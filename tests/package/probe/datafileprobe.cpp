@@ -5,7 +5,7 @@
 #include <QCoreApplication>
 #include <QTextStream>
 
-#include "suite/datafiles.h"
+#include "platform/files/datafiles.h"
 
 int main(int argc, char** argv)
 {
@@ -17,6 +17,6 @@ int main(int argc, char** argv)
     }
     QTextStream out(stdout);
     for (qsizetype i = 0; i < args.size(); i += 2)
-        out << suite::dataFilePath(args[i], args[i + 1]) << '\n';
+        out << platform::dataFilePath(args[i], args[i + 1]) << '\n';
     return 0;
 }

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-namespace suite {
+namespace platform {
 
 // The executable's own folder, without a trailing separator.
 QString programFolder();
@@ -20,4 +20,4 @@ QString dataFilePathFrom(const QString& folder, const QString& program, const QS
 // <prefix>/share/celestial-navigation-suite/<program> for <prefix>/bin, cleaned of "..".
 QString installedDataFolder(const QString& folder, const QString& program);
 
-} // namespace suite
+} // namespace platform

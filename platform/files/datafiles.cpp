@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "suite/datafiles.h"
+#include "platform/files/datafiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
-namespace suite {
+namespace platform {
 
 QString programFolder()
 {
@@ -43,4 +43,4 @@ QString dataFilePath(const QString& program, const QString& name)
     return dataFilePathFrom(programFolder(), program, name);
 }
 
-} // namespace suite
+} // namespace platform
