@@ -6,6 +6,7 @@
 //           [--body NAME] [--ut HH:MM:SS] [--sha 80] [--mode meridian|time|great-circle]
 //           [--ellipse] [--export FILE [--form]] [--screenshot FILE]
 //   orlinde --almanac ... | --reduce ...     (orlinde/sightcommandline.h)
+//   orlinde --events ...                     (orlinde/eventscommandline.h)
 //
 // The mode is set first, then the values go into the window's fields as if typed; a
 // value beyond what its field's scroll bar holds is refused. With --export the file is
@@ -14,6 +15,7 @@
 // program ends without showing the window. --help and --version print and end.
 
 #include <QStringList>
+#include "orlinde/eventscommandline.h"
 #include "orlinde/sightcommandline.h"
 #include "suite/commandline.h"
 
@@ -47,6 +49,7 @@ private:
 
     suite::CommandLine suite_;
     SightCommandLine sight_{suite_};
+    EventsCommandLine events_{suite_};
     int modeIndex_ = -1;
 };
 
