@@ -30,7 +30,7 @@ struct ButtonRow {
     const char* caption;
 };
 
-// The rows' buttons made in the rows' order (which is their Tab order) into their members.
+// The rows' buttons, made in the rows' order (later ones stand in front), into their members.
 template <class Controls>
 void makeButtons(QWidget* parent, Controls& ui, std::span<const ButtonRow<Controls>> rows)
 {
