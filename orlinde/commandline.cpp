@@ -96,17 +96,22 @@ CommandLine::CommandLine()
     parser.addOptions({bodyOption, utOption, modeOption, ellipseOption, formOption});
     suite_.addWindowlessOption(exportOption);
     sight_.addOptions();
+    tables_.addOptions();
     suite_.setValueCheck([this] { return checkValues(); });
 }
 
 CommandLineOutcome CommandLine::parse(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
     const CommandLineOutcome parsed = suite_.parse(arguments, out, err);
+    if (!parsed.exitNow && tables_.asked())
+        return tables_.write(err);
     return parsed.exitNow || !sight_.asked() ? parsed : sight_.print(out, err);
 }
 
 QString CommandLine::checkValues()
 {
+    if (const QString why = tables_.check(); !why.isEmpty() || tables_.asked())
+        return why;
     if (const QString why = sight_.check(); !why.isEmpty() || sight_.asked())
         return why;
     const QCommandLineParser& parser = suite_.parser();

@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The printed tables on the command line, without a window:
+//
+//   orlinde --tables increments|altitude --export FILE.txt
+//   orlinde --tables reduction --lat 35N [--to 40N] --export FILE.txt
+//
+// writes the table as text (almanac/tablelines.h) through the checked write path. It
+// reads --lat and --export, which the window's command line shares, with its own rules:
+// a whole degree of latitude within 89°; any other option beside it is refused, and so
+// is a table the almanac cannot make, before anything is written.
+
+#include <string>
+#include <QString>
+
+class QTextStream;
+
+namespace suite {
+class CommandLine;
+struct StartOutcome;
+}
+
+namespace orlinde {
+
+class TablesCommandLine {
+public:
+    explicit TablesCommandLine(suite::CommandLine& commandLine);
+    // Adds --tables (which runs without a window) and --to.
+    void addOptions();
+
+    // After a parse: --tables was given.
+    bool asked() const;
+    // The refusal of the command line's values for --tables, or an empty text; on success
+    // the table's text is kept. Before the application exists (the parse that only
+    // chooses the display) it checks nothing.
+    QString check();
+    // Writes the kept text to the --export file: status 0, or 1 with the reason on `err`.
+    suite::StartOutcome write(QTextStream& err) const;
+
+private:
+    suite::CommandLine& commandLine_;
+    std::string text_;
+};
+
+} // namespace orlinde
