@@ -11,6 +11,9 @@
 #include "almanac/angleinput.h"
 #include "almanac/reductiontable.h"
 #include "almanac/tablelines.h"
+#include "orlinde/tablepages.h"
+#include "platform/pdffile.h"
+#include "platform/surface/printerpage.h"
 #include "platform/files/checkedfile.h"
 #include "suite/commandline.h"
 
@@ -69,7 +72,8 @@ void TablesCommandLine::addOptions()
 {
     commandLine_.addWindowlessOption(
         {tablesName,
-         QStringLiteral("Write a printed table to --export FILE.txt, one figure a line: increments (the "
+         QStringLiteral("Write a printed table to --export FILE.txt, one figure a line, or FILE.pdf, its A4 pages: "
+                        "increments (the "
                         "increments and corrections), altitude (the altitude correction tables) or reduction "
                         "(the sight reduction tables of --lat, or of --lat to --to); then quit."),
          QStringLiteral("table")});
@@ -83,6 +87,7 @@ bool TablesCommandLine::asked() const { return commandLine_.parser().isSet(table
 QString TablesCommandLine::check()
 {
     text_.clear();
+    pages_.clear();
     if (!QCoreApplication::instance())
         return {};
     const QCommandLineParser& parser = commandLine_.parser();
@@ -102,10 +107,13 @@ QString TablesCommandLine::check()
     if (!kind)
         return QStringLiteral("--tables: \"%1\" is not one of increments, altitude, reduction").arg(kindText);
     if (!parser.isSet(exportName))
-        return QStringLiteral("--tables needs --export FILE.txt");
+        return QStringLiteral("--tables needs --export FILE.txt or FILE.pdf");
     const QString file = parser.value(exportName);
-    if (QFileInfo(file).suffix().compare(QLatin1String("txt"), Qt::CaseInsensitive) != 0)
-        return QStringLiteral("--export: \"%1\" is not a name ending in .txt, the tables' text").arg(file);
+    const QString suffix = QFileInfo(file).suffix();
+    pdf_ = suffix.compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0;
+    if (!pdf_ && suffix.compare(QLatin1String("txt"), Qt::CaseInsensitive) != 0)
+        return QStringLiteral("--export: \"%1\" is not a name ending in .txt (the figures) or .pdf (the pages)")
+            .arg(file);
     if (*kind != TableKind::Reduction) {
         for (const QString& o : {latName, toName})
             if (parser.isSet(o))
@@ -113,8 +121,18 @@ QString TablesCommandLine::check()
     }
 
     switch (*kind) {
-    case TableKind::Increments: text_ = almanac::incrementsTableText(); return {};
-    case TableKind::Altitude: text_ = almanac::altitudeTablesText(); return {};
+    case TableKind::Increments:
+        if (pdf_)
+            pages_ = incrementsPages();
+        else
+            text_ = almanac::incrementsTableText();
+        return {};
+    case TableKind::Altitude:
+        if (pdf_)
+            pages_ = altitudePages();
+        else
+            text_ = almanac::altitudeTablesText();
+        return {};
     case TableKind::Reduction: break;
     }
     if (!parser.isSet(latName))
@@ -129,6 +147,10 @@ QString TablesCommandLine::check()
             return QString::fromStdString(to.error);
         last = *to;
     }
+    if (pdf_) {
+        pages_ = reductionPages(*first, last);
+        return {};
+    }
     auto text = almanac::reductionTablesText(*first, last);
     if (!text)
         return QString::fromStdString(text.error);
@@ -139,8 +161,19 @@ QString TablesCommandLine::check()
 suite::StartOutcome TablesCommandLine::write(QTextStream& err) const
 {
     const QString file = commandLine_.parser().value(exportName);
-    const platform::WriteResult wrote =
-        platform::writeFileWhole(file, QByteArray::fromRawData(text_.data(), qsizetype(text_.size())));
+    platform::WriteResult wrote;
+    if (pdf_) {
+        // A place the PDF cannot go is found before the pages are drawn.
+        if (const QString obstacle = platform::writeObstacle(file); !obstacle.isEmpty()) {
+            wrote.error = obstacle;
+        } else {
+            platform::PdfFile pdf(file, QStringLiteral("orlinde tables"), QPageSize(QPageSize::A4));
+            printTables(pdf.page(), pages_, [&] { return pdf.page().newPage(); });
+            wrote = pdf.finish();
+        }
+    } else {
+        wrote = platform::writeFileWhole(file, QByteArray::fromRawData(text_.data(), qsizetype(text_.size())));
+    }
     if (!wrote)
         return commandLine_.fail(QStringLiteral("Cannot write \"%1\": %2.").arg(file, wrote.error), err);
     return {true, 0};

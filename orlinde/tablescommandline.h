@@ -2,16 +2,19 @@
 #pragma once
 // The printed tables on the command line, without a window:
 //
-//   orlinde --tables increments|altitude --export FILE.txt
-//   orlinde --tables reduction --lat 35N [--to 40N] --export FILE.txt
+//   orlinde --tables increments|altitude --export FILE.txt|FILE.pdf
+//   orlinde --tables reduction --lat 35N [--to 40N] --export FILE.txt|FILE.pdf
 //
-// writes the table as text (almanac/tablelines.h) through the checked write path. It
+// writes the table as text (almanac/tablelines.h) or as A4 pages (orlinde/tablepages.h)
+// through the checked write path. It
 // reads --lat and --export, which the window's command line shares, with its own rules:
 // a whole degree of latitude within 89°; any other option beside it is refused, and so
 // is a table the almanac cannot make, before anything is written.
 
 #include <string>
+#include <vector>
 #include <QString>
+#include "orlinde/print/tableprinter.h"
 
 class QTextStream;
 
@@ -31,15 +34,17 @@ public:
     // After a parse: --tables was given.
     bool asked() const;
     // The refusal of the command line's values for --tables, or an empty text; on success
-    // the table's text is kept. Before the application exists (the parse that only
+    // the table's text (or its pages, for a PDF) is kept. Before the application exists (the parse that only
     // chooses the display) it checks nothing.
     QString check();
-    // Writes the kept text to the --export file: status 0, or 1 with the reason on `err`.
+    // Writes the kept text or draws the kept pages to the --export file: status 0, or 1 with the reason on `err`.
     suite::StartOutcome write(QTextStream& err) const;
 
 private:
     suite::CommandLine& commandLine_;
     std::string text_;
+    std::vector<PrintedTable> pages_;
+    bool pdf_ = false;
 };
 
 } // namespace orlinde

@@ -130,9 +130,9 @@ TEST_F(TablesCommandLine, RefusesAsTheCommandLineRefuses)
     } rows[] = {
         {"an unknown table", {"--tables", "polar", "--export", txt},
          "--tables: \"polar\" is not one of increments, altitude, reduction"},
-        {"no file", {"--tables", "increments"}, "--tables needs --export FILE.txt"},
+        {"no file", {"--tables", "increments"}, "--tables needs --export FILE.txt or FILE.pdf"},
         {"not a text file", {"--tables", "increments", "--export", file("t.png")},
-         "--export: \"" "%1" "\" is not a name ending in .txt, the tables' text"},
+         "--export: \"" "%1" "\" is not a name ending in .txt (the figures) or .pdf (the pages)"},
         {"a latitude for the increments", {"--tables", "increments", "--lat", "38N", "--export", txt},
          "--lat belongs to --tables reduction"},
         {"--to for the altitude tables", {"--tables", "altitude", "--to", "38N", "--export", txt},

@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Printed tables laid out on any page surface in inches: each table starts on a page of
+// its own with its title (bold, larger) and its column headings (bold), then its rows,
+// one line apart; a table longer than a page goes on on the next, its title marked
+// "(continued)" and its headings again. Cells are right-aligned in columns as wide as
+// their widest text with a gap between; a table wider than the printable area is drawn
+// in a smaller type until it fits, so no text leaves the page and no two columns meet;
+// so is a table that asks for its rows on one page and is longer.
+
+#include <functional>
+#include <vector>
+#include <QString>
+#include <QStringList>
+
+namespace platform {
+class DrawingSurface;
+}
+
+namespace orlinde {
+
+struct PrintedTable {
+    QString title;
+    QStringList headings;
+    std::vector<QStringList> rows;   // each as many cells as headings (fewer: blank)
+    // Drawn in a type small enough for every row to fit one page (down to the smallest).
+    bool onePage = false;
+};
+
+inline constexpr double tableTypePoints = 9.0;
+inline constexpr double smallestTablePoints = 4.0;
+inline constexpr double tableColumnGapIn = 0.15;
+
+// Draws the tables; `newPage` ends a page and starts the next (false when it cannot, which
+// ends the drawing). Leaves ending the document to the caller. False when a page could
+// not be started.
+bool printTables(platform::DrawingSurface& page, const std::vector<PrintedTable>& tables,
+                 const std::function<bool()>& newPage);
+
+} // namespace orlinde
