@@ -88,6 +88,7 @@ QString TablesCommandLine::check()
 {
     text_.clear();
     pages_.clear();
+    reductionPdf_ = false;
     if (!QCoreApplication::instance())
         return {};
     const QCommandLineParser& parser = commandLine_.parser();
@@ -148,7 +149,9 @@ QString TablesCommandLine::check()
         last = *to;
     }
     if (pdf_) {
-        pages_ = reductionPages(*first, last);
+        firstLatitude_ = *first;
+        lastLatitude_ = last;
+        reductionPdf_ = true;
         return {};
     }
     auto text = almanac::reductionTablesText(*first, last);
@@ -168,7 +171,18 @@ suite::StartOutcome TablesCommandLine::write(QTextStream& err) const
             wrote.error = obstacle;
         } else {
             platform::PdfFile pdf(file, QStringLiteral("orlinde tables"), QPageSize(QPageSize::A4));
-            printTables(pdf.page(), pages_, [&] { return pdf.page().newPage(); });
+            const auto newPage = [&] { return pdf.page().newPage(); };
+            if (reductionPdf_) {
+                const int step = lastLatitude_ >= firstLatitude_ ? 1 : -1;
+                for (int lat = firstLatitude_;; lat += step) {
+                    if ((lat != firstLatitude_ && !newPage()) || !printTables(pdf.page(), reductionPages(lat, lat), newPage))
+                        break;
+                    if (lat == lastLatitude_)
+                        break;
+                }
+            } else {
+                printTables(pdf.page(), pages_, newPage);
+            }
             wrote = pdf.finish();
         }
     } else {

@@ -44,6 +44,10 @@ private:
     suite::CommandLine& commandLine_;
     std::string text_;
     std::vector<PrintedTable> pages_;
+    // The reduction tables' pages are made a latitude at a time as they are drawn, so a
+    // range of them never holds every page's text at once.
+    int firstLatitude_ = 0, lastLatitude_ = 0;
+    bool reductionPdf_ = false;
     bool pdf_ = false;
 };
 

@@ -113,19 +113,36 @@ TEST(TablePages, ReductionAnLhaAPageInsideTheArea)
 
 TEST(TablePages, TheCommandLineWritesThePdf)
 {
-    QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("inc.pdf"));
-    QString out, err;
-    QTextStream o(&out), e(&err);
-    orlinde::CommandLine commandLine;
-    const auto outcome = commandLine.parse({"orlinde", "--tables", "increments", "--export", file}, o, e);
-    EXPECT_EQ(outcome.exitCode, 0);
-    EXPECT_EQ(err.toStdString(), "");
-    QFile f(file);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QByteArray bytes = f.readAll();
-    EXPECT_TRUE(bytes.startsWith("%PDF-"));
-    EXPECT_EQ(QString::fromLatin1(bytes).count(QRegularExpression(QStringLiteral("/Type\\s*/Page\\b"))), 60);
+    const struct {
+        QStringList args;
+        int pages;
+    } rows[] = {
+        {{"--tables", "increments"}, 60},
+        {{"--tables", "altitude"}, -1},
+        // A range of latitudes, each made and drawn in its turn: 360 pages each.
+        {{"--tables", "reduction", "--lat", "1S", "--to", "0N"}, 720},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.args.join(QLatin1Char(' ')).toStdString());
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("tables.pdf"));
+        QString out, err;
+        QTextStream o(&out), e(&err);
+        orlinde::CommandLine commandLine;
+        const auto outcome = commandLine.parse(QStringList{"orlinde"} + row.args + QStringList{"--export", file}, o, e);
+        EXPECT_EQ(outcome.exitCode, 0);
+        EXPECT_EQ(err.toStdString(), "");
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        EXPECT_TRUE(bytes.startsWith("%PDF-"));
+        const qsizetype pages = QString::fromLatin1(bytes).count(QRegularExpression(QStringLiteral("/Type\\s*/Page\\b")));
+        if (row.pages > 0) {
+            EXPECT_EQ(pages, row.pages);
+        } else {
+            EXPECT_GT(pages, 20);
+        }
+    }
 }
 
 } // namespace
