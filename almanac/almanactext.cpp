@@ -3,6 +3,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <string>
+#include "plotline/plotitem.h"
 
 namespace almanac {
 
@@ -124,11 +126,26 @@ std::string formatLineOfPosition(double interceptMiles, double znDegrees, double
     long long lat = 0, lon = 0;
     if (!roundTenths(latitudeDegrees * 60.0, lat) || !roundTenths(longitudeEastDegrees * 60.0, lon))
         return "?";
-    const auto part = [](long long tenths, const char* positive, const char* negative) {
-        return degreesMinutesFromTenths(tenths < 0 ? -tenths : tenths, false) + " " + (tenths < 0 ? negative : positive);
+    long long intercept = 0;
+    if (!roundTenths(interceptMiles, intercept))
+        return "?";
+    // Degrees and minutes of the position as separate fields, the letter from the sign.
+    const auto field = [](const std::string& s) { return QString::fromStdString(s); };
+    const auto degrees = [&](long long tenths) { return field(std::to_string((tenths < 0 ? -tenths : tenths) / 600)); };
+    const auto minutes = [&](long long tenths) {
+        const std::string dm = degreesMinutesFromTenths(tenths < 0 ? -tenths : tenths, false);
+        return field(dm.substr(dm.find(' ') + 1));
     };
-    return "a " + formatIntercept(interceptMiles) + ", z " + formatAzimuth(znDegrees) + ", L " + part(lat, "N", "S")
-        + ", Lo " + part(lon, "E", "W");
+    const auto letter = [](long long tenths, const char* positive, const char* negative) {
+        return QString::fromLatin1(tenths < 0 ? negative : positive);
+    };
+    // The line as varnaby's Intercept button writes one from its fields.
+    const varnaby::EntryFields at{degrees(lat), minutes(lat), letter(lat, "N", "S"),
+                                  degrees(lon), minutes(lon), letter(lon, "E", "W")};
+    return varnaby::lineItemText(varnaby::ItemKind::Intercept,
+                                 field(tenthsText(intercept < 0 ? -intercept : intercept, false)),
+                                 QString::fromLatin1(intercept < 0 ? "A" : "T"), field(formatAzimuth(znDegrees)), at)
+        .toStdString();
 }
 
 } // namespace almanac

@@ -5,34 +5,20 @@
 
 namespace almanac {
 
-namespace {
-
-struct NamedKind {
-    BodyKind kind;
-    const char* name;
-};
-
-const NamedKind namedKinds[] = {
-    {BodyKind::Sun, "Sun"},         {BodyKind::Moon, "Moon"},       {BodyKind::Venus, "Venus"},
-    {BodyKind::Mars, "Mars"},       {BodyKind::Jupiter, "Jupiter"}, {BodyKind::Saturn, "Saturn"},
-    {BodyKind::Aries, "Aries"},
-};
-
-} // namespace
-
 Outcome<Body> findBody(const std::string& name, const StarCatalogue& catalogue, AriesUse aries)
 {
-    const std::string wanted = trimmed(name);
-    for (const NamedKind& k : namedKinds) {
-        if (!equalIgnoringCase(wanted, k.name))
-            continue;
-        if (k.kind == BodyKind::Aries && aries == AriesUse::Refused)
-            break;
-        return Outcome<Body>::ok(Body{k.kind, -1});
+    const bodies::BodyRow* row = bodies::findBodyRow(name);
+    const auto unknown = [&] { return Outcome<Body>::refused("unknown body \"" + name + "\""); };
+    if (row && row->kind != BodyKind::Star) {
+        if (row->kind == BodyKind::Aries && aries == AriesUse::Refused)
+            return unknown();
+        return Outcome<Body>::ok(Body{row->kind, -1});
     }
-    if (const int star = catalogue.find(wanted); star >= 0)
+    // The catalogue lists its stars under their box names.
+    const std::string starName = row ? std::string(row->boxName) : trimmed(name);
+    if (const int star = catalogue.find(starName); star >= 0)
         return Outcome<Body>::ok(Body{BodyKind::Star, star});
-    return Outcome<Body>::refused("unknown body \"" + name + "\"");
+    return unknown();
 }
 
 std::string bodyName(const Body& body, const StarCatalogue& catalogue)
@@ -41,18 +27,26 @@ std::string bodyName(const Body& body, const StarCatalogue& catalogue)
         return body.star >= 0 && static_cast<std::size_t>(body.star) < catalogue.stars.size()
             ? catalogue.stars[static_cast<std::size_t>(body.star)].name
             : std::string("?");
-    for (const NamedKind& k : namedKinds) {
-        if (k.kind == body.kind)
-            return k.name;
-    }
-    return "?";
+    const bodies::BodyRow* row = bodies::bodyRowOfKind(body.kind);
+    return row ? std::string(row->boxName) : std::string("?");
 }
 
-bool hasSemiDiameter(BodyKind kind) { return kind == BodyKind::Sun || kind == BodyKind::Moon; }
+bodies::Theory bodyTheory(BodyKind kind)
+{
+    const bodies::BodyRow* row = bodies::bodyRowOfKind(kind);
+    return row ? row->theory : bodies::Theory::StarCatalogue;
+}
+
+bool hasSemiDiameter(BodyKind kind)
+{
+    const bodies::BodyRow* row = bodies::bodyRowOfKind(kind);
+    return row && row->radiusKm > 0.0;
+}
 
 bool hasHorizontalParallax(BodyKind kind)
 {
-    return kind == BodyKind::Moon || kind == BodyKind::Venus || kind == BodyKind::Mars;
+    const bodies::BodyRow* row = bodies::bodyRowOfKind(kind);
+    return row && row->horizontalParallax;
 }
 
 } // namespace almanac

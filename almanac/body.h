@@ -3,12 +3,13 @@
 
 #include "almanac/outcome.h"
 #include "almanac/starcatalogue.h"
+#include "bodies/bodytable.h"
 
 #include <string>
 
 namespace almanac {
 
-enum class BodyKind { Sun, Moon, Venus, Mars, Jupiter, Saturn, Star, Aries };
+using BodyKind = bodies::BodyKind;
 
 // A body of the almanac; a star is named by its index in the star catalogue.
 struct Body {
@@ -18,10 +19,15 @@ struct Body {
 
 enum class AriesUse { Refused, Allowed };
 
-// The body of that name, in any letter case: the six of the solar system, a star of the
-// catalogue, or (when allowed) Aries. Names are given back as the Body box lists them.
+// The body of that name (its Body box spelling or another the body table accepts), in
+// any letter case, blanks at either end ignored: the six of the solar system, a star of
+// the catalogue, or (when allowed) Aries. A star of the catalogue that the table does
+// not know is found by its catalogue name. Names are given back as the Body box lists them.
 Outcome<Body> findBody(const std::string& name, const StarCatalogue& catalogue, AriesUse aries);
 std::string bodyName(const Body& body, const StarCatalogue& catalogue);
+
+// What places a body of that kind, from the body table: the star catalogue for a star.
+bodies::Theory bodyTheory(BodyKind kind);
 
 bool hasSemiDiameter(BodyKind kind);       // Sun, Moon
 bool hasHorizontalParallax(BodyKind kind); // Moon, Venus, Mars

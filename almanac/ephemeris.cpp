@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "almanac/ephemeris.h"
 
+#include "almanac/evaluationcount.h"
 #include "almanac/skyframe.h"
 #include "almanac/solarsystem.h"
+#include "bodies/bodytable.h"
 
 #include <erfa.h>
 #include <erfam.h>
@@ -21,6 +23,7 @@ Outcome<AlmanacEntry> refuse(std::string m) { return Outcome<AlmanacEntry>::refu
 // The true-of-date place of a star, from the catalogue.
 void starPlace(const CatalogueStar& s, const SkyFrame& f, double& ra, double& dec)
 {
+    countAlmanacEvaluation();
     const double masToRad = ERFA_DAS2R / 1000.0;
     const double rc = s.raHours * 15.0 * ERFA_DD2R;
     const double dc = s.decDegrees * ERFA_DD2R;
@@ -32,19 +35,6 @@ void starPlace(const CatalogueStar& s, const SkyFrame& f, double& ra, double& de
              const_cast<eraASTROM*>(&f.astrom), &ri, &di);
     double cirs[3];
     eraS2c(ri, di, cirs);
-    apparentPlace(f, cirs, ra, dec);
-}
-
-// The true-of-date place of a solar-system body, and its distance in km.
-void solarSystemPlace(BodyKind kind, const SkyFrame& f, double& ra, double& dec, double& km)
-{
-    double p[3], unit[3], aberrated[3], cirs[3];
-    astrometricGeocentric(kind, f, p);
-    double au = 0.0;
-    eraPn(p, &au, unit);
-    km = au * ERFA_DAU / 1000.0;
-    eraAb(unit, const_cast<double*>(f.astrom.v), f.astrom.em, f.astrom.bm1, aberrated);
-    eraRxp(const_cast<double(*)[3]>(f.astrom.bpn), aberrated, cirs);
     apparentPlace(f, cirs, ra, dec);
 }
 
@@ -61,14 +51,15 @@ Outcome<AlmanacEntry> almanacEntry(const Body& body, const Instant& instant, con
         return refuse(problem);
     if (!std::isfinite(instant.utSeconds) || instant.utSeconds < 0.0 || instant.utSeconds >= 86400.0)
         return refuse("the UT lies outside 0:00:00 to 23:59:59");
-    const bool star = body.kind == BodyKind::Star;
+    const bodies::Theory theory = bodyTheory(body.kind);
+    const bool star = theory == bodies::Theory::StarCatalogue;
     if (star && (body.star < 0 || static_cast<std::size_t>(body.star) >= catalogue.stars.size()))
         return refuse("the star is not in the star catalogue");
 
     const SkyFrame f = skyFrameAt(instant);
     AlmanacEntry e;
     e.ghaAriesDegrees = f.gast * radToDeg;
-    if (body.kind == BodyKind::Aries) {
+    if (theory == bodies::Theory::SiderealTime) {
         e.ghaDegrees = e.ghaAriesDegrees;
         return Outcome<AlmanacEntry>::ok(e);
     }
@@ -77,14 +68,13 @@ Outcome<AlmanacEntry> almanacEntry(const Body& body, const Instant& instant, con
         starPlace(catalogue.stars[static_cast<std::size_t>(body.star)], f, ra, dec);
         e.shaDegrees = eraAnp(-ra) * radToDeg;
     } else {
-        solarSystemPlace(body.kind, f, ra, dec, e.distanceKm);
+        apparentPlace(body.kind, f, ra, dec, e.distanceKm);
     }
     e.ghaDegrees = eraAnp(f.gast - ra) * radToDeg;
     e.decDegrees = dec * radToDeg;
-    if (body.kind == BodyKind::Sun)
-        e.sdMinutes = arcMinutesSubtended(sunRadiusKm, e.distanceKm);
-    if (body.kind == BodyKind::Moon)
-        e.sdMinutes = arcMinutesSubtended(moonRadiusKm, e.distanceKm);
+    const bodies::BodyRow* row = bodies::bodyRowOfKind(body.kind);
+    if (row && row->radiusKm > 0.0)
+        e.sdMinutes = arcMinutesSubtended(row->radiusKm, e.distanceKm);
     if (hasHorizontalParallax(body.kind))
         e.hpMinutes = arcMinutesSubtended(earthEquatorialRadiusKm, e.distanceKm);
     return Outcome<AlmanacEntry>::ok(e);

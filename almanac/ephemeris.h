@@ -15,7 +15,9 @@ namespace almanac {
 // [0, 360) measured westward from Greenwich and from the equinox, declination north
 // positive; SD and HP in arc-minutes. The Earth turns with UT taken as UT1 (GAST, IAU
 // 2006/2000A); the bodies are placed at TT = UT + ΔT (deltat.h).
-//   Sun: ERFA's eraEpv00. Moon: ERFA's eraMoon98. Planets: libnova's VSOP87 heliocentric
+//   Sun: ERFA's eraEpv00. Moon: libnova's ELP 2000-82B, truncated at its precision
+//   argument 1e-7 (within 0.005' of the full series; its light time from ERFA's
+//   eraMoon98). Planets: libnova's VSOP87 heliocentric
 //   places (its light time taken from ERFA's quicker eraPlan94) with ERFA's Earth. Stars: the catalogue through ERFA's eraAtciq (proper
 //   motion, parallax, light deflection, aberration). All from the geocentre, corrected
 //   for light time and annual aberration, then by ERFA's IAU 2006/2000A precession-nutation.
@@ -35,7 +37,7 @@ Outcome<AlmanacEntry> almanacEntry(const Body& body, const Instant& instant, con
 
 // The almanac's physical constants, km.
 inline constexpr double earthEquatorialRadiusKm = 6378.14;
-inline constexpr double sunRadiusKm = 696000.0;
-inline constexpr double moonRadiusKm = 1737.4;
+inline constexpr double sunRadiusKm = bodies::sunRadiusKm;
+inline constexpr double moonRadiusKm = bodies::moonRadiusKm;
 
 } // namespace almanac

@@ -9,9 +9,12 @@ namespace almanac {
 
 SkyFrame skyFrameAt(const Instant& instant)
 {
+    return skyFrameAt(julianDayAt0h(instant.date), instant.utSeconds / 86400.0);
+}
+
+SkyFrame skyFrameAt(double jd0, double dayFraction)
+{
     SkyFrame f;
-    const double jd0 = julianDayAt0h(instant.date);
-    const double dayFraction = instant.utSeconds / 86400.0;
     f.ut1[0] = jd0;
     f.ut1[1] = dayFraction;
     f.tt[0] = jd0;

@@ -21,6 +21,10 @@ struct SkyFrame {
 };
 
 SkyFrame skyFrameAt(const Instant& instant);
+// The frame at a UT Julian date given as 0 h of a day and a fraction of a day, which may
+// lie outside [0, 1) (the day's neighbours). Unchecked: the caller keeps to the almanac's
+// range, give or take a day.
+SkyFrame skyFrameAt(double julianDay0h, double dayFraction);
 
 // The equinox-based apparent right ascension and declination of a CIRS direction.
 void apparentPlace(const SkyFrame& frame, const double cirs[3], double& ra, double& dec);

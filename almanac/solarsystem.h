@@ -12,4 +12,8 @@ namespace almanac {
 // the light now arriving left it, in BCRS (ICRS) axes, au. Sun, Moon and the four planets.
 void astrometricGeocentric(BodyKind kind, const SkyFrame& frame, double place[3]);
 
+// The body's apparent place of date (radians: right ascension from the true equinox,
+// declination) and its light-time distance, km: the almanac's figures.
+void apparentPlace(BodyKind kind, const SkyFrame& frame, double& ra, double& dec, double& km);
+
 } // namespace almanac

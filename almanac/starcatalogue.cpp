@@ -60,10 +60,16 @@ Outcome<StarCatalogue> parseStarCatalogue(const std::string& text)
         CatalogueStar s;
         double* numbers[] = {&s.raHours, &s.decDegrees, &s.pmRaCosDecMasPerYear, &s.pmDecMasPerYear,
                              &s.parallaxMas, &s.radialVelocityKmS};
-        bool good = f.size() == 7 && !f[0].empty();
+        bool good = (f.size() == 7 || f.size() == 8) && !f[0].empty();
         for (std::size_t i = 0; good && i < std::size(numbers); ++i)
             good = readNumber(f[i + 1], *numbers[i]);
         good = good && s.raHours >= 0.0 && s.raHours < 24.0 && std::fabs(s.decDegrees) <= 90.0;
+        if (good && f.size() == 8) {
+            // Magnitudes of the naked-eye sky, with room for the brightest planet-like stars.
+            double magnitude = 0.0;
+            good = readNumber(f[7], magnitude) && magnitude > -5.0 && magnitude < 10.0;
+            s.visualMagnitude = magnitude;
+        }
         if (!good)
             return Outcome<StarCatalogue>::refused("the star catalogue's line " + std::to_string(lineNumber)
                                                    + " is not a star's name and six numbers");

@@ -3,6 +3,7 @@
 
 #include "almanac/outcome.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@ struct CatalogueStar {
     double pmDecMasPerYear = 0.0;
     double parallaxMas = 0.0;
     double radialVelocityKmS = 0.0;
+    std::optional<double> visualMagnitude;  // V; absent when the line gives none
 };
 
 // The stars of stars.txt: read once, then handed to every computation.
@@ -27,7 +29,8 @@ struct StarCatalogue {
 };
 
 // The file's text: '#' lines are comments; each other line holds seven tab-separated
-// fields (name, RA h, Dec °, pm RA·cos Dec mas/yr, pm Dec mas/yr, parallax mas, RV km/s).
+// fields (name, RA h, Dec °, pm RA·cos Dec mas/yr, pm Dec mas/yr, parallax mas, RV km/s)
+// and an eighth, the visual magnitude, where the file gives it.
 // A malformed line refuses the whole text, naming the line.
 Outcome<StarCatalogue> parseStarCatalogue(const std::string& text);
 // Reads and parses the file; a file that cannot be read is refused with its path.

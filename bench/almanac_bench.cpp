@@ -7,6 +7,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "almanac/dayevents.h"
+#include "almanac/ephemeris.h"
 #include "almanac/sightlines.h"
 #include "support/benchapp.h"
 
@@ -61,10 +63,63 @@ void SightReduction_Floor(benchmark::State& state)
     runSight(state, t);
 }
 
+// The Moon's almanac entry, whose cost is the lunar theory (ELP 2000-82B truncated at
+// libnova's precision 1e-7, about 90 us a call; the full series takes about 2 ms). The
+// floor is the Sun's entry at the same instants: the same frame, light time and
+// aberration without the lunar series. Instants a day apart, so nothing is reused.
+void runEntries(benchmark::State& state, BodyKind kind)
+{
+    int day = 0;
+    for (auto _ : state) {
+        const Instant at{{2027, 1 + day % 12, 1 + day % 28}, 43200.0};
+        auto e = almanacEntry(Body{kind, -1}, at, catalogue());
+        benchmark::DoNotOptimize(e);
+        ++day;
+    }
+}
+
+void MoonEntry(benchmark::State& state) { runEntries(state, BodyKind::Moon); }
+void MoonEntry_Floor(benchmark::State& state) { runEntries(state, BodyKind::Sun); }
+
+// A day's events at 50N 0E. The floor is the almanac work they cannot do without: the
+// Sun and the Moon at seven instants and the Sun once more (15 entries), so the ratio
+// is the cost of the interpolation and the search for the crossings.
+void DayOfEvents(benchmark::State& state)
+{
+    int day = 0;
+    for (auto _ : state) {
+        auto e = dayEvents(50.0, 0.0, CivilDate{2027, 1 + day % 12, 1 + day % 28});
+        benchmark::DoNotOptimize(e);
+        ++day;
+    }
+}
+
+void DayOfEvents_Floor(benchmark::State& state)
+{
+    int day = 0;
+    for (auto _ : state) {
+        const CivilDate date{2027, 1 + day % 12, 1 + day % 28};
+        for (int k = 0; k < 7; ++k) {
+            const Instant at{date, k * 14000.0};
+            auto sun = almanacEntry(Body{BodyKind::Sun, -1}, at, catalogue());
+            auto moon = almanacEntry(Body{BodyKind::Moon, -1}, at, catalogue());
+            benchmark::DoNotOptimize(sun);
+            benchmark::DoNotOptimize(moon);
+        }
+        auto noon = almanacEntry(Body{BodyKind::Sun, -1}, Instant{date, 43200.0}, catalogue());
+        benchmark::DoNotOptimize(noon);
+        ++day;
+    }
+}
+
 } // namespace
 
+BENCHMARK(DayOfEvents)->Unit(benchmark::kMicrosecond);
+BENCHMARK(DayOfEvents_Floor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SightReduction)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SightReduction_Floor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(MoonEntry)->Unit(benchmark::kMicrosecond);
+BENCHMARK(MoonEntry_Floor)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {

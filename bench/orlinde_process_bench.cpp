@@ -39,6 +39,13 @@ void OrlindeAlmanacProcess(benchmark::State& state)
     runProcess(state, {"--almanac", "--body", "Sirius", "--date", "2026-12-20", "--ut", "12:00:00"}, "Body Sirius\n");
 }
 
+// The events of a day (twilights, Sun, Moon) printed by a process, against the same
+// floor: the almanac's 15 evaluations and the search. Target: within 2 times --version.
+void OrlindeEventsProcess(benchmark::State& state)
+{
+    runProcess(state, {"--events", "--date", "2027-03-20", "--lat", "50N", "--lon", "0E"}, "Date 2027-03-20\n");
+}
+
 void OrlindeAlmanacProcess_Floor(benchmark::State& state)
 {
     runProcess(state, {"--version"}, "orlinde ");
@@ -48,6 +55,7 @@ void OrlindeAlmanacProcess_Floor(benchmark::State& state)
 
 BENCHMARK(OrlindeAlmanacProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(OrlindeAlmanacProcess_Floor)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(OrlindeEventsProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {

@@ -1,15 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Paste and Fix on long plots, each against its floor.
 //
-// Paste/10000 reads a clipboard text of 10,000 item lines of every kind (the split
-// into lines and the strict reading of each); Paste_Floor the same lines through the
-// item reader alone, as Load reads them. Fix/1000 works the fix from 1,000 lines of
+// Paste/10000 takes a clipboard text of 10,000 item lines of every kind into the plot
+// document (the split into lines, the strict reading and the sheet's checks of each,
+// the rows added to the document with a list view on it, the history's step; not the
+// drawing on the sheet, which is the redraw's, measured in varnaby_sheet_bench);
+// Paste_Floor reads the same lines with the same checks into a plain vector. Fix/1000 works the fix from 1,000 lines of
 // position; Fix_Floor reads the same lines as a redraw does, without the fix.
 // Run pinned and repeated:
 //   taskset -c 2 build/bench/varnaby_plotwork_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 #include "support/benchapp.h"
+#include "platform/controls/listview.h"
 #include "varnaby/pastelines.h"
+#include "varnaby/plotdocument.h"
+#include "varnaby/plothistory.h"
+#include "varnaby/plotitem.h"
 #include "varnaby/plotfix.h"
 #include "varnaby/sheetfigures.h"
 #include "varnaby/sheetgeometry.h"
@@ -49,23 +55,46 @@ void Paste(benchmark::State& state)
 {
     const QString text = itemLines(int(state.range(0)), false).join(QStringLiteral("\r\n"));
     for (auto _ : state) {
-        const varnaby::PasteReading r = varnaby::readPastedText(text);
-        if (r.items.size() != state.range(0)) {
-            bench::fail(state, QStringLiteral("paste refused lines: %1").arg(r.refused.size()));
-            break;
+        state.PauseTiming();
+        {
+            // A fresh plot with its list view and history each time, made and let go untimed.
+            varnaby::PlotDocument document;
+            platform::ListView view(nullptr, QStringLiteral("List1"));
+            view.setModel(&document);
+            varnaby::PlotHistory history;
+            history.clear({});
+            state.ResumeTiming();
+            varnaby::PasteReading r = varnaby::readPastedText(text);
+            if (r.items.size() != state.range(0) || !document.fits(r.rows.bytes)) {
+                bench::fail(state, QStringLiteral("paste refused lines: %1").arg(r.refused.size() + r.undrawable.size()));
+                break;
+            }
+            history.push(document.append(std::move(r.rows)), {});
+            benchmark::DoNotOptimize(document.size());
+            state.PauseTiming();
         }
-        benchmark::DoNotOptimize(r);
+        state.ResumeTiming();
     }
 }
 
+// The same lines with the same checks, each read into a plain vector.
 void Paste_Floor(benchmark::State& state)
 {
     const QString text = itemLines(int(state.range(0)), false).join(QStringLiteral("\r\n"));
     for (auto _ : state) {
-        for (const QString& line : text.split(QStringLiteral("\r\n"))) {
-            const varnaby::PlotItem item = varnaby::parsePlotItem(line);
-            benchmark::DoNotOptimize(item);
+        std::vector<varnaby::TypedItem> items;
+        for (const QString& raw : varnaby::clipboardLines(text)) {
+            const QString line = raw.trimmed();
+            if (line.isEmpty() || !varnaby::isWellFormedItem(line))
+                continue;
+            varnaby::TypedItem item = varnaby::typedItem(line);
+            if (item.reading.kind != varnaby::ItemKind::Position
+                && (varnaby::lineStartProblem(item.reading.lat, item.reading.lon)
+                    || varnaby::longerThanOnceRound(item.reading.course)))
+                continue;
+            items.push_back(std::move(item));
         }
+        benchmark::DoNotOptimize(items.data());
     }
 }
 

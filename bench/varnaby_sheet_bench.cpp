@@ -18,7 +18,6 @@
 #include "platform/surface/color.h"
 #include "platform/surface/drawingsurface.h"
 #include "platform/surface/imagesurface.h"
-#include "platform/controls/listbox.h"
 #include "platform/picturebox.h"
 #include "platform/surface/printerpage.h"
 
@@ -33,23 +32,24 @@ void fillItems(varnaby::Form1& form, int n)
         seed = seed * 1103515245u + 12345u;
         return int((seed >> 16) % unsigned(range));
     };
+    QStringList lines;
     for (int k = 0; k < n; ++k) {
         const QString lat = QStringLiteral("37 %1 N").arg(10 + next(49));
         const QString lon = QStringLiteral("122 %1 W").arg(next(59));
         switch (k % 3) {
         case 0:
-            form.controls().List1->addItem(QStringLiteral("L %1, Lo %2 , %3").arg(lat, lon).arg(next(6)));
+            lines << QStringLiteral("L %1, Lo %2 , %3").arg(lat, lon).arg(next(6));
             break;
         case 1:
-            form.controls().List1->addItem(
-                QStringLiteral("a %1 T, z %2, L %3, Lo %4").arg(next(10) + 1).arg(next(360)).arg(lat, lon));
+            lines << QStringLiteral("a %1 T, z %2, L %3, Lo %4").arg(next(10) + 1).arg(next(360)).arg(lat, lon);
             break;
         default:
-            form.controls().List1->addItem(
-                QStringLiteral("V %1 A, z %2, L %3, Lo %4").arg(next(20) + 1).arg(next(360)).arg(lat, lon));
+            lines << QStringLiteral("V %1 A, z %2, L %3, Lo %4").arg(next(20) + 1).arg(next(360)).arg(lat, lon);
             break;
         }
     }
+    // One edit of the document, as a paste or a load brings them.
+    form.document().append(varnaby::itemRows(lines));
 }
 
 // The figures of one drawSheet, drawn by the sheet's figure routines in the order the

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The star catalogue's text: a catalogue read from it has every star named once, at a
-// place on the sky (RA 0 to 24 h, Dec within ±90°) with finite motions, and found by its
+// place on the sky (RA 0 to 24 h, Dec within ±90°) with finite motions and a magnitude,
+// where it has one, between −5 and 10, and found by its
 // name; a text that is refused says why.
 #include <cmath>
 #include <string>
@@ -34,6 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(std::isfinite(s.pmRaCosDecMasPerYear) && std::isfinite(s.pmDecMasPerYear) &&
                        std::isfinite(s.parallaxMas) && std::isfinite(s.radialVelocityKmS),
                    input);
+        FUZZ_CHECK(!s.visualMagnitude || (*s.visualMagnitude > -5.0 && *s.visualMagnitude < 10.0), input);
         FUZZ_CHECK(catalogue.find(s.name) == int(i), input);
     }
     return 0;

@@ -70,8 +70,12 @@ const char* const modeNames[] = {"meridian", "time", "great-circle"};
 
 const QCommandLineOption bodyOption(QStringLiteral("body"), QStringLiteral("The body's name, such as Sun or Vega."),
                                     QStringLiteral("name"));
-const QCommandLineOption utOption(QStringLiteral("ut"), QStringLiteral("Universal time, HH:MM or HH:MM:SS."),
-                                  QStringLiteral("time"));
+const QCommandLineOption utOption(
+    QStringLiteral("ut"),
+    QStringLiteral("Universal time, HH:MM or HH:MM:SS. UT is UT1: the time signals' UTC differs from it by less "
+                   "than 0.9 s (up to 0.23' of GHA). The almanac places the bodies at TT = UT1 + Delta T, "
+                   "Delta T from the Espenak-Meeus polynomials (NASA/TP-2006-214141)."),
+    QStringLiteral("time"));
 const QCommandLineOption modeOption(QStringLiteral("mode"), QStringLiteral("The view: meridian, time or great-circle."),
                                     QStringLiteral("view"));
 const QCommandLineOption ellipseOption(QStringLiteral("ellipse"),
@@ -97,6 +101,7 @@ CommandLine::CommandLine()
     suite_.addWindowlessOption(exportOption);
     sight_.addOptions();
     tables_.addOptions();
+    events_.addOptions();
     suite_.setValueCheck([this] { return checkValues(); });
 }
 
@@ -105,6 +110,8 @@ CommandLineOutcome CommandLine::parse(const QStringList& arguments, QTextStream&
     const CommandLineOutcome parsed = suite_.parse(arguments, out, err);
     if (!parsed.exitNow && tables_.asked())
         return tables_.write(err);
+    if (!parsed.exitNow && events_.asked())
+        return events_.print(out);
     return parsed.exitNow || !sight_.asked() ? parsed : sight_.print(out, err);
 }
 
@@ -112,6 +119,9 @@ QString CommandLine::checkValues()
 {
     if (const QString why = tables_.check(); !why.isEmpty() || tables_.asked())
         return why;
+    // The events read --date, which the sight's check would refuse without a sight.
+    if (events_.asked())
+        return events_.check();
     if (const QString why = sight_.check(); !why.isEmpty() || sight_.asked())
         return why;
     const QCommandLineParser& parser = suite_.parser();

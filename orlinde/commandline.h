@@ -7,6 +7,7 @@
 //           [--ellipse] [--export FILE [--form]] [--screenshot FILE]
 //   orlinde --almanac ... | --reduce ...     (orlinde/sightcommandline.h)
 //   orlinde --tables ...                     (orlinde/tablescommandline.h)
+//   orlinde --events ...                     (orlinde/eventscommandline.h)
 //
 // The mode is set first, then the values go into the window's fields as if typed; a
 // value beyond what its field's scroll bar holds is refused. With --export the file is
@@ -15,6 +16,7 @@
 // program ends without showing the window. --help and --version print and end.
 
 #include <QStringList>
+#include "orlinde/eventscommandline.h"
 #include "orlinde/sightcommandline.h"
 #include "orlinde/tablescommandline.h"
 #include "suite/commandline.h"
@@ -50,6 +52,7 @@ private:
     suite::CommandLine suite_;
     SightCommandLine sight_{suite_};
     TablesCommandLine tables_{suite_};
+    EventsCommandLine events_{suite_};
     int modeIndex_ = -1;
 };
 

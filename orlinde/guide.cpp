@@ -78,6 +78,11 @@ then shown on the diagram. It takes the <b>Body</b>, <b>UT</b>, <b>Lat</b> and
 <li><b>Date</b> of the sight, as 2026-12-20 (today when the window first opens; what you
 type stays while orlinde runs, even when you close the window); the almanac covers 1900
 to 2100.</li>
+<li>The <b>UT</b> is UT1, the time of the Earth's rotation. The UTC of the time signals
+differs from it by less than 0.9 s, which is up to 0.23&prime; of GHA: a correction
+(DUT1) that the broadcast signals give, and that a sight to a tenth of a minute may
+need. The almanac places the bodies at TT = UT1 + &Delta;T, with &Delta;T from the
+polynomial expressions of Espenak and Meeus (NASA/TP-2006-214141).</li>
 <li><b>Hs</b>: the sextant altitude, in degrees and minutes (24 05.0) or decimal degrees
 (24.0833). Without it the window still gives the almanac and the reduction.</li>
 <li><b>IC</b>: the index correction in minutes, added (negative when the index error is

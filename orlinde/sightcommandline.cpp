@@ -27,7 +27,7 @@ struct SightOption {
 };
 
 const SightOption sightOptions[] = {
-    {"date", "date", "The date of the sight, YYYY-MM-DD (with --almanac or --reduce).", true,
+    {"date", "date", "The date of the sight, YYYY-MM-DD (with --almanac or --reduce), or of the day (with --events).", true,
      &almanac::SightOptionTexts::date},
     {"hs", "angle", "Sextant altitude, such as \"24 05.0\", 24°05.0′ or 24.0833 (with --reduce).", false,
      &almanac::SightOptionTexts::hs},

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The names offered in the body list: the Sun, the Moon, the four navigational
-// planets and the 57 navigational stars. No coordinates go with them.
+// The names offered in the body list: the bodies of the body table that the Body box
+// lists (the Sun, the Moon, the four navigational planets and the 57 navigational
+// stars), in the table's order. No coordinates go with them.
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sphere/bodysymbols.h"
 
+#include "bodies/bodytable.h"
+
 #include <array>
 #include <cstring>
 #include <initializer_list>
@@ -63,13 +65,8 @@ const std::array<Rows, bodySymbolCount>& glyphs()
 
 int bodySymbolIndex(const QString& name)
 {
-    static const std::array<std::pair<const char*, int>, 7> named{{
-        {"Sun", 0}, {"Moon", 1}, {"Aries", 2}, {"Jupiter", 4}, {"Mars", 5}, {"Venus", 6}, {"Saturn", 7},
-    }};
-    for (const auto& [n, index] : named)
-        if (name == QLatin1String(n))
-            return index;
-    return 3;
+    const bodies::BodyRow* row = bodies::bodyRowNamed(name.toStdString());
+    return static_cast<int>(row ? row->symbol : bodies::BodySymbol::Star);
 }
 
 QImage bodySymbolPicture(int index)

@@ -12,6 +12,7 @@
 //   5    "Mars"     circle with an arrow to the upper right  15 x 15
 //   6    "Venus"    circle above a small cross           16 x 16
 //   7    "Saturn"   sign of Saturn                       16 x 16
+// The symbol is the body table's (bodies/bodytable.h), the indices its BodySymbol.
 // Names are compared exactly, case included: "saturn" is a star.
 
 #include <QImage>

@@ -14,7 +14,11 @@ PyEphem's apparent sidereal time at longitude 0.
 
 Bodies are computed geocentrically (compute(date), no Observer: with an Observer
 PyEphem's distances are topocentric). SD of the Sun and Moon is PyEphem's own apparent
-radius; HP is asin(6378.14 km / PyEphem's geocentric distance).
+radius; HP is asin(6378.14 km / PyEphem's geocentric distance). Mag is PyEphem's visual
+magnitude of the planets (its own magnitude model) and of the stars (its catalogue).
+
+The Moon moves fastest: besides the instants of every body, MOON_INSTANTS add one Moon
+row every 4 years and 37 days or so, at changing hours, over 1900-2100.
 """
 import math
 
@@ -30,14 +34,18 @@ INSTANTS = [
     ("2026-12-20", "12:00:00"), ("2034-05-12", "07:25:00"), ("2042-09-03", "22:50:00"),
     ("2050-12-01", "05:05:00"),
 ]
+MOON_INSTANTS = [(f"{1900 + 4 * k:04d}-{1 + (k * 5) % 12:02d}-{1 + (k * 11) % 28:02d}",
+                  f"{(k * 7) % 24:02d}:{(k * 13) % 60:02d}:00") for k in range(51)]
 PLANETS = [("Sun", ephem.Sun), ("Moon", ephem.Moon), ("Venus", ephem.Venus),
            ("Mars", ephem.Mars), ("Jupiter", ephem.Jupiter), ("Saturn", ephem.Saturn)]
 # The almanac's star name, and PyEphem's name for the same star.
 STARS = [("Sirius", "Sirius"), ("Canopus", "Canopus"), ("Arcturus", "Arcturus"),
          ("Vega", "Vega"), ("Rigel Kent", "Rigil Kentaurus"), ("Achernar", "Achernar"),
-         ("Kochab", "Kochab"), ("Acrux", "Acrux"), ("Dubhe", "Dubhe"), ("Fomalhaut", "Fomalhaut")]
+         ("Kochab", "Kochab"), ("Acrux", "Acrux"), ("Dubhe", "Dubhe"), ("Fomalhaut", "Fomalhaut"),
+         ("Polaris", "Polaris")]
 SEMI_DIAMETER = {"Sun", "Moon"}
 HORIZONTAL_PARALLAX = {"Moon", "Venus", "Mars"}
+NO_MAGNITUDE = {"Sun", "Moon", "Aries"}
 
 
 def delta_t_espenak_meeus(y):
@@ -85,18 +93,34 @@ def gast_degrees(ut):
     return math.degrees(observer.sidereal_time())
 
 
-def row(date, time, name, gha, dec, sha, gha_aries, sd, hp, source):
+def row(date, time, name, gha, dec, sha, gha_aries, sd, hp, source, mag=None):
     def f(x, digits):
         return "" if x is None else f"{x:.{digits}f}"
     return "\t".join([date, time, name, f(gha, 5), f(dec, 5), f(sha, 5), f(gha_aries, 5),
-                      f(sd, 3), f(hp, 3), source])
+                      f(sd, 3), f(hp, 3), source, f(mag, 2)])
+
+
+def body_row(date, time, name, body, source):
+    ut = ephem.Date(date.replace("-", "/") + " " + time)
+    ut_e, _tt = ephem_ut_for_same_tt(ut)
+    gast = gast_degrees(ut)
+    body.compute(ut_e, epoch=ut_e)
+    ra = math.degrees(body.g_ra)
+    gha = (gast - ra) % 360
+    sha = None if name in dict(PLANETS) else (360 - ra) % 360
+    sd = math.degrees(body.radius) * 60 if name in SEMI_DIAMETER else None
+    hp = None
+    if name in HORIZONTAL_PARALLAX:
+        hp = math.degrees(math.asin(EARTH_RADIUS_KM / (body.earth_distance * AU_KM))) * 60
+    mag = None if name in NO_MAGNITUDE else body.mag
+    return row(date, time, name, gha, math.degrees(body.g_dec), sha, gast, sd, hp, source, mag)
 
 
 def main():
     print("# Almanac reference figures; see tools/almanac_reference.py for how they are made.")
     print("# Angles in degrees (GHA, SHA in [0, 360), Dec north positive), SD and HP in arc-minutes;")
     print("# an empty field is a figure the almanac does not give for that body.")
-    print("# date\tUT\tbody\tGHA\tDec\tSHA\tGHA Aries\tSD\tHP\tsource")
+    print("# date\tUT\tbody\tGHA\tDec\tSHA\tGHA Aries\tSD\tHP\tsource\tMag")
     # The issue's worked example (issue 14, "Almanac" and "Output"), to a tenth of a minute.
     print(row("2026-12-20", "12:00:00", "Sirius", 167 + 29.9 / 60, -(16 + 45.2 / 60),
               258 + 24.5 / 60, 269 + 5.4 / 60, None, None, "issue 14 worked example"))
@@ -105,21 +129,14 @@ def main():
     source = f"PyEphem {ephem.__version__} (python3-ephem), same TT"
     for date, time in INSTANTS:
         ut = ephem.Date(date.replace("-", "/") + " " + time)
-        ut_e, _tt = ephem_ut_for_same_tt(ut)
         gast = gast_degrees(ut)
         print(row(date, time, "Aries", gast, 0.0, None, gast, None, None, source))
         bodies = [(name, cls()) for name, cls in PLANETS]
         bodies += [(ours, ephem.star(theirs)) for ours, theirs in STARS]
         for name, body in bodies:
-            body.compute(ut_e, epoch=ut_e)
-            ra = math.degrees(body.g_ra)
-            gha = (gast - ra) % 360
-            sha = None if name in dict(PLANETS) else (360 - ra) % 360
-            sd = math.degrees(body.radius) * 60 if name in SEMI_DIAMETER else None
-            hp = None
-            if name in HORIZONTAL_PARALLAX:
-                hp = math.degrees(math.asin(EARTH_RADIUS_KM / (body.earth_distance * AU_KM))) * 60
-            print(row(date, time, name, gha, math.degrees(body.g_dec), sha, gast, sd, hp, source))
+            print(body_row(date, time, name, body, source))
+    for date, time in MOON_INSTANTS:
+        print(body_row(date, time, "Moon", ephem.Moon(), source))
 
 
 if __name__ == "__main__":

@@ -15,7 +15,7 @@
 #include "platform/controls/imagecontrol.h"
 #include "platform/controls/label.h"
 #include "platform/controls/linecontrol.h"
-#include "platform/controls/listbox.h"
+#include "platform/controls/listview.h"
 #include "platform/messages.h"
 #include "numbers/numbertext.h"
 #include "platform/picturebox.h"
@@ -25,6 +25,7 @@
 #include "platform/controls/textbox.h"
 #include "platform/controls/twips.h"
 #include "varnaby/entrychecks.h"
+#include "varnaby/sheetview.h"
 #include "suite/formzoom.h"
 
 namespace varnaby {
@@ -76,6 +77,10 @@ Form1::Form1(const QString& commandLine, QWidget* parent)
     : QWidget(parent)
 {
     buildControls();
+    document_ = new PlotDocument(this);   // owned by this form
+    ui.List1->setModel(document_);
+    sheet_ = new SheetView(*ui.pic, *document_, st.sheet, st.mid, QStringLiteral("Version: ") + programVersion(),
+                           [this](const QString& text) { message(text); }, this);   // owned by this form
     resize(platform::twipsToPixels(clientWidthTw), platform::twipsToPixels(clientHeightTw));
     connectEvents();
     load(commandLine);
@@ -141,10 +146,11 @@ void Form1::connectEvents()
     connect(ui.cDelete, &Button::click, this, &Form1::deleteItem);
     connect(ui.Command1, &Button::click, this, &Form1::clearItems);
     connect(ui.cRef, &Button::click, this, [this] {
-        if (ui.List1->listIndex() >= 0)
-            setReferenceFromItem(ui.List1->list(ui.List1->listIndex()));
+        const int index = ui.List1->listIndex();
+        if (index >= 0 && index < document_->size())
+            setReferenceFromItem(document_->at(index).text);
     });
-    connect(ui.List1, &platform::ListBox::dblClick, this, &Form1::takeBackItem);
+    connect(ui.List1, &platform::ListView::dblClick, this, &Form1::takeBackItem);
     connect(ui.ShowRef, &platform::CheckBox::click, this, &Form1::showRefClick);
     connect(ui.pic, &platform::PictureBox::mouseDown, this, &Form1::mouseDown);
     connect(ui.pic, &platform::PictureBox::mouseMove, this, &Form1::handlePointer);
@@ -205,7 +211,8 @@ void Form1::applyMidAngle(const platform::ControlArray<platform::TextBox>& boxes
     mid = v;
     hemisphere = letter;
     replaceReference();
-    drawSheet();
+    // Drawn whatever has the focus: the sheet always shows the values applied.
+    sheet_->draw();
     plotChanged();
 }
 
@@ -213,14 +220,22 @@ void Form1::drawSheet()
 {
     if (st.midEditing || windowless_)
         return;
-    paintSheet();
+    sheet_->draw();
+}
+
+int Form1::sheetDrawCount() const { return sheet_->draws(); }
+
+void Form1::setWindowless()
+{
+    windowless_ = true;
+    sheet_->setShown(false);
 }
 
 void Form1::zoomChanged()
 {
     zoomSymbols();
     if (!windowless_)
-        paintSheet();
+        sheet_->draw();
 }
 
 void Form1::zoomSymbols()
@@ -232,35 +247,9 @@ void Form1::zoomSymbols()
     ui.mnuSymbol->menu()->setFont(menuFont);
 }
 
-SheetMedium Form1::screenMedium() const
-{
-    // pic stands a little left of the window's edge, as designed: the Version line
-    // starts at that edge, so that its first letter shows whole at every zoom.
-    SheetMedium medium = SheetMedium::screen();
-    medium.headerLeft = std::max(0.0, ui.pic->pixelsToUnits(QPointF(-ui.pic->x(), 0)).x());
-    return medium;
-}
+SheetMedium Form1::screenMedium() const { return sheet_->screenMedium(); }
 
-void Form1::paintSheet()
-{
-    ++sheetDraws;
-    platform::DrawingSurface& s = ui.pic->surface();
-    s.cls();
-    s.setForeColor(platform::black);
-    s.setDrawStyle(platform::DrawStyle::Solid);
-    s.setDrawMode(platform::DrawMode::CopyPen);
-    drawSheetFigure(s, st.sheet, st.mid, screenMedium(), QStringLiteral("Version: ") + programVersion());
-    platform::WaitPointer wait;
-    redrawItems();
-}
-
-void Form1::redrawItems()
-{
-    // Held while drawing: a message on the way may redraw, and so read, again.
-    const std::shared_ptr<const ReadItems> read = readItems();
-    drawReadItems(ui.pic->surface(), st.sheet, st.mid, SheetMedium::screen(), *read,
-                  [this](const QString& text) { message(text); });
-}
+void Form1::redrawItems() { sheet_->drawItems(); }
 
 void Form1::writeEntry(const EntryTexts& e)
 {
@@ -339,7 +328,7 @@ void Form1::closeEvent(QCloseEvent* event)
 
 bool Form1::hasUnsavedWork() const
 {
-    return ui.List1->listCount() > 0 && !history_.isAtSaved();
+    return !document_->isEmpty() && !history_.isAtSaved();
 }
 
 bool Form1::mayQuit()

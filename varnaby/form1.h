@@ -4,20 +4,23 @@
 // the mid latitude and longitude, the list of plot items, the entry fields of a
 // position, an intercept or a vector, the pointer read-out and Save, Load, Print, Quit.
 //
-// `pic` is scaled in inches and keeps its drawing (AutoRedraw): the sheet is drawn at
-// start-up, on new mid values, after Clear, Delete Item, Load and printing, and at a new
-// zoom, never from a paint event, so the messages of bad items come once per such redraw.
+// The plot is a PlotDocument, which List1 shows and the sheet (a SheetView) follows at
+// each change, whatever has the focus. `pic` is scaled in inches and keeps its drawing
+// (AutoRedraw): the sheet is drawn at start-up, on new mid values, at each change of
+// the plot, after printing and at a new zoom, never from a paint event.
 // At a zoom the sheet has zoom times the pixels per inch; its inches, and so the
 // pointer's positions and the printed page, stay as they are.
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <QFont>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 #include "varnaby/form1state.h"
+#include "varnaby/plotdocument.h"
 #include "varnaby/plotfile.h"
 #include "varnaby/plothistory.h"
 #include "varnaby/plotitem.h"
@@ -39,7 +42,7 @@ class Frame;
 class ImageControl;
 class Label;
 class LineControl;
-class ListBox;
+class ListView;
 class PictureBox;
 class PopupMenu;
 class PrintTarget;
@@ -48,6 +51,8 @@ class TextBox;
 }
 
 namespace varnaby {
+
+class SheetView;
 
 // The controls of the window, owned by their Qt parents.
 struct Form1Controls {
@@ -63,7 +68,7 @@ struct Form1Controls {
     platform::Frame* Frame3D2 = nullptr;
     platform::ControlArray<platform::TextBox> Lon{QStringLiteral("Lon")};
     platform::Button* lonNam = nullptr;
-    platform::ListBox* List1 = nullptr;
+    platform::ListView* List1 = nullptr;   // a view of the plot document
     platform::Button* Command1 = nullptr;   // "Clear"
     platform::Button* cDelete = nullptr;
     platform::Button* cRef = nullptr;
@@ -122,7 +127,9 @@ public:
     void rangeAndBearing(double x0, double y0, double x1, double y1);
 
     // ---- plot items --------------------------------------------------------------
-    // False when the sheet could not draw the item (a line too long for it).
+    // The line read and added at the end of the plot, without a step of the history;
+    // false when the sheet could not draw it (a line too long for it; it stays listed)
+    // or the plot is full (said in a message; nothing added).
     bool addPlotItem(const QString& text);
     void plotPositionEntry();
     void plotLineItem(ItemKind kind);
@@ -134,9 +141,10 @@ public:
     void takeBackItem();
     void setReferenceFromItem(const QString& text);
     void chooseSymbol(PlotSymbol symbol);
+    // The plot's lines, first to last.
     QStringList items() const;
-    // The same lines with their readings, read again only after List1 changed.
-    std::shared_ptr<const ReadItems> readItems();
+    PlotDocument& document() { return *document_; }
+    const PlotDocument& document() const { return *document_; }
 
     // ---- file, printing, self-test, export -----------------------------------------
     // True when the plot was written; false when cancelled or refused (said in a message).
@@ -192,10 +200,10 @@ public:
     // the platform's own. The three-button question before quitting is a message box.
     suite::WindowHooks& hooks() { return hooks_; }
     QPrinter& printer();
-    int sheetDrawCount() const { return sheetDraws; }
+    int sheetDrawCount() const;
     // A windowless export: the window is never shown, so the sheet is not drawn on the
     // screen for nobody (loading a plot and restoring the screen after the page skip it).
-    void setWindowless() { windowless_ = true; }
+    void setWindowless();
 
 protected:
     // Closing the window with unsaved work asks first, as Quit does.
@@ -213,7 +221,6 @@ private:
     // The symbol pictures and the symbol menu's font (a menu is a window of its own,
     // which the form's zoom does not reach) at the zoom.
     void zoomSymbols();
-    void paintSheet();
     void arrangeTabOrder();
     void load(const QString& commandLine);
 
@@ -232,11 +239,14 @@ private:
     // What a step of the plot can change, as the window shows it now.
     PlotSnapshot snapshot() const;
     void restore(const PlotSnapshot& s);
-    // After a change to the plot: one step of the history.
-    void plotChanged();
-    // An intercept or vector line added and drawn; one the sheet cannot draw (too long)
-    // is taken out again with a beep: false.
-    bool addDrawableLine(const QString& text);
+    // After a change to the plot: one step of the history, with the list's edit.
+    void plotChanged(ListEdit edit = {});
+    // The item added at the end and drawn: its edit, or none when the plot would grow
+    // beyond what a plot file can hold (said in a message).
+    std::optional<ListEdit> appendItem(TypedItem item);
+    // An intercept or vector line added and drawn, a step of the history; one the sheet
+    // cannot draw (too long) is taken out again with a beep: false.
+    bool addDrawableLine(TypedItem item);
 
     EntryFields entry() const;
     void writeEntry(const EntryTexts& e);
@@ -258,14 +268,10 @@ private:
 
     Form1Controls ui;
     Form1State st;
-    // The items as last read, so that a redraw parses only lines it has not met.
-    ItemReadings itemReadings_;
-    // List1's lines as read last, and List1's revision then.
-    std::shared_ptr<const ReadItems> itemsRead_;
-    std::uint64_t itemsReadRevision_ = 0;
+    PlotDocument* document_ = nullptr;   // owned by this form; List1 shows it
+    SheetView* sheet_ = nullptr;         // owned by this form; pic follows the document
     suite::WindowHooks hooks_{QStringLiteral("Varnaby")};
     std::unique_ptr<QPrinter> printer_;
-    int sheetDraws = 0;
     PlotHistory history_;     // the steps of the plot, and the one last saved or loaded
     bool quitting_ = false;   // Quit has asked already; its close of the window asks no more
     bool windowless_ = false;

@@ -2,7 +2,7 @@
 // The window's commands as its actions, each with its keys, so that the context menu
 // lists them all: Load, Save, Export, Print and Print Preview (as their buttons run
 // them), the plot's Fix, Advance (for a running fix), Copy, Paste, Undo and Redo, the
-// guide, the zoom and About; and the snapshots of the plot that Undo and Redo restore.
+// guide, the zoom and About; and the steps of the plot that Undo and Redo take back.
 #include "varnaby/form1.h"
 
 #include <QAction>
@@ -11,13 +11,14 @@
 #include "platform/controls/button.h"
 #include "platform/controls/checkbox.h"
 #include "platform/controls/label.h"
-#include "platform/controls/listbox.h"
+#include "platform/controls/listview.h"
 #include "platform/controls/popupmenu.h"
 #include "platform/controls/shapecontrol.h"
 #include "platform/controls/textbox.h"
 #include "varnaby/pastelines.h"
 #include "varnaby/plotfix.h"
 #include "varnaby/runningfix.h"
+#include "varnaby/sheetview.h"
 #include "suite/aboutbox.h"
 #include "suite/actionmenu.h"
 #include "suite/formzoom.h"
@@ -68,39 +69,45 @@ void Form1::saveClick() { savePlot(); }
 
 void Form1::fixClick()
 {
-    const auto found = fixFromItems(st.sheet, st.mid, items());
+    std::vector<ItemReading> lines;
+    for (const int row : document_->interceptRows())
+        lines.push_back(document_->at(row).reading);
+    const auto found = fixFromReadings(st.sheet, st.mid, lines);
     if (const auto* refused = std::get_if<FixRefusal>(&found)) {
         message(refused->message);
         return;
     }
     const Fix& fix = std::get<Fix>(found);
+    std::optional<ListEdit> edit = appendItem(typedItem(fixItemText(fix)));
+    if (!edit)
+        return;
     writeEntry(entryTexts(fix.position));
-    addPlotItem(fixItemText(fix));
     ui.readout->setCaption(fixReadout(fix));
-    plotChanged();
+    plotChanged(std::move(*edit));
 }
 
 void Form1::advanceClick()
 {
     const int index = ui.List1->listIndex();
-    if (index < 0) {
+    if (index < 0 || index >= document_->size()) {
         beep();
         return;
     }
     const RunFields run{ui.intercept->text(), ui.intDirection->caption(), ui.azimuth->text()};
-    const auto advanced = advanceLine(st.sheet, st.mid, ui.List1->list(index), run);
+    const auto advanced = advanceLine(st.sheet, st.mid, document_->at(index).text, run);
     const auto* line = std::get_if<QString>(&advanced);
     if (!line) {
         beep();
         return;
     }
-    if (addDrawableLine(*line))
-        plotChanged();
+    addDrawableLine(typedItem(*line));
 }
 
 void Form1::copyClick()
 {
-    const QString text = copyText(items(), ui.List1->listIndex());
+    const int index = ui.List1->listIndex();
+    const QString text = index >= 0 && index < document_->size() ? document_->at(index).text
+                                                                  : copyText(items(), index);
     if (text.isEmpty()) {
         beep();
         return;
@@ -110,24 +117,28 @@ void Form1::copyClick()
 
 void Form1::pasteClick()
 {
-    const PasteReading pasted = readPastedText(QGuiApplication::clipboard()->text());
-    if (pasted.items.isEmpty() && pasted.refused.isEmpty()) {
+    PasteReading pasted = readPastedText(QGuiApplication::clipboard()->text());
+    if (pasted.items.isEmpty() && pasted.refused.isEmpty() && pasted.undrawable.isEmpty()) {
         beep();
         return;
     }
     if (!pasted.items.isEmpty()) {
-        for (const QString& item : pasted.items)
-            ui.List1->addItem(item);
-        drawSheet();
-        plotChanged();
+        // All or nothing: a plot larger than a plot file could not be saved and loaded.
+        if (!document_->fits(pasted.rows.bytes)) {
+            message(tr("Nothing was pasted: the plot would be larger than a plot file can be (64 MiB)."));
+            return;
+        }
+        plotChanged(document_->append(std::move(pasted.rows)));
     }
-    if (!pasted.refused.isEmpty())
-        message(pasteRefusalMessage(pasted.refused));
+    const QString refusal = pasteMessage(pasted);
+    if (!refusal.isEmpty())
+        message(refusal);
 }
 
 void Form1::undoClick()
 {
-    if (const PlotSnapshot* s = history_.undo())
+    SheetView::Batch once(*sheet_);
+    if (const PlotSnapshot* s = history_.undo(*document_))
         restore(*s);
     else
         beep();
@@ -135,18 +146,18 @@ void Form1::undoClick()
 
 void Form1::redoClick()
 {
-    if (const PlotSnapshot* s = history_.redo())
+    SheetView::Batch once(*sheet_);
+    if (const PlotSnapshot* s = history_.redo(*document_))
         restore(*s);
     else
         beep();
 }
 
-void Form1::plotChanged() { history_.push(snapshot()); }
+void Form1::plotChanged(ListEdit edit) { history_.push(std::move(edit), snapshot()); }
 
 PlotSnapshot Form1::snapshot() const
 {
     PlotSnapshot s;
-    s.items = sharedItems(items());
     s.latDeg = ui.Lat[0]->text();
     s.latMin = ui.Lat[1]->text();
     s.latNam = ui.latNam->caption();
@@ -166,10 +177,6 @@ PlotSnapshot Form1::snapshot() const
 
 void Form1::restore(const PlotSnapshot& s)
 {
-    ui.List1->clear();
-    if (s.items)
-        for (const QString& item : *s.items)
-            ui.List1->addItem(item);
     ui.List1->setListIndex(-1);
     ui.Lat[0]->setText(s.latDeg);
     ui.Lat[1]->setText(s.latMin);
@@ -189,7 +196,7 @@ void Form1::restore(const PlotSnapshot& s)
     // Drawn even while a mid box has the focus (Undo from a menu): the boxes now hold
     // the values drawn, and leaving them applies the same again.
     st.midEditing = false;
-    drawSheet();
+    sheet_->draw();
 }
 
 } // namespace varnaby

@@ -6,18 +6,17 @@
 #include "platform/dialogs.h"
 #include "numbers/numbertext.h"
 #include "platform/controls/label.h"
-#include "platform/controls/listbox.h"
+#include "platform/controls/listview.h"
 #include "platform/controls/shapecontrol.h"
 #include "platform/controls/textbox.h"
 #include "platform/files/textfile.h"
 #include "varnaby/plotfile.h"
+#include "varnaby/sheetview.h"
 
 namespace varnaby {
 
 namespace {
 const QString kFilter = QStringLiteral("Text Files|*.txt|All Files|*.*");
-// Far beyond any plot a person makes; a larger file is no plot.
-constexpr qint64 kMaxPlotBytes = 64 * platform::kMiB;
 }
 
 bool Form1::savePlot()
@@ -58,7 +57,7 @@ bool Form1::loadPlotFile(const QString& path)
 {
     // The three head lines keep their places even when empty, so that a refusal names the
     // right line; empty item lines are skipped by the reader anyway.
-    const auto lines = platform::readTextLines(path, {kMaxPlotBytes, 3});
+    const auto lines = platform::readTextLines(path, {kMaxPlotFileBytes, 3});
     if (const auto* why = std::get_if<QString>(&lines)) {
         message(QStringLiteral("The file ") + path + QLatin1Char(' ') + *why + QLatin1Char('.'));
         return false;
@@ -70,15 +69,20 @@ bool Form1::loadPlotFile(const QString& path)
         return false;
     }
     const PlotFile& plot = std::get<PlotFile>(read);
+    ItemRows rows = itemRows(plot.items);
+    // A file of other line ends, or with a longer head than Save writes, may hold more.
+    if (!(rows.bytes <= kMaxPlotItemBytes)) {
+        message(path + tr(" holds a larger plot than Varnaby keeps (64 MiB as a plot file); nothing was loaded."));
+        return false;
+    }
+    SheetView::Batch once(*sheet_);
     ui.Lat[0]->setText(plot.latDeg);
     ui.Lat[1]->setText(plot.latMin);
     ui.latNam->setCaption(plot.latNam);
     ui.Lon[0]->setText(plot.lonDeg);
     ui.Lon[1]->setText(plot.lonMin);
     ui.lonNam->setCaption(plot.lonNam);
-    ui.List1->clear();
-    for (const QString& item : plot.items)
-        ui.List1->addItem(item);
+    ListEdit edit = document_->replaceAll(std::move(rows));
     ui.List1->setListIndex(-1);
 
     // The mid values straight from the checked file, and one drawing of the sheet.
@@ -90,9 +94,9 @@ bool Form1::loadPlotFile(const QString& path)
     ui.lblRefPoint->setCaption(QString());
     referenceAtCentre();
     st.midEditing = false;
-    drawSheet();
+    sheet_->draw();
     // A step of its own, so that Undo returns to the plot before the load.
-    plotChanged();
+    plotChanged(std::move(edit));
     history_.markSaved();
     return true;
 }

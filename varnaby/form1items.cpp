@@ -6,34 +6,17 @@
 #include "platform/controls/button.h"
 #include "platform/controls/checkbox.h"
 #include "platform/controls/label.h"
-#include "platform/controls/listbox.h"
+#include "platform/controls/listview.h"
 #include "platform/picturebox.h"
 #include "platform/programenv.h"
 #include "platform/controls/shapecontrol.h"
 #include "platform/controls/textbox.h"
 #include "varnaby/moveto.h"
+#include "varnaby/sheetview.h"
 
 namespace varnaby {
 
-QStringList Form1::items() const
-{
-    QStringList lines;
-    const int n = ui.List1->listCount();
-    lines.reserve(n);
-    for (int i = 0; i < n; ++i)
-        lines << ui.List1->list(i);
-    return lines;
-}
-
-std::shared_ptr<const ReadItems> Form1::readItems()
-{
-    const std::uint64_t revision = ui.List1->revision();
-    if (!itemsRead_ || itemsReadRevision_ != revision) {
-        itemsRead_ = itemReadings_.read(items());
-        itemsReadRevision_ = revision;
-    }
-    return itemsRead_;
-}
+QStringList Form1::items() const { return document_->lines(); }
 
 EntryFields Form1::entry() const
 {
@@ -41,12 +24,17 @@ EntryFields Form1::entry() const
             ui.posLon[0]->text(), ui.posLon[1]->text(), ui.posLonNam->caption()};
 }
 
-bool Form1::addPlotItem(const QString& text)
+std::optional<ListEdit> Form1::appendItem(TypedItem item)
 {
-    ui.List1->addItem(text);
-    return drawPlotItem(ui.pic->surface(), st.sheet, st.mid, SheetMedium::screen(), text,
-                        [this](const QString& m) { message(m); });
+    ListEdit edit = document_->append(std::move(item));
+    if (edit.isEmpty()) {
+        message(tr("The plot is as large as a plot file can be (64 MiB); nothing was added."));
+        return std::nullopt;
+    }
+    return edit;
 }
+
+bool Form1::addPlotItem(const QString& text) { return appendItem(typedItem(text)) && sheet_->lastAddDrawn(); }
 
 void Form1::plotPositionEntry()
 {
@@ -55,8 +43,8 @@ void Form1::plotPositionEntry()
         beep();
         return;
     }
-    addPlotItem(positionText(e, st.symbol));
-    plotChanged();
+    if (auto edit = appendItem(typedItem(positionText(e, st.symbol))))
+        plotChanged(std::move(*edit));
 }
 
 void Form1::plotLineItem(ItemKind kind)
@@ -69,21 +57,26 @@ void Form1::plotLineItem(ItemKind kind)
         beep();
         return;
     }
-    const QString text = lineItemText(kind, length, direction, az, e);
-    if (kind == ItemKind::Intercept && longerThanOnceRound(readPlotItem(text).course)) {
+    TypedItem item = typedItem(lineItemText(kind, length, direction, az, e));
+    if (kind == ItemKind::Intercept && longerThanOnceRound(item.reading.course)) {
         beep();
         return;
     }
-    if (addDrawableLine(text))
-        plotChanged();
+    addDrawableLine(std::move(item));
 }
 
-bool Form1::addDrawableLine(const QString& text)
+bool Form1::addDrawableLine(TypedItem item)
 {
-    if (addPlotItem(text))
+    std::optional<ListEdit> edit = appendItem(std::move(item));
+    if (!edit)
+        return false;
+    if (sheet_->lastAddDrawn()) {
+        plotChanged(std::move(*edit));
         return true;
-    // Too long for the sheet to draw: refused like an intercept beyond once round.
-    ui.List1->removeItem(ui.List1->listCount() - 1);
+    }
+    // Too long for the sheet to draw: refused like an intercept beyond once round, the
+    // sheet drawn again without it.
+    document_->apply(*edit);
     beep();
     return false;
 }
@@ -119,30 +112,29 @@ void Form1::moveToPoint(const QString& lengthText, const QString& dirText, const
 void Form1::deleteItem()
 {
     const int index = ui.List1->listIndex();
-    if (index < 0)
+    if (index < 0 || index >= document_->size())
         return;
-    ui.List1->removeItem(index);
     platform::WaitPointer wait;
-    drawSheet();
-    plotChanged();
+    plotChanged(document_->remove(index));
 }
 
 void Form1::clearItems()
 {
-    while (ui.List1->listCount() > 0)
-        ui.List1->removeItem(0);
+    SheetView::Batch once(*sheet_);
+    ListEdit edit = document_->replaceAll({});
     ui.RefHilite->hide();
     ui.lblRefPoint->setCaption(QString());
-    drawSheet();
-    plotChanged();
+    sheet_->draw();
+    plotChanged(std::move(edit));
 }
 
 void Form1::takeBackItem()
 {
     const int index = ui.List1->listIndex();
-    if (index < 0)
+    if (index < 0 || index >= document_->size())
         return;
-    const PlotItem item = parsePlotItem(ui.List1->list(index));
+    // The item's own fields, blanks and all, back into the entry boxes.
+    const PlotItem item = parsePlotItem(document_->at(index).text);
     const TakeBack lat = takeBackLat(parseCoordinate(item.latField));
     const TakeBack lon = takeBackLon(parseCoordinate(item.lonField));
     writeEntry({lat.deg, lat.min, lat.nam, lon.deg, lon.min, lon.nam});

@@ -12,7 +12,7 @@
 #include "platform/controls/imagecontrol.h"
 #include "platform/controls/label.h"
 #include "platform/controls/linecontrol.h"
-#include "platform/controls/listbox.h"
+#include "platform/controls/listview.h"
 #include "platform/picturebox.h"
 #include "platform/controls/popupmenu.h"
 #include "platform/controls/shapecontrol.h"
@@ -109,7 +109,7 @@ void Form1::buildControls()
     ui.Frame3D2 = frame(panel, "Frame3D2", 1920, 120, 1575, 855, "Mid Lon");
     ui.lonNam = anglePair(ui.Frame3D2, ui.Lon, 360, 375, "122", "0", "lonNam", 1200, "W");
 
-    ui.List1 = suite::makeControl<platform::ListBox>(panel, 255, 1035, 3255, 1005, QStringLiteral("List1"));
+    ui.List1 = suite::makeControl<platform::ListView>(panel, 255, 1035, 3255, 1005, QStringLiteral("List1"));
     ui.Command1 = button(panel, "Command1", 405, 2190, 735, 300, "Clear");
     ui.cDelete = button(panel, "cDelete", 1245, 2190, 1515, 300, "Delete Item");
     ui.cRef = button(panel, "cRef", 2835, 2190, 520, 300, "REF");

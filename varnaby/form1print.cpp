@@ -15,6 +15,7 @@
 #include "platform/pdffile.h"
 #include "platform/printpreview.h"
 #include "platform/printtarget.h"
+#include "varnaby/sheetview.h"
 
 namespace varnaby {
 
@@ -89,8 +90,8 @@ void Form1::printSheet(platform::DrawingSurface& page, const std::function<bool(
     // On a page that could not begin its document every item would fail as well.
     if (begun && !begun())
         return;
-    const std::shared_ptr<const ReadItems> read = readItems();
-    drawReadItems(page, st.sheet, st.mid, SheetMedium::paper(), *read, [this](const QString& m) { message(m); });
+    drawTypedItems(page, st.sheet, st.mid, SheetMedium::paper(), document_->items(),
+                   [this](const QString& m) { message(m); });
 }
 
 int Form1::printCopies(platform::PrintTarget& target, int copies, bool askToRescale)

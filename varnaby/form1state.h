@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The plotting window's own state; everything else lives in its controls, and the
-// plot items only as the lines of List1. Lengths are inches of the surface in use.
+// The plotting window's own state; the plot items are its PlotDocument, the entry
+// fields live in their controls. Lengths are inches of the surface in use.
 
 #include <cstdint>
 #include <QString>
@@ -26,7 +26,9 @@ struct Form1State {
     float refRange = 0;      // nautical miles from the reference point to the pointer
     std::int16_t refBearing = 0;   // degrees true
     PlotSymbol symbol = PlotSymbol::Cross;   // of the next plotted position
-    bool midEditing = false;       // while Lat or Lon has the focus: no redraws
+    // While Lat or Lon has the focus: drawSheet() leaves the sheet as it is (it shows the
+    // values applied); changes of the plot and of the applied values still draw it.
+    bool midEditing = false;
     std::int16_t testStep = 0;     // next step of the self-test
 };
 

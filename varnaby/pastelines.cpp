@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "varnaby/pastelines.h"
 
-#include <cmath>
-#include "numbers/numbertext.h"
+#include <QCoreApplication>
 #include "varnaby/plotitem.h"
 
 namespace varnaby {
@@ -26,88 +25,6 @@ QStringList clipboardLines(const QString& text)
     return lines;
 }
 
-namespace {
-
-// A number of 0 or more, written as the user or the pointer writes one.
-bool nonNegativeNumber(QStringView s, double& v)
-{
-    const QString text = s.toString();
-    if (!numbers::isNumber(text))
-        return false;
-    v = numbers::numberOfText(text);
-    return std::isfinite(v) && v >= 0;
-}
-
-// "<prefix> <degrees> <minutes> <letter>" with runs of blanks between, each letter
-// one of the two given, degrees + minutes / 60 at most limit.
-bool wellFormedCoordinate(QStringView field, QStringView prefix, QChar positive, QChar negative, double limit)
-{
-    if (!field.startsWith(prefix))
-        return false;
-    const QStringView body = field.mid(prefix.size());
-    if (body.isEmpty() || body.front() != QLatin1Char(' '))
-        return false;
-    const QList<QStringView> parts = body.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    if (parts.size() != 3)
-        return false;
-    double degrees = 0, minutes = 0;
-    if (!nonNegativeNumber(parts[0], degrees) || !nonNegativeNumber(parts[1], minutes) || minutes >= 60)
-        return false;
-    if (parts[2].size() != 1 || (parts[2].front() != positive && parts[2].front() != negative))
-        return false;
-    return degrees + minutes / 60 <= limit;
-}
-
-// Latitude and longitude fields as the item reader splits them out.
-bool wellFormedPosition(const PlotItem& item)
-{
-    if (!item.latField.endsWith(QLatin1Char(',')))
-        return false;
-    const QStringView lat = QStringView(item.latField).chopped(1).trimmed();
-    return wellFormedCoordinate(lat, u"L", QLatin1Char('N'), QLatin1Char('S'), 90)
-        && wellFormedCoordinate(item.lonField, u"Lo", QLatin1Char('W'), QLatin1Char('E'), 180);
-}
-
-bool wellFormedSymbol(const QString& field)
-{
-    if (!numbers::isNumber(field))
-        return false;
-    const double s = numbers::numberOfText(field);
-    return s >= 0 && s <= 5 && s == std::floor(s);
-}
-
-bool wellFormedLine(const PlotItem& item)
-{
-    const QString length = withoutFirst(item.lengthField).trimmed();
-    if (!numbers::isNumber(length) || !std::isfinite(numbers::numberOfText(length)))
-        return false;
-    if (item.dirField != QLatin1String("T,") && item.dirField != QLatin1String("A,"))
-        return false;
-    if (!item.azField.startsWith(QLatin1Char('z')))
-        return false;
-    const QString azText = withoutFirst(item.azField).trimmed();
-    double az = 0;
-    return nonNegativeNumber(azText, az) && az <= 360;
-}
-
-} // namespace
-
-bool isWellFormedItem(const QString& line)
-{
-    if (line.isEmpty())
-        return false;
-    const QChar kind = line.front();
-    if (kind != itemKindLetter(ItemKind::Position) && kind != itemKindLetter(ItemKind::Intercept)
-        && kind != itemKindLetter(ItemKind::Vector))
-        return false;
-    const PlotItem item = parsePlotItem(line);
-    if (!wellFormedPosition(item))
-        return false;
-    if (item.kind == ItemKind::Position)
-        return !item.noComma && wellFormedSymbol(item.symbolField);
-    return wellFormedLine(item);
-}
-
 PasteReading readPastedText(const QString& clipboardText)
 {
     PasteReading r;
@@ -116,10 +33,24 @@ PasteReading readPastedText(const QString& clipboardText)
         const QString line = lines[i].trimmed();
         if (line.isEmpty())
             continue;
-        if (isWellFormedItem(line))
-            r.items << line;
-        else
+        if (!isWellFormedItem(line)) {
             r.refused << int(i + 1);
+            continue;
+        }
+        TypedItem item = typedItem(line);
+        const ItemReading& read = item.reading;
+        if (read.kind != ItemKind::Position) {
+            if (lineStartProblem(read.lat, read.lon)) {
+                r.undrawable.push_back({int(i + 1), PasteProblem::BeyondSheet});
+                continue;
+            }
+            if (longerThanOnceRound(read.course)) {
+                r.undrawable.push_back({int(i + 1), PasteProblem::BeyondOnceRound});
+                continue;
+            }
+        }
+        r.items << line;
+        r.rows.add(std::move(item));
     }
     return r;
 }
@@ -164,6 +95,33 @@ QString pasteRefusalMessage(const QList<int>& refusedLines)
     return which
         + QStringLiteral(" A plot item is a position such as \"L 38 10 N, Lo 122 10 W ,  1\" or a line such as "
                          "\"a 5 T, z 45, L 38 10 N, Lo 122 10 W\".");
+}
+
+QString pasteMessage(const PasteReading& reading)
+{
+    QStringList parts;
+    if (!reading.refused.isEmpty())
+        parts << pasteRefusalMessage(reading.refused);
+    for (const PasteProblem problem : {PasteProblem::BeyondSheet, PasteProblem::BeyondOnceRound}) {
+        QList<int> lines;
+        for (const UndrawableLine& u : reading.undrawable)
+            if (u.problem == problem)
+                lines << u.line;
+        if (lines.isEmpty())
+            continue;
+        const bool one = lines.size() == 1;
+        const QString which = one ? QCoreApplication::translate("Paste", "Line %1 was not pasted: ").arg(lines.front())
+                                  : QCoreApplication::translate("Paste", "Lines %1 were not pasted: ").arg(lineList(lines));
+        QString why;
+        if (problem == PasteProblem::BeyondSheet)
+            why = one ? QCoreApplication::translate("Paste", "it starts beyond the sheet's 60° of latitude.")
+                      : QCoreApplication::translate("Paste", "they start beyond the sheet's 60° of latitude.");
+        else
+            why = one ? QCoreApplication::translate("Paste", "it is longer than once round the earth (21,600 miles).")
+                      : QCoreApplication::translate("Paste", "they are longer than once round the earth (21,600 miles).");
+        parts << which + why;
+    }
+    return parts.join(QLatin1Char(' '));
 }
 
 QString copyText(const QStringList& items, int selected)

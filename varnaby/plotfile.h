@@ -8,12 +8,19 @@
 // The three values of lines 2 and 3 are each padded to the next 14-column zone with at
 // least one blank, so they never run together ("400N" could be 40° 0' or 4° 00').
 
+#include <cstdint>
 #include <optional>
 #include <variant>
 #include <QString>
 #include <QStringList>
 
 namespace varnaby {
+
+// The largest plot file Load reads, and so the largest plot: the items of a plot may
+// fill it but for its three head lines (at most 128 bytes as Save writes them).
+constexpr std::int64_t kMaxPlotFileBytes = 64 * 1024 * 1024;
+constexpr std::int64_t kMaxPlotHeadBytes = 128;
+constexpr std::int64_t kMaxPlotItemBytes = kMaxPlotFileBytes - kMaxPlotHeadBytes;
 
 struct PlotFile {
     QString latDeg, latMin, latNam;

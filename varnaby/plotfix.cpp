@@ -19,16 +19,13 @@ struct PlaneLine {
     double angle = 0;   // screen degrees of n, for the crossing angles
 };
 
-std::vector<PlaneLine> linesOfPosition(const SheetGeometry& g, const SheetMid& m, const QStringList& items)
+std::vector<PlaneLine> linesOfPosition(const SheetGeometry& g, const SheetMid& m, const std::vector<ItemReading>& items)
 {
     const SheetProjection projection(g, m);
     const QPointF centre = sheetCentre(g);
     const double mile = g.latMinuteLen;
     std::vector<PlaneLine> lines;
-    for (const QString& text : items) {
-        if (!text.startsWith(itemKindLetter(ItemKind::Intercept)))
-            continue;
-        const ItemReading r = readPlotItem(text);
+    for (const ItemReading& r : items) {
         if (r.kind != ItemKind::Intercept || lineStartProblem(r.lat, r.lon)
             || !std::isfinite(r.course.length) || !std::isfinite(r.course.a))
             continue;
@@ -94,6 +91,16 @@ FixRefusal refusal(FixProblem problem)
 } // namespace
 
 std::variant<Fix, FixRefusal> fixFromItems(const SheetGeometry& g, const SheetMid& m, const QStringList& items)
+{
+    std::vector<ItemReading> readings;
+    readings.reserve(std::size_t(items.size()));
+    for (const QString& line : items)
+        readings.push_back(readPlotItem(line));
+    return fixFromReadings(g, m, readings);
+}
+
+std::variant<Fix, FixRefusal> fixFromReadings(const SheetGeometry& g, const SheetMid& m,
+                                              const std::vector<ItemReading>& items)
 {
     const std::vector<PlaneLine> lines = linesOfPosition(g, m, items);
     if (lines.empty())

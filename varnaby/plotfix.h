@@ -15,6 +15,8 @@
 #include <variant>
 #include <QString>
 #include <QStringList>
+#include <vector>
+#include "plotline/plotitem.h"
 #include "varnaby/sheetgeometry.h"
 
 namespace varnaby {
@@ -40,6 +42,10 @@ struct FixRefusal {
 // Two lines must cross at this angle or more for their crossing to be told.
 inline constexpr double minimumCrossingDegrees = 15;
 
+// The fix from the readings of a plot's intercept items (any others are passed over).
+std::variant<Fix, FixRefusal> fixFromReadings(const SheetGeometry& g, const SheetMid& m,
+                                              const std::vector<ItemReading>& intercepts);
+// The same from item lines.
 std::variant<Fix, FixRefusal> fixFromItems(const SheetGeometry& g, const SheetMid& m, const QStringList& items);
 
 // "Fix from 2 LOPs"; from three lines on "Fix from 3 LOPs, largest miss 0.4 nm".

@@ -4,12 +4,6 @@
 namespace varnaby {
 
 namespace {
-const QStringList& itemsOf(const PlotSnapshot& s)
-{
-    static const QStringList none;
-    return s.items ? *s.items : none;
-}
-
 bool sameMid(const SheetMid& a, const SheetMid& b)
 {
     return a.midLat == b.midLat && a.midLatHem == b.midLatHem && a.midLon == b.midLon && a.midLonHem == b.midLonHem;
@@ -21,89 +15,80 @@ bool operator==(const PlotSnapshot& a, const PlotSnapshot& b)
     return a.latDeg == b.latDeg && a.latMin == b.latMin && a.latNam == b.latNam && a.lonDeg == b.lonDeg
         && a.lonMin == b.lonMin && a.lonNam == b.lonNam && sameMid(a.mid, b.mid) && a.refText == b.refText
         && a.refX == b.refX && a.refY == b.refY && a.refLat == b.refLat && a.refLon == b.refLon
-        && a.refMarkShown == b.refMarkShown && a.refLabel == b.refLabel
-        && (a.items == b.items || itemsOf(a) == itemsOf(b));
+        && a.refMarkShown == b.refMarkShown && a.refLabel == b.refLabel;
 }
 
-std::shared_ptr<const QStringList> sharedItems(QStringList items)
+PlotHistory::PlotHistory(std::size_t maxSteps, std::size_t maxRows)
+    : maxSteps_(maxSteps < 1 ? 1 : maxSteps), maxRows_(maxRows)
 {
-    return std::make_shared<const QStringList>(std::move(items));
-}
-
-PlotHistory::PlotHistory(std::size_t maxSteps, std::size_t maxLines)
-    : maxSteps_(maxSteps < 1 ? 1 : maxSteps), maxLines_(maxLines)
-{
-}
-
-std::size_t PlotHistory::linesHeld() const
-{
-    std::size_t lines = 0;
-    for (std::size_t i = 0; i < snapshots_.size(); ++i)
-        if (i == 0 || snapshots_[i].items != snapshots_[i - 1].items)
-            lines += std::size_t(itemsOf(snapshots_[i]).size());
-    return lines;
-}
-
-void PlotHistory::dropOldest()
-{
-    snapshots_.erase(snapshots_.begin());
-    --at_;
-    saved_ = saved_ > 0 ? saved_ - 1 : -1;
 }
 
 void PlotHistory::clear(PlotSnapshot current)
 {
-    snapshots_.clear();
-    snapshots_.push_back(std::move(current));
+    start_ = std::move(current);
+    steps_.clear();
     at_ = 0;
     saved_ = 0;
+    rowsHeld_ = 0;
+    started_ = true;
 }
 
-bool PlotHistory::push(PlotSnapshot after)
+void PlotHistory::dropOldest()
 {
-    if (snapshots_.empty()) {
+    rowsHeld_ -= steps_.front().edit.rows.size();
+    start_ = std::move(steps_.front().after);
+    steps_.pop_front();
+    --at_;
+    saved_ = saved_ > 0 ? saved_ - 1 : -1;
+}
+
+bool PlotHistory::push(ListEdit edit, PlotSnapshot after)
+{
+    if (!started_) {
         clear(std::move(after));
         return false;
     }
-    const PlotSnapshot& now = snapshots_[at_];
-    if (after == now)
+    if (edit.isEmpty() && after == current())
         return false;
-    if (after.items != now.items && itemsOf(after) == itemsOf(now))
-        after.items = now.items;
-    snapshots_.resize(at_ + 1);
+    while (steps_.size() > at_) {
+        rowsHeld_ -= steps_.back().edit.rows.size();
+        steps_.pop_back();
+    }
     if (saved_ > std::ptrdiff_t(at_))
         saved_ = -1;
-    snapshots_.push_back(std::move(after));
+    rowsHeld_ += edit.rows.size();
+    steps_.push_back({std::move(edit), std::move(after)});
     ++at_;
-    // Pushed last, the current step is the newest and never the one let go.
-    if (snapshots_.size() > maxSteps_ + 1)
+    // Pushed last, the newest step is never the one let go.
+    if (steps_.size() > maxSteps_)
         dropOldest();
-    while (snapshots_.size() > 1 && linesHeld() > maxLines_)
+    while (steps_.size() > 1 && rowsHeld_ > maxRows_)
         dropOldest();
     return true;
 }
 
-bool PlotHistory::canUndo() const { return !snapshots_.empty() && at_ > 0; }
-bool PlotHistory::canRedo() const { return at_ + 1 < snapshots_.size(); }
-
-const PlotSnapshot* PlotHistory::undo()
+const PlotSnapshot* PlotHistory::undo(PlotDocument& document)
 {
     if (!canUndo())
         return nullptr;
-    return &snapshots_[--at_];
+    Step& step = steps_[at_ - 1];
+    rowsHeld_ -= step.edit.rows.size();
+    document.apply(step.edit);
+    rowsHeld_ += step.edit.rows.size();
+    --at_;
+    return &current();
 }
 
-const PlotSnapshot* PlotHistory::redo()
+const PlotSnapshot* PlotHistory::redo(PlotDocument& document)
 {
     if (!canRedo())
         return nullptr;
-    return &snapshots_[++at_];
+    Step& step = steps_[at_];
+    rowsHeld_ -= step.edit.rows.size();
+    document.apply(step.edit);
+    rowsHeld_ += step.edit.rows.size();
+    ++at_;
+    return &current();
 }
-
-const PlotSnapshot* PlotHistory::current() const { return snapshots_.empty() ? nullptr : &snapshots_[at_]; }
-
-void PlotHistory::markSaved() { saved_ = std::ptrdiff_t(at_); }
-
-bool PlotHistory::isAtSaved() const { return snapshots_.empty() || saved_ == std::ptrdiff_t(at_); }
 
 } // namespace varnaby

@@ -1,27 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Undo and Redo of the plot: a history of snapshots of what a change to the plot can
-// alter, the current one among them, and the step that was last saved.
+// Undo and Redo of the plot: a history of steps, each the edit of the document's list
+// (plotdocument.h; empty when the list stayed) and what else the window shows after it,
+// the mid boxes and the reference point (a PlotSnapshot), and the step last saved.
 //
-// The window takes a snapshot after each change and pushes it; Undo hands back the
-// snapshot before, Redo the one after, for the window to restore and redraw. The
-// list of items is held by a shared pointer, and a snapshot whose list reads the same
-// as the current one's takes that one's, so a change of the mid values or of the
-// reference point costs no copy of a long list. A change of the list costs one array
-// of the list's length (the texts themselves are shared by Qt); the oldest steps are
-// let go beyond maxSteps, or when the lists held run beyond maxLines lines in all.
+// The window pushes a step after each change. Undo applies the current step's edit to
+// the document again, which puts its rows back, and hands back the snapshot before
+// it; Redo the same forwards. An edit keeps only the rows it took out, so a step costs
+// the rows it changed, and the undo of a Load or a Clear swaps the row vector whole.
+// The oldest steps are let go beyond maxSteps, or while the rows the edits hold run
+// beyond maxRows; the newest step is always kept, so the last change can be undone.
 
 #include <cstddef>
-#include <memory>
-#include <vector>
+#include <deque>
 #include <QString>
-#include <QStringList>
+#include "varnaby/plotdocument.h"
 #include "varnaby/sheetgeometry.h"
 
 namespace varnaby {
 
 struct PlotSnapshot {
-    std::shared_ptr<const QStringList> items;   // the lines of List1; null reads as none
     // The mid boxes and hemisphere buttons as they show, and the values applied.
     QString latDeg, latMin, latNam;
     QString lonDeg, lonMin, lonNam;
@@ -40,45 +38,49 @@ struct PlotSnapshot {
     friend bool operator==(const PlotSnapshot& a, const PlotSnapshot& b);
 };
 
-std::shared_ptr<const QStringList> sharedItems(QStringList items);
-
 class PlotHistory {
 public:
-    // The oldest steps are let go beyond maxSteps undos, and while the distinct lists
-    // held come to more than maxLines lines (2 million: some 48 MB of arrays); the
-    // current step is always kept.
-    explicit PlotHistory(std::size_t maxSteps = 1000, std::size_t maxLines = 2'000'000);
+    explicit PlotHistory(std::size_t maxSteps = 1000, std::size_t maxRows = 4'000'000);
 
     // Starts again from this plot, with nothing to undo or redo, and it as the saved one.
     void clear(PlotSnapshot current);
-    // A new step after a change; drops the steps that could be redone. A snapshot equal
-    // to the current one is no change and no step: false. Without a clear first, the
-    // first push only starts the history.
-    bool push(PlotSnapshot after);
+    // A new step after a change; drops the steps that could be redone. No edit and a
+    // snapshot equal to the current one is no change and no step: false. Without a
+    // clear first, the first push only starts the history.
+    bool push(ListEdit edit, PlotSnapshot after);
 
-    bool canUndo() const;
-    bool canRedo() const;
-    // The snapshot to restore, or null when there is nothing to undo or redo.
-    const PlotSnapshot* undo();
-    const PlotSnapshot* redo();
-    const PlotSnapshot* current() const;
+    bool canUndo() const { return at_ > 0; }
+    bool canRedo() const { return at_ < steps_.size(); }
+    // The step's edit applied to the document, and the snapshot to restore; null, and
+    // the document untouched, when there is nothing to undo or redo.
+    const PlotSnapshot* undo(PlotDocument& document);
+    const PlotSnapshot* redo(PlotDocument& document);
+    const PlotSnapshot& current() const { return at_ == 0 ? start_ : steps_[at_ - 1].after; }
 
     // Save wrote the current step; the quit question asks when the plot is elsewhere.
-    void markSaved();
-    bool isAtSaved() const;
+    void markSaved() { saved_ = std::ptrdiff_t(at_); }
+    bool isAtSaved() const { return saved_ == std::ptrdiff_t(at_); }
 
-    std::size_t steps() const { return snapshots_.size(); }
-    // Lines of the distinct lists held.
-    std::size_t linesHeld() const;
+    // Steps held, the start counted as one.
+    std::size_t steps() const { return steps_.size() + 1; }
+    // Rows held by the edits.
+    std::size_t rowsHeld() const { return rowsHeld_; }
 
 private:
+    struct Step {
+        ListEdit edit;
+        PlotSnapshot after;
+    };
     void dropOldest();
 
-    std::vector<PlotSnapshot> snapshots_;
-    std::size_t at_ = 0;                           // index of the current snapshot
-    std::ptrdiff_t saved_ = 0;                     // index of the saved one; -1 when let go
+    PlotSnapshot start_;        // the plot before the oldest step kept
+    std::deque<Step> steps_;
+    std::size_t at_ = 0;        // steps done
+    std::ptrdiff_t saved_ = 0;  // steps done at the save; -1 when let go
+    bool started_ = false;
+    std::size_t rowsHeld_ = 0;
     std::size_t maxSteps_;
-    std::size_t maxLines_;
+    std::size_t maxRows_;
 };
 
 } // namespace varnaby

@@ -1,78 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The plot items: each is one text line of the list, and every drawing reads the line
-// again. Three kinds, told by the first character:
-//   position   "L 38 10 N, Lo 122 10 W ,  4"           ("L")
-//   intercept  "a 5 T, z 45, L 38 10 N, Lo 122 10 W"    ("a")
-//   vector     "V 5 T, z 45, L 38 10 N, Lo 122 10 W"    (anything else)
-// Coordinates come back as signed degrees, north and west positive; lengths are
-// nautical miles, azimuths degrees true, "T" toward the azimuth and "A" away from it.
-// Every substring is taken bounds-safely: a malformed line gives empty fields, never
-// a fault.
+// The plot items as the sheet sees them: what it can lay a line off from, and the entry
+// texts that take an item back. The items themselves and their text are plotline's.
 
 #include <optional>
 #include <QString>
+#include "plotline/plotitem.h"
 
 namespace varnaby {
-
-enum class ItemKind { Position = 0, Vector = 1, Intercept = 2 };
-
-// The symbols of the symbol menu, as the position items carry them (the numbers are
-// the file's).
-enum class PlotSymbol { Cross = 0, Fix = 1, DeadReckoning = 2, Estimated = 3, Known = 4, Dot = 5 };
-// A menu index or item number as its symbol; none outside 0..5.
-std::optional<PlotSymbol> plotSymbolOf(int number);
-
-// The first character of an item of this kind: "L", "V" or "a".
-QChar itemKindLetter(ItemKind kind);
-
-struct PlotItem {
-    ItemKind kind = ItemKind::Vector;
-    QString latField;
-    QString lonField;
-    QString symbolField;
-    QString lengthField;
-    QString dirField;
-    QString azField;
-    bool noComma = false;   // a position without its second comma: "No comma: " + text
-};
-
-// Every call starts from empty fields.
-PlotItem parsePlotItem(const QString& text);
-
-// "L 38 10 N," -> 38.1667; "Lo 122 10 W" -> 122.1667; "L 0 10 S," -> -0.1667.
-// Degrees, minutes and hemisphere are split on runs of blanks; an empty field is 0.
-double parseCoordinate(const QString& field);
-
-// The symbol of a position item: its field rounded to a whole number, the Cross outside 0..5.
-PlotSymbol itemSymbol(const PlotItem& item);
-
-// The entry fields as they stand.
-struct EntryFields {
-    QString posLat0, posLat1, posLatNam;
-    QString posLon0, posLon1, posLonNam;
-};
-// A comma in any field would break the split of the item it builds.
-bool hasComma(const EntryFields& e);
-bool hasComma(const QString& text);
-
-QString positionText(const EntryFields& e, PlotSymbol symbol);
-// An intercept or vector line, led by its kind's letter.
-QString lineItemText(ItemKind kind, const QString& intercept, const QString& intDirection,
-                     const QString& azimuth, const EntryFields& e);
-
-// Length and screen angle of an intercept, vector or move. a is degrees, 0 to the
-// right and growing clockwise (y grows downwards).
-struct Course {
-    double length = 0;
-    double a = 0;
-};
-Course courseOf(const QString& lengthField, const QString& dirField, const QString& azField);
-
-// Once round the earth, in nautical miles: a Move To or an intercept longer than this
-// (either way, or not a number) is refused.
-constexpr double kOnceRoundMiles = 21600;
-bool longerThanOnceRound(const Course& c);
 
 // "Invalid Lat: " or "Invalid Lon: " with the value when a line cannot be laid off
 // from this position (latitudes beyond 60 are off every sheet), nothing otherwise.
@@ -85,8 +20,5 @@ struct TakeBack {
 };
 TakeBack takeBackLat(double lat);
 TakeBack takeBackLon(double lon);
-
-// A field without its first character, as the take-back shows it ("a 5 " -> " 5 ").
-QString withoutFirst(const QString& field);
 
 } // namespace varnaby

@@ -286,66 +286,29 @@ bool drawSymbol(DrawingSurface& s, const SheetGeometry& g, double x, double y, i
     return s.pset(x, y) && ok;
 }
 
-ItemReading readPlotItem(const QString& text)
-{
-    const PlotItem item = parsePlotItem(text);
-    ItemReading r;
-    r.kind = item.kind;
-    r.noComma = item.noComma;
-    r.lat = parseCoordinate(item.latField);
-    r.lon = parseCoordinate(item.lonField);
-    if (item.kind == ItemKind::Position)
-        r.symbol = int(itemSymbol(item));
-    else
-        r.course = courseOf(item.lengthField, item.dirField, item.azField);
-    return r;
-}
-
-std::shared_ptr<const ReadItems> ItemReadings::read(const QStringList& items)
-{
-    if (readings_.size() > 2 * items.size() + 64)
-        readings_.clear();
-    auto next = std::make_shared<ReadItems>();
-    next->reserve(std::size_t(items.size()));
-    for (qsizetype k = 0; k < items.size(); ++k) {
-        const QString& text = items[k];
-        // Mostly the list is as it was: the line at its old place, its text shared with it.
-        if (last_ && k < qsizetype(last_->size()) && (*last_)[std::size_t(k)].text == text) {
-            next->push_back((*last_)[std::size_t(k)]);
-            continue;
-        }
-        auto it = readings_.find(text);
-        if (it == readings_.end())
-            it = readings_.insert(text, readPlotItem(text));
-        next->push_back({text, *it});
-    }
-    last_ = std::move(next);
-    return last_;
-}
-
 bool drawPlotItem(DrawingSurface& s, const SheetGeometry& g, const SheetMid& m, const SheetMedium& medium,
                   const QString& text, const MessageSink& sink)
 {
     return drawReading(s, g, SheetProjection(g, m), medium, text, readPlotItem(text), sink);
 }
 
-void drawReadItems(DrawingSurface& s, const SheetGeometry& g, const SheetMid& m, const SheetMedium& medium,
-                   const ReadItems& items, const MessageSink& sink)
+bool drawTypedItem(DrawingSurface& s, const SheetGeometry& g, const SheetProjection& sheet, const SheetMedium& medium,
+                   const TypedItem& item, const MessageSink& sink)
+{
+    return drawReading(s, g, sheet, medium, item.text, item.reading, sink);
+}
+
+void drawTypedItems(DrawingSurface& s, const SheetGeometry& g, const SheetMid& m, const SheetMedium& medium,
+                    const TypedItems& items, const MessageSink& sink)
 {
     const SheetProjection sheet(g, m);
-    for (const ReadItem& item : items)
+    for (const TypedItem& item : items)
         drawReading(s, g, sheet, medium, item.text, item.reading, sink);
 }
 
 void drawPlotItems(DrawingSurface& s, const SheetGeometry& g, const SheetMid& m, const SheetMedium& medium,
-                   const QStringList& items, const MessageSink& sink, ItemReadings* readings)
+                   const QStringList& items, const MessageSink& sink)
 {
-    if (readings) {
-        // Held while drawing: a message on the way may redraw, and so read, again.
-        const std::shared_ptr<const ReadItems> read = readings->read(items);
-        drawReadItems(s, g, m, medium, *read, sink);
-        return;
-    }
     const SheetProjection sheet(g, m);
     for (const QString& text : items)
         drawReading(s, g, sheet, medium, text, readPlotItem(text), sink);

@@ -8,10 +8,8 @@
 // go to the message sink once per call ("Invalid Lat: ", "No comma: ", ...).
 
 #include <functional>
-#include <memory>
 #include <optional>
 #include <vector>
-#include <QHash>
 #include <QString>
 #include <QStringList>
 #include "varnaby/plotitem.h"
@@ -53,50 +51,20 @@ void drawSheetFigure(platform::DrawingSurface& s, const SheetGeometry& g, const 
 // could not be drawn.
 bool drawSymbol(platform::DrawingSurface& s, const SheetGeometry& g, double x, double y, int symbol);
 
-// What drawing takes from one item line.
-struct ItemReading {
-    ItemKind kind = ItemKind::Vector;
-    bool noComma = false;
-    double lat = 0;
-    double lon = 0;
-    int symbol = 0;     // positions
-    Course course;      // intercepts and vectors
-};
-ItemReading readPlotItem(const QString& text);
-
-// A line of the list and what drawing takes from it.
-struct ReadItem {
-    QString text;
-    ItemReading reading;
-};
-using ReadItems = std::vector<ReadItem>;
-
-// Readings of the lines drawn before. Reading is a function of the text alone, so a
-// line met again is not parsed again: the list stays the only model, and a redraw of
-// many items costs their drawing. Lines no longer drawn are let go now and then.
-class ItemReadings {
-public:
-    // Every line with its reading. What was read is not changed later: a drawing that
-    // holds it may show a message, and the redraw that the message causes reads again.
-    std::shared_ptr<const ReadItems> read(const QStringList& items);
-    // The distinct texts held.
-    qsizetype size() const { return readings_.size(); }
-
-private:
-    QHash<QString, ItemReading> readings_;
-    std::shared_ptr<const ReadItems> last_;   // as read last time
-};
+using TypedItems = std::vector<TypedItem>;
 
 // Parses one item line and draws it. False when the surface refused a stroke (a line
 // too long for it); an item refused with its message is no such failure.
 bool drawPlotItem(platform::DrawingSurface& s, const SheetGeometry& g, const SheetMid& m,
                   const SheetMedium& medium, const QString& text, const MessageSink& sink);
-// Every line, first to last.
-void drawReadItems(platform::DrawingSurface& s, const SheetGeometry& g, const SheetMid& m,
-                   const SheetMedium& medium, const ReadItems& items, const MessageSink& sink);
-// Every line, first to last; with readings, lines read before are not parsed again.
+// Draws one item from its reading; false as drawPlotItem.
+bool drawTypedItem(platform::DrawingSurface& s, const SheetGeometry& g, const SheetProjection& sheet,
+                   const SheetMedium& medium, const TypedItem& item, const MessageSink& sink);
+// Every item, first to last.
+void drawTypedItems(platform::DrawingSurface& s, const SheetGeometry& g, const SheetMid& m,
+                    const SheetMedium& medium, const TypedItems& items, const MessageSink& sink);
+// Every line, first to last, each read as it is drawn.
 void drawPlotItems(platform::DrawingSurface& s, const SheetGeometry& g, const SheetMid& m,
-                   const SheetMedium& medium, const QStringList& items, const MessageSink& sink,
-                   ItemReadings* readings = nullptr);
+                   const SheetMedium& medium, const QStringList& items, const MessageSink& sink);
 
 } // namespace varnaby

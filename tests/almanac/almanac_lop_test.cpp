@@ -3,7 +3,7 @@
 // varnaby's own entry fields.
 #include "almanac/almanactext.h"
 
-#include "varnaby/plotitem.h"
+#include "plotline/plotitem.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 // The almanac against the reference table of tools/almanac_reference.py (PyEphem, at the
 // same TT), and the worked example rows.
 #include "almanac/ephemeris.h"
+#include "almanac/magnitude.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@ using namespace almanac;
 struct ReferenceRow {
     std::string date, ut, body, source;
     std::vector<std::string> fields; // GHA, Dec, SHA, GHA Aries, SD, HP
+    std::string magnitude;           // empty where the almanac gives none
 };
 
 std::vector<ReferenceRow> readReference()
@@ -33,9 +35,10 @@ std::vector<ReferenceRow> readReference()
         std::string field;
         while (std::getline(ss, field, '\t'))
             f.push_back(field);
-        if (f.size() != 10)
+        // The magnitude, last, is left out of the line where there is none.
+        if (f.size() != 10 && f.size() != 11)
             continue;
-        rows.push_back({f[0], f[1], f[2], f[9], {f[3], f[4], f[5], f[6], f[7], f[8]}});
+        rows.push_back({f[0], f[1], f[2], f[9], {f[3], f[4], f[5], f[6], f[7], f[8]}, f.size() == 11 ? f[10] : ""});
     }
     return rows;
 }
@@ -45,11 +48,16 @@ double angleDifferenceMinutes(double a, double b)
     return std::remainder(a - b, 360.0) * 60.0;
 }
 
-// Tolerances of the almanac, arc-minutes.
+// Tolerances of the almanac, arc-minutes: 0.1' for the Sun and the Moon. Near the pole
+// an hour angle's error is a small distance on the sky (Polaris's 1' of GHA is 0.015'):
+// there GHA and SHA are held to the tolerance over the cosine of the declination, up to
+// ten times it.
 double placeTolerance(BodyKind kind)
 {
     switch (kind) {
+    case BodyKind::Sun:
     case BodyKind::Moon:
+        return 0.1;
     case BodyKind::Venus:
     case BodyKind::Mars:
     case BodyKind::Jupiter:
@@ -78,6 +86,7 @@ TEST(AlmanacReference, EveryRowWithinTheAlmanacsTolerance)
         const auto e = almanacEntry(*body, Instant{*date, *ut}, *catalogue);
         ASSERT_TRUE(e) << e.error;
         const double tol = placeTolerance(body->kind);
+        const double hourAngleTol = tol / std::max(std::cos(e->decDegrees * 3.14159265358979 / 180.0), 0.1);
         struct Figure {
             const char* name;
             std::optional<double> computed;
@@ -85,9 +94,9 @@ TEST(AlmanacReference, EveryRowWithinTheAlmanacsTolerance)
             double tolerance;
         };
         const Figure figures[] = {
-            {"GHA", e->ghaDegrees, true, tol},
+            {"GHA", e->ghaDegrees, true, hourAngleTol},
             {"Dec", e->decDegrees, true, tol},
-            {"SHA", e->shaDegrees, true, tol},
+            {"SHA", e->shaDegrees, true, hourAngleTol},
             {"GHA Aries", e->ghaAriesDegrees, true, 0.2},
             {"SD", e->sdMinutes, false, sizeTolerance},
             {"HP", e->hpMinutes, false, sizeTolerance},
@@ -108,6 +117,25 @@ TEST(AlmanacReference, EveryRowWithinTheAlmanacsTolerance)
                 w = std::max(w, std::fabs(error));
             }
         }
+    }
+    // The magnitudes: a star's is the catalogue's own; a planet's comes from two models.
+    for (const ReferenceRow& r : rows) {
+        SCOPED_TRACE(r.date + " " + r.ut + " " + r.body);
+        const auto body = findBody(r.body, *catalogue, AriesUse::Allowed);
+        const auto date = parseDate(r.date);
+        const auto ut = parseUt(r.ut);
+        ASSERT_TRUE(body && date && ut);
+        const std::optional<double> mag = visualMagnitude(*body, Instant{*date, *ut}, *catalogue);
+        if (r.source.rfind("PyEphem", 0) != 0)
+            continue;
+        ASSERT_EQ(r.magnitude.empty(), !mag.has_value()) << "magnitude given for one side only";
+        if (!mag)
+            continue;
+        const double error = *mag - std::stod(r.magnitude);
+        EXPECT_LE(std::fabs(error), body->kind == BodyKind::Star ? 0.005 : 0.3)
+            << "Mag: expected " << r.magnitude << ", computed " << *mag;
+        double& w = worst[r.body + " Mag"];
+        w = std::max(w, std::fabs(error));
     }
     for (const auto& [what, error] : worst)
         std::printf("largest error %-18s %.3f'\n", what.c_str(), error);

@@ -39,7 +39,7 @@ TEST(AlmanacRefusals, ReductionRefusesWithAMessage)
         std::function<void(SightOptionTexts&)> change;
     };
     const Row rows[] = {
-        {"unknown body", [](SightOptionTexts& t) { t.body = "Polaris"; }},
+        {"unknown body", [](SightOptionTexts& t) { t.body = "Barnard"; }},
         {"Aries has no altitude", [](SightOptionTexts& t) { t.body = "Aries"; }},
         {"date that does not exist", [](SightOptionTexts& t) { t.date = "2026-02-30"; }},
         {"date before 1900", [](SightOptionTexts& t) { t.date = "1899-12-31"; }},
@@ -89,7 +89,8 @@ TEST(AlmanacRefusals, AlmanacRefusesWithAMessage)
     const Body sun{BodyKind::Sun, -1};
     EXPECT_FALSE(almanacEntry(sun, Instant{{2026, 2, 29}, 0.0}, catalogue()));
     EXPECT_FALSE(almanacEntry(sun, Instant{{2026, 1, 1}, 86400.0}, catalogue()));
-    EXPECT_FALSE(almanacEntry(Body{BodyKind::Star, 57}, Instant{{2026, 1, 1}, 0.0}, catalogue()));
+    const int pastTheLastStar = static_cast<int>(catalogue().stars.size());
+    EXPECT_FALSE(almanacEntry(Body{BodyKind::Star, pastTheLastStar}, Instant{{2026, 1, 1}, 0.0}, catalogue()));
 }
 
 // The almanac's ends of range: 1900-01-01 0 h and 2100-12-31 23:59:59 compute.
@@ -115,9 +116,13 @@ TEST(AlmanacCatalogue, TheBodyBoxsStarsInItsOrder)
         if (sphere::isStar(n))
             stars.push_back(n.toStdString());
     }
-    ASSERT_EQ(catalogue().stars.size(), stars.size());
+    // The box's stars first, in its order, then Polaris, which the box does not list.
+    ASSERT_EQ(catalogue().stars.size(), stars.size() + 1);
     for (std::size_t i = 0; i < stars.size(); ++i)
         EXPECT_EQ(catalogue().stars[i].name, stars[i]);
+    EXPECT_EQ(catalogue().stars.back().name, "Polaris");
+    for (const CatalogueStar& s : catalogue().stars)
+        EXPECT_TRUE(s.visualMagnitude) << s.name;
     // Every Body box name is found, in any letter case.
     for (const QString& n : names)
         EXPECT_TRUE(findBody(n.toUpper().toStdString(), catalogue(), AriesUse::Refused)) << n.toStdString();
@@ -132,6 +137,9 @@ TEST(AlmanacCatalogue, MalformedTextIsRefusedNamingTheLine)
     const Row rows[] = {
         {"# comment\nSirius\t6.75\t-16.7\t-546\t-1223\t379\t-5.5\n", ""},
         {"Sirius\t6.75\t-16.7\t-546\t-1223\t379\t-5.5\r\n", ""},
+        {"Sirius\t6.75\t-16.7\t-546\t-1223\t379\t-5.5\t-1.44\n", ""},
+        {"Sirius\t6.75\t-16.7\t-546\t-1223\t379\t-5.5\tbright\n", "the star catalogue's line 1 is not a star's name and six numbers"},
+        {"Sirius\t6.75\t-16.7\t-546\t-1223\t379\t-5.5\t-1.44\t0\n", "the star catalogue's line 1 is not a star's name and six numbers"},
         {"# comment\nSirius\t6.75\t-16.7\t-546\t-1223\t379\n", "the star catalogue's line 2 is not a star's name and six numbers"},
         {"Sirius\t25\t-16.7\t0\t0\t0\t0\n", "the star catalogue's line 1 is not a star's name and six numbers"},
         {"Sirius\t6.75\t-96.7\t0\t0\t0\t0\n", "the star catalogue's line 1 is not a star's name and six numbers"},

@@ -9,7 +9,7 @@
 #include "monkey/monkey.h"
 #include "varnaby/form1.h"
 #include "varnaby/sheetgeometry.h"
-#include "platform/controls/listbox.h"
+#include "platform/controls/listview.h"
 #include "platform/controls/textbox.h"
 
 namespace {

@@ -115,7 +115,7 @@ TEST(SightCommandLine, RefusesAsTheCommandLineRefuses)
     } rows[] = {
         {"unknown body", {"--almanac", "--body", "Vulcan", "--date", "2026-12-20", "--ut", "12:00:00"},
          "unknown body \"Vulcan\""},
-        {"unknown body in a reduction", sunWith("--body", "Polaris"), "unknown body \"Polaris\""},
+        {"unknown body in a reduction", sunWith("--body", "Barnard"), "unknown body \"Barnard\""},
         {"a date that does not exist", sunWith("--date", "2026-02-30"), "the date 2026-02-30 does not exist"},
         {"a date before 1900", sunWith("--date", "1899-12-31"),
          "the date 1899-12-31 lies outside the almanac's years 1900 to 2100"},

@@ -269,6 +269,58 @@ TEST(Form1Actions, PasteRefusesWhatIsNotAnItemNamingItsLines)
     EXPECT_TRUE(w.f().items().isEmpty()) << "the paste was one step";
 }
 
+// A line of position from beyond the sheet's 60° is refused in the paste's one message,
+// with what it could read; a loaded one is said once, not at each redraw.
+TEST(Form1Actions, PasteRefusesLinesTheSheetCannotDraw)
+{
+    Window w;
+    QApplication::clipboard()->setText("L 38 10 N, Lo 122 10 W ,  1\n"
+                                       "a 0.8 T, z 205.2, L 61 0.0 N, Lo 24 23.6 E\n"
+                                       "V 1e308 T, z 45, L 38 10 N, Lo 122 10 W\n");
+    w.f().pasteClick();
+    EXPECT_EQ(w.f().items(), QStringList{"L 38 10 N, Lo 122 10 W ,  1"});
+    ASSERT_EQ(w.messages.size(), 1);
+    EXPECT_TRUE(w.messages[0].contains("Line 2 was not pasted: it starts beyond the sheet's 60° of latitude."))
+        << w.messages[0].toStdString();
+    EXPECT_TRUE(w.messages[0].contains("Line 3 was not pasted: it is longer than once round the earth"));
+    w.f().drawSheet();
+    w.f().undoClick();
+    w.f().redoClick();
+    w.f().fixClick();   // no lines: its own message
+    EXPECT_EQ(w.messages.size(), 2);
+    QApplication::clipboard()->clear();
+}
+
+// One limit for a plot, that of the plot file Load reads: Paste, Plot and Fix beyond it
+// are refused with a message before anything changes.
+TEST(Form1Actions, NothingGrowsThePlotBeyondAPlotFile)
+{
+    Window w;
+    w.setEntry("38", "0", "N", "122", "0", "W");
+    w.setCourse("5", "T", "0");
+    w.ui().PlotIntercept->click();
+    w.setCourse("10", "T", "90");
+    w.ui().PlotIntercept->click();
+    // Rows counted as filling the plot to its last byte, as a long paste would.
+    varnaby::ItemRows full = varnaby::itemRows({"L 1 0 N, Lo 1 0 W ,  1"});
+    full.bytes = varnaby::kMaxPlotItemBytes - w.f().document().itemBytes();
+    ASSERT_FALSE(w.f().document().append(full).isEmpty());
+    const QStringList before = w.f().items();
+    const int draws = w.f().sheetDrawCount();
+    QApplication::clipboard()->setText("L 38 10 N, Lo 122 10 W ,  1\n");
+    w.f().pasteClick();
+    w.ui().plotPosition[0]->click();
+    w.f().fixClick();
+    EXPECT_EQ(w.f().items(), before);
+    EXPECT_EQ(w.f().sheetDrawCount(), draws);
+    ASSERT_EQ(w.messages.size(), 3);
+    EXPECT_TRUE(w.messages[0].contains("larger than a plot file can be (64 MiB)")) << w.messages[0].toStdString();
+    EXPECT_TRUE(w.messages[1].contains("as large as a plot file can be (64 MiB)")) << w.messages[1].toStdString();
+    EXPECT_EQ(w.messages[2], w.messages[1]);
+    EXPECT_EQ(w.beeps, 0);
+    QApplication::clipboard()->clear();
+}
+
 // In a focused box Ctrl+C, Ctrl+V, Ctrl+Z and Ctrl+Shift+Z edit the box; the plot, the
 // clipboard's item and the history stay as they were.
 TEST(Form1Actions, EditingKeysInAFocusedBoxEditTheBox)

@@ -84,7 +84,7 @@ TEST(Form1File, SaveWritesTheLinesAndLoadGivesBackTheSameSheet)
     EXPECT_TRUE(bytes.contains("\r\nL 20 40 S, Lo 170 10 E ,  2\r\n"));
 
     Window b;
-    b.ui().List1->addItem("L 1 0 N, Lo 1 0 W ,  0");
+    b.addLine("L 1 0 N, Lo 1 0 W ,  0");
     const int draws = b.f().sheetDrawCount();
     {
         ModalAnswer answer(choose(path, &title));

@@ -13,7 +13,7 @@
 #include "varnaby/form1.h"
 #include "platform/controls/button.h"
 #include "platform/surface/drawingsurface.h"
-#include "platform/controls/listbox.h"
+#include "platform/controls/listview.h"
 #include "platform/picturebox.h"
 #include "platform/controls/textbox.h"
 
@@ -62,6 +62,9 @@ public:
         return {ui().posLat[0]->text(), ui().posLat[1]->text(), ui().posLatNam->caption(),
                 ui().posLon[0]->text(), ui().posLon[1]->text(), ui().posLonNam->caption()};
     }
+    // A line added to the plot as a file or the clipboard brings it, without a step of
+    // the history.
+    void addLine(const QString& line) { form->document().append(varnaby::typedItem(line)); }
     void setCourse(const char* length, const char* dir, const char* az)
     {
         ui().intercept->setText(length);

@@ -3,6 +3,7 @@
 // REF and the entry checks.
 #include <gtest/gtest.h>
 #include "form1_fixture.h"
+#include "suite/formzoom.h"
 #include "platform/controls/checkbox.h"
 #include "platform/controls/imagecontrol.h"
 #include "platform/controls/label.h"
@@ -44,7 +45,8 @@ TEST(Form1Items, InterceptVectorAndTheirTexts)
     EXPECT_TRUE(w.messages.isEmpty());
 }
 
-TEST(Form1Items, AnInterceptAbove60IsListedAndRefusedAtEveryDrawing)
+// Said when it is plotted, and not again at each drawing of the sheet.
+TEST(Form1Items, AnInterceptAbove60IsListedAndRefusedOnce)
 {
     Window w;
     w.setEntry("70", "0", "N", "122", "0", "W");
@@ -54,7 +56,11 @@ TEST(Form1Items, AnInterceptAbove60IsListedAndRefusedAtEveryDrawing)
     EXPECT_EQ(w.messages, QStringList{"Invalid Lat:  70"});
     w.f().drawSheet();
     w.f().drawSheet();
-    EXPECT_EQ(w.messages.size(), 3) << "once per drawing";
+    w.f().zoom()->setZoomPercent(125);
+    w.f().undoClick();
+    w.f().redoClick();
+    w.f().zoom()->setZoomPercent(100);   // the zoom is kept for the next window
+    EXPECT_EQ(w.messages.size(), 1) << "said once";
 }
 
 TEST(Form1Items, ACommaInTheEntryRefusesTheItem)
@@ -187,9 +193,9 @@ TEST(Form1Items, DeleteClearAndNoSelection)
 TEST(Form1Items, DoubleClickTakesAnItemBack)
 {
     Window w;
-    w.ui().List1->addItem("a 5 T, z 45, L 38 10 N, Lo 122 10 W");
-    w.ui().List1->addItem("L 0 10 S, Lo 179 50 E ,  4");
-    w.ui().List1->addItem("L 37 59.97 N, Lo 1 0 W ,  0");
+    w.addLine("a 5 T, z 45, L 38 10 N, Lo 122 10 W");
+    w.addLine("L 0 10 S, Lo 179 50 E ,  4");
+    w.addLine("L 37 59.97 N, Lo 1 0 W ,  0");
     w.ui().List1->setListIndex(0);
     w.ui().List1->dblClick();
     EXPECT_EQ(w.entryTexts(), (QStringList{"038", "10.0", "N", "122", "10.0", "W"}));
@@ -212,8 +218,8 @@ TEST(Form1Items, DoubleClickTakesAnItemBack)
 TEST(Form1Items, RefFromAPositionItemOnly)
 {
     Window w;
-    w.ui().List1->addItem("L 38 10 N, Lo 122 10 W ,  4");
-    w.ui().List1->addItem("a 5 T, z 45, L 38 10 N, Lo 122 10 W");
+    w.addLine("L 38 10 N, Lo 122 10 W ,  4");
+    w.addLine("a 5 T, z 45, L 38 10 N, Lo 122 10 W");
     w.ui().List1->setListIndex(1);
     w.ui().cRef->click();
     EXPECT_EQ(w.beeps, 1);

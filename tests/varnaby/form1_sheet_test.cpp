@@ -109,42 +109,49 @@ TEST(Form1Mid, NoDrawingWhileAMidBoxHasTheFocusAndOnlyOnChange)
     EXPECT_EQ(w.ui().intDirection->caption(), "A");
 }
 
-// The redraw keeps what it read of List1 while List1 stays as it was; every way of
-// changing the list, the list box's own calls or Qt's on its rows, shows at the next
-// redraw as a window drawing that list afresh shows it.
-TEST(Form1Sheet, TheRedrawFollowsEveryChangeOfTheList)
+// The sheet follows every change of the plot document at once, without a call to draw
+// it: what it shows is what a window drawing that plot afresh shows.
+TEST(Form1Sheet, TheSheetFollowsEveryChangeOfThePlot)
 {
     const QStringList start = {"L 38 10 N, Lo 122 10 W ,  4", "a 5 T, z 45, L 38 10 N, Lo 122 10 W",
                                "V 12 A, z 300, L 37 40 N, Lo 122 20 W"};
+    using varnaby::PlotDocument;
     struct Change {
         const char* what;
-        std::function<void(QListWidget&)> apply;
+        std::function<void(PlotDocument&)> apply;
         bool shows = true;   // black on white: the order of the rows does not show
     };
+    const auto rows = [](const char* line) { return varnaby::itemRows({QString::fromLatin1(line)}); };
     const Change changes[] = {
-        {"a row's text set on its item", [](QListWidget& l) { l.item(1)->setText("a 5 T, z 135, L 38 10 N, Lo 122 10 W"); }},
-        {"a row taken out", [](QListWidget& l) { delete l.takeItem(0); }},
-        {"a row put in front", [](QListWidget& l) { l.insertItem(0, "L 37 50 N, Lo 121 50 W ,  1"); }},
-        {"the rows sorted", [](QListWidget& l) { l.sortItems(Qt::DescendingOrder); }, false},
-        {"the rows cleared", [](QListWidget& l) { l.clear(); }},
+        {"a row replaced", [&](PlotDocument& d) {
+             d.remove(1);
+             d.insert(1, rows("a 5 T, z 135, L 38 10 N, Lo 122 10 W"));
+         }},
+        {"a row taken out", [](PlotDocument& d) { d.remove(0); }},
+        {"a row put in front", [&](PlotDocument& d) { d.insert(0, rows("L 37 50 N, Lo 121 50 W ,  1")); }},
+        {"a row added", [&](PlotDocument& d) { d.append(rows("L 37 50 N, Lo 121 50 W ,  1")); }},
+        {"a row moved", [](PlotDocument& d) { d.move(2, 0); }, false},
+        {"the rows cleared", [](PlotDocument& d) { d.replaceAll({}); }},
+        {"an edit undone", [&](PlotDocument& d) {
+             varnaby::ListEdit e = d.remove(0);
+             d.apply(e);
+         }, false},
     };
     for (const Change& c : changes) {
         Window w;
         for (const QString& line : start)
-            w.ui().List1->addItem(line);
-        w.f().drawSheet();
+            w.addLine(line);
         const QImage before = w.image().copy();
-        c.apply(*w.ui().List1);
-        w.f().drawSheet();
+        c.apply(w.f().document());
         const QImage after = w.image().copy();
 
         Window fresh;
-        for (int k = 0; k < w.ui().List1->listCount(); ++k)
-            fresh.ui().List1->addItem(w.ui().List1->list(k));
-        fresh.f().drawSheet();
+        for (const QString& line : w.f().items())
+            fresh.addLine(line);
         EXPECT_TRUE(after == fresh.image()) << c.what;
-        if (c.shows)
+        if (c.shows) {
             EXPECT_FALSE(after == before) << c.what << ": the change shows";
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 // Copy and paste of plot lines: the clipboard's lines, the strict reading of an item,
 // the one message naming the refused lines, and copy then paste giving the same list.
 #include <cmath>
+#include <optional>
 #include <gtest/gtest.h>
 #include "numbers/numbertext.h"
 #include "varnaby/pastelines.h"
@@ -216,4 +217,58 @@ TEST(WellFormedItem, WhatIsAcceptedReadsWithinRange)
     }
     // The damage leaves a fair share of lines whole, so the check has seen many.
     EXPECT_GT(accepted, 1000);
+}
+
+// Well-formed lines the sheet would not draw are refused with their reason: lines of
+// position and vectors from beyond the sheet's 60° (positions may stand anywhere), and
+// any longer than once round the earth either way, as the Intercept button refuses them.
+TEST(PasteReading, RefusesWhatTheSheetWouldNotDraw)
+{
+    const struct {
+        const char* line;
+        std::optional<PasteProblem> problem;
+    } rows[] = {
+        {"a 0.8 T, z 205.2, L 61 0.0 N, Lo 24 23.6 E", PasteProblem::BeyondSheet},   // orlinde's Copy LOP at 61 N
+        {"V 5 T, z 45, L 60 30 S, Lo 122 10 W", PasteProblem::BeyondSheet},
+        {"a 5 T, z 45, L 60 0 N, Lo 122 10 W", std::nullopt},
+        {"L 75 0 N, Lo 122 0 W ,  1", std::nullopt},
+        {"a 1e308 T, z 45, L 38 10 N, Lo 122 10 W", PasteProblem::BeyondOnceRound},
+        {"V -1e308 T, z 45, L 38 10 N, Lo 122 10 W", PasteProblem::BeyondOnceRound},
+        {"V 21601 T, z 45, L 38 10 N, Lo 122 10 W", PasteProblem::BeyondOnceRound},
+        {"a 21600 A, z 45, L 38 10 N, Lo 122 10 W", std::nullopt},
+        {"a -3 T, z 45, L 38 10 N, Lo 122 10 W", std::nullopt},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.line);
+        const PasteReading r = readPastedText(QString::fromLatin1(row.line));
+        EXPECT_TRUE(r.refused.isEmpty());
+        if (row.problem) {
+            EXPECT_TRUE(r.items.isEmpty());
+            EXPECT_TRUE(r.rows.items.empty());
+            ASSERT_EQ(r.undrawable.size(), 1);
+            EXPECT_EQ(r.undrawable[0].line, 1);
+            EXPECT_EQ(r.undrawable[0].problem, *row.problem);
+        } else {
+            EXPECT_EQ(r.items, QStringList{row.line});
+            EXPECT_EQ(r.rows.items.size(), 1u);
+            EXPECT_TRUE(r.undrawable.isEmpty());
+        }
+    }
+}
+
+TEST(PasteReading, OneMessageForEveryRefusal)
+{
+    const PasteReading r = readPastedText("hello\n"
+                                          "a 5 T, z 45, L 61 0 N, Lo 122 10 W\n"
+                                          "L 38 10 N, Lo 122 10 W ,  4\n"
+                                          "a 1e308 T, z 45, L 38 10 N, Lo 122 10 W\n"
+                                          "V 5 T, z 45, L 70 0 S, Lo 122 10 W\n");
+    EXPECT_EQ(r.items, QStringList{"L 38 10 N, Lo 122 10 W ,  4"});
+    const QString said = pasteMessage(r);
+    EXPECT_TRUE(said.startsWith("Line 1 is not a plot item and was not pasted.")) << said.toStdString();
+    EXPECT_TRUE(said.contains("Lines 2 and 5 were not pasted: they start beyond the sheet's 60° of latitude."))
+        << said.toStdString();
+    EXPECT_TRUE(said.endsWith("Line 4 was not pasted: it is longer than once round the earth (21,600 miles)."))
+        << said.toStdString();
+    EXPECT_TRUE(pasteMessage(readPastedText("L 38 10 N, Lo 122 10 W ,  4")).isEmpty());
 }

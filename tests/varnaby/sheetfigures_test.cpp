@@ -282,9 +282,9 @@ TEST(SheetItems, MalformedLinesAreHarmless)
     EXPECT_GT(said, 0);
 }
 
-// Lines read once and kept draw what lines parsed at every redraw draw, messages and
-// all, on screen and on paper, the second time round as the first.
-TEST(SheetItems, KeptReadingsDrawWhatParsingAgainDraws)
+// Items read once where they come in draw what lines parsed as they are drawn draw,
+// messages and all, on screen and on paper, the second time round as the first.
+TEST(SheetItems, TypedItemsDrawWhatParsingAgainDraws)
 {
     const SheetGeometry g = layoutSheet(2.3f);
     const SheetMid m{38, "N", 122, "W"};
@@ -292,65 +292,30 @@ TEST(SheetItems, KeptReadingsDrawWhatParsingAgainDraws)
                                "V 12 A, z 300, L 37 40 N, Lo 122 20 W", "L 37 50 N, Lo 121 50 W ,  1",
                                "L 38 5 N, Lo 122 5 W ,  3", "a 5 T, z 45, L 70 0 N, Lo 0 0 W", "L 1 0 N",
                                "L 38 10 N, Lo 122 10 W ,  4", "V nan A, z inf, L 0 0 N, Lo 0 0 W", ""};
+    TypedItems typed;
+    for (const QString& line : items)
+        typed.push_back(typedItem(line));
     for (const SheetMedium& medium : {SheetMedium::screen(), SheetMedium::paper()}) {
-        const auto draw = [&](ItemReadings* readings, QStringList& said) {
+        const auto draw = [&](bool read, QStringList& said) {
             platform::ImageSurface s(330, 420);
             s.setScaleMode(platform::ScaleMode::Inches);
-            drawPlotItems(s, g, m, medium, items, [&](const QString& t) { said << t; }, readings);
+            const MessageSink sink = [&](const QString& t) { said << t; };
+            if (read)
+                drawTypedItems(s, g, m, medium, typed, sink);
+            else
+                drawPlotItems(s, g, m, medium, items, sink);
             return s.image().copy();
         };
-        QStringList saidParsing, saidFirst, saidKept;
-        ItemReadings readings;
-        const QImage parsing = draw(nullptr, saidParsing);
-        const QImage first = draw(&readings, saidFirst);
-        const QImage kept = draw(&readings, saidKept);
-        EXPECT_EQ(readings.size(), items.size() - 1) << "one line twice in the list";
+        QStringList saidParsing, saidFirst, saidAgain;
+        const QImage parsing = draw(false, saidParsing);
+        const QImage first = draw(true, saidFirst);
+        const QImage again = draw(true, saidAgain);
         platform::ImageSurface blank(330, 420);
         EXPECT_FALSE(parsing == blank.image()) << "the items were drawn";
         EXPECT_TRUE(first == parsing);
-        EXPECT_TRUE(kept == parsing);
+        EXPECT_TRUE(again == parsing);
         EXPECT_EQ(saidFirst, saidParsing);
-        EXPECT_EQ(saidKept, saidParsing);
+        EXPECT_EQ(saidAgain, saidParsing);
         EXPECT_FALSE(saidParsing.isEmpty());
-
-        // A line put in front moves every other one down a place.
-        QStringList moved = items;
-        moved.prepend(QStringLiteral("V 30 T, z 10, L 38 0 N, Lo 122 0 W"));
-        const auto drawList = [&](const QStringList& list, ItemReadings* r) {
-            platform::ImageSurface s(330, 420);
-            s.setScaleMode(platform::ScaleMode::Inches);
-            drawPlotItems(s, g, m, medium, list, {}, r);
-            return s.image().copy();
-        };
-        EXPECT_TRUE(drawList(moved, &readings) == drawList(moved, nullptr));
     }
-}
-
-TEST(SheetItems, KeptReadingsLetGoOfLinesNoLongerDrawn)
-{
-    ItemReadings readings;
-    QStringList lines;
-    for (int k = 0; k < 500; ++k)
-        lines << QStringLiteral("L 38 %1 N, Lo 122 10 W ,  4").arg(k);
-    readings.read(lines);
-    EXPECT_EQ(readings.size(), 500);
-    readings.read(lines.mid(100));
-    EXPECT_EQ(readings.size(), 500) << "kept while near the list's length";
-    const auto few = readings.read({QStringLiteral("L 1 0 N, Lo 2 0 W ,  1"), lines[7]});
-    EXPECT_EQ(readings.size(), 2) << "the rest let go";
-    ASSERT_EQ(few->size(), 2u);
-    EXPECT_EQ((*few)[1].text, lines[7]);
-    EXPECT_EQ((*few)[1].reading.lat, readPlotItem(lines[7]).lat);
-}
-
-// What was read stays as it was read while the lines are read again differently.
-TEST(SheetItems, ReadLinesStayAsReadWhenReadAgain)
-{
-    ItemReadings readings;
-    const QStringList first = {"L 38 10 N, Lo 122 10 W ,  4", "V 12 A, z 300, L 37 40 N, Lo 122 20 W"};
-    const auto held = readings.read(first);
-    readings.read({"a 5 T, z 45, L 38 10 N, Lo 122 10 W"});
-    ASSERT_EQ(held->size(), 2u);
-    EXPECT_EQ((*held)[0].text, first[0]);
-    EXPECT_EQ((*held)[1].reading.kind, ItemKind::Vector);
 }
