@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include "almanac/almanactext.h"
 #include "almanac/corrections.h"
 #include "almanac/ephemeris.h"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "orlinde/tablepages.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <QCoreApplication>
