@@ -28,7 +28,7 @@ constexpr int vdRows = (almanac::largestVdTenths + 1) / vdColumns;   // 50
 PrintedTable criticalPage(const QString& title, const QStringList& headings,
                           const std::vector<almanac::CriticalRow>& rows, QString (*argument)(long long))
 {
-    PrintedTable t{title, headings, {}};
+    PrintedTable t{title, headings, {}, false, true};
     for (const almanac::CriticalRow& r : rows) {
         QStringList cells{argument(r.from), argument(r.to)};
         for (long long figure : r.tenths)

@@ -35,14 +35,23 @@ public:
         if (!firstTable && !newPage())
             return false;
         const double bottom = page_.scaleHeight();
-        double y = heading(false);
+        // A narrow table runs down as many copies of its columns side by side as fit.
+        const double groupWidth = totalWidth() + tableGroupGapIn;
+        groups_ = table_.sideBySide ? std::max(1, int((page_.scaleWidth() + tableGroupGapIn) / groupWidth)) : 1;
+        double top = heading(false);
+        int group = 0;
+        double y = top;
         for (const QStringList& row : table_.rows) {
             if (y + line_ > bottom) {
-                if (!newPage())
-                    return false;
-                y = heading(true);
+                y = top;
+                if (++group == groups_) {
+                    if (!newPage())
+                        return false;
+                    group = 0;
+                    top = y = heading(true);
+                }
             }
-            cells(row, y);
+            cells(row, double(group) * groupWidth, y);
             y += line_;
         }
         return true;
@@ -115,15 +124,16 @@ private:
         const double titleHeight = page_.textHeight(title) * 1.3;
         setType(points_, true);
         bold_ = true;
-        cells(table_.headings, titleHeight);
+        for (int g = 0; g < groups_; ++g)
+            cells(table_.headings, double(g) * (totalWidth() + tableGroupGapIn), titleHeight);
         bold_ = false;
         setType(points_, false);
         return titleHeight + line_ * 1.2;
     }
 
-    void cells(const QStringList& row, double y)
+    void cells(const QStringList& row, double left, double y)
     {
-        double x = 0.0;
+        double x = left;
         for (std::size_t c = 0; c < columns_.size(); ++c) {
             if (qsizetype(c) < row.size() && !row[qsizetype(c)].isEmpty()) {
                 const QString& text = row[qsizetype(c)];
@@ -141,6 +151,7 @@ private:
     QHash<QString, double> widths_, boldWidths_;
     bool bold_ = false;
     double points_ = tableTypePoints;
+    int groups_ = 1;
     double line_ = 0.15;
 };
 

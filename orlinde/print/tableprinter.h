@@ -25,11 +25,15 @@ struct PrintedTable {
     std::vector<QStringList> rows;   // each as many cells as headings (fewer: blank)
     // Drawn in a type small enough for every row to fit one page (down to the smallest).
     bool onePage = false;
+    // Its rows run down as many copies of its columns side by side as the page is wide
+    // enough for, the first column of rows on the left (for narrow critical tables).
+    bool sideBySide = false;
 };
 
 inline constexpr double tableTypePoints = 9.0;
 inline constexpr double smallestTablePoints = 4.0;
 inline constexpr double tableColumnGapIn = 0.15;
+inline constexpr double tableGroupGapIn = 0.4;   // between copies of a table's columns
 
 // Draws the tables; `newPage` ends a page and starts the next (false when it cannot, which
 // ends the drawing). Leaves ending the document to the caller. False when a page could
