@@ -2,6 +2,7 @@
 #include "orlinde/print/tableprinter.h"
 
 #include <algorithm>
+#include <cmath>
 #include <QCoreApplication>
 #include <QHash>
 #include "platform/surface/drawingsurface.h"
@@ -9,6 +10,8 @@
 namespace orlinde {
 
 namespace {
+
+constexpr int mostGroups = 12;   // copies of a narrow table's columns across one page
 
 class TableLayout {
 public:
@@ -37,7 +40,8 @@ public:
         const double bottom = page_.scaleHeight();
         // A narrow table runs down as many copies of its columns side by side as fit.
         const double groupWidth = totalWidth() + tableGroupGapIn;
-        groups_ = table_.sideBySide ? std::max(1, int((page_.scaleWidth() + tableGroupGapIn) / groupWidth)) : 1;
+        const double fit = std::floor((page_.scaleWidth() + tableGroupGapIn) / groupWidth);
+        groups_ = table_.sideBySide && std::isfinite(fit) ? int(std::clamp(fit, 1.0, double(mostGroups))) : 1;
         double top = heading(false);
         int group = 0;
         double y = top;
