@@ -83,6 +83,7 @@ private:
 
     void measure()
     {
+        measuredPoints_ = page_.fontSize();
         widths_.clear();
         boldWidths_.clear();
         columns_.assign(std::size_t(table_.headings.size()), 0.0);
@@ -103,8 +104,11 @@ private:
         double total = 0.0;
         for (double w : columns_)
             total += w;
-        return total + tableColumnGapIn * double(std::max<std::size_t>(columns_.size(), 1) - 1);
+        return total + gap() * double(std::max<std::size_t>(columns_.size(), 1) - 1);
     }
+
+    // The gap between columns goes with the type.
+    double gap() const { return tableColumnGapIn * measuredPoints_ / tableTypePoints; }
 
     // The title, the headings and every row, at the type measured.
     double totalHeight(double points)
@@ -145,7 +149,7 @@ private:
                 page_.setCurrentY(y);
                 page_.print(text);
             }
-            x += columns_[c] + tableColumnGapIn;
+            x += columns_[c] + gap();
         }
     }
 
@@ -156,6 +160,7 @@ private:
     bool bold_ = false;
     double points_ = tableTypePoints;
     int groups_ = 1;
+    double measuredPoints_ = tableTypePoints;
     double line_ = 0.15;
 };
 

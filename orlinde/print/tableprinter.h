@@ -5,8 +5,9 @@
 // one line apart; a table longer than a page goes on on the next, its title marked
 // "(continued)" and its headings again. Cells are right-aligned in columns as wide as
 // their widest text with a gap between; a table wider than the printable area is drawn
-// in a smaller type until it fits, so no text leaves the page and no two columns meet;
-// so is a table that asks for its rows on one page and is longer.
+// in a smaller type until it fits (down to the smallest type: about 16 columns of figures
+// such as "359 59.9"), so no text leaves the page and no two columns meet; so is a table
+// that asks for its rows on one page and is longer (down to about 150 rows).
 
 #include <functional>
 #include <vector>
@@ -32,7 +33,7 @@ struct PrintedTable {
 
 inline constexpr double tableTypePoints = 9.0;
 inline constexpr double smallestTablePoints = 4.0;
-inline constexpr double tableColumnGapIn = 0.15;
+inline constexpr double tableColumnGapIn = 0.15;   // at the normal type, less with a smaller one
 inline constexpr double tableGroupGapIn = 0.4;   // between copies of a table's columns
 
 // Draws the tables; `newPage` ends a page and starts the next (false when it cannot, which

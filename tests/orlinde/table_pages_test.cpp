@@ -111,6 +111,30 @@ TEST(TablePages, ReductionAnLhaAPageInsideTheArea)
     EXPECT_TRUE(orlinde::reductionPages(90, 90).empty());
 }
 
+// A table wider than the page is drawn smaller until it fits; one longer than a page goes
+// on on the next with its headings again; one asked to keep to a page does.
+TEST(TablePages, WideAndLongTablesStayInsideTheArea)
+{
+    orlinde::PrintedTable wide{QStringLiteral("Wide"), {}, {}};
+    for (int c = 0; c < 16; ++c)
+        wide.headings << QStringLiteral("Column %1").arg(c);
+    wide.rows.assign(5, QStringList(wide.headings.size(), QStringLiteral("359 59.9")));
+    orlinde::PrintedTable longTable{QStringLiteral("Long"), {QStringLiteral("n")}, {}};
+    for (int r = 0; r < 300; ++r)
+        longTable.rows.push_back({QString::number(r)});
+    orlinde::PrintedTable kept = longTable;
+    kept.rows.resize(140);
+    kept.title = QStringLiteral("Kept");
+    kept.onePage = true;
+    const Drawn d = draw({wide, longTable, kept});
+    expectInsideAndApart(d);
+    EXPECT_TRUE(hasText(d, "Long (continued)"));
+    EXPECT_FALSE(hasText(d, "Kept (continued)"));
+    const auto headings = std::count_if(d.texts.begin(), d.texts.end(),
+                                        [](const PagePrimitive& t) { return t.text == QLatin1String("n"); });
+    EXPECT_EQ(headings, d.pages - 1);   // every page of the long table and the kept one
+}
+
 TEST(TablePages, TheCommandLineWritesThePdf)
 {
     const struct {
