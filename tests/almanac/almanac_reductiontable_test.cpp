@@ -28,7 +28,7 @@ TEST(ReductionTable, PublishedEntries)
     EXPECT_EQ(formatDegreesMinutesTenths(e.hcTenths), "30 00.3");
     EXPECT_EQ(e.zTenths, 562);
     EXPECT_FALSE(e.secondDifferenceMark);
-    // L 38° N, d 44° same name, LHA 89°: Hc 25° 56.9′, d +28.7′, Z 53.1°.
+    // L 38° N, d 44° same name, LHA 89°: Hc 25° 56.9′, d +28.7′, Z 53.1° (the text form's example line).
     const ReductionEntry f = columnOf(38, 89).at(DeclinationName::Same, 44);
     EXPECT_EQ(formatDegreesMinutesTenths(f.hcTenths), "25 56.9");
     EXPECT_EQ(formatCorrectionTenths(f.dTenths), "+28.7");

@@ -3,7 +3,8 @@
 // --export file, and every refusal is made as the command line refuses (a message, the
 // --help hint, status 2, nothing on stdout, no file). The sample lines are worked by hand
 // from the tables' rules (the increments at 38 m 20 s, the v or d correction 6.3′ at 38 m)
-// and from the published reduction entry of 38° N, LHA 89°, 44° same name.
+// and from the reduction entries of 38° N and of 45° N (LHA 89°, 44° same name), the
+// latter as the published tables print it (Hc 30 00.3, Z 56.2).
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
