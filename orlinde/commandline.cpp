@@ -100,6 +100,7 @@ CommandLine::CommandLine()
     parser.addOptions({bodyOption, utOption, modeOption, ellipseOption, formOption});
     suite_.addWindowlessOption(exportOption);
     sight_.addOptions();
+    tables_.addOptions();
     events_.addOptions();
     suite_.setValueCheck([this] { return checkValues(); });
 }
@@ -107,6 +108,8 @@ CommandLine::CommandLine()
 CommandLineOutcome CommandLine::parse(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
     const CommandLineOutcome parsed = suite_.parse(arguments, out, err);
+    if (!parsed.exitNow && tables_.asked())
+        return tables_.write(err);
     if (!parsed.exitNow && events_.asked())
         return events_.print(out);
     return parsed.exitNow || !sight_.asked() ? parsed : sight_.print(out, err);
@@ -114,6 +117,8 @@ CommandLineOutcome CommandLine::parse(const QStringList& arguments, QTextStream&
 
 QString CommandLine::checkValues()
 {
+    if (const QString why = tables_.check(); !why.isEmpty() || tables_.asked())
+        return why;
     // The events read --date, which the sight's check would refuse without a sight.
     if (events_.asked())
         return events_.check();

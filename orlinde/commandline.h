@@ -6,6 +6,7 @@
 //           [--body NAME] [--ut HH:MM:SS] [--sha 80] [--mode meridian|time|great-circle]
 //           [--ellipse] [--export FILE [--form]] [--screenshot FILE]
 //   orlinde --almanac ... | --reduce ...     (orlinde/sightcommandline.h)
+//   orlinde --tables ...                     (orlinde/tablescommandline.h)
 //   orlinde --events ...                     (orlinde/eventscommandline.h)
 //
 // The mode is set first, then the values go into the window's fields as if typed; a
@@ -17,6 +18,7 @@
 #include <QStringList>
 #include "orlinde/eventscommandline.h"
 #include "orlinde/sightcommandline.h"
+#include "orlinde/tablescommandline.h"
 #include "suite/commandline.h"
 
 class QTextStream;
@@ -49,6 +51,7 @@ private:
 
     suite::CommandLine suite_;
     SightCommandLine sight_{suite_};
+    TablesCommandLine tables_{suite_};
     EventsCommandLine events_{suite_};
     int modeIndex_ = -1;
 };
