@@ -101,6 +101,7 @@ CommandLine::CommandLine()
     suite_.addWindowlessOption(exportOption);
     sight_.addOptions();
     events_.addOptions();
+    stars_.addOptions();
     suite_.setValueCheck([this] { return checkValues(); });
 }
 
@@ -109,6 +110,8 @@ CommandLineOutcome CommandLine::parse(const QStringList& arguments, QTextStream&
     const CommandLineOutcome parsed = suite_.parse(arguments, out, err);
     if (!parsed.exitNow && events_.asked())
         return events_.print(out);
+    if (!parsed.exitNow && stars_.asked())
+        return stars_.print(out, err);
     return parsed.exitNow || !sight_.asked() ? parsed : sight_.print(out, err);
 }
 
@@ -117,6 +120,8 @@ QString CommandLine::checkValues()
     // The events read --date, which the sight's check would refuse without a sight.
     if (events_.asked())
         return events_.check();
+    if (stars_.asked())
+        return stars_.check();
     if (const QString why = sight_.check(); !why.isEmpty() || sight_.asked())
         return why;
     const QCommandLineParser& parser = suite_.parser();
