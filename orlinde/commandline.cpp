@@ -102,6 +102,7 @@ CommandLine::CommandLine()
     sight_.addOptions();
     events_.addOptions();
     stars_.addOptions();
+    latitude_.addOptions();
     suite_.setValueCheck([this] { return checkValues(); });
 }
 
@@ -112,6 +113,8 @@ CommandLineOutcome CommandLine::parse(const QStringList& arguments, QTextStream&
         return events_.print(out);
     if (!parsed.exitNow && stars_.asked())
         return stars_.print(out, err);
+    if (!parsed.exitNow && latitude_.asked())
+        return latitude_.print(out, err);
     return parsed.exitNow || !sight_.asked() ? parsed : sight_.print(out, err);
 }
 
@@ -122,6 +125,8 @@ QString CommandLine::checkValues()
         return events_.check();
     if (stars_.asked())
         return stars_.check();
+    if (const QString why = latitude_.check(); !why.isEmpty() || latitude_.asked())
+        return why;
     if (const QString why = sight_.check(); !why.isEmpty() || sight_.asked())
         return why;
     const QCommandLineParser& parser = suite_.parser();

@@ -8,6 +8,7 @@
 //   orlinde --almanac ... | --reduce ...     (orlinde/sightcommandline.h)
 //   orlinde --events ...                     (orlinde/eventscommandline.h)
 //   orlinde --stars ...                      (orlinde/starscommandline.h)
+//   orlinde --noon ... | --polaris ...       (orlinde/latitudecommandline.h)
 //
 // The mode is set first, then the values go into the window's fields as if typed; a
 // value beyond what its field's scroll bar holds is refused. With --export the file is
@@ -17,6 +18,7 @@
 
 #include <QStringList>
 #include "orlinde/eventscommandline.h"
+#include "orlinde/latitudecommandline.h"
 #include "orlinde/sightcommandline.h"
 #include "orlinde/starscommandline.h"
 #include "suite/commandline.h"
@@ -53,6 +55,7 @@ private:
     SightCommandLine sight_{suite_};
     EventsCommandLine events_{suite_};
     StarsCommandLine stars_{suite_};
+    LatitudeCommandLine latitude_{suite_};
     int modeIndex_ = -1;
 };
 
