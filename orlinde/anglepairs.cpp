@@ -33,18 +33,19 @@ const std::array<AnglePair, 6>& anglePairs()
 {
     using C = Form1Controls;
     using S = Form1State;
+    using I = InputText;
     static const std::array<AnglePair, 6> pairs{{
-        {&C::Lat, &C::latScroll, &S::latFromText, plainBar<sphere::northSouthBarValue>,
-         plainText<sphere::northSouthText>, true, false},
-        {&C::lon, &C::lonScroll, &S::lonFromText, plainBar<sphere::longitudeBarValue>,
-         plainText<sphere::longitudeText>, false, false},
-        {&C::Dec, &C::decScroll, &S::decFromText, plainBar<sphere::northSouthBarValue>,
-         plainText<sphere::northSouthText>, true, false},
-        {&C::t, &C::tscroll, &S::tFromText, hourAngleBar, hourAngleText, true, false},
-        {&C::Z, &C::zscroll, &S::zFromText, plainBar<sphere::azimuthBarValue>,
-         plainText<sphere::azimuthText>, true, false},
-        {&C::Ho, &C::HScroll, &S::hoFromText, plainBar<sphere::altitudeBarValue>,
-         plainText<sphere::altitudeText>, true, true},
+        {&C::Lat, &C::latScroll, I::Lat, &S::latFromText, plainBar<sphere::northSouthBarValue>,
+         plainText<sphere::northSouthText>, false},
+        {&C::lon, &C::lonScroll, I::Lon, &S::lonFromText, plainBar<sphere::longitudeBarValue>,
+         plainText<sphere::longitudeText>, false},
+        {&C::Dec, &C::decScroll, I::Dec, &S::decFromText, plainBar<sphere::northSouthBarValue>,
+         plainText<sphere::northSouthText>, false},
+        {&C::t, &C::tscroll, I::T, &S::tFromText, hourAngleBar, hourAngleText, false},
+        {&C::Z, &C::zscroll, I::Z, &S::zFromText, plainBar<sphere::azimuthBarValue>,
+         plainText<sphere::azimuthText>, false},
+        {&C::Ho, &C::HScroll, I::Ho, &S::hoFromText, plainBar<sphere::altitudeBarValue>,
+         plainText<sphere::altitudeText>, true},
     }};
     return pairs;
 }

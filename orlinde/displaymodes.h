@@ -1,14 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The three display modes of the diagram window. The mode is nothing but the caption
-// of the `display` button; the redraw and the printout test it.
+// The three display modes of the diagram window and what each shows: the caption of
+// the `display` button, the window title and the labels over the fields. The mode
+// itself is kept by the window's inputs (orlinde/diagraminputs.h); the button's caption
+// shows it.
 
 #include <array>
+#include <cstddef>
 #include <QString>
 
 namespace orlinde {
 
-struct DisplayMode {
+enum class DisplayMode { Meridian, Time, GreatCircle };
+
+struct DisplayModeTexts {
     const char* caption;       // of `display`
     const char* title;         // of the window
     const char* label1;        // over Z
@@ -18,33 +23,36 @@ struct DisplayMode {
     bool showsDistance;        // the distance caption beside co-D
 };
 
-inline constexpr std::array<DisplayMode, 3> displayModes{{
+// In the order of DisplayMode, which is also the order `display` steps through.
+inline constexpr std::array<DisplayModeTexts, 3> displayModes{{
     {"Meridian", "Meridian Diagram", "Zn", "Ho", "Dec", "Lat", false},
     {"Time", "Time Diagram", "Zn", "Ho", "Dec", "Lat", false},
     {"Great Circle", "Great Circle Diagram", "Cn", "co-D", "L2", "L1", true},
 }};
 
+inline const DisplayModeTexts& displayModeTexts(DisplayMode mode)
+{
+    return displayModes[std::size_t(mode)];
+}
+
 // The program's title, the caption of its messages: the first mode's window title.
 inline const QString programTitle = QString::fromLatin1(displayModes[0].title);
 
-inline const QString greatCircleCaption = QStringLiteral("Great Circle");
-inline const QString timeCaption = QStringLiteral("Time");
-
-// The mode after the one with this caption; any caption but the first two goes back
-// to "Meridian".
-inline const DisplayMode& nextDisplayMode(const QString& caption)
+// "Meridian" → "Time" → "Great Circle" → "Meridian".
+inline DisplayMode nextDisplayMode(DisplayMode mode)
 {
-    if (caption == QLatin1String(displayModes[0].caption))
-        return displayModes[1];
-    if (caption == QLatin1String(displayModes[1].caption))
-        return displayModes[2];
-    return displayModes[0];
+    switch (mode) {
+    case DisplayMode::Meridian: return DisplayMode::Time;
+    case DisplayMode::Time: return DisplayMode::GreatCircle;
+    case DisplayMode::GreatCircle: break;
+    }
+    return DisplayMode::Meridian;
 }
 
-// The mode whose caption `display` shows; "Meridian" for any other caption.
-inline const DisplayMode& displayModeOf(const QString& caption)
+// The texts of the mode whose caption this is; "Meridian" for any other caption.
+inline const DisplayModeTexts& displayModeOf(const QString& caption)
 {
-    for (const DisplayMode& m : displayModes)
+    for (const DisplayModeTexts& m : displayModes)
         if (caption == QLatin1String(m.caption))
             return m;
     return displayModes[0];

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QScreen>
+#include <QSignalBlocker>
 #include "orlinde/displaymodes.h"
 #include "orlinde/sightwindow.h"
 #include "sphere/angletext.h"
@@ -36,6 +37,29 @@ constexpr double clientHeightTw = 6915 - 2 * 45 - 270;
 constexpr double designLeftTw = 11025;
 constexpr double designTopTw = 2250;
 
+// The boxes that edit a text of the inputs without a scroll bar of their own, and the
+// check boxes that edit the figures' options.
+struct TextEditorRow {
+    platform::TextBox* Form1Controls::*box;
+    InputText input;
+};
+const TextEditorRow plainTextEditors[] = {
+    {&Form1Controls::UT, InputText::Ut},
+    {&Form1Controls::SHA, InputText::Sha},
+};
+
+struct CheckEditorRow {
+    platform::CheckBox* Form1Controls::*box;
+    InputCheck input;
+};
+const CheckEditorRow checkEditors[] = {
+    {&Form1Controls::hideHorizon, InputCheck::HideHorizon},
+    {&Form1Controls::hideEquator, InputCheck::HideEquator},
+    {&Form1Controls::drawHrConstruct, InputCheck::VerticalConstruct},
+    {&Form1Controls::drawVertConstruct, InputCheck::HourConstruct},
+    {&Form1Controls::drawEllipse, InputCheck::Ellipse},
+};
+
 } // namespace
 
 Form1::Form1(QWidget* parent, suite::StartZoom start)
@@ -44,6 +68,7 @@ Form1::Form1(QWidget* parent, suite::StartZoom start)
     buildControls();
     suite::placeWindow(this, designLeftTw, designTopTw, clientWidthTw, clientHeightTw, false);
 
+    takeDesignedInputs();
     connectEvents();
     load();
 }
@@ -55,6 +80,19 @@ Form1::~Form1()
     // no handler may run.
     for (QObject* child : findChildren<QObject*>())
         child->disconnect(this);
+    inputs_.disconnect(this);
+}
+
+void Form1::takeDesignedInputs()
+{
+    for (const AnglePair& pair : anglePairs())
+        inputs_.setText(pair.input, (ui.*pair.box)->text());
+    for (const TextEditorRow& row : plainTextEditors)
+        inputs_.setText(row.input, (ui.*row.box)->text());
+    inputs_.setText(InputText::Body, ui.body->text());
+    for (const CheckEditorRow& row : checkEditors)
+        inputs_.setChecked(row.input, (ui.*row.box)->isTicked());
+    inputs_.setLhaMode(ui.LHA->isTicked());
 }
 
 void Form1::connectEvents()
@@ -63,27 +101,26 @@ void Form1::connectEvents()
     using platform::ScrollBar;
     using platform::TextBox;
 
-    connect(ui.Command5, &platform::Button::click, this, &Form1::command5Click);
+    connect(ui.quitButton, &platform::Button::click, this, &Form1::quitClick);
     connect(ui.display, &platform::Button::click, this, &Form1::displayClick);
-    connect(ui.Command4, &platform::Button::click, this, &Form1::printDiagram);
-    connect(ui.Command6, &platform::Button::click, this, &Form1::printBlankForm);
+    connect(ui.printButton, &platform::Button::click, this, &Form1::printDiagram);
+    connect(ui.formButton, &platform::Button::click, this, &Form1::printBlankForm);
     connectActions();
     connectSight();
     setToolTips();
     connect(ui.pic, &platform::PictureBox::mouseDown, this, &Form1::picMouseDown);
     connect(ui.pic, &platform::PictureBox::mouseMove, this, &Form1::picMouseMove);
     connect(ui.pic, &platform::PictureBox::mouseUp, this, &Form1::picMouseUp);
-    connect(ui.hideEquator, &CheckBox::click, this, &Form1::redrawDiagram);
-    connect(ui.hideHorizon, &CheckBox::click, this, &Form1::redrawDiagram);
-    for (CheckBox* box : {ui.drawVertConstruct, ui.drawHrConstruct, ui.drawEllipse}) {
-        connect(box, &CheckBox::click, this, [this] {
+    for (const CheckEditorRow& row : checkEditors)
+        connect(ui.*row.box, &CheckBox::click, this, [this, &row] { checkClick(row.box, row.input); });
+    // Nothing in a redraw raises errors to ignore: failing figures are skipped inside,
+    // so a change of UT redraws like a change of SHA.
+    for (const TextEditorRow& row : plainTextEditors) {
+        connect(ui.*row.box, &TextBox::change, this, [this, &row] {
+            inputs_.setText(row.input, (ui.*row.box)->text());
             redrawDiagram();
-            ui.pic->refresh();
         });
     }
-    connect(ui.SHA, &TextBox::change, this, &Form1::redrawDiagram);
-    // Nothing in a redraw raises errors to ignore: failing figures are skipped inside.
-    connect(ui.UT, &TextBox::change, this, &Form1::redrawDiagram);
     connect(ui.body, &platform::ComboBox::change, this, &Form1::bodyChange);
     connect(ui.body, &platform::ComboBox::click, this, &Form1::bodyChange);
     connect(ui.LHA, &CheckBox::click, this, &Form1::lhaClick);
@@ -92,6 +129,7 @@ void Form1::connectEvents()
         connect(ui.*pair.box, &TextBox::change, this, [this, &pair] { pairTextChange(pair); });
         connect(ui.*pair.bar, &ScrollBar::change, this, [this, &pair] { pairBarChange(pair); });
     }
+    connect(&inputs_, &DiagramInputs::changed, this, &Form1::showInputs);
 }
 
 void Form1::load()
@@ -123,7 +161,7 @@ void Form1::load()
 
     // The guide line measures from the centre from the start, so a reading taken with a
     // modifier key before the first press is measured from where it should be.
-    ui.Line1->setPoints(st.diagCenterX, st.diagCenterY, ui.Line1->x2(), ui.Line1->y2());
+    ui.guideLine->setPoints(st.diagCenterX, st.diagCenterY, ui.guideLine->x2(), ui.guideLine->y2());
 
     drawFrame(ui.pic->surface());
     drawnRatio_ = ui.pic->pixelRatio();
@@ -150,40 +188,37 @@ void Form1::redrawDiagram()
 void Form1::drawDiagramOn(platform::DrawingSurface& s)
 {
     ++redraws;
-    if (ui.display->caption() == timeCaption) {
+    if (inputs_.displayMode() == DisplayMode::Time) {
         drawTimeDiagram(s);
         return;
     }
-    const float dec = sphere::signedLatitude(ui.Dec->text());
-    const float lhaW = westwardHourAngle();
-
     s.setForeColor(platform::black);
     drawFrame(s);
 
-    if (!ui.hideHorizon->isTicked()) {
-        drawVerticalCircle(s, sphere::angleValue(ui.Z->text()));
-        drawParallel(s, sphere::angleValue(ui.Ho->text()), 90.0f);
+    if (!inputs_.checked(InputCheck::HideHorizon)) {
+        drawVerticalCircle(s, inputs_.azimuth());
+        drawParallel(s, inputs_.altitude(), 90.0f);
     }
-    if (ui.hideEquator->isTicked())
+    if (inputs_.checked(InputCheck::HideEquator))
         return;
 
     s.setDrawWidth(1);
-    const float lat = sphere::signedLatitude(ui.Lat->text());
+    const float lat = inputs_.latitude();
     drawEquatorAndPoles(s, lat);
     s.setForeColor(platform::black);
-    drawHourCircle(s, lhaW, lat);
-    drawParallel(s, dec, lat);
+    drawHourCircle(s, inputs_.westHourAngle(), lat);
+    drawParallel(s, inputs_.declination(), lat);
     s.setDrawWidth(1);
 }
 
 void Form1::drawTimeDiagram(platform::DrawingSurface& s)
 {
-    sphere::drawTimeDiagram(s, diagramCircle(), timeInputs(), symbolBoxes());
+    sphere::drawTimeDiagram(s, diagramCircle(), inputs_.time(), symbolBoxes());
 }
 
 void Form1::drawFrame(platform::DrawingSurface& s)
 {
-    sphere::drawFrame(s, diagramCircle(), meridianOptions());
+    sphere::drawFrame(s, diagramCircle(), inputs_.meridianOptions());
 }
 
 void Form1::drawEquatorAndPoles(platform::DrawingSurface& s, float lat)
@@ -198,59 +233,17 @@ void Form1::drawParallel(platform::DrawingSurface& s, float p, float q)
 
 void Form1::drawVerticalCircle(platform::DrawingSurface& s, float zn)
 {
-    sphere::drawVerticalCircle(s, diagramCircle(), zn, meridianOptions());
+    sphere::drawVerticalCircle(s, diagramCircle(), zn, inputs_.meridianOptions());
 }
 
 void Form1::drawHourCircle(platform::DrawingSurface& s, float lhaW, float lat)
 {
-    sphere::drawHourCircle(s, diagramCircle(), lhaW, lat, meridianOptions());
-}
-
-bool Form1::isStar() const
-{
-    return sphere::isStar(ui.body->text());
-}
-
-float Form1::signedAngle(const platform::TextBox* box, QChar letter) const
-{
-    return sphere::signedAngle(box->text(), letter);
-}
-
-float Form1::westwardHourAngle() const
-{
-    return sphere::toFloatAngle(sphere::westwardHourAngle(ui.t->text(), lhaChecked()));
-}
-
-float Form1::meridianAngleWest() const
-{
-    return sphere::westMeridianAngle(ui.t->text(), lhaChecked());
-}
-
-sphere::MeridianOptions Form1::meridianOptions() const
-{
-    sphere::MeridianOptions o;
-    o.hideHorizon = ui.hideHorizon->isTicked();
-    o.ellipseMethod = ui.drawEllipse->isTicked();
-    o.verticalConstruct = ui.drawHrConstruct->isTicked();
-    o.hourConstruct = ui.drawVertConstruct->isTicked();
-    return o;
+    sphere::drawHourCircle(s, diagramCircle(), lhaW, lat, inputs_.meridianOptions());
 }
 
 sphere::DiagramCircle Form1::diagramCircle() const
 {
     return {st.diagCenterX, st.diagCenterY, float(st.diagRadius)};
-}
-
-sphere::TimeInputs Form1::timeInputs() const
-{
-    sphere::TimeInputs in;
-    in.lonE = sphere::eastLongitude(ui.lon->text());
-    // West positive in either state of the LHA box, so an LHA of 300 is the hand of 060E.
-    in.tW = meridianAngleWest();
-    in.body = ui.body->text();
-    in.sha = sphere::angleValue(ui.SHA->text());
-    in.utHours = sphere::utHours(ui.UT->text());
-    return in;
 }
 
 sphere::SymbolSource Form1::symbolBoxes() const
@@ -262,17 +255,13 @@ sphere::SymbolSource Form1::symbolBoxes() const
     };
 }
 
-bool Form1::lhaChecked() const
-{
-    return ui.LHA->isTicked();
-}
-
 // ---- the text / scroll-bar pairs ------------------------------------------------------
 
 void Form1::pairTextChange(const AnglePair& pair)
 {
     bool& flag = st.*pair.fromText;
     const QString text = (ui.*pair.box)->text();
+    inputs_.setText(pair.input, text);
     flag = true;
     if (const std::optional<int> value = pair.textToBar(text, lhaChecked()))
         (ui.*pair.bar)->setValue(*value);
@@ -288,53 +277,104 @@ void Form1::pairBarChange(const AnglePair& pair)
     if (!(st.*pair.fromText))
         (ui.*pair.box)->setText(pair.barToText((ui.*pair.bar)->value(), lhaChecked()));
     redrawDiagram();
-    if (pair.refreshAfter)
-        ui.pic->refresh();
+}
+
+void Form1::checkClick(platform::CheckBox* Form1Controls::*box, InputCheck check)
+{
+    inputs_.setChecked(check, (ui.*box)->isTicked());
+    redrawDiagram();
 }
 
 void Form1::lhaClick()
 {
-    updateLabel4();
+    // The state and the text in the new notation are one change of the inputs.
+    const DiagramInputs::Edit edit(inputs_);
+    inputs_.setLhaMode(ui.LHA->isTicked());
+    updateTLabel();
     if (lhaChecked())
-        ui.t->setText(sphere::toLocalHourAngleText(ui.t->text()));
+        ui.t->setText(sphere::toLocalHourAngleText(inputs_.text(InputText::T)));
     else
-        ui.t->setText(sphere::toMeridianAngleText(ui.t->text()));
+        ui.t->setText(sphere::toMeridianAngleText(inputs_.text(InputText::T)));
 }
 
-void Form1::updateLabel4()
+void Form1::updateTLabel()
 {
-    if (ui.display->caption() == greatCircleCaption)
-        ui.Label4->setCaption(QStringLiteral("DLo"));
-    else
-        ui.Label4->setCaption(lhaChecked() ? QStringLiteral("LHA") : QStringLiteral("t"));
+    ui.tLabel->setCaption(tLabelCaption(inputs_));
 }
 
 void Form1::displayClick()
 {
-    const DisplayMode& mode = nextDisplayMode(ui.display->caption());
-    ui.display->setCaption(QString::fromLatin1(mode.caption));
-    setWindowTitle(QString::fromLatin1(mode.title));
-    ui.Label1->setCaption(QString::fromLatin1(mode.label1));
-    ui.Label2->setCaption(QString::fromLatin1(mode.label2));
-    ui.Label3->setCaption(QString::fromLatin1(mode.label3));
-    ui.Label5->setCaption(QString::fromLatin1(mode.label5));
-    updateLabel4();
-    ui.distance->setVisible(mode.showsDistance);
+    const DiagramInputs::Edit edit(inputs_);
+    inputs_.setDisplayMode(nextDisplayMode(inputs_.displayMode()));
+    showDisplayMode();
     // Entering the great-circle view rewrites co-D from its bar, as if the bar had moved.
-    if (mode.showsDistance)
+    if (displayModeTexts(inputs_.displayMode()).showsDistance)
         pairBarChange(anglePair(PairIndex::Ho));
     redrawDiagram();
 }
 
+void Form1::showDisplayMode()
+{
+    const DisplayModeTexts& mode = displayModeTexts(inputs_.displayMode());
+    ui.display->setCaption(QString::fromLatin1(mode.caption));
+    setWindowTitle(QString::fromLatin1(mode.title));
+    ui.znLabel->setCaption(QString::fromLatin1(mode.label1));
+    ui.hoLabel->setCaption(QString::fromLatin1(mode.label2));
+    ui.decLabel->setCaption(QString::fromLatin1(mode.label3));
+    ui.latLabel->setCaption(QString::fromLatin1(mode.label5));
+    updateTLabel();
+    ui.distance->setVisible(mode.showsDistance);
+}
+
 void Form1::bodyChange()
 {
+    inputs_.setText(InputText::Body, ui.body->text());
     const bool star = isStar();
     ui.SHA->setVisible(star);
     ui.shaLabel->setVisible(star);
     redrawDiagram();
 }
 
-void Form1::command5Click()
+void Form1::showInputs()
+{
+    bool shown = false;
+    if (ui.display->caption() != QLatin1String(displayModeTexts(inputs_.displayMode()).caption)) {
+        showDisplayMode();
+        shown = true;
+    }
+    if (ui.LHA->isTicked() != inputs_.lhaMode()) {
+        // The text is the inputs' already: the box only shows the state.
+        const QSignalBlocker quiet(ui.LHA);
+        ui.LHA->setValue(inputs_.lhaMode() ? platform::CheckValue::Checked : platform::CheckValue::Unchecked);
+        updateTLabel();
+        shown = true;
+    }
+    for (const CheckEditorRow& row : checkEditors) {
+        platform::CheckBox* box = ui.*row.box;
+        if (box->isTicked() != inputs_.checked(row.input)) {
+            box->setValue(inputs_.checked(row.input) ? platform::CheckValue::Checked : platform::CheckValue::Unchecked);
+            shown = true;
+        }
+    }
+    const auto showText = [&](platform::TextBox* box, InputText input) {
+        if (box->text() != inputs_.text(input)) {
+            box->setText(inputs_.text(input));
+            shown = true;
+        }
+    };
+    for (const AnglePair& pair : anglePairs())
+        showText(ui.*pair.box, pair.input);
+    for (const TextEditorRow& row : plainTextEditors)
+        showText(ui.*row.box, row.input);
+    if (ui.body->text() != inputs_.text(InputText::Body)) {
+        ui.body->setText(inputs_.text(InputText::Body));
+        shown = true;
+    }
+    if (shown)
+        redrawDiagram();
+}
+
+void Form1::quitClick()
 {
     hooks_.quit();
 }

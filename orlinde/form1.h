@@ -5,8 +5,10 @@
 // side and azimuth and altitude on the other. The program does not compute one set
 // from the other; every change of an input ends in redrawDiagram().
 //
-// Coordinates in `pic` are twips; angles are degrees held as 32-bit floats and read
-// back from the text boxes at every use.
+// Coordinates in `pic` are twips; angles are degrees held as 32-bit floats. The values
+// the figures are drawn from are the window's inputs (orlinde/diagraminputs.h), which
+// its fields edit; a change of the inputs made elsewhere (the Sight window) is shown in
+// the fields, whose handlers then run as if it had been typed, and drawn once more.
 
 #include <cstdint>
 #include <functional>
@@ -15,6 +17,7 @@
 #include <QString>
 #include <QWidget>
 #include "orlinde/anglepairs.h"
+#include "orlinde/diagraminputs.h"
 #include "orlinde/displaymodes.h"
 #include "orlinde/exportformat.h"
 #include "orlinde/form1state.h"
@@ -44,12 +47,14 @@ namespace orlinde {
 
 class SightWindow;
 
-// The controls of the window, owned by their Qt parents.
+// The controls of the window, owned by their Qt parents. The members are named for their
+// roles; each control's objectName is its designed name (quitButton is "Command5",
+// tLabel "Label4", guideLine "Line1"), as orlinde/form1layout.cpp lists them.
 struct Form1Controls {
     platform::CheckBox* drawEllipse = nullptr;
-    platform::Button* Command5 = nullptr;
-    platform::Button* Command6 = nullptr;
-    platform::Button* Command4 = nullptr;
+    platform::Button* quitButton = nullptr;
+    platform::Button* formButton = nullptr;
+    platform::Button* printButton = nullptr;
     platform::Button* display = nullptr;
     platform::Button* sightButton = nullptr;   // "Sight…", in the strip below `display`
     QAction* actionSight = nullptr;            // Ctrl+R, as the button
@@ -61,36 +66,36 @@ struct Form1Controls {
     QAction* actionAbout = nullptr;
     QAction* actionDisplayMode = nullptr;      // Ctrl+D, as `display`
 
-    platform::Frame* Frame3D3 = nullptr;
+    platform::Frame* positionFrame = nullptr;
     platform::ComboBox* body = nullptr;
-    platform::Label* Label7 = nullptr;
-    platform::Label* U = nullptr;
+    platform::Label* bodyLabel = nullptr;
+    platform::Label* utLabel = nullptr;
     platform::TextBox* UT = nullptr;
     platform::Label* shaLabel = nullptr;
     platform::TextBox* SHA = nullptr;
-    platform::Label* Label5 = nullptr;
+    platform::Label* latLabel = nullptr;
     platform::TextBox* Lat = nullptr;
     platform::ScrollBar* latScroll = nullptr;
-    platform::Label* Label6 = nullptr;
+    platform::Label* lonLabel = nullptr;
     platform::TextBox* lon = nullptr;
     platform::ScrollBar* lonScroll = nullptr;
 
-    platform::Frame* Frame3D2 = nullptr;
-    platform::Label* Label4 = nullptr;
+    platform::Frame* equatorFrame = nullptr;
+    platform::Label* tLabel = nullptr;
     platform::TextBox* t = nullptr;
     platform::ScrollBar* tscroll = nullptr;
-    platform::Label* Label3 = nullptr;
+    platform::Label* decLabel = nullptr;
     platform::TextBox* Dec = nullptr;
     platform::ScrollBar* decScroll = nullptr;
     platform::CheckBox* LHA = nullptr;
     platform::CheckBox* hideEquator = nullptr;
     platform::CheckBox* drawVertConstruct = nullptr;   // "Hour Circle Construct"
 
-    platform::Frame* Frame3D1 = nullptr;
-    platform::Label* Label1 = nullptr;
+    platform::Frame* horizonFrame = nullptr;
+    platform::Label* znLabel = nullptr;
     platform::TextBox* Z = nullptr;
     platform::ScrollBar* zscroll = nullptr;
-    platform::Label* Label2 = nullptr;
+    platform::Label* hoLabel = nullptr;
     platform::TextBox* Ho = nullptr;
     platform::ScrollBar* HScroll = nullptr;
     platform::CheckBox* hideHorizon = nullptr;
@@ -100,21 +105,25 @@ struct Form1Controls {
     platform::PictureBox* pic = nullptr;
     platform::ControlArray<platform::PictureBox> symbol{QStringLiteral("symbol")};
     platform::Label* lblTheta = nullptr;
-    platform::LineControl* Line1 = nullptr;
+    platform::LineControl* guideLine = nullptr;
 };
 
 class Form1 : public QWidget {
+    Q_OBJECT
 public:
     // At the zoom the settings kept, or (for a screenshot or an export) at 100 %.
     explicit Form1(QWidget* parent = nullptr, suite::StartZoom start = suite::StartZoom::Kept);
     ~Form1() override;
 
     const Form1Controls& controls() const { return ui; }
+    DiagramInputs& inputs() { return inputs_; }
+    const DiagramInputs& inputs() const { return inputs_; }
     Form1State& state() { return st; }
     const Form1State& state() const { return st; }
 
     // ---- routines -------------------------------------------------------------
-    // The whole diagram again from the current texts and check boxes.
+    // The whole diagram again from the inputs. What is drawn is shown when the event
+    // loop comes back (the picture box posts one update for it).
     void redrawDiagram();
     void drawDiagramOn(platform::DrawingSurface& s);
     void drawTimeDiagram(platform::DrawingSurface& s);
@@ -125,17 +134,12 @@ public:
     void drawHourCircle(platform::DrawingSurface& s, float lhaW, float lat);
 
     // The body text names a star (or nothing, or anything typed).
-    bool isStar() const;
-    // + the number of the box's text when its upper-cased last letter is `letter`.
-    float signedAngle(const platform::TextBox* box, QChar letter) const;
+    bool isStar() const { return inputs_.isStar(); }
     // The westward hour angle that `t` stands for, in either state of the LHA box.
-    float westwardHourAngle() const;
+    float westwardHourAngle() const { return inputs_.westHourAngle(); }
     // The meridian angle that `t` stands for, west positive, in either state.
-    float meridianAngleWest() const;
-    sphere::MeridianOptions meridianOptions() const;
+    float meridianAngleWest() const { return inputs_.time().tW; }
     sphere::DiagramCircle diagramCircle() const;
-    // The longitude, meridian angle, body, SHA and UT the time diagram is drawn from.
-    sphere::TimeInputs timeInputs() const;
     // The hidden symbol boxes, whose pixels the symbols are copied from.
     sphere::SymbolSource symbolBoxes() const;
 
@@ -153,7 +157,7 @@ public:
     std::optional<QString> exportDiagram(const QString& fileName, ExportContent content = ExportContent::Diagram);
     // The file dialog, then the export (Ctrl+E).
     void exportWithDialog();
-    // The inputs of a printed page as the controls hold them now.
+    // The inputs of a printed page as they stand now.
     PrintInputs printInputs() const;
 
     // ---- event handlers -----------------------------------------------------------
@@ -164,10 +168,12 @@ public:
     // then redraws (and refreshes where the pair says so).
     void pairBarChange(const AnglePair& pair);
     void lhaClick();
+    // A check box of the figures: the inputs take it, then a redraw.
+    void checkClick(platform::CheckBox* Form1Controls::*box, InputCheck check);
     // The next display mode: caption, window title, labels and distance, then a redraw.
     void displayClick();
     void bodyChange();
-    void command5Click();
+    void quitClick();
     // The mouse on `pic`: button 1 left, 2 right, 4 middle; shift 1 Shift, 2 Ctrl, 4 Alt;
     // x, y in twips.
     void picMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, double x, double y);
@@ -211,9 +217,17 @@ private:
     // What each control is (orlinde/form1tooltips.cpp), after the actions its buttons run.
     void setToolTips();
     void load();
-    bool lhaChecked() const;
+    // The designed texts and check boxes into the inputs, before any event is connected.
+    void takeDesignedInputs();
+    // The inputs changed: each field, check box and the mode that no longer shows them
+    // is set (its handler runs as for the user's edit); when one was, a redraw follows,
+    // since a text that moves no bar draws nothing of its own.
+    void showInputs();
+    // The caption of `display`, the window title, the labels and the distance of the mode.
+    void showDisplayMode();
+    bool lhaChecked() const { return inputs_.lhaMode(); }
     // "DLo" in the great-circle mode; otherwise "LHA" while the LHA box is ticked, else "t".
-    void updateLabel4();
+    void updateTLabel();
 
     // Draws one document with `paint` on the print target and ends it; false, after a
     // message naming the failure, when the page could not be begun or ended.
@@ -222,6 +236,7 @@ private:
     // What the diagram routines draw on: `pic`, or a file being exported.
 
     Form1Controls ui;
+    DiagramInputs inputs_;
     std::unique_ptr<platform::PrintTarget> printTarget_;
     Form1State st;
     int redraws = 0;
@@ -229,7 +244,7 @@ private:
     suite::StartZoom startZoom_;
     suite::FormZoom* zoom_ = nullptr;   // owned by the form
     double drawnRatio_ = 1.0;           // pic's pixel ratio at the last pictureScaleChange()
-    // A window of its own, yet gone before this window's fields, which it reads.
+    // A window of its own, yet gone before this window's inputs, which it reads.
     std::unique_ptr<SightWindow> sightWindow_;
 };
 

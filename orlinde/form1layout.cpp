@@ -3,6 +3,8 @@
 // to their container), captions, colours and fonts.
 #include "orlinde/form1.h"
 
+#include <variant>
+
 #include "sphere/bodysymbols.h"
 #include "platform/controls/button.h"
 #include "platform/controls/checkbox.h"
@@ -32,50 +34,117 @@ QFont formFont()
 }
 
 
-platform::TextBox* textBox(QWidget* parent, const char* name, double l, double t, double w, double h,
-                           const QString& text = {})
-{
-    auto* box = suite::makeControl<platform::TextBox>(parent, l, t, w, h, QString::fromLatin1(name), text);
-    platform::setBackColor(box, platform::buttonFace);
-    return box;
-}
+using C = Form1Controls;
 
-platform::Label* label(QWidget* parent, const char* name, double l, double t, double w, double h,
-                       const char* caption, bool transparent = false)
-{
-    auto* lbl = suite::makeControl<platform::Label>(parent, l, t, w, h, QString::fromLatin1(name),
-                                      QString::fromLatin1(caption));
-    if (transparent)
-        lbl->setTransparent(true);
-    return lbl;
-}
+// Where a control lies: the form or one of its three frames.
+enum class In { Form, PositionFrame, EquatorFrame, HorizonFrame };
 
-platform::CheckBox* checkBox(QWidget* parent, const char* name, double l, double t, double w,
-                             double h, const char* caption)
-{
-    return suite::makeControl<platform::CheckBox>(parent, l, t, w, h, QString::fromLatin1(name),
-                                    QString::fromLatin1(caption));
-}
+// The member a row makes, by the kind of control.
+using Member = std::variant<platform::Button* C::*, platform::Frame* C::*, platform::TextBox* C::*,
+                            platform::Label* C::*, platform::CheckBox* C::*, platform::ScrollBar* C::*,
+                            platform::ComboBox* C::*>;
 
-platform::ScrollBar* scrollBar(QWidget* parent, const char* name, double l, double t, double w,
-                               double h, Qt::Orientation o, int max)
-{
-    return suite::makeControl<platform::ScrollBar>(parent, l, t, w, h, QString::fromLatin1(name), o, 0, max);
-}
+enum class LabelLook { Opaque, Transparent };
 
-platform::Button* button(QWidget* parent, const char* name, double l, double t, double w, double h,
-                         const char* caption)
-{
-    return suite::makeControl<platform::Button>(parent, l, t, w, h, QString::fromLatin1(name),
-                                  QString::fromLatin1(caption));
-}
+// One control at its designed place (twips, relative to its container), in the designed
+// order of creation, which is also the order in which overlapping neighbours stack.
+struct ControlRow {
+    Member member;
+    In parent;
+    const char* name;    // the designed name, the control's objectName
+    double left, top, width, height;
+    const char* caption = "";   // or a text box's start text
+    Qt::Orientation orientation = Qt::Vertical;   // scroll bars
+    int maximum = 0;                              // scroll bars, from 0
+    LabelLook look = LabelLook::Opaque;           // labels
+};
 
-platform::Frame* frame(QWidget* parent, const char* name, double l, double t, double w, double h,
-                       const char* caption)
-{
-    return suite::makeControl<platform::Frame>(parent, l, t, w, h, QString::fromLatin1(name),
-                                 QString::fromLatin1(caption));
-}
+const ControlRow controlRows[] = {
+    // Qt shows the doubled ampersand as one, as the designed caption means.
+    {&C::drawEllipse, In::Form, "drawEllipse", 4800, 4800, 4095, 285, "Draw Hr Circles && Vert. Circles using ellipse"},
+    {&C::quitButton, In::Form, "Command5", 8280, 6120, 1095, 375, "Quit"},
+    {&C::formButton, In::Form, "Command6", 8280, 5160, 1095, 375, "Form"},
+    {&C::printButton, In::Form, "Command4", 8280, 5640, 1095, 375, "Print"},
+    {&C::display, In::Form, "display", 375, 4710, 4215, 375, "Meridian"},
+    // The sight workbench's button, in the free strip under `display`.
+    {&C::sightButton, In::Form, "sightButton", 375, 5280, 1215, 375, "Sight\u2026"},
+
+    {&C::positionFrame, In::Form, "Frame3D3", 4800, 0, 4695, 2175},
+    {&C::body, In::PositionFrame, "body", 720, 360, 1935, 315, "Combo1"},
+    {&C::bodyLabel, In::PositionFrame, "Label7", 120, 360, 615, 375, "Body"},
+    {&C::utLabel, In::PositionFrame, "U", 2760, 240, 495, 375, "UT"},
+    {&C::UT, In::PositionFrame, "UT", 3360, 240, 1215, 375, "hh:mm:ss"},
+    {&C::shaLabel, In::PositionFrame, "shaLabel", 2760, 600, 495, 375, "SHA"},
+    {&C::SHA, In::PositionFrame, "SHA", 3360, 600, 1215, 375},
+    {&C::latLabel, In::PositionFrame, "Label5", 120, 1440, 375, 255, "Lat"},
+    {&C::Lat, In::PositionFrame, "Lat", 480, 1440, 1215, 285},
+    {&C::latScroll, In::PositionFrame, "latScroll", 1920, 1080, 255, 975, "", Qt::Vertical, 180},
+    {&C::lonLabel, In::PositionFrame, "Label6", 2400, 1440, 375, 255, "Lon"},
+    {&C::lon, In::PositionFrame, "lon", 2760, 1440, 1215, 285},
+    {&C::lonScroll, In::PositionFrame, "lonScroll", 4200, 1080, 255, 975, "", Qt::Vertical, 360},
+
+    {&C::equatorFrame, In::Form, "Frame3D2", 7080, 2280, 2415, 2415, "Equator"},
+    {&C::tLabel, In::EquatorFrame, "Label4", 120, 360, 735, 375, "t", {}, 0, LabelLook::Transparent},
+    {&C::t, In::EquatorFrame, "t", 120, 600, 735, 375},
+    {&C::tscroll, In::EquatorFrame, "tscroll", 120, 1080, 1215, 255, "", Qt::Horizontal, 360},
+    {&C::decLabel, In::EquatorFrame, "Label3", 1080, 360, 735, 375, "Dec", {}, 0, LabelLook::Transparent},
+    {&C::Dec, In::EquatorFrame, "Dec", 1080, 600, 615, 375},
+    {&C::decScroll, In::EquatorFrame, "decScroll", 1800, 360, 255, 975, "", Qt::Vertical, 180},
+    {&C::LHA, In::EquatorFrame, "LHA", 120, 1440, 2175, 255, "Use LHA instead of t"},
+    {&C::hideEquator, In::EquatorFrame, "hideEquator", 120, 1740, 1455, 255, "Hide "},
+    {&C::drawVertConstruct, In::EquatorFrame, "drawVertConstruct", 120, 2040, 2175, 255, "Hour Circle Construct"},
+
+    {&C::horizonFrame, In::Form, "Frame3D1", 4800, 2280, 2310, 2415, "Horizon"},
+    {&C::znLabel, In::HorizonFrame, "Label1", 120, 360, 735, 375, "Zn", {}, 0, LabelLook::Transparent},
+    {&C::Z, In::HorizonFrame, "Z", 120, 600, 615, 375},
+    {&C::zscroll, In::HorizonFrame, "zscroll", 120, 1080, 1215, 255, "", Qt::Horizontal, 360},
+    {&C::hoLabel, In::HorizonFrame, "Label2", 1080, 360, 735, 375, "Ho", {}, 0, LabelLook::Transparent},
+    {&C::Ho, In::HorizonFrame, "Ho", 1080, 600, 615, 375},
+    {&C::HScroll, In::HorizonFrame, "HScroll", 1800, 360, 255, 975, "", Qt::Vertical, 180},
+    {&C::hideHorizon, In::HorizonFrame, "hideHorizon", 120, 1440, 735, 495, "Hide "},
+    {&C::distance, In::HorizonFrame, "distance", 1080, 1560, 1095, 255, "Dist:"},
+    {&C::drawHrConstruct, In::HorizonFrame, "drawHrConstruct", 120, 1800, 2175, 495, "Vert Circle Construct"},
+};
+
+// The control of one row, made in its container and kept in its member.
+struct MakeControl {
+    Form1Controls& ui;
+    QWidget* parent;
+    const ControlRow& row;
+
+    template <typename Control>
+    Control* make(auto&&... args) const
+    {
+        return suite::makeControl<Control>(parent, row.left, row.top, row.width, row.height,
+                                           QString::fromLatin1(row.name), args...);
+    }
+    QString caption() const { return QString::fromUtf8(row.caption); }
+
+    void operator()(platform::Button* C::*m) const { ui.*m = make<platform::Button>(caption()); }
+    void operator()(platform::Frame* C::*m) const { ui.*m = make<platform::Frame>(caption()); }
+    void operator()(platform::CheckBox* C::*m) const { ui.*m = make<platform::CheckBox>(caption()); }
+    void operator()(platform::ScrollBar* C::*m) const
+    {
+        ui.*m = make<platform::ScrollBar>(row.orientation, 0, row.maximum);
+    }
+    void operator()(platform::TextBox* C::*m) const
+    {
+        ui.*m = make<platform::TextBox>(caption());
+        platform::setBackColor(ui.*m, platform::buttonFace);
+    }
+    void operator()(platform::Label* C::*m) const
+    {
+        ui.*m = make<platform::Label>(caption());
+        if (row.look == LabelLook::Transparent)
+            (ui.*m)->setTransparent(true);
+    }
+    void operator()(platform::ComboBox* C::*m) const
+    {
+        ui.*m = make<platform::ComboBox>(platform::ComboStyle::DropdownCombo);
+        platform::setBackColor(ui.*m, platform::buttonFace);
+        (ui.*m)->setText(caption());
+    }
+};
 
 } // namespace
 
@@ -86,66 +155,16 @@ void Form1::buildControls()
     setFont(formFont());
     platform::setBackColor(this, formBack);
 
-    ui.drawEllipse = checkBox(this, "drawEllipse", 4800, 4800, 4095, 285,
-                              "Draw Hr Circles && Vert. Circles using ellipse");
-    // Qt shows the doubled ampersand as one, as the designed caption means.
+    for (const ControlRow& row : controlRows) {
+        QWidget* const containers[] = {this, ui.positionFrame, ui.equatorFrame, ui.horizonFrame};
+        std::visit(MakeControl{ui, containers[std::size_t(row.parent)], row}, row.member);
+    }
     platform::setBackColor(ui.drawEllipse, formBack);
-    ui.Command5 = button(this, "Command5", 8280, 6120, 1095, 375, "Quit");
-    ui.Command6 = button(this, "Command6", 8280, 5160, 1095, 375, "Form");
-    ui.Command4 = button(this, "Command4", 8280, 5640, 1095, 375, "Print");
-    ui.display = button(this, "display", 375, 4710, 4215, 375, "Meridian");
     ui.display->setFont(suite::designFont(QStringLiteral("MS Sans Serif"), 12, true));
-    // The sight workbench's button, in the free strip under `display`.
-    ui.sightButton = suite::makeControl<platform::Button>(this, 375, 5280, 1215, 375, QStringLiteral("sightButton"),
-                                                          QStringLiteral("Sight\u2026"));
-
-    ui.Frame3D3 = frame(this, "Frame3D3", 4800, 0, 4695, 2175, "");
-    QWidget* f3 = ui.Frame3D3;
-    ui.body = suite::makeControl<platform::ComboBox>(f3, 720, 360, 1935, 315, QStringLiteral("body"),
-                                                         platform::ComboStyle::DropdownCombo);
-    platform::setBackColor(ui.body, platform::buttonFace);
-    ui.body->setText(QStringLiteral("Combo1"));
-    ui.Label7 = label(f3, "Label7", 120, 360, 615, 375, "Body");
-    ui.U = label(f3, "U", 2760, 240, 495, 375, "UT");
-    ui.UT = textBox(f3, "UT", 3360, 240, 1215, 375, QStringLiteral("hh:mm:ss"));
-    ui.shaLabel = label(f3, "shaLabel", 2760, 600, 495, 375, "SHA");
-    ui.SHA = textBox(f3, "SHA", 3360, 600, 1215, 375);
-    ui.Label5 = label(f3, "Label5", 120, 1440, 375, 255, "Lat");
-    ui.Lat = textBox(f3, "Lat", 480, 1440, 1215, 285);
-    ui.latScroll = scrollBar(f3, "latScroll", 1920, 1080, 255, 975, Qt::Vertical, 180);
-    ui.Label6 = label(f3, "Label6", 2400, 1440, 375, 255, "Lon");
-    ui.lon = textBox(f3, "lon", 2760, 1440, 1215, 285);
-    ui.lonScroll = scrollBar(f3, "lonScroll", 4200, 1080, 255, 975, Qt::Vertical, 360);
-
-    ui.Frame3D2 = frame(this, "Frame3D2", 7080, 2280, 2415, 2415, "Equator");
-    QWidget* f2 = ui.Frame3D2;
-    ui.Label4 = label(f2, "Label4", 120, 360, 735, 375, "t", true);
-    ui.t = textBox(f2, "t", 120, 600, 735, 375);
-    ui.tscroll = scrollBar(f2, "tscroll", 120, 1080, 1215, 255, Qt::Horizontal, 360);
-    ui.Label3 = label(f2, "Label3", 1080, 360, 735, 375, "Dec", true);
-    ui.Dec = textBox(f2, "Dec", 1080, 600, 615, 375);
-    ui.decScroll = scrollBar(f2, "decScroll", 1800, 360, 255, 975, Qt::Vertical, 180);
-    ui.LHA = checkBox(f2, "LHA", 120, 1440, 2175, 255, "Use LHA instead of t");
-    ui.hideEquator = checkBox(f2, "hideEquator", 120, 1740, 1455, 255, "Hide ");
-    ui.drawVertConstruct = checkBox(f2, "drawVertConstruct", 120, 2040, 2175, 255,
-                                    "Hour Circle Construct");
-
-    ui.Frame3D1 = frame(this, "Frame3D1", 4800, 2280, 2310, 2415, "Horizon");
-    QWidget* f1 = ui.Frame3D1;
-    ui.Label1 = label(f1, "Label1", 120, 360, 735, 375, "Zn", true);
-    ui.Z = textBox(f1, "Z", 120, 600, 615, 375);
-    ui.zscroll = scrollBar(f1, "zscroll", 120, 1080, 1215, 255, Qt::Horizontal, 360);
-    ui.Label2 = label(f1, "Label2", 1080, 360, 735, 375, "Ho", true);
-    ui.Ho = textBox(f1, "Ho", 1080, 600, 615, 375);
-    ui.HScroll = scrollBar(f1, "HScroll", 1800, 360, 255, 975, Qt::Vertical, 180);
-    ui.hideHorizon = checkBox(f1, "hideHorizon", 120, 1440, 735, 495, "Hide ");
-    ui.distance = label(f1, "distance", 1080, 1560, 1095, 255, "Dist:");
     ui.distance->hide();
-    ui.drawHrConstruct = checkBox(f1, "drawHrConstruct", 120, 1800, 2175, 495,
-                                  "Vert Circle Construct");
     // The two frames overlap by two pixels; the Equator frame in front keeps its
     // caption whole.
-    ui.Frame3D2->raise();
+    ui.equatorFrame->raise();
 
     ui.pic = suite::makeControl<platform::PictureBox>(this, 255, 210, 4455, 4455, QStringLiteral("pic"));
     platform::PictureBox* pic = ui.pic;
@@ -166,16 +185,18 @@ void Form1::buildControls()
         sym->surface().setScaleMode(platform::ScaleMode::Pixels);
     }
 
-    ui.lblTheta = label(pic, "lblTheta", 30, 15, 1920, 330, "theta", true);
+    ui.lblTheta = suite::makeControl<platform::Label>(pic, 30, 15, 1920, 330, QStringLiteral("lblTheta"),
+                                                      QStringLiteral("theta"));
+    ui.lblTheta->setTransparent(true);
     ui.lblTheta->setFont(suite::designFont(QStringLiteral("MS Sans Serif"), 9.75, true));
     platform::setForeColor(ui.lblTheta, platform::rgb(255, 0, 0));
     ui.lblTheta->hide();
 
-    ui.Line1 = new platform::LineControl(pic, QStringLiteral("Line1"), pic);   // owned by pic
-    ui.Line1->setPoints(615, 3030, 2295, 3030);
-    ui.Line1->setBorderColor(platform::rgb(255, 0, 0));
-    ui.Line1->setBorderStyle(platform::BorderStyle::Dot);
-    ui.Line1->hide();
+    ui.guideLine = new platform::LineControl(pic, QStringLiteral("Line1"), pic);   // owned by pic
+    ui.guideLine->setPoints(615, 3030, 2295, 3030);
+    ui.guideLine->setBorderColor(platform::rgb(255, 0, 0));
+    ui.guideLine->setBorderStyle(platform::BorderStyle::Dot);
+    ui.guideLine->hide();
 
     setTabOrder();
 }
@@ -188,7 +209,7 @@ void Form1::setTabOrder()
         ui.body, ui.UT, ui.SHA, ui.Lat, ui.latScroll, ui.lon, ui.lonScroll,
         ui.Z, ui.zscroll, ui.Ho, ui.HScroll, ui.hideHorizon, ui.drawHrConstruct,
         ui.t, ui.tscroll, ui.Dec, ui.decScroll, ui.LHA, ui.hideEquator, ui.drawVertConstruct,
-        ui.drawEllipse, ui.display, ui.sightButton, ui.Command6, ui.Command4, ui.Command5,
+        ui.drawEllipse, ui.display, ui.sightButton, ui.formButton, ui.printButton, ui.quitButton,
     };
     // Only tab stops go into the chain: Qt's chain breaks at a control that takes no focus.
     QWidget* previous = nullptr;

@@ -17,22 +17,22 @@ namespace orlinde {
 void Form1::picMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, double x, double y)
 {
     ui.pic->setPointer(platform::PictureBox::Pointer::Crosshair);
-    ui.Line1->setPoints(st.diagCenterX, st.diagCenterY, x, y);
-    ui.Line1->show();
+    ui.guideLine->setPoints(st.diagCenterX, st.diagCenterY, x, y);
+    ui.guideLine->show();
     ui.lblTheta->show();
-    trackPointer(float(ui.Line1->x1()), float(ui.Line1->y1()), float(x), float(y), button, modifiers);
+    trackPointer(float(ui.guideLine->x1()), float(ui.guideLine->y1()), float(x), float(y), button, modifiers);
 }
 
 void Form1::picMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, double x, double y)
 {
-    ui.Line1->setPoints(ui.Line1->x1(), ui.Line1->y1(), x, y);
-    trackPointer(float(ui.Line1->x1()), float(ui.Line1->y1()), float(ui.Line1->x2()),
-                 float(ui.Line1->y2()), buttons, modifiers);
+    ui.guideLine->setPoints(ui.guideLine->x1(), ui.guideLine->y1(), x, y);
+    trackPointer(float(ui.guideLine->x1()), float(ui.guideLine->y1()), float(ui.guideLine->x2()),
+                 float(ui.guideLine->y2()), buttons, modifiers);
 }
 
 void Form1::picMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, double, double)
 {
-    ui.Line1->hide();
+    ui.guideLine->hide();
     ui.lblTheta->hide();
 }
 
@@ -51,10 +51,10 @@ void Form1::trackPointer(float x1, float y1, float x2, float y2, Qt::MouseButton
     // On the time diagram the pointed direction is itself the hour angle, west positive
     // as the hands are drawn; on the meridian plane it is counted from Q towards Pn.
     double p;
-    if (ui.display->caption() == timeCaption) {
+    if (inputs_.displayMode() == DisplayMode::Time) {
         p = sphere::timeDiagramAngle(x1, y1, x2, y2);
     } else {
-        const double aQ = 90.0 + double(sphere::signedLatitude(ui.Lat->text()));
+        const double aQ = 90.0 + double(inputs_.latitude());
         p = aQ - double(sphere::pointerAngle(x1, y1, x2, y2));
     }
     const QString t = sphere::meridianAngleReading(p);

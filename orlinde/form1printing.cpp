@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The Print and Form buttons and the print preview: the inputs read from the controls,
+// The Print and Form buttons and the print preview: the page drawn from the inputs,
 // one document per copy, and the printer's failures reported once.
 #include "orlinde/form1.h"
 
@@ -21,34 +21,36 @@ namespace orlinde {
 
 PrintInputs Form1::printInputs() const
 {
+    const DisplayModeTexts& mode = displayModeTexts(inputs_.displayMode());
     PrintInputs in;
-    in.modeCaption = ui.display->caption();
-    in.title = QString::fromLatin1(displayModeOf(in.modeCaption).title);
-    in.greatCircle = in.modeCaption == greatCircleCaption;
-    in.body = ui.body->text();
-    in.ut = ui.UT->text();
-    in.sha = ui.SHA->text();
-    in.lat = ui.Lat->text();
-    in.lon = ui.lon->text();
-    in.t = ui.t->text();
-    in.dec = ui.Dec->text();
-    in.z = ui.Z->text();
-    in.ho = ui.Ho->text();
-    in.label1 = ui.Label1->caption();
-    in.label2 = ui.Label2->caption();
-    in.label3 = ui.Label3->caption();
-    in.label4 = ui.Label4->caption();
-    in.label5 = ui.Label5->caption();
-    in.star = isStar();
-    in.hideHorizon = ui.hideHorizon->isTicked();
-    in.hideEquator = ui.hideEquator->isTicked();
-    in.options = meridianOptions();
-    in.zn = sphere::angleValue(in.z);
-    in.altitude = sphere::angleValue(in.ho);
-    in.latitude = sphere::signedLatitude(in.lat);
-    in.declination = sphere::signedLatitude(in.dec);
-    in.westHourAngle = westwardHourAngle();
-    in.time = timeInputs();
+    in.modeCaption = QString::fromLatin1(mode.caption);
+    in.title = QString::fromLatin1(mode.title);
+    in.greatCircle = inputs_.displayMode() == DisplayMode::GreatCircle;
+    in.body = inputs_.text(InputText::Body);
+    in.ut = inputs_.text(InputText::Ut);
+    in.sha = inputs_.text(InputText::Sha);
+    in.lat = inputs_.text(InputText::Lat);
+    in.lon = inputs_.text(InputText::Lon);
+    in.t = inputs_.text(InputText::T);
+    in.dec = inputs_.text(InputText::Dec);
+    in.z = inputs_.text(InputText::Z);
+    in.ho = inputs_.text(InputText::Ho);
+    // The labels the window shows in this mode, as the value block names the fields.
+    in.label1 = QString::fromLatin1(mode.label1);
+    in.label2 = QString::fromLatin1(mode.label2);
+    in.label3 = QString::fromLatin1(mode.label3);
+    in.label4 = tLabelCaption(inputs_);
+    in.label5 = QString::fromLatin1(mode.label5);
+    in.star = inputs_.isStar();
+    in.hideHorizon = inputs_.checked(InputCheck::HideHorizon);
+    in.hideEquator = inputs_.checked(InputCheck::HideEquator);
+    in.options = inputs_.meridianOptions();
+    in.zn = inputs_.azimuth();
+    in.altitude = inputs_.altitude();
+    in.latitude = inputs_.latitude();
+    in.declination = inputs_.declination();
+    in.westHourAngle = inputs_.westHourAngle();
+    in.time = inputs_.time();
     in.symbols = symbolBoxes();
     return in;
 }

@@ -16,7 +16,7 @@ void Form1::connectSight()
 void Form1::openSightWindow()
 {
     if (!sightWindow_)
-        sightWindow_ = std::make_unique<SightWindow>(*this);
+        sightWindow_ = std::make_unique<SightWindow>(inputs_, this);
     sightWindow_->show();
     sightWindow_->raise();
     sightWindow_->activateWindow();

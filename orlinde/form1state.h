@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The diagram window's own state; everything else lives in its controls.
+// The diagram window's own state: the geometry of its circles and the guards of its
+// pairs. What the figures are drawn from is in its inputs (orlinde/diagraminputs.h).
 
 #include <cstdint>
 

@@ -67,7 +67,7 @@ void Form1::setToolTips()
 {
     for (const TipRow& row : tipRows)
         suite::setToolTip(findChild<QWidget*>(QString::fromLatin1(row.control)), QString::fromLatin1(row.tip));
-    suite::setToolTip(ui.Command4, ui.actionPrint);
+    suite::setToolTip(ui.printButton, ui.actionPrint);
     suite::setToolTip(ui.display, ui.actionDisplayMode);
     suite::setToolTip(ui.sightButton, ui.actionSight);
     for (int k = 0; k < ui.symbol.count(); ++k)

@@ -4,7 +4,7 @@
 #include <QDate>
 #include <QKeySequence>
 #include <QAction>
-#include "orlinde/form1.h"
+#include "orlinde/diagraminputs.h"
 #include "orlinde/guide.h"
 #include "suite/aboutbox.h"
 #include "suite/actionmenu.h"
@@ -39,8 +39,8 @@ QString joinRows(const std::vector<SheetRow>& rows)
 
 } // namespace
 
-SightWindow::SightWindow(Form1& form)
-    : QWidget(&form, Qt::Window), form_(form)
+SightWindow::SightWindow(DiagramInputs& inputs, QWidget* owner)
+    : QWidget(owner, Qt::Window), inputs_(inputs), lastBody_(inputs.text(InputText::Body))
 {
     buildControls();
     ui.sightDate->setText(QDate::currentDate().toString(Qt::ISODate));
@@ -83,25 +83,23 @@ void SightWindow::keepConditions()
 
 SightWindow::~SightWindow()
 {
-    // The diagram window's fields outlive this window only by moments; no handler may
-    // run on a window half gone.
+    // The diagram's inputs outlive this window only by moments; no handler may run on a
+    // window half gone.
     for (QObject* child : findChildren<QObject*>())
         child->disconnect(this);
+    inputs_.disconnect(this);
 }
 
 void SightWindow::connectEvents()
 {
-    const Form1Controls& main = form_.controls();
     for (platform::TextBox* box : {ui.sightDate, ui.sightHs, ui.sightIc, ui.sightHeight, ui.sightTemp,
-                                   ui.sightPressure, main.UT, main.Lat, main.lon, main.Z, main.Ho})
+                                   ui.sightPressure})
         connect(box, &platform::TextBox::change, this, &SightWindow::updateSight);
-    for (platform::ComboBox* box : {ui.sightHeightUnit, ui.sightLimb, main.body}) {
+    for (platform::ComboBox* box : {ui.sightHeightUnit, ui.sightLimb}) {
         connect(box, &platform::ComboBox::change, this, &SightWindow::updateSight);
         connect(box, &platform::ComboBox::click, this, &SightWindow::updateSight);
     }
-    // After updateSight, so that the star's SHA is the one just worked.
-    connect(main.body, &platform::ComboBox::change, this, &SightWindow::fillStarSha);
-    connect(main.body, &platform::ComboBox::click, this, &SightWindow::fillStarSha);
+    connect(&inputs_, &DiagramInputs::changed, this, &SightWindow::inputsChange);
     // After updateSight, so that the conditions are kept as they now read.
     for (platform::TextBox* box : {ui.sightIc, ui.sightHeight, ui.sightTemp, ui.sightPressure})
         connect(box, &platform::TextBox::change, this, &SightWindow::keepConditions);
@@ -131,12 +129,11 @@ void SightWindow::connectActions()
 
 SightTexts SightWindow::readTexts() const
 {
-    const Form1Controls& main = form_.controls();
     SightTexts t;
-    t.body = main.body->text();
-    t.ut = main.UT->text();
-    t.lat = main.Lat->text();
-    t.lon = main.lon->text();
+    t.body = inputs_.text(InputText::Body);
+    t.ut = inputs_.text(InputText::Ut);
+    t.lat = inputs_.text(InputText::Lat);
+    t.lon = inputs_.text(InputText::Lon);
     t.date = ui.sightDate->text();
     t.hs = ui.sightHs->text();
     t.ic = ui.sightIc->text();
@@ -205,9 +202,8 @@ void SightWindow::showReading()
     ui.sightZn->setCaption(r.reduction ? text(almanac::formatAzimuth(r.reduction->znDegrees)) : QString());
     ui.sightIntercept->setCaption(r.interceptMiles ? text(almanac::formatIntercept(*r.interceptMiles)) : QString());
 
-    const Form1Controls& main = form_.controls();
-    const std::optional<double> boxZn = boxDegrees(main.Z->text());
-    const std::optional<double> boxHo = boxDegrees(main.Ho->text());
+    const std::optional<double> boxZn = boxDegrees(inputs_.text(InputText::Z));
+    const std::optional<double> boxHo = boxDegrees(inputs_.text(InputText::Ho));
     ui.sightZnDiff->setCaption(r.reduction && boxZn ? znDifference(*boxZn, r.reduction->znDegrees) : QString());
     ui.sightHoDiff->setCaption(r.reduction && boxHo ? hoDifference(*boxHo, r.reduction->hcDegrees) : QString());
     // Why Copy LOP copied nothing answers that press; what it copied stays, naming its sight.
@@ -220,7 +216,17 @@ void SightWindow::fillStarSha()
     const SightReading& r = st.reading;
     if (r.body && r.body->kind == almanac::BodyKind::Star && r.entry)
         if (const std::optional<QString> sha = diagramSha(*r.entry))
-            form_.controls().SHA->setText(*sha);
+            inputs_.setText(InputText::Sha, *sha);
+}
+
+void SightWindow::inputsChange()
+{
+    updateSight();
+    // After updateSight, so that the star's SHA is the one just worked.
+    if (inputs_.text(InputText::Body) == lastBody_)
+        return;
+    lastBody_ = inputs_.text(InputText::Body);
+    fillStarSha();
 }
 
 void SightWindow::refitCaptions()

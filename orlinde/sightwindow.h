@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The Sight window: the sight workbench beside the diagram. It shares the diagram
-// window's Body, UT, Lat and Lon (the assumed position), adds the date and what the
-// navigator observed, and shows the almanac's figures, each altitude correction, Ho, the
-// reduction (LHA, Hc, Zn, the intercept) and, where the diagram window's Zn and Ho boxes
-// hold values, their differences from the computed Zn and Hc. Everything follows every
-// input, its own and the diagram window's; a field that does not read shows why beside
-// it, and then nothing is computed.
+// The Sight window: the sight workbench beside the diagram. It shares the diagram's
+// inputs (orlinde/diagraminputs.h) Body, UT, Lat and Lon (the assumed position), adds the
+// date and what the navigator observed, and shows the almanac's figures, each altitude
+// correction, Ho, the reduction (LHA, Hc, Zn, the intercept) and, where the diagram's Zn
+// and Ho hold values, their differences from the computed Zn and Hc. Everything follows
+// every input, its own and the diagram's; a field that does not read shows why beside
+// it, and then nothing is computed. It reads no widget of the diagram window.
 //
 // The height of eye, its unit, the index correction, the temperature and the pressure
 // start as the settings kept them (orlinde/sightconditions.h), and each change of them
@@ -14,7 +14,8 @@
 // file that cannot be written is told once, in a message, until a write succeeds again. The
 // window's zoom (suite::FormZoom) is kept too.
 //
-// Show on Diagram writes the computed triangle into the diagram window's boxes; Copy LOP
+// Show on Diagram writes the computed triangle into the diagram's inputs, which the
+// diagram window's boxes then show; Copy LOP
 // puts the line of position on the clipboard as varnaby's intercept line; Print prints
 // the worked sight form by the diagram's print rules.
 
@@ -40,7 +41,7 @@ class TextBox;
 
 namespace orlinde {
 
-class Form1;
+class DiagramInputs;
 
 struct SightControls {
     platform::Label* sightAssumed = nullptr;      // the shared fields as they stand
@@ -86,7 +87,9 @@ class SightWindow : public QWidget {
     Q_OBJECT
 public:
     // A window of its own, owned by `form`, whose fields it shares.
-    explicit SightWindow(Form1& form);
+    // A window of its own, owned by `owner` (the diagram window), on the diagram's inputs,
+    // which it reads and Show on Diagram writes.
+    SightWindow(DiagramInputs& inputs, QWidget* owner);
     ~SightWindow() override;
 
     const SightControls& controls() const { return ui; }
@@ -97,7 +100,7 @@ public:
     // Reads every input again and rewrites every read-out.
     void updateSight();
     // Show on Diagram: the meridian mode, then Dec, t (or LHA), SHA, Zn and Hc into the
-    // diagram window's boxes; a beep while an input does not read.
+    // diagram's inputs, as one change; a beep while an input does not read.
     void sightFillClick();
     // Copy LOP: the line of position on the clipboard, and a line saying what was copied
     // (the line, the body and UT); without one to copy, a beep and a line saying why, and
@@ -129,8 +132,8 @@ private:
     void keepConditions();
     SightTexts readTexts() const;
     void showReading();
-    // A star named in the diagram window's Body box, picked or typed whole in any letter
-    // case, brings its SHA into the SHA box as Show on Diagram writes it, so the box
+    // A star named in the diagram's Body, picked or typed whole in any letter case, brings
+    // its SHA into the diagram's SHA as Show on Diagram writes it, so the box
     // never keeps the star before's; nothing while the almanac has no figures for it.
     void fillStarSha();
     // Shows again what fits of each message and of the header, after a zoom.
@@ -138,7 +141,11 @@ private:
     void beep();
     platform::PrintTarget& printTarget();
 
-    Form1& form_;
+    // The diagram's inputs changed: the sight again, and a star's SHA when the body changed.
+    void inputsChange();
+
+    DiagramInputs& inputs_;
+    QString lastBody_;   // the inputs' body at the last change
     SightControls ui;
     SightState st;
     std::unique_ptr<platform::PrintTarget> printTarget_;

@@ -6,7 +6,7 @@
 #include <QGuiApplication>
 #include "almanac/almanactext.h"
 #include "orlinde/displaymodes.h"
-#include "orlinde/form1.h"
+#include "orlinde/diagraminputs.h"
 #include "orlinde/print/printjob.h"
 #include "platform/printtarget.h"
 #include "platform/messages.h"
@@ -14,7 +14,6 @@
 #include "orlinde/print/sightprinter.h"
 #include "orlinde/sightsheet.h"
 #include "platform/controls/button.h"
-#include "platform/controls/checkbox.h"
 #include "platform/controls/label.h"
 #include "platform/controls/textbox.h"
 #include "platform/printpreview.h"
@@ -23,8 +22,6 @@
 namespace orlinde {
 
 namespace {
-
-QString meridianCaption() { return QString::fromLatin1(displayModes[0].caption); }
 
 // The rows of the form's first block: what the navigator gave.
 std::vector<SheetRow> sightRows(const SightTexts& t, bool withHs)
@@ -66,19 +63,17 @@ void SightWindow::sightFillClick()
         beep();
         return;
     }
-    const Form1Controls& main = form_.controls();
-    for (int k = 0; k < 3 && main.display->caption() != meridianCaption(); ++k)
-        main.display->press();
-    const DiagramTexts texts = diagramTexts(*r.entry, *r.reduction, main.LHA->isTicked());
-    main.Dec->setText(texts.dec);
-    main.t->setText(texts.t);
+    // One change of the inputs; the diagram window shows it in its boxes, whose bars
+    // follow, and draws it once more, a fraction of a degree included.
+    const DiagramInputs::Edit edit(inputs_);
+    inputs_.setDisplayMode(DisplayMode::Meridian);
+    const DiagramTexts texts = diagramTexts(*r.entry, *r.reduction, inputs_.lhaMode());
+    inputs_.setText(InputText::Dec, texts.dec);
+    inputs_.setText(InputText::T, texts.t);
     if (texts.sha)
-        main.SHA->setText(*texts.sha);
-    main.Z->setText(texts.zn);
-    main.Ho->setText(texts.ho);
-    // A text whose bar stays at the same whole degree moves no bar, and the bar is what
-    // redraws: the diagram is drawn once more from the texts as they now stand.
-    form_.redrawDiagram();
+        inputs_.setText(InputText::Sha, *texts.sha);
+    inputs_.setText(InputText::Z, texts.zn);
+    inputs_.setText(InputText::Ho, texts.ho);
 }
 
 void SightWindow::sightCopyLopClick()

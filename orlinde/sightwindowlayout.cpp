@@ -2,6 +2,8 @@
 // The Sight window's controls at their places (twips): the inputs with their refusals
 // beside them on the left, the read-outs on the right, the buttons at the foot.
 #include "orlinde/sightwindow.h"
+
+#include <array>
 #include "suite/tooltips.h"
 
 #include "platform/controls/button.h"
@@ -111,6 +113,59 @@ const struct {
     {SightField::Lon, "sightLonError"},
 };
 
+// The notes in the left column, in the small type of the refusals.
+struct NoteRow {
+    platform::Label* SightControls::*label;
+    const char* name;
+    double topTw;
+    double heightTw;
+    const char* accessibleName;
+    const char* tip;
+};
+
+const NoteRow noteRows[] = {
+    {&SightControls::sightPrompt, "sightPrompt", sharedErrorsTopTw, sharedErrorHeightTw, "Sight prompt",
+     "What the sight still needs from the diagram window"},
+    {&SightControls::sightHoNote, "sightHoNote", hoNoteTopTw, noteHeightTw, "Ho note", "Whether the rounded steps add to Ho"},
+    {&SightControls::sightCopied, "sightCopied", copiedTopTw, noteHeightTw, "Copy LOP result",
+     "What Copy LOP copied, or why it copied nothing"},
+};
+
+// The two lists of the own inputs, each on its input's row; the first item is chosen.
+struct ChoiceRow {
+    platform::ComboBox* SightControls::*box;
+    const char* name;
+    double leftTw;
+    int row;   // of inputRows
+    double widthTw;
+    std::array<const char*, 3> items;   // nullptr after the last
+    const char* tip;
+};
+
+const ChoiceRow choiceRows[] = {
+    {&SightControls::sightHeightUnit, "sightHeightUnit", fieldLeftTw + 660, 3, 555, {"m", "ft", nullptr},
+     "Unit of the height of eye: metres or feet"},
+    {&SightControls::sightLimb, "sightLimb", fieldLeftTw, 4, 1215, {"Lower", "Upper", "Centre"}, limbTip},
+};
+
+// The buttons at the foot, from the left.
+struct ButtonRow {
+    platform::Button* SightControls::*button;
+    const char* name;
+    double leftTw;
+    double widthTw;
+    const char* caption;
+    const char* tip;   // none: the tip is its action's
+};
+
+const ButtonRow buttonRows[] = {
+    {&SightControls::sightFill, "sightFill", captionLeftTw, 1935, "Show on Diagram",
+     "Write the computed triangle into the diagram window"},
+    {&SightControls::sightCopyLop, "sightCopyLop", captionLeftTw + 2055, 1215, "Copy LOP",
+     "Copy the line of position for the plotting sheet"},
+    {&SightControls::sightPrint, "sightPrint", captionLeftTw + 3390, 1095, "Print", nullptr},
+};
+
 } // namespace
 
 void SightWindow::buildControls()
@@ -128,23 +183,13 @@ void SightWindow::buildControls()
         platform::Label* e = label(this, QString::fromLatin1(sharedErrors[k].name), left, top, 3000, sharedErrorHeightTw);
         ui.errors[std::size_t(sharedErrors[k].field)] = e;
     }
-    ui.sightPrompt = label(this, QStringLiteral("sightPrompt"), captionLeftTw, sharedErrorsTopTw, leftWidthTw,
-                           sharedErrorHeightTw);
-    ui.sightHoNote = label(this, QStringLiteral("sightHoNote"), captionLeftTw, hoNoteTopTw, leftWidthTw, noteHeightTw);
-    ui.sightCopied = label(this, QStringLiteral("sightCopied"), captionLeftTw, copiedTopTw, leftWidthTw, noteHeightTw);
-    const struct {
-        platform::Label* label;
-        const char* name;
-        const char* tip;
-    } notes[] = {
-        {ui.sightPrompt, "Sight prompt", "What the sight still needs from the diagram window"},
-        {ui.sightHoNote, "Ho note", "Whether the rounded steps add to Ho"},
-        {ui.sightCopied, "Copy LOP result", "What Copy LOP copied, or why it copied nothing"},
-    };
-    for (const auto& n : notes) {
-        n.label->setFont(errorFont);
-        n.label->setAccessibleName(tr(n.name));
-        suite::setToolTip(n.label, tr(n.tip));
+    for (const NoteRow& row : noteRows) {
+        platform::Label* note = label(this, QString::fromLatin1(row.name), captionLeftTw, row.topTw, leftWidthTw,
+                                      row.heightTw);
+        note->setFont(errorFont);
+        note->setAccessibleName(tr(row.accessibleName));
+        suite::setToolTip(note, tr(row.tip));
+        ui.*row.label = note;
     }
 
     double top = firstRowTw;
@@ -165,17 +210,17 @@ void SightWindow::buildControls()
         ui.errors[std::size_t(row.field)] = label(this, errorName, errorLeftTw, top - 30, errorWidthTw, rowTw);
         top += rowTw;
     }
-    const double heightTop = firstRowTw + 3 * rowTw;
-    ui.sightHeightUnit = suite::makeControl<platform::ComboBox>(this, fieldLeftTw + 660, heightTop, 555, fieldHeightTw,
-                                                                QStringLiteral("sightHeightUnit"), 2);
-    ui.sightHeightUnit->addItems({QStringLiteral("m"), QStringLiteral("ft")});
-    ui.sightHeightUnit->setListIndex(0);
-    ui.sightLimb = suite::makeControl<platform::ComboBox>(this, fieldLeftTw, heightTop + rowTw, 1215, fieldHeightTw,
-                                                          QStringLiteral("sightLimb"), 2);
-    ui.sightLimb->addItems({QStringLiteral("Lower"), QStringLiteral("Upper"), QStringLiteral("Centre")});
-    ui.sightLimb->setListIndex(0);
-    suite::setToolTip(ui.sightHeightUnit, QStringLiteral("Unit of the height of eye: metres or feet"));
-    suite::setToolTip(ui.sightLimb, QString::fromLatin1(limbTip));
+    for (const ChoiceRow& row : choiceRows) {
+        auto* box = suite::makeControl<platform::ComboBox>(this, row.leftTw, firstRowTw + row.row * rowTw, row.widthTw,
+                                                           fieldHeightTw, QString::fromLatin1(row.name),
+                                                           platform::ComboStyle::DropdownList);
+        for (const char* item : row.items)
+            if (item)
+                box->addItem(QString::fromLatin1(item));
+        box->setListIndex(0);
+        suite::setToolTip(box, QString::fromLatin1(row.tip));
+        ui.*row.box = box;
+    }
     for (platform::Label* e : ui.errors) {
         e->setFont(errorFont);
         platform::setForeColor(e, errorColor);
@@ -195,15 +240,14 @@ void SightWindow::buildControls()
         top += height;
     }
 
-    ui.sightFill = suite::makeControl<platform::Button>(this, captionLeftTw, buttonsTopTw, 1935, 375,
-                                                        QStringLiteral("sightFill"), QStringLiteral("Show on Diagram"));
-    ui.sightCopyLop = suite::makeControl<platform::Button>(this, captionLeftTw + 2055, buttonsTopTw, 1215, 375,
-                                                           QStringLiteral("sightCopyLop"), QStringLiteral("Copy LOP"));
-    ui.sightPrint = suite::makeControl<platform::Button>(this, captionLeftTw + 3390, buttonsTopTw, 1095, 375,
-                                                         QStringLiteral("sightPrint"), QStringLiteral("Print"));
+    for (const ButtonRow& row : buttonRows) {
+        ui.*row.button = suite::makeControl<platform::Button>(this, row.leftTw, buttonsTopTw, row.widthTw, 375,
+                                                              QString::fromLatin1(row.name),
+                                                              QString::fromLatin1(row.caption));
+        if (row.tip)
+            suite::setToolTip(ui.*row.button, QString::fromLatin1(row.tip));
+    }
     suite::setToolTip(ui.sightAssumed, QStringLiteral("The diagram window's body, UT and assumed position"));
-    suite::setToolTip(ui.sightFill, QStringLiteral("Write the computed triangle into the diagram window"));
-    suite::setToolTip(ui.sightCopyLop, QStringLiteral("Copy the line of position for the plotting sheet"));
     suite::placeWindow(this, 1200, 2250, windowWidthTw, windowHeightTw, true);
 }
 

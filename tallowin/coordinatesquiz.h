@@ -39,6 +39,7 @@ struct CoordinatesQuizControls {
 };
 
 class CoordinatesQuiz : public QuizWindow {
+    Q_OBJECT
 public:
     CoordinatesQuiz(QuizProgram& program, QWidget* parent = nullptr);
 

@@ -40,6 +40,7 @@ struct HorizonsQuizControls {
 };
 
 class HorizonsQuiz : public QuizWindow {
+    Q_OBJECT
 public:
     HorizonsQuiz(QuizProgram& program, QWidget* parent = nullptr);
 

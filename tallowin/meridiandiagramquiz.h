@@ -39,6 +39,7 @@ struct MeridianDiagramQuizControls {
 constexpr int diagramPickCount = 12;
 
 class MeridianDiagramQuiz : public QuizWindow {
+    Q_OBJECT
 public:
     MeridianDiagramQuiz(QuizProgram& program, QWidget* parent = nullptr);
 

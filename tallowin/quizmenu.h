@@ -23,6 +23,7 @@ struct QuizMenuControls {
 };
 
 class QuizMenu : public QWidget {
+    Q_OBJECT
 public:
     // start: Designed for a screenshot, which must neither show nor change the kept zoom.
     explicit QuizMenu(QuizProgram& program, QWidget* parent = nullptr, suite::StartZoom start = suite::StartZoom::Kept);

@@ -26,6 +26,7 @@ namespace tallowin {
 class QuizProgram;
 
 class QuizWindow : public QDialog {
+    Q_OBJECT
 public:
     QuizWindow(QuizProgram& program, QWidget* parent);
 

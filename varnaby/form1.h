@@ -105,6 +105,7 @@ struct Form1Controls {
 };
 
 class Form1 : public QWidget {
+    Q_OBJECT
 public:
     // commandLine: the program's arguments; "TEST" in it, in any case, shows cTest.
     explicit Form1(const QString& commandLine = {}, QWidget* parent = nullptr);

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What a printed page is drawn from, read from the window's controls at the moment of
-// printing: the texts as they stand (the value block prints them unchanged) and the
-// numbers the figures take from them.
+// What a printed page is drawn from, taken from the window's inputs at the moment of
+// printing: the texts as they were entered (the value block prints them unchanged) and
+// the numbers the figures take from them.
 
 #include <QString>
 #include "sphere/meridianfigures.h"

@@ -17,7 +17,7 @@
 
 namespace {
 
-using orlinde::DisplayMode;
+using DisplayMode = orlinde::DisplayModeTexts;
 
 class DiagramTarget : public monkey::Target {
 public:
@@ -55,11 +55,11 @@ public:
             const platform::Label* label;
             QString expected;
         } labels[] = {
-            {ui.Label1, QString::fromLatin1(mode.label1)},
-            {ui.Label2, QString::fromLatin1(mode.label2)},
-            {ui.Label3, QString::fromLatin1(mode.label3)},
-            {ui.Label5, QString::fromLatin1(mode.label5)},
-            {ui.Label4, mode.showsDistance ? QStringLiteral("DLo") : lha ? QStringLiteral("LHA") : QStringLiteral("t")},
+            {ui.znLabel, QString::fromLatin1(mode.label1)},
+            {ui.hoLabel, QString::fromLatin1(mode.label2)},
+            {ui.decLabel, QString::fromLatin1(mode.label3)},
+            {ui.latLabel, QString::fromLatin1(mode.label5)},
+            {ui.tLabel, mode.showsDistance ? QStringLiteral("DLo") : lha ? QStringLiteral("LHA") : QStringLiteral("t")},
             {ui.distance, sphere::distanceCaption(ui.Ho->text())},
         };
         for (const auto& l : labels)

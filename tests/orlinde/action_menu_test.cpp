@@ -132,7 +132,7 @@ TEST(Form1ActionMenu, ARightClickOnALabelOpensItAndOnThePictureNot)
             delete menu;
         return opened;
     };
-    EXPECT_TRUE(menuAfterClickOn(w.ui().Label1));
+    EXPECT_TRUE(menuAfterClickOn(w.ui().znLabel));
     EXPECT_FALSE(menuAfterClickOn(w.ui().pic));
 }
 

@@ -30,16 +30,16 @@ void expectMode(const Window& w, const ModeRow& m)
     SCOPED_TRACE(m.caption);
     EXPECT_EQ(ui.display->caption().toStdString(), m.caption);
     EXPECT_EQ(w.form->windowTitle().toStdString(), m.title);
-    EXPECT_EQ(ui.Label1->caption().toStdString(), m.l1);
-    EXPECT_EQ(ui.Label2->caption().toStdString(), m.l2);
-    EXPECT_EQ(ui.Label3->caption().toStdString(), m.l3);
-    EXPECT_EQ(ui.Label4->caption().toStdString(), m.l4);
-    EXPECT_EQ(ui.Label5->caption().toStdString(), m.l5);
+    EXPECT_EQ(ui.znLabel->caption().toStdString(), m.l1);
+    EXPECT_EQ(ui.hoLabel->caption().toStdString(), m.l2);
+    EXPECT_EQ(ui.decLabel->caption().toStdString(), m.l3);
+    EXPECT_EQ(ui.tLabel->caption().toStdString(), m.l4);
+    EXPECT_EQ(ui.latLabel->caption().toStdString(), m.l5);
     EXPECT_EQ(!ui.distance->isHidden(), m.distance);
     // These keep their captions in every mode.
-    EXPECT_EQ(ui.Label6->caption(), QStringLiteral("Lon"));
-    EXPECT_EQ(ui.Label7->caption(), QStringLiteral("Body"));
-    EXPECT_EQ(ui.U->caption(), QStringLiteral("UT"));
+    EXPECT_EQ(ui.lonLabel->caption(), QStringLiteral("Lon"));
+    EXPECT_EQ(ui.bodyLabel->caption(), QStringLiteral("Body"));
+    EXPECT_EQ(ui.utLabel->caption(), QStringLiteral("UT"));
     EXPECT_EQ(ui.shaLabel->caption(), QStringLiteral("SHA"));
 }
 
@@ -86,15 +86,15 @@ TEST(Form1Display, Label4FollowsTheModeAndTheLhaBox)
     const char* expected[] = {"LHA", "DLo", "LHA"};
     for (const char* l4 : expected) {
         w.ui().display->press();
-        EXPECT_EQ(w.ui().Label4->caption().toStdString(), l4) << w.ui().display->caption().toStdString();
+        EXPECT_EQ(w.ui().tLabel->caption().toStdString(), l4) << w.ui().display->caption().toStdString();
     }
     // In the great-circle view the box changes the notation but not the label.
     w.ui().display->press();
     w.ui().display->press();
     w.ui().LHA->setValue(platform::CheckValue::Unchecked);
-    EXPECT_EQ(w.ui().Label4->caption(), QStringLiteral("DLo"));
+    EXPECT_EQ(w.ui().tLabel->caption(), QStringLiteral("DLo"));
     w.ui().display->press();
-    EXPECT_EQ(w.ui().Label4->caption(), QStringLiteral("t"));
+    EXPECT_EQ(w.ui().tLabel->caption(), QStringLiteral("t"));
 }
 
 } // namespace

@@ -14,14 +14,14 @@ TEST(Form1Lha, CheckingAndClearingConvertTheText)
 
     ui.LHA->setValue(platform::CheckValue::Checked);
     EXPECT_EQ(ui.t->text().toStdString(), "300");
-    EXPECT_EQ(ui.Label4->caption().toStdString(), "LHA");
+    EXPECT_EQ(ui.tLabel->caption().toStdString(), "LHA");
     EXPECT_EQ(ui.tscroll->value(), 300);
     EXPECT_FLOAT_EQ(w.f().westwardHourAngle(), 300.0f);
     EXPECT_EQ(w.image(), start) << "the same hour circle in the other notation";
 
     ui.LHA->setValue(platform::CheckValue::Unchecked);
     EXPECT_EQ(ui.t->text().toStdString(), "60E");
-    EXPECT_EQ(ui.Label4->caption().toStdString(), "t");
+    EXPECT_EQ(ui.tLabel->caption().toStdString(), "t");
     EXPECT_EQ(ui.tscroll->value(), 300);
     EXPECT_EQ(w.image(), start);
 

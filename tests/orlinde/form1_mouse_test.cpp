@@ -47,14 +47,14 @@ TEST(Form1Mouse, ReadOutTable)
         emit ui.pic->mouseDown(row.button, row.modifiers, p.x(), p.y());
         EXPECT_EQ(ui.lblTheta->caption().toStdString(), row.readout);
         EXPECT_FALSE(ui.lblTheta->isHidden());
-        EXPECT_FALSE(ui.Line1->isHidden());
-        EXPECT_EQ(ui.Line1->x1(), w.form->state().diagCenterX);
-        EXPECT_EQ(ui.Line1->y2(), p.y());
+        EXPECT_FALSE(ui.guideLine->isHidden());
+        EXPECT_EQ(ui.guideLine->x1(), w.form->state().diagCenterX);
+        EXPECT_EQ(ui.guideLine->y2(), p.y());
         EXPECT_EQ(ui.Z->text().toStdString(), row.z);
         EXPECT_EQ(ui.t->text().toStdString(), row.t);
         emit ui.pic->mouseUp(row.button, row.modifiers, p.x(), p.y());
         EXPECT_TRUE(ui.lblTheta->isHidden());
-        EXPECT_TRUE(ui.Line1->isHidden());
+        EXPECT_TRUE(ui.guideLine->isHidden());
         EXPECT_EQ(ui.pic->pointer(), platform::PictureBox::Pointer::Crosshair);
     }
 }

@@ -53,7 +53,7 @@ TEST(Form1Print, ThreeCopiesMakeThreeOnePageDocuments)
 {
     PrintWindow w(3);
     const QImage screen = w.image();
-    w.ui().Command4->press();
+    w.ui().printButton->press();
     EXPECT_EQ(w.output->asked, 1);
     ASSERT_EQ(w.page().documentsEnded(), 3);
     EXPECT_EQ(w.f().state().printCopies, 3);
@@ -68,7 +68,7 @@ TEST(Form1Print, CancelPrintsNothing)
 {
     PrintWindow w(std::nullopt);
     const QImage screen = w.image();
-    w.ui().Command4->press();
+    w.ui().printButton->press();
     EXPECT_EQ(w.output->asked, 1);
     EXPECT_EQ(w.page().documentsEnded(), 0);
     EXPECT_FALSE(w.page().documentOpen());
@@ -79,7 +79,7 @@ TEST(Form1Print, CancelPrintsNothing)
 TEST(Form1Print, BothCirclesWhereThePageLaysThemOut)
 {
     PrintWindow w;
-    w.ui().Command4->press();
+    w.ui().printButton->press();
     ASSERT_EQ(w.page().documentsEnded(), 1);
     const auto circles = w.ofKind(PrimitiveKind::Circle);
     ASSERT_EQ(circles.size(), 2u);
@@ -172,7 +172,7 @@ TEST(Form1Print, ValueBlockAtNinePointOneInchesPerMode)
         w.ui().body->setText(QString::fromLatin1(row.body));
         if (row.lha)
             w.ui().LHA->setValue(platform::CheckValue::Checked);
-        w.ui().Command4->press();
+        w.ui().printButton->press();
         ASSERT_EQ(w.page().documentsEnded(), 1);
         EXPECT_EQ(blockOf(w), row.lines);
         EXPECT_EQ(w.ofKind(PrimitiveKind::Circle).size(), std::size_t(row.circles));
@@ -184,7 +184,7 @@ TEST(Form1Print, BothHideBoxesLeaveTheFrameAndTheTimeDiagram)
     PrintWindow w;
     w.ui().hideHorizon->setValue(platform::CheckValue::Checked);
     w.ui().hideEquator->setValue(platform::CheckValue::Checked);
-    w.ui().Command4->press();
+    w.ui().printButton->press();
     std::vector<std::string> texts;
     for (const PagePrimitive& t : w.ofKind(PrimitiveKind::Text))
         if (t.points[0].y() < 9.0)
@@ -198,8 +198,8 @@ TEST(Form1Print, BlankFormTwiceGivesTwoSheets)
     PrintWindow w(std::nullopt);   // no dialog is asked
     w.ui().display->press();
     w.ui().display->press();       // the sheet is the same in the great-circle mode
-    w.ui().Command6->press();
-    w.ui().Command6->press();
+    w.ui().formButton->press();
+    w.ui().formButton->press();
     EXPECT_EQ(w.output->asked, 0);
     ASSERT_EQ(w.page().documentsEnded(), 2);
     for (int doc = 0; doc < 2; ++doc) {
@@ -338,7 +338,7 @@ TEST(Form1Print, AFailingPrinterIsReportedOnceAndStopsTheJob)
                 box->button(QMessageBox::Ok)->click();
             }
         });
-        (row.blankForm ? w.ui().Command6 : w.ui().Command4)->press();
+        (row.blankForm ? w.ui().formButton : w.ui().printButton)->press();
         EXPECT_TRUE(answer.answered());
         EXPECT_EQ(messages, 1);
         EXPECT_EQ(text.toStdString(), row.message);
@@ -392,7 +392,7 @@ TEST(Form1Print, ADocumentToAFileThatCouldNotBeMadeWholeKeepsTheOldFile)
                 testsupport::printToPdf(file)(d);
                 answerMessage();
             });
-            w.ui().Command4->press();
+            w.ui().printButton->press();
             EXPECT_TRUE(dialog.answered());
         };
         // The blank form prints where the last dialog said: a diagram printed first.
@@ -408,7 +408,7 @@ TEST(Form1Print, ADocumentToAFileThatCouldNotBeMadeWholeKeepsTheOldFile)
         const platform::ScopedSpoolFault full(400);
         if (blankForm) {
             answerMessage();
-            w.ui().Command6->press();
+            w.ui().formButton->press();
         } else {
             printDiagram();
         }

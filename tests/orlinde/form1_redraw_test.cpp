@@ -2,6 +2,7 @@
 // The diagram's redraws on screen: nothing is painted while a redraw draws, what it
 // changed is asked for once when the event loop comes back, and an SVG export leaves
 // the screen alone.
+#include <functional>
 #include <vector>
 #include <gtest/gtest.h>
 #include <QCoreApplication>
@@ -77,4 +78,39 @@ TEST(Form1Redraw, AnSvgExportLeavesTheScreenAlone)
     w.settle();
     EXPECT_TRUE(w.asked.empty()) << "nothing was drawn on the screen's surface";
     EXPECT_EQ(w.image(), before);
+}
+
+TEST(Form1Redraw, EachEditIsDrawnThroughOnePostedUpdate)
+{
+    const struct {
+        const char* name;
+        std::function<void(Window&)> edit;
+    } rows[] = {
+        {"typed latitude", [](Window& w) { w.ui().Lat->setText(QStringLiteral("39N")); }},
+        {"latitude bar", [](Window& w) { w.ui().latScroll->setValue(60); }},
+        {"altitude bar", [](Window& w) { w.ui().HScroll->setValue(60); }},
+        {"check box", [](Window& w) { w.ui().hideHorizon->setValue(platform::CheckValue::Checked); }},
+        {"body list", [](Window& w) { w.ui().body->setListIndex(3); }},
+        {"display button", [](Window& w) { w.ui().display->press(); }},
+        {"mouse with Shift", [](Window& w) {
+             const auto& st = w.f().state();
+             w.f().picMouseMove(Qt::NoButton, Qt::ShiftModifier, st.diagCenterX - 500, st.diagCenterY - 500);
+         }},
+        {"the inputs set elsewhere", [](Window& w) {
+             w.f().inputs().setText(orlinde::InputText::Dec, QStringLiteral("30N"));
+         }},
+    };
+    for (const auto& row : rows) {
+        ShownWindow w;
+        w.spy.paints = 0;
+        w.asked.clear();
+        const int before = w.f().redrawCount();
+        row.edit(w);
+        EXPECT_GT(w.f().redrawCount(), before) << row.name;
+        EXPECT_EQ(w.spy.paints, 0) << row.name << ": the box is not repainted within the edit";
+        EXPECT_TRUE(w.asked.empty()) << row.name;
+        w.settle();
+        EXPECT_EQ(w.asked.size(), 1u) << row.name << ": one update asked for the whole edit";
+        EXPECT_GE(w.spy.paints, 1) << row.name;
+    }
 }

@@ -39,7 +39,7 @@ TEST(Form1Startup, FieldsAndBars)
     EXPECT_EQ(ui.distance->caption(), QStringLiteral("Dist: 4200 nm"));
     EXPECT_TRUE(ui.distance->isHidden());
     EXPECT_EQ(ui.display->caption(), QStringLiteral("Meridian"));
-    EXPECT_EQ(ui.Label4->caption(), QStringLiteral("t"));
+    EXPECT_EQ(ui.tLabel->caption(), QStringLiteral("t"));
 
     const orlinde::Form1State& st = w.f().state();
     EXPECT_FLOAT_EQ(st.diagCenterX, 2227.5f);
@@ -187,14 +187,14 @@ TEST(Form1Startup, ControlsAtTheirDesignedPlaces)
     }
     EXPECT_TRUE(ui.lblTheta->isHidden());
     EXPECT_TRUE(ui.lblTheta->isTransparent());
-    EXPECT_TRUE(ui.Line1->isHidden());
-    EXPECT_EQ(ui.Line1->borderStyle(), 3);
-    EXPECT_EQ(ui.Line1->borderColor(), platform::rgb(255, 0, 0));
+    EXPECT_TRUE(ui.guideLine->isHidden());
+    EXPECT_EQ(ui.guideLine->borderStyle(), 3);
+    EXPECT_EQ(ui.guideLine->borderColor(), platform::rgb(255, 0, 0));
     // The guide line starts at the diagram's centre from start-up on, not at (615, 3030).
-    EXPECT_DOUBLE_EQ(ui.Line1->x1(), w.f().state().diagCenterX);
-    EXPECT_DOUBLE_EQ(ui.Line1->y1(), w.f().state().diagCenterY);
-    EXPECT_DOUBLE_EQ(ui.Line1->x2(), 2295);
-    EXPECT_DOUBLE_EQ(ui.Line1->y2(), 3030);
+    EXPECT_DOUBLE_EQ(ui.guideLine->x1(), w.f().state().diagCenterX);
+    EXPECT_DOUBLE_EQ(ui.guideLine->y1(), w.f().state().diagCenterY);
+    EXPECT_DOUBLE_EQ(ui.guideLine->x2(), 2295);
+    EXPECT_DOUBLE_EQ(ui.guideLine->y2(), 3030);
     EXPECT_TRUE(ui.pic->autoRedraw());
     EXPECT_EQ(ui.pic->backColor(), platform::rgb(192, 255, 255));
     EXPECT_EQ(ui.pic->surface().fillStyle(), platform::FillStyle::Solid);
@@ -202,7 +202,7 @@ TEST(Form1Startup, ControlsAtTheirDesignedPlaces)
     EXPECT_EQ(ui.display->font().pointSizeF(), 12.0);
     EXPECT_TRUE(ui.display->font().bold());
     EXPECT_TRUE(w.f().font().bold());
-    for (auto* label : {ui.Label1, ui.Label2, ui.Label3, ui.Label4})
+    for (auto* label : {ui.znLabel, ui.hoLabel, ui.decLabel, ui.tLabel})
         EXPECT_TRUE(label->isTransparent()) << label->objectName().toStdString();
 }
 
@@ -211,7 +211,7 @@ TEST(Form1Startup, QuitRunsTheQuitAction)
     Window w;
     int quits = 0;
     w.f().hooks().quit = [&quits] { ++quits; };
-    w.ui().Command5->press();
+    w.ui().quitButton->press();
     EXPECT_EQ(quits, 1);
 }
 

@@ -56,7 +56,7 @@ struct ControlCase {
 };
 
 const ControlCase controlCases[] = {
-    {"Lat", {480, 1440, 1215, 285}, 8.25},        // in Frame3D3
+    {"Lat", {480, 1440, 1215, 285}, 8.25},        // in positionFrame
     {"display", {375, 4710, 4215, 375}, 12},      // its own font
     {"Frame3D1", {4800, 2280, 2310, 2415}, 8.25},
     {"lblTheta", {30, 15, 1920, 330}, 9.75},      // in pic
@@ -266,8 +266,8 @@ TEST(Form1Zoom, TheMouseReadsTheSameAnglesAtEveryZoom)
             EXPECT_EQ(readout, readAt100) << step;
             EXPECT_EQ(QStringLiteral("Zn=") + w.ui().Z->text(), readout) << step;
             // The guide line from the centre to the point, in the box's twips.
-            EXPECT_EQ(w.ui().Line1->x1(), 2227.5);
-            EXPECT_EQ(w.ui().Line1->x2(), p.px * 15.0);
+            EXPECT_EQ(w.ui().guideLine->x1(), 2227.5);
+            EXPECT_EQ(w.ui().guideLine->x2(), p.px * 15.0);
             // The read-out label where it was designed, at the zoom.
             EXPECT_NEAR(w.ui().lblTheta->x(), 30 / 15.0 * z, 1.0);
             EXPECT_NEAR(w.ui().lblTheta->width(), 1920 / 15.0 * z, 1.0);
@@ -281,7 +281,7 @@ TEST(Form1Zoom, TheMouseReadsTheSameAnglesAtEveryZoom)
             if (step == 100)
                 hourAngleAt100 = hourAngle;
             EXPECT_EQ(hourAngle, hourAngleAt100) << step;
-            EXPECT_EQ(w.ui().Line1->y2(), (297 - p.py) * 15.0) << step;
+            EXPECT_EQ(w.ui().guideLine->y2(), (297 - p.py) * 15.0) << step;
             QTest::mouseRelease(w.ui().pic, Qt::LeftButton, Qt::ControlModifier, mirror);
             w.form->hide();
         }

@@ -27,7 +27,7 @@ TEST(OrlindeToolTips, ButtonsWithAKeyNameIt)
         const QWidget* control;
         const char* key;
     } rows[] = {
-        {b.ui().Command4, "(Ctrl+P)"},
+        {b.ui().printButton, "(Ctrl+P)"},
         {b.ui().display, "(Ctrl+D)"},
         {b.ui().sightButton, "(Ctrl+R)"},
         {b.s().sightPrint, "(Ctrl+P)"},
@@ -36,7 +36,7 @@ TEST(OrlindeToolTips, ButtonsWithAKeyNameIt)
         EXPECT_TRUE(row.control->toolTip().endsWith(QLatin1String(row.key)))
             << row.control->objectName().toStdString() << ": " << row.control->toolTip().toStdString();
     // A button without a key says only what it does.
-    EXPECT_FALSE(b.ui().Command5->toolTip().contains(QLatin1Char('(')));
+    EXPECT_FALSE(b.ui().quitButton->toolTip().contains(QLatin1Char('(')));
 }
 
 } // namespace

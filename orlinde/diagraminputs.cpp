@@ -1,0 +1,118 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "orlinde/diagraminputs.h"
+
+#include "sphere/angletext.h"
+#include "sphere/bodynames.h"
+#include "sphere/geometry.h"
+#include "sphere/timetext.h"
+
+namespace orlinde {
+
+DiagramInputs::DiagramInputs(QObject* parent)
+    : QObject(parent)
+{
+    readNumbers();
+}
+
+DiagramInputs::Edit::Edit(DiagramInputs& inputs)
+    : in_(inputs)
+{
+    ++in_.editDepth_;
+}
+
+DiagramInputs::Edit::~Edit()
+{
+    if (--in_.editDepth_ == 0)
+        in_.flush();
+}
+
+bool DiagramInputs::setText(InputText field, const QString& text)
+{
+    QString& kept = texts_[std::size_t(field)];
+    if (kept == text)
+        return false;
+    kept = text;
+    readNumbers();
+    changedField();
+    return true;
+}
+
+bool DiagramInputs::setChecked(InputCheck box, bool on)
+{
+    bool& kept = checks_[std::size_t(box)];
+    if (kept == on)
+        return false;
+    kept = on;
+    changedField();
+    return true;
+}
+
+bool DiagramInputs::setLhaMode(bool on)
+{
+    if (lhaMode_ == on)
+        return false;
+    lhaMode_ = on;
+    readNumbers();
+    changedField();
+    return true;
+}
+
+bool DiagramInputs::setDisplayMode(DisplayMode mode)
+{
+    if (mode_ == mode)
+        return false;
+    mode_ = mode;
+    changedField();
+    return true;
+}
+
+sphere::MeridianOptions DiagramInputs::meridianOptions() const
+{
+    sphere::MeridianOptions o;
+    o.hideHorizon = checked(InputCheck::HideHorizon);
+    o.ellipseMethod = checked(InputCheck::Ellipse);
+    o.verticalConstruct = checked(InputCheck::VerticalConstruct);
+    o.hourConstruct = checked(InputCheck::HourConstruct);
+    return o;
+}
+
+void DiagramInputs::changedField()
+{
+    pending_ = true;
+    if (editDepth_ == 0)
+        flush();
+}
+
+void DiagramInputs::flush()
+{
+    if (!pending_)
+        return;
+    pending_ = false;
+    emit changed();
+}
+
+void DiagramInputs::readNumbers()
+{
+    latitude_ = sphere::signedLatitude(text(InputText::Lat));
+    declination_ = sphere::signedLatitude(text(InputText::Dec));
+    azimuth_ = sphere::angleValue(text(InputText::Z));
+    altitude_ = sphere::angleValue(text(InputText::Ho));
+    const QString& t = text(InputText::T);
+    westHourAngle_ = sphere::toFloatAngle(sphere::westwardHourAngle(t, lhaMode_));
+    time_.lonE = sphere::eastLongitude(text(InputText::Lon));
+    // West positive in either state of the LHA box, so an LHA of 300 is the hand of 060E.
+    time_.tW = sphere::westMeridianAngle(t, lhaMode_);
+    time_.body = text(InputText::Body);
+    time_.sha = sphere::angleValue(text(InputText::Sha));
+    time_.utHours = sphere::utHours(text(InputText::Ut));
+    star_ = sphere::isStar(time_.body);
+}
+
+QString tLabelCaption(const DiagramInputs& inputs)
+{
+    if (inputs.displayMode() == DisplayMode::GreatCircle)
+        return QStringLiteral("DLo");
+    return inputs.lhaMode() ? QStringLiteral("LHA") : QStringLiteral("t");
+}
+
+} // namespace orlinde
