@@ -44,26 +44,29 @@ std::optional<std::array<std::size_t, 3>> bestThree(std::span<const FixCandidate
         const auto& m = candidates[i].magnitude;
         return m && std::isfinite(*m) ? *m : std::numeric_limits<double>::infinity();
     };
-    std::vector<Set> sets;
+    // Every set of three, in order: the widest spread first, then the choice among those near it.
+    const auto eachSet = [&](auto&& visit) {
+        for (std::size_t a = 0; a < qualified.size(); ++a)
+            for (std::size_t b = a + 1; b < qualified.size(); ++b)
+                for (std::size_t c = b + 1; c < qualified.size(); ++c) {
+                    Set s;
+                    s.members = {qualified[a], qualified[b], qualified[c]};
+                    s.spread = azimuthSpread(candidates[s.members[0]].znDegrees, candidates[s.members[1]].znDegrees,
+                                             candidates[s.members[2]].znDegrees);
+                    s.faintest =
+                        std::max({magnitude(s.members[0]), magnitude(s.members[1]), magnitude(s.members[2])});
+                    visit(s);
+                }
+    };
     double widest = -1.0;
-    for (std::size_t a = 0; a < qualified.size(); ++a)
-        for (std::size_t b = a + 1; b < qualified.size(); ++b)
-            for (std::size_t c = b + 1; c < qualified.size(); ++c) {
-                Set s;
-                s.members = {qualified[a], qualified[b], qualified[c]};
-                s.spread = azimuthSpread(candidates[s.members[0]].znDegrees, candidates[s.members[1]].znDegrees,
-                                         candidates[s.members[2]].znDegrees);
-                s.faintest = std::max({magnitude(s.members[0]), magnitude(s.members[1]), magnitude(s.members[2])});
-                widest = std::max(widest, s.spread);
-                sets.push_back(s);
-            }
-    const Set* best = nullptr;
-    for (const Set& s : sets) {
+    eachSet([&](const Set& s) { widest = std::max(widest, s.spread); });
+    std::optional<Set> best;
+    eachSet([&](const Set& s) {
         if (s.spread < widest - fixSpreadToleranceDegrees)
-            continue;
+            return;
         if (!best || s.faintest < best->faintest || (s.faintest == best->faintest && s.spread > best->spread))
-            best = &s;
-    }
+            best = s;
+    });
     return best->members;
 }
 
