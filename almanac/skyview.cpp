@@ -3,6 +3,7 @@
 
 #include "almanac/bestthree.h"
 #include "almanac/ephemeris.h"
+#include "almanac/ephemerisframe.h"
 #include "almanac/magnitude.h"
 #include "almanac/reduction.h"
 
@@ -19,6 +20,12 @@ Outcome<SkyView> skyView(double latitudeDegrees, double longitudeEastDegrees, co
         return Result::refused("the latitude lies beyond 90°");
     if (!std::isfinite(longitudeEastDegrees) || std::fabs(longitudeEastDegrees) > 180.0)
         return Result::refused("the longitude lies beyond 180°");
+    // The Sun's almanac refuses an instant the almanac does not cover; the rest share
+    // one frame of the instant.
+    const Outcome<AlmanacEntry> sun = almanacEntry(Body{BodyKind::Sun, -1}, instant, catalogue);
+    if (!sun)
+        return Result::refused(sun.error);
+    const SkyFrame frame = skyFrameAt(instant);
     SkyView view;
     for (const bodies::BodyRow& row : bodies::bodyTable()) {
         if (row.kind == BodyKind::Aries)
@@ -29,11 +36,9 @@ Outcome<SkyView> skyView(double latitudeDegrees, double longitudeEastDegrees, co
             if (body.star < 0)
                 return Result::refused("the star catalogue lacks " + std::string(row.boxName));
         }
-        const Outcome<AlmanacEntry> entry = almanacEntry(body, instant, catalogue);
-        if (!entry)
-            return Result::refused(entry.error);
+        const AlmanacEntry entry = row.kind == BodyKind::Sun ? *sun : almanacEntryInFrame(body, frame, catalogue);
         const Outcome<Reduction> r =
-            reduce(latitudeDegrees, entry->decDegrees, localHourAngle(entry->ghaDegrees, longitudeEastDegrees));
+            reduce(latitudeDegrees, entry.decDegrees, localHourAngle(entry.ghaDegrees, longitudeEastDegrees));
         if (!r)
             return Result::refused(r.error);
         if (r->hcDegrees < listedLowestHcDegrees)
