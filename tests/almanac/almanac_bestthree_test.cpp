@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The best three bodies for a fix, on hand-made skies: the widest spread of azimuth
 // taken round the circle, the altitude band, the Sun and Moon left out, the tie of
-// spreads within 1° settled by the faintest member, and too few to choose from.
+// spreads within 1° settled by the faintest member, and too few to choose from; and the
+// lines --stars prints of a hand-made sky.
 #include "almanac/bestthree.h"
+#include "almanac/skyviewlines.h"
 
 #include <gtest/gtest.h>
 
@@ -62,6 +64,28 @@ TEST(BestThree, SpreadIsTheSmallestDifferenceRoundTheCircle)
     };
     for (const auto& row : rows)
         EXPECT_NEAR(azimuthSpread(row.a, row.b, row.c), row.spread, 1e-9) << row.a << " " << row.b << " " << row.c;
+}
+
+} // namespace
+
+namespace {
+
+TEST(SkyViewLines, PrintsTheBodiesAndTheThreeAsTabSeparatedLines)
+{
+    using namespace almanac;
+    SkyView view;
+    view.bodies = {
+        {Body{BodyKind::Star, 0}, "Kochab", 34 + 12.5 / 60, 12.34, 2.08},
+        {Body{BodyKind::Moon, -1}, "Moon", 5.0, 100.0, std::nullopt},
+        {Body{BodyKind::Jupiter, -1}, "Jupiter", 44.9, 124.44, -2.45},
+        {Body{BodyKind::Star, 1}, "Vega", 60.0, 300.05, 0.03},
+    };
+    const std::vector<std::string> none = {"Body\tHc\tZn\tMag",         "Kochab\t34 12.5\t12.3\t2.1",
+                                           "Moon\t5 00.0\t100.0\t",      "Jupiter\t44 54.0\t124.4\t-2.5",
+                                           "Vega\t60 00.0\t300.1\t0.0",  "Best three\tnone"};
+    EXPECT_EQ(skyViewLines(view), none);
+    view.bestThree = std::array<std::size_t, 3>{0, 2, 3};
+    EXPECT_EQ(skyViewLines(view).back(), "Best three\tKochab, Jupiter, Vega");
 }
 
 } // namespace
