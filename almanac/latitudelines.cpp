@@ -5,7 +5,7 @@
 #include "almanac/angleinput.h"
 #include "almanac/dayeventlines.h"
 #include "almanac/sightlines.h"
-#include "almanac/textcase.h"
+#include "bodies/textcase.h"
 
 namespace almanac {
 
@@ -28,7 +28,7 @@ std::string correctionWithoutHs(const CorrectionOptionTexts& c)
 
 Outcome<MeridianBearing> parseBearing(const std::string& text)
 {
-    const std::string t = trimmed(text);
+    const std::string t = bodies::trimmed(text);
     if (t == "N" || t == "n")
         return Outcome<MeridianBearing>::ok(MeridianBearing::North);
     if (t == "S" || t == "s")

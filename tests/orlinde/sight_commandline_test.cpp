@@ -7,23 +7,12 @@
 #include <gtest/gtest.h>
 #include <QTextStream>
 #include "orlinde/commandline.h"
+#include "commandline_fixture.h"
 
 namespace {
 
-struct Ran {
-    orlinde::CommandLineOutcome outcome;
-    QString out, err;
-};
-
-Ran parse(QStringList args)
-{
-    args.prepend(QStringLiteral("orlinde"));
-    Ran r;
-    QTextStream out(&r.out), err(&r.err);
-    orlinde::CommandLine commandLine;
-    r.outcome = commandLine.parse(args, out, err);
-    return r;
-}
+using orlindetest::parse;
+using orlindetest::Ran;
 
 QString lines(std::initializer_list<const char*> ls)
 {

@@ -9,23 +9,12 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include "orlinde/commandline.h"
+#include "commandline_fixture.h"
 
 namespace {
 
-struct Ran {
-    orlinde::CommandLineOutcome outcome;
-    QString out, err;
-};
-
-Ran parse(QStringList args)
-{
-    args.prepend(QStringLiteral("orlinde"));
-    Ran r;
-    QTextStream out(&r.out), err(&r.err);
-    orlinde::CommandLine commandLine;
-    r.outcome = commandLine.parse(args, out, err);
-    return r;
-}
+using orlindetest::parse;
+using orlindetest::Ran;
 
 // The value after "<label> " among --reduce's lines.
 QString reduced(const QStringList& lines, const QString& label)
