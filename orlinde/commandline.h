@@ -8,6 +8,8 @@
 //   orlinde --almanac ... | --reduce ...     (orlinde/sightcommandline.h)
 //   orlinde --tables ...                     (orlinde/tablescommandline.h)
 //   orlinde --events ...                     (orlinde/eventscommandline.h)
+//   orlinde --stars ...                      (orlinde/starscommandline.h)
+//   orlinde --noon ... | --polaris ...       (orlinde/latitudecommandline.h)
 //
 // The mode is set first, then the values go into the window's fields as if typed; a
 // value beyond what its field's scroll bar holds is refused. With --export the file is
@@ -17,8 +19,10 @@
 
 #include <QStringList>
 #include "orlinde/eventscommandline.h"
+#include "orlinde/latitudecommandline.h"
 #include "orlinde/sightcommandline.h"
 #include "orlinde/tablescommandline.h"
+#include "orlinde/starscommandline.h"
 #include "suite/commandline.h"
 
 class QTextStream;
@@ -53,6 +57,8 @@ private:
     SightCommandLine sight_{suite_};
     TablesCommandLine tables_{suite_};
     EventsCommandLine events_{suite_};
+    StarsCommandLine stars_{suite_};
+    LatitudeCommandLine latitude_{suite_};
     int modeIndex_ = -1;
 };
 
