@@ -97,6 +97,21 @@ std::string formatMinutes(double minutes)
     return roundTenths(minutes, t) ? tenthsText(t, false) : "?";
 }
 
+std::optional<long long> roundedTenths(double value)
+{
+    long long t = 0;
+    return roundTenths(value, t) ? std::optional<long long>(t) : std::nullopt;
+}
+
+std::string formatDegreesMinutesTenths(long long tenthsOfMinute)
+{
+    return degreesMinutesFromTenths(tenthsOfMinute, true);
+}
+
+std::string formatMinutesTenths(long long tenths) { return tenthsText(tenths, false); }
+
+std::string formatCorrectionTenths(long long tenths) { return tenthsText(tenths, true); }
+
 std::string formatIntercept(double miles)
 {
     long long t = 0;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace almanac {
@@ -22,6 +23,15 @@ std::string formatAzimuth(double degrees);
 std::string formatCorrection(double minutes);
 // "16.3": unsigned minutes, for SD and HP.
 std::string formatMinutes(double minutes);
+// A figure in tenths as every form here rounds it (halves away from zero); nothing for a
+// figure that is not a finite number or is beyond any the almanac prints.
+std::optional<long long> roundedTenths(double value);
+
+// Figures already in whole tenths of an arc-minute, as the tables work them exactly:
+// "9 35.0" (formatDegreesMinutes's form), "4.0" (unsigned) and "+28.7" (signed, zero "+0.0").
+std::string formatDegreesMinutesTenths(long long tenthsOfMinute);
+std::string formatMinutesTenths(long long tenths);
+std::string formatCorrectionTenths(long long tenths);
 // "0.8 T", "1.2 A": miles; toward when the rounded figure is ≥ 0, so zero is "0.0 T".
 std::string formatIntercept(double miles);
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "almanac/angleinput.h"
 
-#include "almanac/textcase.h"
+#include "bodies/textcase.h"
 
 #include <charconv>
 #include <cmath>
@@ -44,22 +44,22 @@ constexpr std::string_view minuteMarks[] = {"\xE2\x80\xB2", "'"};
 // Degrees and minutes, or decimal degrees, unsigned; with or without the almanac's marks.
 bool readAngle(const std::string& text, double& degrees)
 {
-    std::string t = trimmed(text);
+    std::string t = bodies::trimmed(text);
     bool minuteMark = false;
     for (const std::string_view mark : minuteMarks) {
         if (t.size() > mark.size() && t.compare(t.size() - mark.size(), mark.size(), mark) == 0) {
-            t = trimmed(t.substr(0, t.size() - mark.size()));
+            t = bodies::trimmed(t.substr(0, t.size() - mark.size()));
             minuteMark = true;
             break;
         }
     }
     std::string degPart, minPart;
     if (const std::size_t sign = t.find(degreeSign); sign != std::string::npos) {
-        degPart = trimmed(t.substr(0, sign));
-        minPart = trimmed(t.substr(sign + degreeSign.size()));
+        degPart = bodies::trimmed(t.substr(0, sign));
+        minPart = bodies::trimmed(t.substr(sign + degreeSign.size()));
     } else if (const std::size_t blank = t.find(' '); blank != std::string::npos) {
         degPart = t.substr(0, blank);
-        minPart = trimmed(t.substr(blank + 1));
+        minPart = bodies::trimmed(t.substr(blank + 1));
     } else {
         degPart = t;
     }
@@ -80,7 +80,7 @@ bool readAngle(const std::string& text, double& degrees)
 char hemisphereLetter(const std::string& t, char pos, char neg, std::string& angle)
 {
     const auto isLetter = [&](char c) {
-        const char l = lowerAscii(std::string(1, c))[0];
+        const char l = bodies::lowerAscii(std::string(1, c))[0];
         return l == pos || l == neg ? l : '\0';
     };
     if (t.empty())
@@ -95,7 +95,7 @@ char hemisphereLetter(const std::string& t, char pos, char neg, std::string& ang
 Outcome<double> parseHemisphere(const std::string& text, const std::string& what, char positive, char negative,
                                 double limit)
 {
-    const std::string t = trimmed(text);
+    const std::string t = bodies::trimmed(text);
     const char pos = static_cast<char>(positive - 'A' + 'a'), neg = static_cast<char>(negative - 'A' + 'a');
     std::string angle;
     const char letter = hemisphereLetter(t, pos, neg, angle);
@@ -114,7 +114,7 @@ Outcome<double> parseNumberInRange(const std::string& text, const std::string& w
                                    const std::string& unit)
 {
     double v = 0.0;
-    if (!readDecimal(trimmed(text), true, v))
+    if (!readDecimal(bodies::trimmed(text), true, v))
         return Outcome<double>::refused(quoted(what, text) + " is not a number");
     if (!range.contains(v))
         return Outcome<double>::refused(quoted(what, text) + " lies outside " + std::to_string(static_cast<int>(range.low))
@@ -157,7 +157,7 @@ Outcome<double> parseSignedMinutes(const std::string& text, const std::string& w
 
 Outcome<double> parseHeightOfEye(const std::string& text)
 {
-    const std::string t = lowerAscii(trimmed(text));
+    const std::string t = bodies::lowerAscii(bodies::trimmed(text));
     struct Unit {
         const char* suffix;
         double metres;
@@ -168,7 +168,7 @@ Outcome<double> parseHeightOfEye(const std::string& text)
         if (t.size() <= suffix.size() || t.compare(t.size() - suffix.size(), suffix.size(), suffix) != 0)
             continue;
         double v = 0.0;
-        if (!readDecimal(trimmed(t.substr(0, t.size() - suffix.size())), false, v))
+        if (!readDecimal(bodies::trimmed(t.substr(0, t.size() - suffix.size())), false, v))
             break;
         const double metres = v * u.metres;
         if (!heightOfEyeRangeMetres.contains(metres))
@@ -187,7 +187,7 @@ Outcome<Limb> parseLimb(const std::string& text)
     };
     const Word words[] = {{"lower", Limb::Lower}, {"upper", Limb::Upper}, {"centre", Limb::Centre}, {"center", Limb::Centre}};
     for (const Word& w : words) {
-        if (equalIgnoringCase(trimmed(text), w.word))
+        if (bodies::equalIgnoringCase(bodies::trimmed(text), w.word))
             return Outcome<Limb>::ok(w.limb);
     }
     return Outcome<Limb>::refused(quoted("limb", text) + " is not lower, upper or centre");

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "almanac/body.h"
 
-#include "almanac/textcase.h"
+#include "bodies/textcase.h"
 
 namespace almanac {
 
@@ -15,7 +15,7 @@ Outcome<Body> findBody(const std::string& name, const StarCatalogue& catalogue, 
         return Outcome<Body>::ok(Body{row->kind, -1});
     }
     // The catalogue lists its stars under their box names.
-    const std::string starName = row ? std::string(row->boxName) : trimmed(name);
+    const std::string starName = row ? std::string(row->boxName) : bodies::trimmed(name);
     if (const int star = catalogue.find(starName); star >= 0)
         return Outcome<Body>::ok(Body{BodyKind::Star, star});
     return unknown();

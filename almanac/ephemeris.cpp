@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "almanac/ephemeris.h"
 
+#include "almanac/ephemerisframe.h"
+
 #include "almanac/evaluationcount.h"
 #include "almanac/skyframe.h"
 #include "almanac/solarsystem.h"
@@ -52,16 +54,21 @@ Outcome<AlmanacEntry> almanacEntry(const Body& body, const Instant& instant, con
     if (!std::isfinite(instant.utSeconds) || instant.utSeconds < 0.0 || instant.utSeconds >= 86400.0)
         return refuse("the UT lies outside 0:00:00 to 23:59:59");
     const bodies::Theory theory = bodyTheory(body.kind);
-    const bool star = theory == bodies::Theory::StarCatalogue;
-    if (star && (body.star < 0 || static_cast<std::size_t>(body.star) >= catalogue.stars.size()))
+    if (theory == bodies::Theory::StarCatalogue
+        && (body.star < 0 || static_cast<std::size_t>(body.star) >= catalogue.stars.size()))
         return refuse("the star is not in the star catalogue");
+    return Outcome<AlmanacEntry>::ok(almanacEntryInFrame(body, skyFrameAt(instant), catalogue));
+}
 
-    const SkyFrame f = skyFrameAt(instant);
+AlmanacEntry almanacEntryInFrame(const Body& body, const SkyFrame& f, const StarCatalogue& catalogue)
+{
+    const bodies::Theory theory = bodyTheory(body.kind);
+    const bool star = theory == bodies::Theory::StarCatalogue;
     AlmanacEntry e;
     e.ghaAriesDegrees = f.gast * radToDeg;
     if (theory == bodies::Theory::SiderealTime) {
         e.ghaDegrees = e.ghaAriesDegrees;
-        return Outcome<AlmanacEntry>::ok(e);
+        return e;
     }
     double ra = 0.0, dec = 0.0;
     if (star) {
@@ -77,7 +84,7 @@ Outcome<AlmanacEntry> almanacEntry(const Body& body, const Instant& instant, con
         e.sdMinutes = arcMinutesSubtended(row->radiusKm, e.distanceKm);
     if (hasHorizontalParallax(body.kind))
         e.hpMinutes = arcMinutesSubtended(earthEquatorialRadiusKm, e.distanceKm);
-    return Outcome<AlmanacEntry>::ok(e);
+    return e;
 }
 
 } // namespace almanac

@@ -3,6 +3,7 @@
 
 #include "almanac/almanactext.h"
 #include "almanac/angleinput.h"
+#include "almanac/correctionlines.h"
 
 namespace almanac {
 
@@ -63,16 +64,7 @@ Outcome<Lines> reduceLines(const SightRequest& request, const StarCatalogue& cat
     lines.push_back("Hc " + formatDegreesMinutes(w->reduction.hcDegrees));
     lines.push_back("Zn " + formatAzimuth(w->reduction.znDegrees));
     if (w->corrections && w->interceptMiles) {
-        const AltitudeCorrections& c = *w->corrections;
-        lines.push_back("Hs " + formatDegreesMinutes(c.hsDegrees));
-        lines.push_back("IC " + formatCorrection(c.indexCorrectionMinutes));
-        lines.push_back("Dip " + formatCorrection(c.dipMinutes));
-        lines.push_back("Ha " + formatDegreesMinutes(c.haDegrees));
-        lines.push_back("Refraction " + formatCorrection(c.refractionMinutes));
-        if (request.almanac && hasSemiDiameter(request.almanac->body.kind))
-            lines.push_back("SD " + formatCorrection(c.sdMinutes));
-        lines.push_back("Parallax " + formatCorrection(c.parallaxMinutes));
-        lines.push_back("Ho " + formatDegreesMinutes(c.hoDegrees));
+        addCorrectionLines(lines, *w->corrections, request.almanac && hasSemiDiameter(request.almanac->body.kind));
         lines.push_back("Intercept " + formatIntercept(*w->interceptMiles));
     }
     return Outcome<Lines>::ok(lines);
@@ -135,12 +127,7 @@ Outcome<SightRequest> parseSightRequest(const SightOptionTexts& t, const StarCat
     }
     if (t.hs) {
         SightConditions s;
-        if (!take(parseAngle(*t.hs, "Hs"), error, s.hsDegrees)
-            || (t.ic && !take(parseSignedMinutes(*t.ic, "index correction"), error, s.indexCorrectionMinutes))
-            || (t.height && !take(parseHeightOfEye(*t.height), error, s.heightOfEyeMetres))
-            || (t.limb && !take(parseLimb(*t.limb), error, s.limb))
-            || (t.temp && !take(parseTemperature(*t.temp), error, s.temperatureC))
-            || (t.pressure && !take(parsePressure(*t.pressure), error, s.pressureHpa)))
+        if (!take(parseSightConditions({t.hs, t.ic, t.height, t.limb, t.temp, t.pressure}), error, s))
             return Result::refused(error);
         r.sight = s;
     }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "almanac/starcatalogue.h"
 
-#include "almanac/textcase.h"
+#include "bodies/textcase.h"
 
 #include <charconv>
 #include <cmath>
@@ -38,7 +38,7 @@ std::vector<std::string> splitTabs(const std::string& line)
 int StarCatalogue::find(const std::string& name) const
 {
     for (std::size_t i = 0; i < stars.size(); ++i) {
-        if (equalIgnoringCase(stars[i].name, name))
+        if (bodies::equalIgnoringCase(stars[i].name, name))
             return static_cast<int>(i);
     }
     return -1;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of a whole sight: the almanac of the body (GHA, declination, SD, HP at the
 // instant), the altitude corrections and the reduction, printed as the command line
-// prints them, for the Sun sight. The floor is the same sight without the
+// prints them, for the worked example's Sun sight. The floor is the same sight without the
 // almanac: its triangle given by declination and LHA (almanac/x over floor/x is the
 // almanac's cost). Target: a whole reduction with the almanac within 1 ms.
 

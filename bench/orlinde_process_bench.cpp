@@ -46,6 +46,15 @@ void OrlindeEventsProcess(benchmark::State& state)
     runProcess(state, {"--events", "--date", "2027-03-20", "--lat", "50N", "--lon", "0E"}, "Date 2027-03-20\n");
 }
 
+// The bodies to take (every navigational body placed, reduced and given its magnitude,
+// and the best three chosen) printed by a process, against the same floor. Target:
+// within 2 times --version.
+void OrlindeStarsProcess(benchmark::State& state)
+{
+    runProcess(state, {"--stars", "--date", "2027-03-20", "--ut", "19:00", "--lat", "50N", "--lon", "0E"},
+               "Body\tHc\tZn\tMag\n");
+}
+
 void OrlindeAlmanacProcess_Floor(benchmark::State& state)
 {
     runProcess(state, {"--version"}, "orlinde ");
@@ -56,6 +65,7 @@ void OrlindeAlmanacProcess_Floor(benchmark::State& state)
 BENCHMARK(OrlindeAlmanacProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(OrlindeAlmanacProcess_Floor)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(OrlindeEventsProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(OrlindeStarsProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {

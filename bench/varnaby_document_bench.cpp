@@ -64,7 +64,7 @@ void addItems(benchmark::State& state, Add what)
     ui.intercept->setText(QStringLiteral("10"));
     ui.intDirection->setCaption(QStringLiteral("T"));
     ui.azimuth->setText(QStringLiteral("90"));
-    ui.List1->setListIndex(0);
+    ui.plotList->setListIndex(0);
     constexpr int kBatch = 10;
     int added = 0;
     for (auto _ : state) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bodies/bodytable.h"
 
+#include "bodies/textcase.h"
+
 namespace bodies {
 
 namespace {
@@ -42,43 +44,20 @@ constexpr BodyRow rows[] = {
             BodySymbol::Aries, BoxListing::NotListed},
 };
 
-char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-bool blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-
-bool sameIgnoringCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (lower(a[i]) != lower(b[i]))
-            return false;
-    }
-    return true;
-}
-
-std::string_view trimmed(std::string_view text)
-{
-    while (!text.empty() && blank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && blank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
 } // namespace
 
 std::span<const BodyRow> bodyTable() { return rows; }
 
 const BodyRow* findBodyRow(std::string_view name)
 {
-    const std::string_view wanted = trimmed(name);
+    const std::string wanted = trimmed(name);
     if (wanted.empty())
         return nullptr;
     for (const BodyRow& r : rows) {
-        if (sameIgnoringCase(wanted, r.boxName))
+        if (equalIgnoringCase(wanted, r.boxName))
             return &r;
         for (std::string_view other : r.alsoAccepted) {
-            if (!other.empty() && sameIgnoringCase(wanted, other))
+            if (!other.empty() && equalIgnoringCase(wanted, other))
                 return &r;
         }
     }

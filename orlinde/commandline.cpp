@@ -100,23 +100,38 @@ CommandLine::CommandLine()
     parser.addOptions({bodyOption, utOption, modeOption, ellipseOption, formOption});
     suite_.addWindowlessOption(exportOption);
     sight_.addOptions();
+    tables_.addOptions();
     events_.addOptions();
+    stars_.addOptions();
+    latitude_.addOptions();
     suite_.setValueCheck([this] { return checkValues(); });
 }
 
 CommandLineOutcome CommandLine::parse(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
     const CommandLineOutcome parsed = suite_.parse(arguments, out, err);
+    if (!parsed.exitNow && tables_.asked())
+        return tables_.write(err);
     if (!parsed.exitNow && events_.asked())
         return events_.print(out);
+    if (!parsed.exitNow && stars_.asked())
+        return stars_.print(out, err);
+    if (!parsed.exitNow && latitude_.asked())
+        return latitude_.print(out, err);
     return parsed.exitNow || !sight_.asked() ? parsed : sight_.print(out, err);
 }
 
 QString CommandLine::checkValues()
 {
+    if (const QString why = tables_.check(); !why.isEmpty() || tables_.asked())
+        return why;
     // The events read --date, which the sight's check would refuse without a sight.
     if (events_.asked())
         return events_.check();
+    if (stars_.asked())
+        return stars_.check();
+    if (const QString why = latitude_.check(); !why.isEmpty() || latitude_.asked())
+        return why;
     if (const QString why = sight_.check(); !why.isEmpty() || sight_.asked())
         return why;
     const QCommandLineParser& parser = suite_.parser();

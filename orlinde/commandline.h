@@ -6,7 +6,10 @@
 //           [--body NAME] [--ut HH:MM:SS] [--sha 80] [--mode meridian|time|great-circle]
 //           [--ellipse] [--export FILE [--form]] [--screenshot FILE]
 //   orlinde --almanac ... | --reduce ...     (orlinde/sightcommandline.h)
+//   orlinde --tables ...                     (orlinde/tablescommandline.h)
 //   orlinde --events ...                     (orlinde/eventscommandline.h)
+//   orlinde --stars ...                      (orlinde/starscommandline.h)
+//   orlinde --noon ... | --polaris ...       (orlinde/latitudecommandline.h)
 //
 // The mode is set first, then the values go into the window's fields as if typed; a
 // value beyond what its field's scroll bar holds is refused. With --export the file is
@@ -16,7 +19,10 @@
 
 #include <QStringList>
 #include "orlinde/eventscommandline.h"
+#include "orlinde/latitudecommandline.h"
 #include "orlinde/sightcommandline.h"
+#include "orlinde/tablescommandline.h"
+#include "orlinde/starscommandline.h"
 #include "suite/commandline.h"
 
 class QTextStream;
@@ -49,7 +55,10 @@ private:
 
     suite::CommandLine suite_;
     SightCommandLine sight_{suite_};
+    TablesCommandLine tables_{suite_};
     EventsCommandLine events_{suite_};
+    StarsCommandLine stars_{suite_};
+    LatitudeCommandLine latitude_{suite_};
     int modeIndex_ = -1;
 };
 

@@ -27,9 +27,10 @@ struct SightOption {
 };
 
 const SightOption sightOptions[] = {
-    {"date", "date", "The date of the sight, YYYY-MM-DD (with --almanac or --reduce), or of the day (with --events).", true,
+    {"date", "date", "The date of the sight, YYYY-MM-DD (with --almanac, --reduce, --stars, --noon or --polaris), or of the "
+     "day (with --events).", true,
      &almanac::SightOptionTexts::date},
-    {"hs", "angle", "Sextant altitude, such as \"24 05.0\", 24°05.0′ or 24.0833 (with --reduce).", false,
+    {"hs", "angle", "Sextant altitude, such as \"24 05.0\", 24°05.0′ or 24.0833 (with --reduce, --noon or --polaris).", false,
      &almanac::SightOptionTexts::hs},
     {"lha", "angle", "Local hour angle, with --dec instead of a body (with --reduce); t 8 18.1 E is \"351 41.9\".",
      false, &almanac::SightOptionTexts::lha},

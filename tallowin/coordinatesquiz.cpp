@@ -32,34 +32,34 @@ void CoordinatesQuiz::installShell()
     // Right and Wrong take Alt with their initials: every Ctrl letter they might take
     // closes, quits or edits in some desktop, and a stray Ctrl+W must not grade.
     const ButtonCommand commands[] = {
-        {ui.Command1, "actionShowAnswer", "Show Answer", "Show the correct answers",
+        {ui.showAnswerButton, "actionShowAnswer", "Show Answer", "Show the correct answers",
          QKeySequence(Qt::CTRL | Qt::Key_M)},
-        {ui.Command2[0], "actionRight", "Right", "Grade your answer right; the next item follows",
+        {ui.gradeButtons[0], "actionRight", "Right", "Grade your answer right; the next item follows",
          QKeySequence(Qt::ALT | Qt::Key_R)},
-        {ui.Command2[1], "actionWrong", "Wrong", "Grade your answer wrong; the next item follows",
+        {ui.gradeButtons[1], "actionWrong", "Wrong", "Grade your answer wrong; the next item follows",
          QKeySequence(Qt::ALT | Qt::Key_W)},
-        {ui.Command5, "actionQuit", "Quit", "Close this quiz", QKeySequence(Qt::CTRL | Qt::Key_Q)},
+        {ui.quitButton, "actionQuit", "Quit", "Close this quiz", QKeySequence(Qt::CTRL | Qt::Key_Q)},
     };
     zoom_ = installWindowShell(*this, commands);
     const struct {
         QWidget* control;
         const char* tip;
     } tips[] = {
-        {ui.Frame2, "The navigational item asked"},
+        {ui.itemFrame, "The navigational item asked"},
         {ui.coordinate, "The item asked; you may pick another at any time"},
-        {ui.Label1, "How many right answers put an item away"},
+        {ui.thresholdLabel, "How many right answers put an item away"},
         {ui.txtThreshold, "Right answers that put an item away; a change starts the drill afresh"},
         {ui.lblQA, "The questions on the item, then its correct answers"},
         {ui.measurefrom, "The first correct answer, shown by Show Answer"},
         {ui.measureAlong, "The second correct answer, shown by Show Answer"},
         {ui.measureTo, "The third correct answer, shown by Show Answer"},
-        {ui.Frame1, "Your answers"},
+        {ui.answerFrame, "Your answers"},
         {ui.tally, "Your right and wrong answers so far"},
     };
     for (const auto& t : tips)
         suite::setToolTip(t.control, QString::fromUtf8(t.tip));
     ui.lblQuestion.forEach([](int, platform::Label* l) { suite::setToolTip(l, QStringLiteral("The question on the item")); });
-    ui.Text1.forEach([](int, platform::TextBox* box) {
+    ui.answerBoxes.forEach([](int, platform::TextBox* box) {
         suite::setToolTip(box, QStringLiteral("Your answer to the question beside it"));
     });
 }
@@ -68,10 +68,10 @@ void CoordinatesQuiz::connectEvents()
 {
     connect(ui.txtThreshold, &platform::TextBox::change, this, &CoordinatesQuiz::txtThresholdChange);
     connect(ui.coordinate, &platform::ComboBox::click, this, &CoordinatesQuiz::showQuestion);
-    connect(ui.Command1, &platform::Button::click, this, &CoordinatesQuiz::command1Click);
-    ui.Command2.connectEach(&platform::Button::click, this, [this](int index) { command2Click(index); });
-    ui.Text1.connectEach(&platform::TextBox::gotFocus, this, [this](int index) { text1GotFocus(index); });
-    connect(ui.Command5, &platform::Button::click, this, &CoordinatesQuiz::quitWindow);
+    connect(ui.showAnswerButton, &platform::Button::click, this, &CoordinatesQuiz::showAnswerClick);
+    ui.gradeButtons.connectEach(&platform::Button::click, this, [this](int index) { gradeClick(index); });
+    ui.answerBoxes.connectEach(&platform::TextBox::gotFocus, this, [this](int index) { answerBoxGotFocus(index); });
+    connect(ui.quitButton, &platform::Button::click, this, &CoordinatesQuiz::quitWindow);
 }
 
 bool CoordinatesQuiz::load()
@@ -149,10 +149,10 @@ void CoordinatesQuiz::nextQuestion()
         break;
     }
     for (int k = 0; k < 3; ++k)
-        ui.Text1[k]->setText(QString());
+        ui.answerBoxes[k]->setText(QString());
 }
 
-void CoordinatesQuiz::command1Click()
+void CoordinatesQuiz::showAnswerClick()
 {
     ui.lblQA->setTitle(QStringLiteral("Correct Answers"));
     const int r = ui.coordinate->listIndex();
@@ -164,7 +164,7 @@ void CoordinatesQuiz::command1Click()
     }
 }
 
-void CoordinatesQuiz::command2Click(int index)
+void CoordinatesQuiz::gradeClick(int index)
 {
     if (!recordAnswer(index == 0))
         return;
@@ -172,9 +172,9 @@ void CoordinatesQuiz::command2Click(int index)
         nextQuestion();
 }
 
-void CoordinatesQuiz::text1GotFocus(int index)
+void CoordinatesQuiz::answerBoxGotFocus(int index)
 {
-    platform::TextBox* box = ui.Text1[index];
+    platform::TextBox* box = ui.answerBoxes[index];
     const auto selectAll = [box] {
         box->setSelStart(0);
         box->setSelLength(int(box->text().size()));

@@ -20,22 +20,26 @@ class TextBox;
 
 namespace tallowin {
 
+// The members are named for their roles; the objectNames are the designed names
+// (itemFrame "Frame2", thresholdLabel "Label1", answerFrame "Frame1", the control arrays
+// answerBoxes "Text1" and gradeButtons "Command2", showAnswerButton "Command1",
+// quitButton "Command5").
 struct CoordinatesQuizControls {
-    platform::Frame* Frame2 = nullptr;
+    platform::Frame* itemFrame = nullptr;
     platform::ComboBox* coordinate = nullptr;
-    platform::Label* Label1 = nullptr;
+    platform::Label* thresholdLabel = nullptr;
     platform::TextBox* txtThreshold = nullptr;
     platform::Frame* lblQA = nullptr;
     platform::ControlArray<platform::Label> lblQuestion{QStringLiteral("lblQuestion")};
     platform::ComboBox* measurefrom = nullptr;
     platform::ComboBox* measureAlong = nullptr;
     platform::ComboBox* measureTo = nullptr;
-    platform::Frame* Frame1 = nullptr;
-    platform::ControlArray<platform::TextBox> Text1{QStringLiteral("Text1")};
-    platform::Button* Command1 = nullptr;
-    platform::ControlArray<platform::Button> Command2{QStringLiteral("Command2")};   // 0 Right, 1 Wrong
+    platform::Frame* answerFrame = nullptr;
+    platform::ControlArray<platform::TextBox> answerBoxes{QStringLiteral("Text1")};
+    platform::Button* showAnswerButton = nullptr;
+    platform::ControlArray<platform::Button> gradeButtons{QStringLiteral("Command2")};   // 0 Right, 1 Wrong
     platform::Label* tally = nullptr;
-    platform::Button* Command5 = nullptr;
+    platform::Button* quitButton = nullptr;
 };
 
 class CoordinatesQuiz : public QuizWindow {
@@ -56,9 +60,9 @@ public:
 
     // ---- event handlers -------------------------------------------------------------
     void txtThresholdChange();
-    void command1Click();              // Show Answer
-    void command2Click(int index);     // 0 Right, 1 Wrong
-    void text1GotFocus(int index);
+    void showAnswerClick();
+    void gradeClick(int index);        // 0 Right, 1 Wrong
+    void answerBoxGotFocus(int index);
 
 protected:
     void allDoneAction() override;

@@ -38,14 +38,14 @@ void CoordinatesQuiz::buildControls()
     platform::setBackColor(this, lightCyan);
     suite::placeWindow(this, 1590, 5565, 9480, 5295, true);
 
-    ui.Frame2 = suite::makeControl<platform::Frame>(this, 120, 120, 3660, 870, QStringLiteral("Frame2"),
-                                      QStringLiteral("Navigational Item"));
-    ui.Frame2->setFont(suite::sansSerif(9.75, true));
-    ui.coordinate = display(ui.Frame2, "coordinate", 150, 390, 3330, 300, platform::ComboStyle::DropdownList);
+    ui.itemFrame = suite::makeControl<platform::Frame>(this, 120, 120, 3660, 870, QStringLiteral("Frame2"),
+                                                       QStringLiteral("Navigational Item"));
+    ui.itemFrame->setFont(suite::sansSerif(9.75, true));
+    ui.coordinate = display(ui.itemFrame, "coordinate", 150, 390, 3330, 300, platform::ComboStyle::DropdownList);
 
-    ui.Label1 = suite::makeControl<platform::Label>(this, 3915, 90, 1860, 495, QStringLiteral("Label1"),
-                                      QStringLiteral("Correct Answer Threshold"));
-    platform::setBackColor(ui.Label1, lightCyan);
+    ui.thresholdLabel = suite::makeControl<platform::Label>(this, 3915, 90, 1860, 495, QStringLiteral("Label1"),
+                                                            QStringLiteral("Correct Answer Threshold"));
+    platform::setBackColor(ui.thresholdLabel, lightCyan);
     ui.txtThreshold = suite::makeControl<platform::TextBox>(this, 5880, 135, 345, 285, QStringLiteral("txtThreshold"),
                                               QStringLiteral("1"));
     platform::setBackColor(ui.txtThreshold, lightCyan);
@@ -60,32 +60,51 @@ void CoordinatesQuiz::buildControls()
         l->setTransparent(true);
         l->setFont(suite::sansSerif(9.75, true));
     }
-    ui.measurefrom = display(ui.lblQA, "measurefrom", 105, 705, 4500, 315, platform::ComboStyle::SimpleCombo);
-    ui.measureAlong = display(ui.lblQA, "measureAlong", 120, 1260, 4500, 315, platform::ComboStyle::SimpleCombo);
-    ui.measureTo = display(ui.lblQA, "measureTo", 120, 1815, 4500, 315, platform::ComboStyle::SimpleCombo);
+    using C = CoordinatesQuizControls;
+    const struct {
+        platform::ComboBox* C::*member;
+        const char* name;
+        double left, top;
+    } answerDisplays[] = {
+        {&C::measurefrom, "measurefrom", 105, 705},
+        {&C::measureAlong, "measureAlong", 120, 1260},
+        {&C::measureTo, "measureTo", 120, 1815},
+    };
+    for (const auto& d : answerDisplays)
+        ui.*d.member = display(ui.lblQA, d.name, d.left, d.top, 4500, 315, platform::ComboStyle::SimpleCombo);
 
-    ui.Frame1 = suite::makeControl<platform::Frame>(this, 5000, 1050, 4365, 2265, QStringLiteral("Frame1"), QStringLiteral("Your Answers"));
-    ui.Frame1->setFont(suite::sansSerif(9.75, true));
+    ui.answerFrame = suite::makeControl<platform::Frame>(this, 5000, 1050, 4365, 2265, QStringLiteral("Frame1"),
+                                                         QStringLiteral("Your Answers"));
+    ui.answerFrame->setFont(suite::sansSerif(9.75, true));
     const struct {
         double left, top;
-    } answerBoxes[] = {{225, 705}, {225, 1260}, {240, 1815}};
+    } answerBoxPlaces[] = {{225, 705}, {225, 1260}, {240, 1815}};
     for (int k = 0; k < 3; ++k) {
-        platform::TextBox* box = ui.Text1.create(k, ui.Frame1);
-        platform::place(box, answerBoxes[k].left, answerBoxes[k].top, 4000, 315);
+        platform::TextBox* box = ui.answerBoxes.create(k, ui.answerFrame);
+        platform::place(box, answerBoxPlaces[k].left, answerBoxPlaces[k].top, 4000, 315);
         box->setFont(suite::sansSerif(8.25, true));
         platform::setBackColor(box, silver);
     }
 
-    ui.Command1 = makeButton(this, QStringLiteral("Command1"), 3000, 3420, 1770, 450, QStringLiteral("Show Answer"));
-    ui.Command2.add(1, makeButton(this, ui.Command2.elementName(1), 3000, 3870, 885, 450, QStringLiteral("Wrong")));
-    ui.Command2.add(0, makeButton(this, ui.Command2.elementName(0), 3885, 3870, 885, 450, QStringLiteral("Right")));
+    ui.showAnswerButton =
+        makeButton(this, QStringLiteral("Command1"), 3000, 3420, 1770, 450, QStringLiteral("Show Answer"));
+    // Wrong is made first, on the left, so Tab meets it first.
+    const struct {
+        int index;   // 0 Right, 1 Wrong
+        double left;
+        const char* caption;
+    } gradeRows[] = {{1, 3000, "Wrong"}, {0, 3885, "Right"}};
+    for (const auto& g : gradeRows) {
+        ui.gradeButtons.add(g.index, makeButton(this, ui.gradeButtons.elementName(g.index), g.left, 3870, 885, 450,
+                                                QString::fromLatin1(g.caption)));
+    }
 
     ui.tally = suite::makeControl<platform::Label>(this, 5160, 3540, 3345, 645, QStringLiteral("tally"));
     ui.tally->setAlignmentCentred(true);
     ui.tally->setFont(suite::sansSerif(9.75, true));
     platform::setBackColor(ui.tally, lightCyan);
 
-    ui.Command5 = makeButton(this, QStringLiteral("Command5"), 255, 4740, 1620, 435, QStringLiteral("Quit"));
+    ui.quitButton = makeButton(this, QStringLiteral("Command5"), 255, 4740, 1620, 435, QStringLiteral("Quit"));
 }
 
 } // namespace tallowin

@@ -35,33 +35,35 @@ HorizonsQuiz::HorizonsQuiz(QuizProgram& program, QWidget* parent)
 void HorizonsQuiz::installShell()
 {
     const ButtonCommand commands[] = {
-        {ui.Command1, "actionCheckAnswer", "Check My Answer", "Check the buttons you pressed",
+        {ui.checkButton, "actionCheckAnswer", "Check My Answer", "Check the buttons you pressed",
          QKeySequence(Qt::CTRL | Qt::Key_Return)},
-        {ui.Command2, "actionNext", "Next", "Go on to another element", QKeySequence(Qt::CTRL | Qt::Key_N)},
-        {ui.Command4, "actionShowMe", "Show Me", "Press the right buttons for you", QKeySequence(Qt::CTRL | Qt::Key_M)},
-        {ui.Command3, "actionQuit", "Quit", "Close this quiz", QKeySequence(Qt::CTRL | Qt::Key_Q)},
+        {ui.nextButton, "actionNext", "Next", "Go on to another element", QKeySequence(Qt::CTRL | Qt::Key_N)},
+        {ui.showMeButton, "actionShowMe", "Show Me", "Press the right buttons for you",
+         QKeySequence(Qt::CTRL | Qt::Key_M)},
+        {ui.quitButton, "actionQuit", "Quit", "Close this quiz", QKeySequence(Qt::CTRL | Qt::Key_Q)},
     };
     zoom_ = installWindowShell(*this, commands);
     suite::setToolTip(ui.component, QStringLiteral("The element asked; you may pick another at any time"));
     suite::setToolTip(ui.parts, QStringLiteral("The buttons of each element, row for row"));
     suite::setToolTip(ui.soundOff, QStringLiteral("Silence the applause and the other sounds"));
     suite::setToolTip(ui.tally, QStringLiteral("Your right and wrong answers so far"));
-    suite::setToolTip(ui.Label1, QStringLiteral("How to answer"));
+    suite::setToolTip(ui.instructions, QStringLiteral("How to answer"));
     // Neutral: a tip that named the button's line would give the answer away.
     std::vector<QWidget*> buttons;
     ui.pick.forEach([&](int, platform::ToggleButton* b) {
         suite::setToolTip(b, QStringLiteral("an element of the drawing"));
         buttons.push_back(b);
     });
-    setTabRoundPicture(ui.component, buttons, std::nullopt, {ui.Command1, ui.Command2, ui.Command4, ui.Command3, ui.soundOff});
+    setTabRoundPicture(ui.component, buttons, std::nullopt,
+                       {ui.checkButton, ui.nextButton, ui.showMeButton, ui.quitButton, ui.soundOff});
 }
 
 void HorizonsQuiz::connectEvents()
 {
-    connect(ui.Command1, &platform::Button::click, this, &HorizonsQuiz::command1Click);
-    connect(ui.Command2, &platform::Button::click, this, &HorizonsQuiz::command2Click);
-    connect(ui.Command4, &platform::Button::click, this, &HorizonsQuiz::command4Click);
-    connect(ui.Command3, &platform::Button::click, this, &HorizonsQuiz::quitWindow);
+    connect(ui.checkButton, &platform::Button::click, this, &HorizonsQuiz::checkClick);
+    connect(ui.nextButton, &platform::Button::click, this, &HorizonsQuiz::nextClick);
+    connect(ui.showMeButton, &platform::Button::click, this, &HorizonsQuiz::showMeClick);
+    connect(ui.quitButton, &platform::Button::click, this, &HorizonsQuiz::quitWindow);
 }
 
 bool HorizonsQuiz::load()
@@ -72,7 +74,7 @@ bool HorizonsQuiz::load()
     QuizWindow::resetDrill();
     // The tally stays empty until the first answer.
     ui.tally->setCaption(QString());
-    command2Click();
+    nextClick();
     return !isClosed();
 }
 
@@ -110,7 +112,7 @@ void HorizonsQuiz::releaseAll()
     ui.pick.forEach([](int, platform::ToggleButton* b) { b->setValue(false); });
 }
 
-void HorizonsQuiz::command2Click()
+void HorizonsQuiz::nextClick()
 {
     clearHighlight();
     if (drawNextQuestion() == Drawn::Failed)
@@ -118,7 +120,7 @@ void HorizonsQuiz::command2Click()
     releaseAll();
 }
 
-void HorizonsQuiz::command1Click()
+void HorizonsQuiz::checkClick()
 {
     const int r = ui.component->listIndex();
     std::array<bool, pickCount> pressed{};
@@ -130,7 +132,7 @@ void HorizonsQuiz::command1Click()
     }
 }
 
-void HorizonsQuiz::command4Click()
+void HorizonsQuiz::showMeClick()
 {
     const QString code = ui.parts->list(ui.component->listIndex());
     ui.pick.forEach([&](int k, platform::ToggleButton* b) { b->setValue(code.contains(pickToken(k))); });

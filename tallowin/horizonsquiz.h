@@ -22,19 +22,23 @@ class ToggleButton;
 
 namespace tallowin {
 
+// The members are named for their roles; the objectNames are the designed names
+// (checkButton "Command1", nextButton "Command2", quitButton "Command3", showMeButton
+// "Command4", instructions "Label1", earthRadius "Line1").
 struct HorizonsQuizControls {
     platform::ComboBox* component = nullptr;
     platform::ComboBox* parts = nullptr;   // hidden: the element codes, row for row
     platform::CheckBox* soundOff = nullptr;
     platform::Label* tally = nullptr;
-    platform::Button* Command1 = nullptr;  // Check My Answer
-    platform::Button* Command2 = nullptr;  // Next
-    platform::Button* Command4 = nullptr;  // Show Me
-    platform::Button* Command3 = nullptr;  // Quit
-    platform::Label* Label1 = nullptr;
-    // The drawing's lines in HorizonLine order, then Line1, which is never recoloured.
+    platform::Button* checkButton = nullptr;    // Check My Answer
+    platform::Button* nextButton = nullptr;
+    platform::Button* showMeButton = nullptr;
+    platform::Button* quitButton = nullptr;
+    platform::Label* instructions = nullptr;
+    // The drawing's lines in HorizonLine order, then the earth's radius up to the
+    // observer, which is never recoloured.
     std::array<platform::LineControl*, 10> lines{};
-    platform::LineControl* Line1 = nullptr;
+    platform::LineControl* earthRadius = nullptr;
     std::array<platform::ShapeControl*, 4> shapes{};   // Shape1 .. Shape4
     platform::ControlArray<platform::ToggleButton> pick{QStringLiteral("pick")};       // 0 .. 13
 };
@@ -52,14 +56,14 @@ public:
     // ---- routines -------------------------------------------------------------
     void fillElementTable();
     // The element's lines dark red and 3 pixels wide; with no element every line but
-    // Line1 black and 1 pixel wide.
+    // the earth's radius black and 1 pixel wide.
     void highlightElement(int row);
     void clearHighlight();
 
     // ---- event handlers -------------------------------------------------------------
-    void command1Click();   // Check My Answer
-    void command2Click();   // Next
-    void command4Click();   // Show Me
+    void checkClick();
+    void nextClick();
+    void showMeClick();
 
 protected:
     void allDoneAction() override;

@@ -55,6 +55,14 @@ const ShapeRow shapeRows[] = {
     {"Shape4", 1800, 2955, 270, 225},    // the observer's eye
 };
 
+using C = HorizonsQuizControls;
+const ButtonRow<C> buttonRows[] = {
+    {&C::checkButton, "Command1", 225, 1725, 1740, 435, "Check My Answer"},
+    {&C::nextButton, "Command2", 2115, 1725, 735, 435, "Next"},
+    {&C::showMeButton, "Command4", 3000, 1725, 915, 435, "Show Me"},
+    {&C::quitButton, "Command3", 7380, 4980, 735, 510, "Quit"},
+};
+
 struct PickRow {
     double left, top;
     bool visible;
@@ -85,9 +93,9 @@ void HorizonsQuiz::buildDrawing()
             l->setBorderColor(windowText);
         ui.lines[std::size_t(row.line)] = l;
     }
-    ui.Line1 = new platform::LineControl(this, QStringLiteral("Line1"));
-    ui.Line1->setPoints(1920, 5145, 1920, 3165);
-    ui.Line1->setBorderColor(windowText);
+    ui.earthRadius = new platform::LineControl(this, QStringLiteral("Line1"));   // owned by the window
+    ui.earthRadius->setPoints(1920, 5145, 1920, 3165);
+    ui.earthRadius->setBorderColor(windowText);
 }
 
 void HorizonsQuiz::buildControls()
@@ -110,15 +118,12 @@ void HorizonsQuiz::buildControls()
     platform::setBackColor(ui.soundOff, lightYellow);
     ui.tally = suite::makeControl<platform::Label>(this, 360, 990, 3450, 480, QStringLiteral("tally"), QStringLiteral("tally"));
     platform::setBackColor(ui.tally, lightYellow);
-    ui.Command1 = makeButton(this, QStringLiteral("Command1"), 225, 1725, 1740, 435, QStringLiteral("Check My Answer"));
-    ui.Command2 = makeButton(this, QStringLiteral("Command2"), 2115, 1725, 735, 435, QStringLiteral("Next"));
-    ui.Command4 = makeButton(this, QStringLiteral("Command4"), 3000, 1725, 915, 435, QStringLiteral("Show Me"));
-    ui.Command3 = makeButton(this, QStringLiteral("Command3"), 7380, 4980, 735, 510, QStringLiteral("Quit"));
-    ui.Label1 = suite::makeControl<platform::Label>(
+    makeButtons<HorizonsQuizControls>(this, ui, buttonRows);
+    ui.instructions = suite::makeControl<platform::Label>(
         this, 5385, 5655, 3525, 990, QStringLiteral("Label1"),
         QStringLiteral("Click on the buttons which make up the asked for element.  Next click on \"Check My "
                        "Answer\" to see if you got it right.  Having trouble?  Click on \"Show Me\"."));
-    platform::setBackColor(ui.Label1, lightYellow);
+    platform::setBackColor(ui.instructions, lightYellow);
 
     for (int k = 0; k < pickCount; ++k) {
         platform::ToggleButton* b = ui.pick.create(k, this);

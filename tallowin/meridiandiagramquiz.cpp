@@ -32,17 +32,17 @@ MeridianDiagramQuiz::MeridianDiagramQuiz(QuizProgram& program, QWidget* parent)
 void MeridianDiagramQuiz::installShell()
 {
     const ButtonCommand commands[] = {
-        {ui.Command1, "actionCheckAnswer", "Check My Answer", "Check your answer",
+        {ui.checkButton, "actionCheckAnswer", "Check My Answer", "Check your answer",
          QKeySequence(Qt::CTRL | Qt::Key_Return)},
-        {ui.Command2, "actionNext", "Next", "Go on to another question", QKeySequence(Qt::CTRL | Qt::Key_N)},
-        {ui.Command4, "actionShowMe", "Show Me", "Show the answer", QKeySequence(Qt::CTRL | Qt::Key_M)},
-        {ui.Command3, "actionQuit", "Quit", "Close this quiz", QKeySequence(Qt::CTRL | Qt::Key_Q)},
+        {ui.nextButton, "actionNext", "Next", "Go on to another question", QKeySequence(Qt::CTRL | Qt::Key_N)},
+        {ui.showMeButton, "actionShowMe", "Show Me", "Show the answer", QKeySequence(Qt::CTRL | Qt::Key_M)},
+        {ui.quitButton, "actionQuit", "Quit", "Close this quiz", QKeySequence(Qt::CTRL | Qt::Key_Q)},
     };
     zoom_ = installWindowShell(*this, commands);
     // The picture is drawn afresh at each zoom, never an enlarged bitmap.
     connect(zoom_, &suite::FormZoom::zoomChanged, this, &MeridianDiagramQuiz::drawPicture);
 
-    suite::setToolTip(ui.Picture1, QStringLiteral("The diagram on the plane of the meridian"));
+    suite::setToolTip(ui.diagramBox, QStringLiteral("The diagram on the plane of the meridian"));
     suite::setToolTip(ui.question, QStringLiteral("The question; you may pick another at any time"));
     suite::setToolTip(ui.answer, QStringLiteral("The answers, row for row"));
     suite::setToolTip(ui.myAnswer, QStringLiteral("Your answer: the letters of its points"), QKeySequence(Qt::Key_Return));
@@ -55,7 +55,8 @@ void MeridianDiagramQuiz::installShell()
         suite::setToolTip(b, QStringLiteral("a point of the drawing"));
         buttons.push_back(b);
     });
-    setTabRoundPicture(ui.question, buttons, QRectF(ui.Picture1->rect()).center(), {ui.myAnswer, ui.Command1, ui.Command2, ui.Command4, ui.Command3, ui.soundOff});
+    setTabRoundPicture(ui.question, buttons, QRectF(ui.diagramBox->rect()).center(),
+                       {ui.myAnswer, ui.checkButton, ui.nextButton, ui.showMeButton, ui.quitButton, ui.soundOff});
 }
 
 void MeridianDiagramQuiz::connectEvents()
@@ -63,18 +64,18 @@ void MeridianDiagramQuiz::connectEvents()
     ui.pick.connectEach(&platform::ToggleButton::click, this, [this](int index, bool pressed) {
         updateAnswerText(ui.pick[index]->tag(), pressed);
     });
-    connect(ui.Command1, &platform::Button::click, this, &MeridianDiagramQuiz::command1Click);
+    connect(ui.checkButton, &platform::Button::click, this, &MeridianDiagramQuiz::checkClick);
     // Return in the answer field checks the answer, as the button does.
-    connect(ui.myAnswer, &QLineEdit::returnPressed, this, &MeridianDiagramQuiz::command1Click);
-    connect(ui.Command2, &platform::Button::click, this, &MeridianDiagramQuiz::command2Click);
-    connect(ui.Command4, &platform::Button::click, this, &MeridianDiagramQuiz::command4Click);
-    connect(ui.Command3, &platform::Button::click, this, &MeridianDiagramQuiz::quitWindow);
+    connect(ui.myAnswer, &QLineEdit::returnPressed, this, &MeridianDiagramQuiz::checkClick);
+    connect(ui.nextButton, &platform::Button::click, this, &MeridianDiagramQuiz::nextClick);
+    connect(ui.showMeButton, &platform::Button::click, this, &MeridianDiagramQuiz::showMeClick);
+    connect(ui.quitButton, &platform::Button::click, this, &MeridianDiagramQuiz::quitWindow);
 }
 
 void MeridianDiagramQuiz::drawPicture()
 {
-    drawMeridianPicture(ui.Picture1->surface(), pic);
-    ui.Picture1->refresh();
+    drawMeridianPicture(ui.diagramBox->surface(), pic);
+    ui.diagramBox->refresh();
 }
 
 bool MeridianDiagramQuiz::load()
@@ -84,7 +85,7 @@ bool MeridianDiagramQuiz::load()
     if (!loadDiagramFile(program().dataFile(QStringLiteral("q2.txt"))))
         return false;
     ui.tally->setCaption(QString());
-    command2Click();
+    nextClick();
     return !isClosed();
 }
 
@@ -113,7 +114,7 @@ void MeridianDiagramQuiz::releaseAll()
     ui.pick.forEach([](int, platform::ToggleButton* b) { b->setValue(false); });
 }
 
-void MeridianDiagramQuiz::command2Click()
+void MeridianDiagramQuiz::nextClick()
 {
     if (drawNextQuestion() == Drawn::Failed)
         return;
@@ -121,7 +122,7 @@ void MeridianDiagramQuiz::command2Click()
     releaseAll();
 }
 
-void MeridianDiagramQuiz::command1Click()
+void MeridianDiagramQuiz::checkClick()
 {
     const QStringList answer = answerPoints(ui.answer->list(ui.question->listIndex()));
     // A right answer takes the pressed buttons' letters out of the field; a wrong one
@@ -130,7 +131,7 @@ void MeridianDiagramQuiz::command1Click()
         releaseAll();
 }
 
-void MeridianDiagramQuiz::command4Click()
+void MeridianDiagramQuiz::showMeClick()
 {
     const QStringList answer = answerPoints(ui.answer->list(ui.question->listIndex()));
     releaseAll();

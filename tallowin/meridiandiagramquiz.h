@@ -21,17 +21,20 @@ class ToggleButton;
 
 namespace tallowin {
 
+// The members are named for their roles; the objectNames are the designed names
+// (diagramBox "Picture1", checkButton "Command1", nextButton "Command2", quitButton
+// "Command3", showMeButton "Command4").
 struct MeridianDiagramQuizControls {
-    platform::PictureBox* Picture1 = nullptr;
-    platform::ControlArray<platform::ToggleButton> pick{QStringLiteral("pick")};   // 0 .. 11, in Picture1
+    platform::PictureBox* diagramBox = nullptr;
+    platform::ControlArray<platform::ToggleButton> pick{QStringLiteral("pick")};   // 0 .. 11, in diagramBox
     platform::ComboBox* question = nullptr;
     platform::ComboBox* answer = nullptr;    // hidden: the answers, row for row
     platform::TextBox* myAnswer = nullptr;
     platform::Label* hint = nullptr;         // under myAnswer: how answers are typed
-    platform::Button* Command1 = nullptr;    // Check My Answer
-    platform::Button* Command2 = nullptr;    // Next
-    platform::Button* Command4 = nullptr;    // Show Me
-    platform::Button* Command3 = nullptr;    // Quit
+    platform::Button* checkButton = nullptr;    // Check My Answer
+    platform::Button* nextButton = nullptr;
+    platform::Button* showMeButton = nullptr;
+    platform::Button* quitButton = nullptr;
     platform::CheckBox* soundOff = nullptr;
     platform::Label* tally = nullptr;
 };
@@ -54,9 +57,9 @@ public:
     void drawPicture();
 
     // ---- event handlers -------------------------------------------------------------
-    void command1Click();   // Check My Answer
-    void command2Click();   // Next
-    void command4Click();   // Show Me
+    void checkClick();
+    void nextClick();
+    void showMeClick();
 
 protected:
     void allDoneAction() override;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The meridian diagram window's controls at their designed places (twips; the pick
-// buttons relative to Picture1).
+// buttons relative to the picture box).
 #include "tallowin/meridiandiagramquiz.h"
 
 #include "tallowin/formparts.h"
@@ -32,6 +32,14 @@ const PickRow pickRows[diagramPickCount] = {
     {"M", 2820, 1380, true},  {"O", 0, 0, false},       {"A", 3390, 750, true},  {"B", 3840, 1335, true},
 };
 
+using C = MeridianDiagramQuizControls;
+const ButtonRow<C> buttonRows[] = {
+    {&C::checkButton, "Command1", 5040, 2850, 1740, 435, "Check My Answer"},
+    {&C::nextButton, "Command2", 7095, 2850, 735, 435, "Next"},
+    {&C::showMeButton, "Command4", 5040, 3405, 1755, 435, "Show Me"},
+    {&C::quitButton, "Command3", 7095, 3405, 765, 435, "Quit"},
+};
+
 } // namespace
 
 QString diagramPickTag(int index)
@@ -49,13 +57,13 @@ void MeridianDiagramQuiz::buildControls()
     platform::setBackColor(this, lightYellow);
     suite::placeWindow(this, 4410, 6195, 8520, 4710, true);
 
-    ui.Picture1 = suite::makeControl<platform::PictureBox>(this, 270, 255, 4425, 4335, QStringLiteral("Picture1"));
-    ui.Picture1->setBorder(false);
-    ui.Picture1->setAutoRedraw(true);
-    ui.Picture1->setBackColor(windowBack);
-    ui.Picture1->surface().setFont(suite::sansSerif(8.25, true));
+    ui.diagramBox = suite::makeControl<platform::PictureBox>(this, 270, 255, 4425, 4335, QStringLiteral("Picture1"));
+    ui.diagramBox->setBorder(false);
+    ui.diagramBox->setAutoRedraw(true);
+    ui.diagramBox->setBackColor(windowBack);
+    ui.diagramBox->surface().setFont(suite::sansSerif(8.25, true));
     for (int k = 0; k < diagramPickCount; ++k) {
-        platform::ToggleButton* b = ui.pick.create(k, ui.Picture1);
+        platform::ToggleButton* b = ui.pick.create(k, ui.diagramBox);
         platform::place(b, pickRows[k].left, pickRows[k].top, 210, 240);
         b->setTag(QString::fromLatin1(pickRows[k].tag));
         b->setVisible(pickRows[k].visible);
@@ -71,10 +79,7 @@ void MeridianDiagramQuiz::buildControls()
                                                   QStringLiteral("letters separated by commas, e.g. Z, Pn; O has no button: type it"));
     ui.hint->setFont(suite::sansSerif(6.0, false));
     platform::setBackColor(ui.hint, lightYellow);
-    ui.Command1 = makeButton(this, QStringLiteral("Command1"), 5040, 2850, 1740, 435, QStringLiteral("Check My Answer"));
-    ui.Command2 = makeButton(this, QStringLiteral("Command2"), 7095, 2850, 735, 435, QStringLiteral("Next"));
-    ui.Command4 = makeButton(this, QStringLiteral("Command4"), 5040, 3405, 1755, 435, QStringLiteral("Show Me"));
-    ui.Command3 = makeButton(this, QStringLiteral("Command3"), 7095, 3405, 765, 435, QStringLiteral("Quit"));
+    makeButtons<MeridianDiagramQuizControls>(this, ui, buttonRows);
     ui.soundOff = suite::makeControl<platform::CheckBox>(this, 6600, 150, 1305, 330, QStringLiteral("soundOff"),
                                            QStringLiteral("Sound Off"));
     platform::setBackColor(ui.soundOff, lightYellow);

@@ -19,24 +19,24 @@ QuizMenu::QuizMenu(QuizProgram& program, QWidget* parent, suite::StartZoom start
 {
     buildControls();
     suite::placeWindow(this, 75, 870, 3255, 2535, true);
-    ui.Command1.connectEach(&platform::Button::click, this, [this](int index) { command1Click(index); });
-    connect(ui.Command4, &platform::Button::click, this, &QuizMenu::command4Click);
+    ui.quizButtons.connectEach(&platform::Button::click, this, [this](int index) { quizButtonClick(index); });
+    connect(ui.quitButton, &platform::Button::click, this, &QuizMenu::quitClick);
     installShell(start);
 }
 
 void QuizMenu::installShell(suite::StartZoom start)
 {
     const ButtonCommand commands[] = {
-        {ui.Command1[1], "actionNavigationalItems", "Navigational Items",
+        {ui.quizButtons[1], "actionNavigationalItems", "Navigational Items",
          "Open the quiz on the navigational coordinates and terms", QKeySequence(Qt::CTRL | Qt::Key_1)},
-        {ui.Command1[2], "actionHorizonsAndAngles", "Horizons and Angles",
+        {ui.quizButtons[2], "actionHorizonsAndAngles", "Horizons and Angles",
          "Open the quiz on the horizons and the altitudes of a sight", QKeySequence(Qt::CTRL | Qt::Key_2)},
-        {ui.Command1[3], "actionMeridianDiagram", "Meridian Diagram",
+        {ui.quizButtons[3], "actionMeridianDiagram", "Meridian Diagram",
          "Open the quiz on the diagram on the plane of the meridian", QKeySequence(Qt::CTRL | Qt::Key_3)},
-        {ui.Command4, "actionQuit", "Quit", "End the program", QKeySequence(Qt::CTRL | Qt::Key_Q)},
+        {ui.quitButton, "actionQuit", "Quit", "End the program", QKeySequence(Qt::CTRL | Qt::Key_Q)},
     };
     zoom_ = installWindowShell(*this, commands, start);
-    suite::setToolTip(ui.Label1, QStringLiteral("The quiz's version"));
+    suite::setToolTip(ui.versionLabel, QStringLiteral("The quiz's version"));
 }
 
 void QuizMenu::buildControls()
@@ -56,21 +56,22 @@ void QuizMenu::buildControls()
         {3, 1320, "Meridian Diagram"},
     };
     for (const auto& b : quizButtons) {
-        platform::Button* button = ui.Command1.create(b.index, this, QString::fromLatin1(b.caption));
+        platform::Button* button = ui.quizButtons.create(b.index, this, QString::fromLatin1(b.caption));
         platform::place(button, 195, b.top, 2805, 405);
         platform::setBackColor(button, windowBack);
     }
-    ui.Command4 = suite::makeControl<platform::Button>(this, 1170, 1905, 870, 420, QStringLiteral("Command4"), QStringLiteral("Quit"));
-    platform::setBackColor(ui.Command4, windowBack);
+    ui.quitButton = suite::makeControl<platform::Button>(this, 1170, 1905, 870, 420, QStringLiteral("Command4"),
+                                                         QStringLiteral("Quit"));
+    platform::setBackColor(ui.quitButton, windowBack);
 
-    ui.Label1 = suite::makeControl<platform::Label>(this, -30, 1950, 1125, 525, QStringLiteral("Label1"),
+    ui.versionLabel = suite::makeControl<platform::Label>(this, -30, 1950, 1125, 525, QStringLiteral("Label1"),
                                       QStringLiteral(" Version 1.4  8 Apr 97"));
-    ui.Label1->setTransparent(true);
-    ui.Label1->setAlignmentCentred(true);
-    platform::setForeColor(ui.Label1, platform::rgb(255, 255, 255));
+    ui.versionLabel->setTransparent(true);
+    ui.versionLabel->setAlignmentCentred(true);
+    platform::setForeColor(ui.versionLabel, platform::rgb(255, 255, 255));
 }
 
-void QuizMenu::command1Click(int index)
+void QuizMenu::quizButtonClick(int index)
 {
     switch (index) {
     case 1:
@@ -87,7 +88,7 @@ void QuizMenu::command1Click(int index)
     }
 }
 
-void QuizMenu::command4Click()
+void QuizMenu::quitClick()
 {
     program.endProgram();
 }

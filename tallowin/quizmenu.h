@@ -16,10 +16,12 @@ namespace tallowin {
 
 class QuizProgram;
 
+// The members are named for their roles; the objectNames are the designed names
+// (quizButtons are the control array "Command1", quitButton "Command4", versionLabel "Label1").
 struct QuizMenuControls {
-    platform::ControlArray<platform::Button> Command1{QStringLiteral("Command1")};   // 1 to 3
-    platform::Button* Command4 = nullptr;
-    platform::Label* Label1 = nullptr;
+    platform::ControlArray<platform::Button> quizButtons{QStringLiteral("Command1")};   // 1 to 3
+    platform::Button* quitButton = nullptr;
+    platform::Label* versionLabel = nullptr;
 };
 
 class QuizMenu : public QWidget {
@@ -33,8 +35,8 @@ public:
 
     // Index 1 opens the coordinates quiz, 2 horizons and altitudes, 3 the meridian
     // diagram; each returns when that window has closed.
-    void command1Click(int index);
-    void command4Click();
+    void quizButtonClick(int index);
+    void quitClick();
 
 protected:
     void closeEvent(QCloseEvent* e) override;

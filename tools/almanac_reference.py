@@ -121,11 +121,11 @@ def main():
     print("# Angles in degrees (GHA, SHA in [0, 360), Dec north positive), SD and HP in arc-minutes;")
     print("# an empty field is a figure the almanac does not give for that body.")
     print("# date\tUT\tbody\tGHA\tDec\tSHA\tGHA Aries\tSD\tHP\tsource\tMag")
-    # The issue's worked example (issue 14, "Almanac" and "Output"), to a tenth of a minute.
+    # The sight workbench's worked example, to a tenth of a minute.
     print(row("2026-12-20", "12:00:00", "Sirius", 167 + 29.9 / 60, -(16 + 45.2 / 60),
-              258 + 24.5 / 60, 269 + 5.4 / 60, None, None, "issue 14 worked example"))
+              258 + 24.5 / 60, 269 + 5.4 / 60, None, None, "the workbench's worked example"))
     print(row("2026-12-20", "12:00:00", "Sun", 36.4 / 60, -(23 + 25.8 / 60), None,
-              269 + 5.4 / 60, 16.3, None, "issue 14 worked example"))
+              269 + 5.4 / 60, 16.3, None, "the workbench's worked example"))
     source = f"PyEphem {ephem.__version__} (python3-ephem), same TT"
     for date, time in INSTANTS:
         ut = ephem.Date(date.replace("-", "/") + " " + time)

@@ -78,7 +78,7 @@ Form1::Form1(const QString& commandLine, QWidget* parent)
 {
     buildControls();
     document_ = new PlotDocument(this);   // owned by this form
-    ui.List1->setModel(document_);
+    ui.plotList->setModel(document_);
     sheet_ = new SheetView(*ui.pic, *document_, st.sheet, st.mid, QStringLiteral("Version: ") + programVersion(),
                            [this](const QString& text) { message(text); }, this);   // owned by this form
     resize(platform::twipsToPixels(clientWidthTw), platform::twipsToPixels(clientHeightTw));
@@ -100,7 +100,7 @@ void Form1::connectEvents()
     using platform::Button;
     using platform::TextBox;
 
-    connect(ui.Command2, &Button::click, this, &Form1::quitClick);
+    connect(ui.quitButton, &Button::click, this, &Form1::quitClick);
     for (bool latitude : {true, false}) {
         const auto& boxes = latitude ? ui.Lat : ui.Lon;
         boxes.forEach([&](int index, TextBox* box) {
@@ -144,18 +144,18 @@ void Form1::connectEvents()
     connect(ui.PlotVector, &Button::click, this, [this] { plotLineItem(ItemKind::Vector); });
     connect(ui.cMoveTo, &Button::click, this, &Form1::moveToClick);
     connect(ui.cDelete, &Button::click, this, &Form1::deleteItem);
-    connect(ui.Command1, &Button::click, this, &Form1::clearItems);
+    connect(ui.clearButton, &Button::click, this, &Form1::clearItems);
     connect(ui.cRef, &Button::click, this, [this] {
-        const int index = ui.List1->listIndex();
+        const int index = ui.plotList->listIndex();
         if (index >= 0 && index < document_->size())
             setReferenceFromItem(document_->at(index).text);
     });
-    connect(ui.List1, &platform::ListView::dblClick, this, &Form1::takeBackItem);
+    connect(ui.plotList, &platform::ListView::dblClick, this, &Form1::takeBackItem);
     connect(ui.ShowRef, &platform::CheckBox::click, this, &Form1::showRefClick);
     connect(ui.pic, &platform::PictureBox::mouseDown, this, &Form1::mouseDown);
     connect(ui.pic, &platform::PictureBox::mouseMove, this, &Form1::handlePointer);
     connect(ui.pic, &platform::PictureBox::mouseUp, this, &Form1::mouseUp);
-    ui.Frame3D5->installEventFilter(new PanelPointerFilter(ui.Frame3D5, ui.Line1));   // owned by the panel
+    ui.controlPanel->installEventFilter(new PanelPointerFilter(ui.controlPanel, ui.rangeLine));   // owned by the panel
     connect(ui.cSave, &Button::click, this, &Form1::savePlot);
     connect(ui.cLoad, &Button::click, this, &Form1::loadPlot);
     connect(ui.printThePlot, &Button::click, this, &Form1::printPlot);
@@ -302,9 +302,9 @@ void Form1::entryLostFocus(bool latitude, int index)
 
 void Form1::chooseSymbol(PlotSymbol symbol)
 {
-    ui.Image1[int(st.symbol)]->hide();
+    ui.symbolImages[int(st.symbol)]->hide();
     st.symbol = symbol;
-    ui.Image1[int(symbol)]->show();
+    ui.symbolImages[int(symbol)]->show();
 }
 
 void Form1::quitClick()

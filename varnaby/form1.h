@@ -4,7 +4,7 @@
 // the mid latitude and longitude, the list of plot items, the entry fields of a
 // position, an intercept or a vector, the pointer read-out and Save, Load, Print, Quit.
 //
-// The plot is a PlotDocument, which List1 shows and the sheet (a SheetView) follows at
+// The plot is a PlotDocument, which `plotList` shows and the sheet (a SheetView) follows at
 // each change, whatever has the focus. `pic` is scaled in inches and keeps its drawing
 // (AutoRedraw): the sheet is drawn at start-up, on new mid values, at each change of
 // the plot, after printing and at a new zoom, never from a paint event.
@@ -54,37 +54,40 @@ namespace varnaby {
 
 class SheetView;
 
-// The controls of the window, owned by their Qt parents.
+// The controls of the window, owned by their Qt parents. The members are named for their
+// roles; each control's objectName is its designed name (plotList is "List1", clearButton
+// "Command1", quitButton "Command2", symbolImages the control array "Image1", rangeLine
+// "Line1", the frames "Frame3D1" to "Frame3D6"), as varnaby/form1layout.cpp lists them.
 struct Form1Controls {
     platform::PictureBox* pic = nullptr;
     platform::ShapeControl* RefHilite = nullptr;
     platform::Label* lblRefPoint = nullptr;
-    platform::LineControl* Line1 = nullptr;
+    platform::LineControl* rangeLine = nullptr;   // from the reference point to the pointer, while Shift is held
 
-    platform::Frame* Frame3D5 = nullptr;
-    platform::Frame* Frame3D1 = nullptr;
+    platform::Frame* controlPanel = nullptr;   // right of the sheet, holding the other controls
+    platform::Frame* midLatFrame = nullptr;
     platform::ControlArray<platform::TextBox> Lat{QStringLiteral("Lat")};
     platform::Button* latNam = nullptr;
-    platform::Frame* Frame3D2 = nullptr;
+    platform::Frame* midLonFrame = nullptr;
     platform::ControlArray<platform::TextBox> Lon{QStringLiteral("Lon")};
     platform::Button* lonNam = nullptr;
-    platform::ListView* List1 = nullptr;   // a view of the plot document
-    platform::Button* Command1 = nullptr;   // "Clear"
+    platform::ListView* plotList = nullptr;   // a view of the plot document
+    platform::Button* clearButton = nullptr;
     platform::Button* cDelete = nullptr;
     platform::Button* cRef = nullptr;
 
     platform::Frame* Position = nullptr;
-    platform::Label* Label1 = nullptr;
-    platform::Label* Label2 = nullptr;
+    platform::Label* posLatLabel = nullptr;   // "L"
+    platform::Label* posLonLabel = nullptr;   // "Lo"
     platform::ControlArray<platform::TextBox> posLat{QStringLiteral("posLat")};
     platform::Button* posLatNam = nullptr;
     platform::ControlArray<platform::TextBox> posLon{QStringLiteral("posLon")};
     platform::Button* posLonNam = nullptr;
     platform::Button* symPick = nullptr;
-    platform::ControlArray<platform::ImageControl> Image1{QStringLiteral("Image1")};
+    platform::ControlArray<platform::ImageControl> symbolImages{QStringLiteral("Image1")};   // by PlotSymbol
     platform::ControlArray<platform::Button> plotPosition{QStringLiteral("plotPosition")};
 
-    platform::Frame* Frame3D3 = nullptr;
+    platform::Frame* plottingFrame = nullptr;
     platform::TextBox* intercept = nullptr;
     platform::Button* intDirection = nullptr;
     platform::TextBox* azimuth = nullptr;
@@ -92,13 +95,13 @@ struct Form1Controls {
     platform::Button* PlotVector = nullptr;
     platform::Button* cMoveTo = nullptr;
 
-    platform::Frame* Frame3D4 = nullptr;
+    platform::Frame* cursorFrame = nullptr;
     platform::Label* readout = nullptr;
-    platform::Frame* Frame3D6 = nullptr;
+    platform::Frame* fileFrame = nullptr;
     platform::Button* cSave = nullptr;
     platform::Button* cLoad = nullptr;
     platform::Button* printThePlot = nullptr;
-    platform::Button* Command2 = nullptr;   // "Quit"
+    platform::Button* quitButton = nullptr;
     platform::Button* cTest = nullptr;
     platform::CheckBox* ShowRef = nullptr;
     platform::PopupMenu* mnuSymbol = nullptr;
@@ -269,7 +272,7 @@ private:
 
     Form1Controls ui;
     Form1State st;
-    PlotDocument* document_ = nullptr;   // owned by this form; List1 shows it
+    PlotDocument* document_ = nullptr;   // owned by this form; plotList shows it
     SheetView* sheet_ = nullptr;         // owned by this form; pic follows the document
     suite::WindowHooks hooks_{QStringLiteral("Varnaby")};
     std::unique_ptr<QPrinter> printer_;

@@ -88,7 +88,7 @@ void Form1::fixClick()
 
 void Form1::advanceClick()
 {
-    const int index = ui.List1->listIndex();
+    const int index = ui.plotList->listIndex();
     if (index < 0 || index >= document_->size()) {
         beep();
         return;
@@ -105,7 +105,7 @@ void Form1::advanceClick()
 
 void Form1::copyClick()
 {
-    const int index = ui.List1->listIndex();
+    const int index = ui.plotList->listIndex();
     const QString text = index >= 0 && index < document_->size() ? document_->at(index).text
                                                                   : copyText(items(), index);
     if (text.isEmpty()) {
@@ -177,7 +177,7 @@ PlotSnapshot Form1::snapshot() const
 
 void Form1::restore(const PlotSnapshot& s)
 {
-    ui.List1->setListIndex(-1);
+    ui.plotList->setListIndex(-1);
     ui.Lat[0]->setText(s.latDeg);
     ui.Lat[1]->setText(s.latMin);
     ui.latNam->setCaption(s.latNam);

@@ -83,7 +83,7 @@ bool Form1::loadPlotFile(const QString& path)
     ui.Lon[1]->setText(plot.lonMin);
     ui.lonNam->setCaption(plot.lonNam);
     ListEdit edit = document_->replaceAll(std::move(rows));
-    ui.List1->setListIndex(-1);
+    ui.plotList->setListIndex(-1);
 
     // The mid values straight from the checked file, and one drawing of the sheet.
     st.mid.midLat = toFloat(clampMidLat(numbers::numberOfText(plot.latDeg) + numbers::numberOfText(plot.latMin) / 60));

@@ -111,7 +111,7 @@ void Form1::moveToPoint(const QString& lengthText, const QString& dirText, const
 
 void Form1::deleteItem()
 {
-    const int index = ui.List1->listIndex();
+    const int index = ui.plotList->listIndex();
     if (index < 0 || index >= document_->size())
         return;
     platform::WaitPointer wait;
@@ -130,7 +130,7 @@ void Form1::clearItems()
 
 void Form1::takeBackItem()
 {
-    const int index = ui.List1->listIndex();
+    const int index = ui.plotList->listIndex();
     if (index < 0 || index >= document_->size())
         return;
     // The item's own fields, blanks and all, back into the entry boxes.

@@ -97,40 +97,40 @@ void Form1::buildControls()
     ui.lblRefPoint->setFont(suite::designFont(QStringLiteral("MS Serif"), 9.75, true));
     platform::setForeColor(ui.lblRefPoint, red);
 
-    ui.Line1 = new platform::LineControl(pic, QStringLiteral("Line1"), pic);   // owned by pic
-    ui.Line1->setPoints(765 / twipsPerInch, 1395 / twipsPerInch, 2714 / twipsPerInch, 2640 / twipsPerInch);
-    ui.Line1->hide();
+    ui.rangeLine = new platform::LineControl(pic, QStringLiteral("Line1"), pic);   // owned by pic
+    ui.rangeLine->setPoints(765 / twipsPerInch, 1395 / twipsPerInch, 2714 / twipsPerInch, 2640 / twipsPerInch);
+    ui.rangeLine->hide();
 
-    ui.Frame3D5 = frame(this, "Frame3D5", 5835, 0, 3615, 6855, "");
-    QWidget* panel = ui.Frame3D5;
+    ui.controlPanel = frame(this, "Frame3D5", 5835, 0, 3615, 6855, "");
+    QWidget* panel = ui.controlPanel;
 
-    ui.Frame3D1 = frame(panel, "Frame3D1", 240, 120, 1575, 855, "Mid Lat");
-    ui.latNam = anglePair(ui.Frame3D1, ui.Lat, 360, 375, "38", "0", "latNam", 1200, "N");
-    ui.Frame3D2 = frame(panel, "Frame3D2", 1920, 120, 1575, 855, "Mid Lon");
-    ui.lonNam = anglePair(ui.Frame3D2, ui.Lon, 360, 375, "122", "0", "lonNam", 1200, "W");
+    ui.midLatFrame = frame(panel, "Frame3D1", 240, 120, 1575, 855, "Mid Lat");
+    ui.latNam = anglePair(ui.midLatFrame, ui.Lat, 360, 375, "38", "0", "latNam", 1200, "N");
+    ui.midLonFrame = frame(panel, "Frame3D2", 1920, 120, 1575, 855, "Mid Lon");
+    ui.lonNam = anglePair(ui.midLonFrame, ui.Lon, 360, 375, "122", "0", "lonNam", 1200, "W");
 
-    ui.List1 = suite::makeControl<platform::ListView>(panel, 255, 1035, 3255, 1005, QStringLiteral("List1"));
-    ui.Command1 = button(panel, "Command1", 405, 2190, 735, 300, "Clear");
+    ui.plotList = suite::makeControl<platform::ListView>(panel, 255, 1035, 3255, 1005, QStringLiteral("List1"));
+    ui.clearButton = button(panel, "Command1", 405, 2190, 735, 300, "Clear");
     ui.cDelete = button(panel, "cDelete", 1245, 2190, 1515, 300, "Delete Item");
     ui.cRef = button(panel, "cRef", 2835, 2190, 520, 300, "REF");
     platform::setBackColor(ui.cRef, red);
 
     ui.Position = frame(panel, "Position", 240, 2580, 3255, 1215, "Position");
     QWidget* position = ui.Position;
-    ui.Label1 = label(position, "Label1", 8, 360, 255, 255, "L");
-    ui.Label2 = label(position, "Label2", 8, 720, 255, 255, "Lo");
+    ui.posLatLabel = label(position, "Label1", 8, 360, 255, 255, "L");
+    ui.posLonLabel = label(position, "Label2", 8, 720, 255, 255, "Lo");
     ui.posLatNam = anglePair(position, ui.posLat, 360, 615, "Deg", "Min", "posLatNam", 1440, "N");
     ui.posLonNam = anglePair(position, ui.posLon, 720, 615, "Deg", "Min", "posLonNam", 1440, "W");
     ui.symPick = button(position, "symPick", 2025, 150, 1080, 285, "Symbol");
     for (int k = 0; k <= int(PlotSymbol::Dot); ++k) {
-        platform::ImageControl* image = ui.Image1.create(k, position);
+        platform::ImageControl* image = ui.symbolImages.create(k, position);
         platform::place(image, 2310, 390, 480, 480);
         image->setVisible(k == int(PlotSymbol::Cross));
     }
     ui.plotPosition.add(0, button(position, "plotPosition_0", 2085, 840, 975, 300, "Plot"));
 
-    ui.Frame3D3 = frame(panel, "Frame3D3", 240, 3810, 3255, 975, "Plotting");
-    QWidget* plotting = ui.Frame3D3;
+    ui.plottingFrame = frame(panel, "Frame3D3", 240, 3810, 3255, 975, "Plotting");
+    QWidget* plotting = ui.plottingFrame;
     ui.intercept = textBox(plotting, QStringLiteral("intercept"), 240, 255, 615, 285, "a");
     ui.intDirection = button(plotting, "intDirection", 840, 255, 255, 285, "A");
     ui.azimuth = textBox(plotting, QStringLiteral("azimuth"), 1200, 255, 615, 285, "Zn");
@@ -138,15 +138,15 @@ void Form1::buildControls()
     ui.PlotVector = button(plotting, "PlotVector", 2115, 480, 930, 300, "Vector");
     ui.cMoveTo = button(plotting, "cMoveTo", 525, 600, 930, 270, "Move To");
 
-    ui.Frame3D4 = frame(panel, "Frame3D4", 240, 4815, 3255, 885, "Cursor");
-    ui.readout = label(ui.Frame3D4, "readout", 90, 240, 3075, 510, "");
+    ui.cursorFrame = frame(panel, "Frame3D4", 240, 4815, 3255, 885, "Cursor");
+    ui.readout = label(ui.cursorFrame, "readout", 90, 240, 3075, 510, "");
 
-    ui.Frame3D6 = frame(panel, "Frame3D6", 240, 5640, 3255, 705, "");
-    QWidget* files = ui.Frame3D6;
+    ui.fileFrame = frame(panel, "Frame3D6", 240, 5640, 3255, 705, "");
+    QWidget* files = ui.fileFrame;
     ui.cSave = button(files, "cSave", 135, 240, 735, 375, "Save");
     ui.cLoad = button(files, "cLoad", 915, 240, 735, 375, "Load");
     ui.printThePlot = button(files, "printThePlot", 1680, 240, 735, 375, "Print");
-    ui.Command2 = button(files, "Command2", 2445, 240, 735, 375, "Quit");
+    ui.quitButton = button(files, "Command2", 2445, 240, 735, 375, "Quit");
 
     ui.cTest = button(panel, "cTest", 180, 6360, 975, 405, "Test(0)");
     ui.cTest->hide();
@@ -163,12 +163,12 @@ void Form1::buildControls()
     arrangeTabOrder();
 }
 
-// The pictures of Image1 at the window's zoom (varnaby/symbolpicture.h).
+// The symbol pictures at the window's zoom (varnaby/symbolpicture.h).
 void Form1::drawSymbolPictures()
 {
     const double zoom = zoom_ ? zoom_->zoom() : 1.0;
     for (int k = 0; k <= int(PlotSymbol::Dot); ++k)
-        ui.Image1[k]->setPicture(symbolPictureAt(PlotSymbol(k), zoom, devicePixelRatioF()));
+        ui.symbolImages[k]->setPicture(symbolPictureAt(PlotSymbol(k), zoom, devicePixelRatioF()));
 }
 
 // Reading order: the mid values, the list and its buttons, the entry, the plotting
@@ -177,11 +177,11 @@ void Form1::arrangeTabOrder()
 {
     QWidget* const order[] = {
         ui.Lat[0],        ui.Lat[1],       ui.latNam,        ui.Lon[0],         ui.Lon[1],
-        ui.lonNam,        ui.List1,        ui.Command1,      ui.cDelete,        ui.cRef,
+        ui.lonNam,        ui.plotList,        ui.clearButton,      ui.cDelete,        ui.cRef,
         ui.symPick,       ui.posLat[0],    ui.posLat[1],     ui.posLatNam,      ui.posLon[0],
         ui.posLon[1],     ui.posLonNam,    ui.plotPosition[0], ui.PlotIntercept, ui.intercept,
         ui.intDirection,  ui.azimuth,      ui.PlotVector,    ui.cMoveTo,        ui.cSave,
-        ui.cLoad,         ui.printThePlot, ui.Command2,      ui.cTest,          ui.ShowRef,
+        ui.cLoad,         ui.printThePlot, ui.quitButton,      ui.cTest,          ui.ShowRef,
     };
     for (std::size_t i = 0; i + 1 < std::size(order); ++i)
         QWidget::setTabOrder(order[i], order[i + 1]);

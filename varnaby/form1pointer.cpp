@@ -27,14 +27,14 @@ constexpr double refHiliteHeight = 540 / twipsPerInch;
 void Form1::mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, double x, double y)
 {
     if (shift == Qt::ShiftModifier)
-        ui.Line1->show();
+        ui.rangeLine->show();
     handlePointer(button, shift, x, y);
 }
 
 void Form1::mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, double x, double y)
 {
     handlePointer(button, shift, x, y);
-    ui.Line1->hide();
+    ui.rangeLine->hide();
     st.midEditing = false;
     if (shift == Qt::NoModifier)
         plotPositionEntry();
@@ -57,7 +57,7 @@ void Form1::handlePointer(Qt::MouseButtons button, Qt::KeyboardModifiers shift, 
     if (setPoint)
         writeEntry(e);
     rangeAndBearing(st.refX, st.refY, x, y);
-    ui.Line1->setPoints(st.refX, st.refY, x, y);
+    ui.rangeLine->setPoints(st.refX, st.refY, x, y);
     if (button == Qt::LeftButton && shift == Qt::ShiftModifier) {
         // The fan: a line on the sheet itself, gone at the next drawSheet.
         platform::DrawingSurface& s = ui.pic->surface();
@@ -66,7 +66,7 @@ void Form1::handlePointer(Qt::MouseButtons button, Qt::KeyboardModifiers shift, 
         s.setDrawStyle(platform::DrawStyle::Solid);
         s.setDrawMode(platform::DrawMode::CopyPen);
         s.setForeColor(platform::black);
-        s.line(ui.Line1->x1(), ui.Line1->y1(), ui.Line1->x2(), ui.Line1->y2());
+        s.line(ui.rangeLine->x1(), ui.rangeLine->y1(), ui.rangeLine->x2(), ui.rangeLine->y2());
     }
     const QString text = readoutText(e);
     if (setPoint) {

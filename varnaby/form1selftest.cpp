@@ -77,7 +77,7 @@ void Form1::selfTestStep()
     } else {
         const EvenStep& step = kSteps[n / 2];
         if (step.clear) {
-            ui.Command1->press();
+            ui.clearButton->press();
             ownPlot = true;
         }
         if (step.message)

@@ -92,7 +92,7 @@ void Form1::setToolTips()
     tipEach(ui.Lon, midLon);
     tipEach(ui.posLat, posLat);
     tipEach(ui.posLon, posLon);
-    ui.Image1.forEach([](int, QWidget* image) {
+    ui.symbolImages.forEach([](int, QWidget* image) {
         suite::setToolTip(image, QStringLiteral("The symbol of the next plotted position"));
     });
 }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The events of the day against the table of tools/almanac_events.py (PyEphem, events
-// found by sampling its altitudes), the issue's day printed line for line, the almanac's
+// found by sampling its altitudes), the man page's example day printed line for line, the almanac's
 // work for a day, and the refusals.
 #include "almanac/dayeventlines.h"
 #include "almanac/evaluationcount.h"
@@ -114,7 +114,7 @@ TEST(DayEvents, TheTableHoldsTheDaysThatMatter)
     EXPECT_TRUE(polarDay && polarNight && twilightAllNight && noMoonrise && noMoonset);
 }
 
-TEST(DayEvents, TheIssuesDayLineForLine)
+TEST(DayEvents, TheManPagesDayLineForLine)
 {
     const auto request = parseDayEventsRequest({"2027-03-20", "50N", "0E"});
     ASSERT_TRUE(request) << request.error;

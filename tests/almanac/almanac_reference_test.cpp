@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The almanac against the reference table of tools/almanac_reference.py (PyEphem, at the
-// same TT), and the worked example rows.
+// same TT), and the workbench's worked example rows.
 #include "almanac/ephemeris.h"
 #include "almanac/magnitude.h"
 
@@ -111,7 +111,7 @@ TEST(AlmanacReference, EveryRowWithinTheAlmanacsTolerance)
             const double error = f.angle ? angleDifferenceMinutes(*f.computed, expected) : *f.computed - expected;
             EXPECT_LE(std::fabs(error), f.tolerance)
                 << f.name << ": expected " << expected << ", computed " << *f.computed << ", error " << error << "'";
-            // The record of largest errors is PyEphem's alone: the rows are rounded to 0.1′.
+            // The record of largest errors is PyEphem's alone: the worked example's rows are rounded to 0.1′.
             if (r.source.rfind("PyEphem", 0) == 0) {
                 double& w = worst[r.body + " " + f.name];
                 w = std::max(w, std::fabs(error));

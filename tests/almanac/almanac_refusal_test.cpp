@@ -31,7 +31,7 @@ SightOptionTexts sunSight()
     return t;
 }
 
-// Each row changes the Sun sight of the issue into one the reduction refuses.
+// Each row changes the worked Sun sight into one the reduction refuses.
 TEST(AlmanacRefusals, ReductionRefusesWithAMessage)
 {
     struct Row {

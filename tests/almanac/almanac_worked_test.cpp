@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The issue's worked examples, whole, as the command line prints them, and the
+// The workbench's worked examples, whole, as the command line prints them, and the
 // hand-worked corrections of a Sun and a Moon lower limb.
 #include "almanac/almanactext.h"
 #include "almanac/sightlines.h"
@@ -43,8 +43,8 @@ Lines almanacOf(const char* body, const char* date, const char* ut)
     return lines ? *lines : Lines{};
 }
 
-// Issue 14, "Output": the almanac of Sirius and of the Sun on 2026-12-20 at 12:00:00 UT.
-TEST(AlmanacWorked, AlmanacLinesOfTheIssue)
+// The workbench's worked example: the almanac of Sirius and of the Sun on 2026-12-20 at 12:00:00 UT.
+TEST(AlmanacWorked, AlmanacLinesOfTheWorkedExample)
 {
     EXPECT_EQ(almanacOf("Sirius", "2026-12-20", "12:00:00"),
               (Lines{"Body Sirius", "Date 2026-12-20", "UT 12:00:00", "GHA 167 29.9", "Dec S 16 45.2",
@@ -65,9 +65,9 @@ TEST(AlmanacWorked, AlmanacLinesOfTheIssue)
     EXPECT_EQ(almanacOf("Jupiter", "2026-12-20", "12:00:00").size(), 6u);
 }
 
-// Issue 14, "Output": the Sun sight from 38N 24.3926E. Its printed steps add up to
+// The workbench's worked example: the Sun sight from 38N 24.3926E. Its printed steps add up to
 // 24° 15.0′ (24° 00.8′ − 2.2 + 16.3 + 0.1); Ho 24° 14.9′ comes from the unrounded ones.
-TEST(AlmanacWorked, SunSightOfTheIssue)
+TEST(AlmanacWorked, SunSightOfTheWorkedExample)
 {
     SightOptionTexts t;
     t.lat = "38N";
@@ -90,7 +90,7 @@ TEST(AlmanacWorked, SunSightOfTheIssue)
     EXPECT_EQ(noHs.back(), "Zn 205.2");
 }
 
-// Triangles given without the almanac: the issue's 45N/44N/LHA 89, and L 39° 50.6′ N,
+// Triangles given without the almanac: the published 45N/44N/LHA 89, and L 39° 50.6′ N,
 // d 23° 08.4′ N, t 8° 18.1′ E (LHA 351° 41.9′) → Hc 71° 52.8′, Zn 154.7°.
 TEST(AlmanacWorked, TrianglesWithoutTheAlmanac)
 {

@@ -31,13 +31,13 @@ const std::vector<QuizShot>& quizzes()
     static const std::vector<QuizShot> table{
         {"tallowin-coordinates",
          [](tallowin::QuizProgram& p) { return std::make_unique<tallowin::CoordinatesQuiz>(p); },
-         [](tallowin::QuizWindow& w) { static_cast<tallowin::CoordinatesQuiz&>(w).command1Click(); }},
+         [](tallowin::QuizWindow& w) { static_cast<tallowin::CoordinatesQuiz&>(w).showAnswerClick(); }},
         {"tallowin-horizons",
          [](tallowin::QuizProgram& p) { return std::make_unique<tallowin::HorizonsQuiz>(p); },
-         [](tallowin::QuizWindow& w) { static_cast<tallowin::HorizonsQuiz&>(w).command4Click(); }},
+         [](tallowin::QuizWindow& w) { static_cast<tallowin::HorizonsQuiz&>(w).showMeClick(); }},
         {"tallowin-meridian-diagram",
          [](tallowin::QuizProgram& p) { return std::make_unique<tallowin::MeridianDiagramQuiz>(p); },
-         [](tallowin::QuizWindow& w) { static_cast<tallowin::MeridianDiagramQuiz&>(w).command4Click(); }},
+         [](tallowin::QuizWindow& w) { static_cast<tallowin::MeridianDiagramQuiz&>(w).showMeClick(); }},
     };
     return table;
 }

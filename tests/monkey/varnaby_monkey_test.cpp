@@ -41,8 +41,10 @@ public:
             return QStringLiteral("bearing %1").arg(st.refBearing);
         if (!(st.refRange >= 0) && !std::isnan(st.refRange))
             return QStringLiteral("range %1").arg(double(st.refRange));
-        if (ui.List1->listIndex() < -1 || ui.List1->listIndex() >= ui.List1->listCount())
-            return QStringLiteral("list index %1 of %2 rows").arg(ui.List1->listIndex()).arg(ui.List1->listCount());
+        if (ui.plotList->listIndex() < -1 || ui.plotList->listIndex() >= ui.plotList->listCount())
+            return QStringLiteral("list index %1 of %2 rows")
+                .arg(ui.plotList->listIndex())
+                .arg(ui.plotList->listCount());
         return {};
     }
 

@@ -7,23 +7,12 @@
 #include <QFile>
 #include <QTextStream>
 #include "orlinde/commandline.h"
+#include "commandline_fixture.h"
 
 namespace {
 
-struct Ran {
-    orlinde::CommandLineOutcome outcome;
-    QString out, err;
-};
-
-Ran parse(QStringList args)
-{
-    args.prepend(QStringLiteral("orlinde"));
-    Ran r;
-    QTextStream out(&r.out), err(&r.err);
-    orlinde::CommandLine commandLine;
-    r.outcome = commandLine.parse(args, out, err);
-    return r;
-}
+using orlindetest::parse;
+using orlindetest::Ran;
 
 // The labels of the printed lines after Date, Lat and Lon, in the table's column order.
 const char* const labels[] = {

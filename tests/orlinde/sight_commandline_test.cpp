@@ -2,28 +2,17 @@
 // The sight workbench on the command line: --almanac and --reduce print one quantity a
 // line, and every refusal is made as the command line refuses (a message, the --help
 // hint, status 2, nothing on stdout). Expected figures are the worked examples of the
-// issue that asked for the workbench (Sirius and the Sun on 2026-12-20 at 12:00:00 UT,
+// workbench's own examples (Sirius and the Sun on 2026-12-20 at 12:00:00 UT,
 // the Sun sight from 38N 24.3926E, and two triangles without the almanac).
 #include <gtest/gtest.h>
 #include <QTextStream>
 #include "orlinde/commandline.h"
+#include "commandline_fixture.h"
 
 namespace {
 
-struct Ran {
-    orlinde::CommandLineOutcome outcome;
-    QString out, err;
-};
-
-Ran parse(QStringList args)
-{
-    args.prepend(QStringLiteral("orlinde"));
-    Ran r;
-    QTextStream out(&r.out), err(&r.err);
-    orlinde::CommandLine commandLine;
-    r.outcome = commandLine.parse(args, out, err);
-    return r;
-}
+using orlindetest::parse;
+using orlindetest::Ran;
 
 QString lines(std::initializer_list<const char*> ls)
 {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Show on Diagram on the drawn diagram: the computed triangle goes into the diagram
 // window's boxes, and each of the four circles then passes through the one point where
-// the body projects. The point is worked from the figures of the Sun sight
+// the body projects. The point is worked from the worked example's figures of the Sun sight
 // (Hc 24° 14.1', Zn 205.2°), independently of the window: on the plane of the meridian
 // the body stands cos Hc · cos Zn radii towards N and sin Hc radii above the horizon.
 #include <cmath>

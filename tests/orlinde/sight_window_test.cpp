@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Sight window: opened from the button and by Ctrl+R, its read-outs for the worked
-// Sun sight of the issue (38N 24.3926E, 2026-12-20 12:00:00 UT, Hs 24 05.0, IC -1.2,
+// worked Sun sight (38N 24.3926E, 2026-12-20 12:00:00 UT, Hs 24 05.0, IC -1.2,
 // eye 3 m: LHA 25 00.0, Hc 24 14.1, Zn 205.2, Ho 24 14.9, intercept 0.8 T), the fields'
 // refusals beside them, the student's differences and Copy LOP.
 #include <gtest/gtest.h>

@@ -173,7 +173,7 @@ for p in "${programs[@]}"; do
         words="${words#"$p"}"
         shot=""
         case "$words " in
-            *" --export "* | *" --reduce "* | *" --almanac "* | *" --events "*) ;;
+            *" --export "* | *" --reduce "* | *" --almanac "* | *" --events "* | *" --tables "* | *" --stars "* | *" --noon "* | *" --polaris "*) ;;
             *) shot="--screenshot example$n.png" ;;
         esac
         if ! (cd "$run" && eval "QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME=\"$run/config\" timeout 60 \"$root/usr/bin/$p\"$words $shot") \

@@ -125,7 +125,7 @@ TEST(ShippedFiles, EveryAnswerShowsFromItsStart)
     const auto& ui = form.controls();
     for (int r = 0; r < ui.coordinate->listCount(); ++r) {
         ui.coordinate->setListIndex(r);
-        ui.Command1->press();
+        ui.showAnswerButton->press();
         for (platform::ComboBox* d : {ui.measurefrom, ui.measureAlong, ui.measureTo}) {
             EXPECT_EQ(d->text(), d->list(r)) << r;
             EXPECT_EQ(d->lineEdit()->cursorPosition(), 0) << ui.coordinate->list(r).toStdString();
@@ -186,10 +186,10 @@ TEST(ShippedFiles, ShowMeThenCheckIsRightForEveryDiagramQuestion)
         EXPECT_LE(fm.horizontalAdvance(ui.question->list(r)), ui.question->width() - 24)
             << ui.question->list(r).toStdString() << " is wider than the list";
         ui.question->setListIndex(r);
-        ui.Command4->press();
+        ui.showMeButton->press();
         EXPECT_EQ(ui.myAnswer->text(), ui.answer->list(r)) << ui.question->list(r).toStdString();
         const int before = form.drill().correctTotal;
-        ui.Command1->press();
+        ui.checkButton->press();
         // The last right answer ends the drill and closes the window.
         if (r + 1 < n) {
             EXPECT_EQ(form.drill().correctTotal, before + 1) << ui.question->list(r).toStdString();
@@ -210,9 +210,9 @@ TEST(ShippedFiles, DiagramLinesAreDrawnStraightAndArcsRunOnTheRim)
     MeridianDiagramQuiz form(*p.program);
     ASSERT_TRUE(form.load());
     const auto& ui = form.controls();
-    const QImage& img = ui.Picture1->image();
-    const double sx = img.width() / double(ui.Picture1->width());
-    const double sy = img.height() / double(ui.Picture1->height());
+    const QImage& img = ui.diagramBox->image();
+    const double sx = img.width() / double(ui.diagramBox->width());
+    const double sy = img.height() / double(ui.diagramBox->height());
     const MeridianPicture& pic = form.picture();
     const auto at = [&](const QString& tag) { return *diagramPoint(pic, tag); };   // twips
     const auto onRim = [&](QPointF t) {

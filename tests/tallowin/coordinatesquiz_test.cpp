@@ -40,7 +40,10 @@ struct Quiz {
     {
         return {ui().measurefrom->text(), ui().measureAlong->text(), ui().measureTo->text()};
     }
-    QStringList answers() const { return {ui().Text1[0]->text(), ui().Text1[1]->text(), ui().Text1[2]->text()}; }
+    QStringList answers() const
+    {
+        return {ui().answerBoxes[0]->text(), ui().answerBoxes[1]->text(), ui().answerBoxes[2]->text()};
+    }
     int row() const { return ui().coordinate->listIndex(); }
 
     Folder dir;
@@ -81,7 +84,7 @@ TEST(CoordinatesQuiz, ThresholdEntries)
     };
     for (const auto& r : rows) {
         Quiz q;
-        q.form->command2Click(0);   // one right answer, so a new drill shows as "Ready"
+        q.form->gradeClick(0);   // one right answer, so a new drill shows as "Ready"
         const QString tallyBefore = q.ui().tally->caption();
         q.ui().txtThreshold->setText(QString::fromLatin1(r.text));
         if (r.threshold) {
@@ -126,7 +129,7 @@ TEST(CoordinatesQuiz, KindsOfItemAndShowAnswer)
         q.ui().coordinate->setListIndex(r.row);
         EXPECT_EQ(q.labels(), r.labels) << r.row;
         EXPECT_EQ(q.displays(), empty3) << r.row;
-        q.ui().Command1->press();
+        q.ui().showAnswerButton->press();
         EXPECT_EQ(q.ui().lblQA->title(), QStringLiteral("Correct Answers")) << r.row;
         EXPECT_EQ(q.displays(), r.shown) << r.row;
     }
@@ -135,15 +138,15 @@ TEST(CoordinatesQuiz, KindsOfItemAndShowAnswer)
 TEST(CoordinatesQuiz, ChoosingByHandKeepsTheCaptionAndTheAnswers)
 {
     Quiz q;
-    q.ui().Text1[0]->setText(QStringLiteral("the equator"));
-    q.ui().Command1->press();
+    q.ui().answerBoxes[0]->setText(QStringLiteral("the equator"));
+    q.ui().showAnswerButton->press();
     q.ui().coordinate->setListIndex(1);
     EXPECT_EQ(q.labels(), (QStringList{"Definition", "", ""}));
     EXPECT_EQ(q.displays(), empty3);
     EXPECT_EQ(q.ui().lblQA->title(), QStringLiteral("Correct Answers"));
-    EXPECT_EQ(q.ui().Text1[0]->text(), QStringLiteral("the equator"));
+    EXPECT_EQ(q.ui().answerBoxes[0]->text(), QStringLiteral("the equator"));
     // Right counts for the row chosen by hand.
-    q.ui().Command2[0]->press();
+    q.ui().gradeButtons[0]->press();
     EXPECT_EQ(q.form->drill().rightCounts, (std::vector<std::int16_t>{0, 1, 0}));
     EXPECT_EQ(q.ui().tally->caption(), QStringLiteral("Correct =  1  Incorrect =  0"));
     EXPECT_EQ(q.ui().lblQA->title(), QStringLiteral("Questions"));
@@ -152,13 +155,13 @@ TEST(CoordinatesQuiz, ChoosingByHandKeepsTheCaptionAndTheAnswers)
 TEST(CoordinatesQuiz, TheLastOpenItemIsPutAgainAfterWrong)
 {
     Quiz q(threeItems, {0.0f, 0.0f, 0.0f});
-    q.ui().Command2[0]->press();   // row 0 retired; next from rows 1, 2: row 1
+    q.ui().gradeButtons[0]->press();   // row 0 retired; next from rows 1, 2: row 1
     ASSERT_EQ(q.row(), 1);
-    q.ui().Command2[0]->press();   // row 1 retired; row 2 is the only one open
+    q.ui().gradeButtons[0]->press();   // row 1 retired; row 2 is the only one open
     ASSERT_EQ(q.row(), 2);
-    q.ui().Text1[2]->setText(QStringLiteral("horizon"));
-    q.ui().Command1->press();
-    q.ui().Command2[1]->press();   // Wrong: the same item again, freshly put
+    q.ui().answerBoxes[2]->setText(QStringLiteral("horizon"));
+    q.ui().showAnswerButton->press();
+    q.ui().gradeButtons[1]->press();   // Wrong: the same item again, freshly put
     EXPECT_EQ(q.row(), 2);
     EXPECT_EQ(q.ui().lblQA->title(), QStringLiteral("Questions"));
     EXPECT_EQ(q.displays(), empty3);
@@ -170,10 +173,10 @@ TEST(CoordinatesQuiz, TheLastOpenItemIsPutAgainAfterWrong)
 TEST(CoordinatesQuiz, AnAnswerBoxSelectsItsTextOnFocus)
 {
     Quiz q;
-    q.ui().Text1[1]->setText(QStringLiteral("meridian"));
-    q.form->text1GotFocus(1);
-    EXPECT_EQ(q.ui().Text1[1]->selStart(), 0);
-    EXPECT_EQ(q.ui().Text1[1]->selLength(), 8);
+    q.ui().answerBoxes[1]->setText(QStringLiteral("meridian"));
+    q.form->answerBoxGotFocus(1);
+    EXPECT_EQ(q.ui().answerBoxes[1]->selStart(), 0);
+    EXPECT_EQ(q.ui().answerBoxes[1]->selLength(), 8);
 }
 
 TEST(CoordinatesQuiz, ClickingIntoAnAnswerBoxSelectsItsTextAsTabDoes)
@@ -182,7 +185,7 @@ TEST(CoordinatesQuiz, ClickingIntoAnAnswerBoxSelectsItsTextAsTabDoes)
     q.form->show();
     q.form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(q.form.get()));
-    platform::TextBox* box = q.ui().Text1[1];
+    platform::TextBox* box = q.ui().answerBoxes[1];
     box->setText(QStringLiteral("meridian"));
     const auto expectWhole = [&](const char* how) {
         EXPECT_TRUE(box->hasFocus()) << how;
@@ -192,7 +195,7 @@ TEST(CoordinatesQuiz, ClickingIntoAnAnswerBoxSelectsItsTextAsTabDoes)
     // Near the box's left end, where the press alone would put the caret at 0 and
     // select nothing; and at its middle, beyond the text's end.
     for (const int x : {3, box->width() / 2}) {
-        q.ui().Text1[0]->setFocus(Qt::OtherFocusReason);
+        q.ui().answerBoxes[0]->setFocus(Qt::OtherFocusReason);
         QApplication::processEvents();
         QTest::mouseClick(q.form->windowHandle(), Qt::LeftButton, {}, box->mapTo(q.form.get(), QPoint(x, box->height() / 2)));
         QApplication::processEvents();
@@ -202,8 +205,8 @@ TEST(CoordinatesQuiz, ClickingIntoAnAnswerBoxSelectsItsTextAsTabDoes)
         EXPECT_EQ(box->text(), QStringLiteral("pole"));
         box->setText(QStringLiteral("meridian"));
     }
-    q.ui().Text1[0]->setFocus(Qt::OtherFocusReason);
-    QTest::keyClick(q.ui().Text1[0], Qt::Key_Tab);
+    q.ui().answerBoxes[0]->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(q.ui().answerBoxes[0], Qt::Key_Tab);
     QApplication::processEvents();
     expectWhole("reached by Tab");
     // A click into the box that already has the focus places the caret, as in any box.
@@ -223,12 +226,12 @@ TEST(CoordinatesQuiz, WholeDrillEndsInTheHorizonsQuiz)
         auto* f2 = dynamic_cast<tallowin::HorizonsQuiz*>(w);
         ASSERT_NE(f2, nullptr) << "only the horizons quiz opens";
         ++horizonSteps;
-        f2->controls().Command2->press();   // Next
-        f2->controls().Command4->press();   // Show Me
-        f2->controls().Command1->press();   // Check
+        f2->controls().nextButton->press();
+        f2->controls().showMeButton->press();
+        f2->controls().checkButton->press();
     });
     for (int i = 0; i < 3; ++i)
-        q.ui().Command2[0]->press();
+        q.ui().gradeButtons[0]->press();
     EXPECT_FALSE(driver.timedOut());
     EXPECT_EQ(q.t->log.messages(), (QStringList{"message Congratulations, you've answered them all correctly!",
                                               "message Well done, you got all of them!"}));
@@ -240,8 +243,8 @@ TEST(CoordinatesQuiz, WholeDrillEndsInTheHorizonsQuiz)
     EXPECT_FALSE(q.form->isClosed());
     EXPECT_EQ(q.ui().tally->caption(), QStringLiteral("Correct =  3  Incorrect =  0"));
     const int last = q.row();
-    q.ui().Command2[0]->press();
-    q.ui().Command2[1]->press();
+    q.ui().gradeButtons[0]->press();
+    q.ui().gradeButtons[1]->press();
     EXPECT_EQ(q.row(), last);
     EXPECT_EQ(q.ui().tally->caption(), QStringLiteral("Correct =  4  Incorrect =  1"));
     EXPECT_EQ(q.t->log.messages().size(), 2);

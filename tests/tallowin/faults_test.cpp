@@ -74,7 +74,7 @@ TEST(QuizFaults, ACutQuestionFileClosesItsQuizWithAMessageAndTheMenuGoesOn)
             if (auto* q = dynamic_cast<QuizWindow*>(w))
                 q->quitWindow();
         });
-        menu.controls().Command1[row.menuButton]->press();
+        menu.controls().quizButtons[row.menuButton]->press();
         ASSERT_EQ(t.log.messages().size(), 1);
         const QString message = t.log.messages()[0];
         EXPECT_TRUE(message.contains(QDir::toNativeSeparators(dir.dir.filePath(file)))) << message.toStdString();
@@ -82,7 +82,7 @@ TEST(QuizFaults, ACutQuestionFileClosesItsQuizWithAMessageAndTheMenuGoesOn)
             << message.toStdString();
         EXPECT_TRUE(opened.isEmpty()) << "no quiz window shown";
         // The menu still opens a quiz: the horizons quiz has its questions built in.
-        menu.controls().Command1[2]->press();
+        menu.controls().quizButtons[2]->press();
         EXPECT_EQ(opened, QStringList{"Form2"});
         EXPECT_EQ(t.ends, 0);
         EXPECT_FALSE(driver.timedOut());
@@ -146,7 +146,7 @@ TEST(QuizFaults, MissingOrCutSoundsPlaySilentlyWithoutAWait)
         draws->script = {0.9f};
         QElapsedTimer clock;
         clock.start();
-        form.controls().Command1->press();
+        form.controls().checkButton->press();
         EXPECT_LT(clock.elapsed(), row.longestMs + 1000);
         EXPECT_EQ(log.messages(), QStringList{"message Too bad"});
     }

@@ -34,7 +34,7 @@ TEST(Guide, F1OnTheMenuOpensItAtTheStart)
 {
     TestProgram t;
     QuizMenu menu(*t.program);
-    suite::HelpWindow* help = testsupport::pressHelpKey(menu, menu.controls().Command1[2]);
+    suite::HelpWindow* help = testsupport::pressHelpKey(menu, menu.controls().quizButtons[2]);
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->isVisible());
     EXPECT_EQ(help->windowTitle(), "Tallowin Guide");

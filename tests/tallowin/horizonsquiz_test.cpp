@@ -69,7 +69,7 @@ TEST(HorizonsQuiz, AfterLoading)
     EXPECT_TRUE(q.pressed().empty());
     for (platform::LineControl* l : q.ui().lines)
         EXPECT_EQ(l->borderColor(), black) << l->objectName().toStdString();
-    EXPECT_EQ(q.ui().Line1->borderColor(), platform::windowText);
+    EXPECT_EQ(q.ui().earthRadius->borderColor(), platform::windowText);
     EXPECT_EQ(q.ui().pick.count(), 14);
     for (int k : {8, 9})
         EXPECT_TRUE(q.ui().pick[k]->isHidden()) << k;
@@ -103,7 +103,7 @@ TEST(HorizonsQuiz, ChecksAreSetEqualityOfThePressedButtons)
         q.choose(r.element);
         q.press(r.pressed);
         const std::vector<int> before = q.pressed();
-        q.ui().Command1->press();
+        q.ui().checkButton->press();
         if (r.right) {
             EXPECT_EQ(q.form->drill().correctTotal, 1) << r.element;
             EXPECT_TRUE(q.pressed().empty()) << r.element;
@@ -121,7 +121,7 @@ TEST(HorizonsQuiz, ARightAnswerColoursTheElementsLinesUntilNext)
     q.t.random->after = 0.5f;
     q.choose("Dip");
     q.press({1, 12, 5});
-    q.ui().Command1->press();
+    q.ui().checkButton->press();
     EXPECT_EQ(q.redLines(), (std::vector<QString>{"sensibleHorizon", "visibleHorizon"}));
     EXPECT_EQ(q.ui().tally->caption(), QStringLiteral("Correct =  1  Incorrect =  0"));
     EXPECT_EQ(q.ui().component->text(), QStringLiteral("Dip"));
@@ -129,11 +129,11 @@ TEST(HorizonsQuiz, ARightAnswerColoursTheElementsLinesUntilNext)
     // A second element chosen by hand adds its lines; Next takes all back to black.
     q.choose("Height of Eye");
     q.press({0});
-    q.ui().Command1->press();
+    q.ui().checkButton->press();
     EXPECT_EQ(q.redLines(), (std::vector<QString>{"sensibleHorizon", "visibleHorizon", "heightOfEye"}));
-    q.ui().Command2->press();
+    q.ui().nextButton->press();
     EXPECT_TRUE(q.redLines().empty());
-    EXPECT_EQ(q.ui().Line1->borderColor(), platform::windowText);
+    EXPECT_EQ(q.ui().earthRadius->borderColor(), platform::windowText);
 }
 
 TEST(HorizonsQuiz, WrongAnswersPlayTheirSoundBeforeTheirMessage)
@@ -151,7 +151,7 @@ TEST(HorizonsQuiz, WrongAnswersPlayTheirSoundBeforeTheirMessage)
         q.choose("Hs");
         q.press({10});
         q.t.random->script = {r.u};
-        q.ui().Command1->press();
+        q.ui().checkButton->press();
         EXPECT_EQ(q.t.log.events, (QStringList{r.sound, r.message}));
         EXPECT_EQ(q.t.log.captions, (QStringList{"Tallowin"}));
         EXPECT_EQ(q.ui().tally->caption(), QStringLiteral("Correct =  0  Incorrect =  1"));
@@ -165,9 +165,9 @@ TEST(HorizonsQuiz, SoundOffSilencesEverySoundButNoMessage)
     EXPECT_TRUE(q.t.program->soundOff);
     q.choose("Hs");
     q.press({10});
-    q.ui().Command1->press();
-    q.ui().Command4->press();
-    q.ui().Command1->press();
+    q.ui().checkButton->press();
+    q.ui().showMeButton->press();
+    q.ui().checkButton->press();
     EXPECT_EQ(q.t.log.sounds(), QStringList());
     EXPECT_EQ(q.t.log.messages().size(), 1);
     EXPECT_EQ(q.ui().tally->caption(), QStringLiteral("Correct =  1  Incorrect =  1"));
@@ -180,12 +180,12 @@ TEST(HorizonsQuiz, ShowMeThenCheckIsRightForEveryElement)
     Quiz q;
     for (int row = 0; row < 14; ++row) {
         q.ui().component->setListIndex(row);
-        q.ui().Command4->press();
+        q.ui().showMeButton->press();
         const QString code = q.ui().parts->list(row);
         for (int k = 0; k < 14; ++k)
             EXPECT_EQ(q.ui().pick[k]->value(), code.contains(tallowin::pickToken(k))) << row << " " << k;
         EXPECT_EQ(q.form->drill().correctTotal, row);
-        q.ui().Command1->press();
+        q.ui().checkButton->press();
     }
     EXPECT_EQ(q.form->drill().correctTotal, 14);
     EXPECT_EQ(q.form->drill().incorrectTotal, 0);
@@ -198,11 +198,11 @@ TEST(HorizonsQuiz, WholeDrillEndsWithWellDoneAndCloses)
     Quiz q;
     int checks = 0;
     while (!q.form->isClosed() && checks < 30) {
-        q.ui().Command4->press();
-        q.ui().Command1->press();
+        q.ui().showMeButton->press();
+        q.ui().checkButton->press();
         ++checks;
         if (!q.form->isClosed())
-            q.ui().Command2->press();
+            q.ui().nextButton->press();
     }
     EXPECT_EQ(checks, 14);
     EXPECT_TRUE(q.form->isClosed());
@@ -217,7 +217,7 @@ TEST(HorizonsQuiz, AnInconsistentDrillEndsTheProgram)
     // Every row retired while the drill still counts two open: nothing to put.
     std::fill(q.form->drill().rightCounts.begin(), q.form->drill().rightCounts.end(), std::int16_t(1));
     q.form->drill().openCount = 2;
-    q.ui().Command2->press();
+    q.ui().nextButton->press();
     EXPECT_EQ(q.t.log.messages(), (QStringList{"message Can't find last question!"}));
     EXPECT_EQ(q.t.ends, 1);
     EXPECT_TRUE(q.form->isClosed());
@@ -231,7 +231,7 @@ TEST(HorizonsQuiz, ClosedWhileASoundPlaysIsLeftAlone)
     q.t.sound->duringPlay = [&] { q.form->close(); };
     q.choose("Hs");
     q.press({10});
-    q.ui().Command1->press();
+    q.ui().checkButton->press();
     EXPECT_TRUE(q.form->isClosed());
     EXPECT_TRUE(q.t.log.messages().isEmpty());
     EXPECT_EQ(q.form->drill().incorrectTotal, 0);

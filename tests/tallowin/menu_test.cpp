@@ -33,15 +33,15 @@ TEST(QuizMenu, MenuControls)
     const auto& ui = menu.controls();
     const char* captions[] = {"Navigational Items", "Horizons and Angles", "Meridian Diagram"};
     for (int k = 1; k <= 3; ++k) {
-        ASSERT_NE(ui.Command1[k], nullptr);
-        EXPECT_EQ(ui.Command1[k]->objectName(), QStringLiteral("Command1_%1").arg(k));
-        EXPECT_EQ(ui.Command1[k]->caption(), QString::fromLatin1(captions[k - 1]));
+        ASSERT_NE(ui.quizButtons[k], nullptr);
+        EXPECT_EQ(ui.quizButtons[k]->objectName(), QStringLiteral("Command1_%1").arg(k));
+        EXPECT_EQ(ui.quizButtons[k]->caption(), QString::fromLatin1(captions[k - 1]));
     }
-    EXPECT_EQ(ui.Command1.count(), 3);
-    EXPECT_EQ(ui.Command4->caption(), QStringLiteral("Quit"));
-    EXPECT_EQ(ui.Label1->caption(), QStringLiteral(" Version 1.4  8 Apr 97"));
+    EXPECT_EQ(ui.quizButtons.count(), 3);
+    EXPECT_EQ(ui.quitButton->caption(), QStringLiteral("Quit"));
+    EXPECT_EQ(ui.versionLabel->caption(), QStringLiteral(" Version 1.4  8 Apr 97"));
     EXPECT_FALSE(t.program->soundOff);
-    ui.Command4->press();
+    ui.quitButton->press();
     EXPECT_EQ(t.ends, 1);
 }
 
@@ -59,14 +59,14 @@ TEST(QuizMenu, EachOpeningStartsAFreshDrill)
         ASSERT_NE(f2, nullptr);
         seen.push_back({f2->controls().tally->caption(), f2->drill().openCount});
         if (seen.size() == 1) {
-            f2->command4Click();
-            f2->command1Click();
+            f2->showMeClick();
+            f2->checkClick();
             seen.push_back({f2->controls().tally->caption(), f2->drill().openCount});
         }
-        f2->controls().Command3->press();   // Quit
+        f2->controls().quitButton->press();
     });
-    menu.controls().Command1[2]->press();
-    menu.controls().Command1[2]->press();
+    menu.controls().quizButtons[2]->press();
+    menu.controls().quizButtons[2]->press();
     ASSERT_EQ(seen.size(), 3u);
     EXPECT_EQ(seen[0].tally, QString());
     EXPECT_EQ(seen[1].tally, QStringLiteral("Correct =  1  Incorrect =  0"));
@@ -92,14 +92,14 @@ TEST(QuizMenu, SoundOffCarriesOverToTheOtherQuizzesOfTheRun)
         TestProgram t;
         QuizMenu menu(*t.program);
         ModalDriver driver(t.log, step);
-        menu.controls().Command1[2]->press();
-        menu.controls().Command1[3]->press();
+        menu.controls().quizButtons[2]->press();
+        menu.controls().quizButtons[3]->press();
     }
     {
         TestProgram restarted;
         QuizMenu menu(*restarted.program);
         ModalDriver driver(restarted.log, step);
-        menu.controls().Command1[3]->press();
+        menu.controls().quizButtons[3]->press();
     }
     EXPECT_EQ(ticked, (std::vector<bool>{false, true, false}));
 }
@@ -116,13 +116,13 @@ TEST(QuizMenu, TheMenuTakesNoClicksWhileAQuizIsOpen)
             opened.append(w->objectName());
             if (w->objectName() == QLatin1String("Form2")) {
                 // A click as the window system delivers it, on the menu's third button.
-                platform::Button* b = menu.controls().Command1[3];
+                platform::Button* b = menu.controls().quizButtons[3];
                 QTest::mouseClick(menu.windowHandle(), Qt::LeftButton, {}, b->mapTo(&menu, b->rect().center()));
                 QTest::qWait(50);
             }
             static_cast<QuizWindow*>(w)->quitWindow();
         });
-        menu.controls().Command1[2]->press();
+        menu.controls().quizButtons[2]->press();
     }
     EXPECT_EQ(opened, (QStringList{"Form2"}));
     // With the quiz closed the same click opens the meridian diagram quiz.
@@ -130,7 +130,7 @@ TEST(QuizMenu, TheMenuTakesNoClicksWhileAQuizIsOpen)
         opened.append(w->objectName());
         static_cast<QuizWindow*>(w)->quitWindow();
     });
-    platform::Button* b = menu.controls().Command1[3];
+    platform::Button* b = menu.controls().quizButtons[3];
     QTimer::singleShot(0, [&] {
         QTest::mouseClick(menu.windowHandle(), Qt::LeftButton, {}, b->mapTo(&menu, b->rect().center()));
     });
@@ -149,9 +149,9 @@ TEST(QuizMenu, AQuizWhoseFileIsMissingLeavesTheMenuUsable)
         if (auto* q = dynamic_cast<QuizWindow*>(w))
             q->quitWindow();
     });
-    menu.controls().Command1[3]->press();
-    menu.controls().Command1[1]->press();
-    menu.controls().Command1[2]->press();   // built in: opens all the same
+    menu.controls().quizButtons[3]->press();
+    menu.controls().quizButtons[1]->press();
+    menu.controls().quizButtons[2]->press();   // built in: opens all the same
     EXPECT_EQ(opened, 1);
     ASSERT_EQ(t.log.messages().size(), 2);
     EXPECT_TRUE(t.log.messages()[0].contains(QDir::toNativeSeparators(empty.dir.filePath("q2.txt"))));
@@ -172,23 +172,23 @@ TEST(QuizMenu, EveryQuizRunsToItsEndFromTheMenu)
         ++steps[w->objectName()];
         if (auto* f1 = dynamic_cast<CoordinatesQuiz*>(w)) {
             if (f1->drill().openCount == 0)
-                f1->controls().Command5->press();   // the final totals seen: Quit
+                f1->controls().quitButton->press();   // the final totals seen: Quit
             else
-                f1->controls().Command2[0]->press();
+                f1->controls().gradeButtons[0]->press();
         } else if (auto* f2 = dynamic_cast<HorizonsQuiz*>(w)) {
-            f2->controls().Command4->press();
-            f2->controls().Command1->press();
+            f2->controls().showMeButton->press();
+            f2->controls().checkButton->press();
             if (!f2->isClosed())
-                f2->controls().Command2->press();
+                f2->controls().nextButton->press();
         } else if (auto* f3 = dynamic_cast<MeridianDiagramQuiz*>(w)) {
-            f3->controls().Command4->press();
-            f3->controls().Command1->press();
+            f3->controls().showMeButton->press();
+            f3->controls().checkButton->press();
             if (!f3->isClosed())
-                f3->controls().Command2->press();
+                f3->controls().nextButton->press();
         }
     });
-    menu.controls().Command1[1]->press();
-    menu.controls().Command1[3]->press();
+    menu.controls().quizButtons[1]->press();
+    menu.controls().quizButtons[3]->press();
     EXPECT_FALSE(driver.timedOut());
     EXPECT_EQ(t.log.messages(), (QStringList{"message Congratulations, you've answered them all correctly!",
                                            "message Well done, you got all of them!",
@@ -211,9 +211,9 @@ TEST(QuizMenu, AQuizClosedByItsCloseBoxDuringASoundIsNotTouchedAgain)
         quiz = f3;
         t.sound->duringPlay = [f3] { f3->close(); };
         f3->controls().myAnswer->setText(QStringLiteral("nowhere"));
-        f3->controls().Command1->press();   // wrong: the sound plays, the box closes it
+        f3->controls().checkButton->press();   // wrong: the sound plays, the box closes it
     });
-    menu.controls().Command1[3]->press();
+    menu.controls().quizButtons[3]->press();
     EXPECT_TRUE(quiz.isNull()) << "the menu unloaded the closed window";
     EXPECT_EQ(t.log.sounds().size(), 1);
     EXPECT_TRUE(t.log.messages().isEmpty());

@@ -144,7 +144,7 @@ TEST(MeridianDiagramQuiz, ARightAnswerReleasesTheButtonsAndKeepsTheQuestion)
     q.ui().question->setListIndex(1);
     q.pick("Z")->setValue(true);
     q.pick("Q")->setValue(true);
-    q.ui().Command1->press();
+    q.ui().checkButton->press();
     EXPECT_EQ(q.form->drill().correctTotal, 1);
     EXPECT_EQ(q.text(), QString());
     EXPECT_FALSE(q.pick("Z")->value());
@@ -159,7 +159,7 @@ TEST(MeridianDiagramQuiz, AWrongAnswerLeavesTheButtonsAndTheText)
     q.ui().question->setListIndex(0);
     q.pick("Na")->setValue(true);
     q.t->random->script = {0.9f};
-    q.ui().Command1->press();
+    q.ui().checkButton->press();
     EXPECT_EQ(q.t->log.events, (QStringList{"sound toobad.wav", "message Too bad"}));
     EXPECT_TRUE(q.pick("Na")->value());
     EXPECT_EQ(q.text(), QStringLiteral("Na"));
@@ -170,14 +170,14 @@ TEST(MeridianDiagramQuiz, ShowMeWritesTheAnswerEvenWithTheHiddenCentre)
     Quiz q;
     q.ui().question->setListIndex(2);
     q.pick("M")->setValue(true);
-    q.ui().Command4->press();
+    q.ui().showMeButton->press();
     EXPECT_EQ(q.text(), QStringLiteral("Z, O, Q"));
     EXPECT_TRUE(q.pick("O")->value());
     EXPECT_FALSE(q.pick("M")->value());
     EXPECT_EQ(q.form->drill().correctTotal, 0);
     // Typed text that is not a pressed button's stays in front, and makes the check wrong.
     q.ui().myAnswer->setText(QStringLiteral("S"));
-    q.ui().Command4->press();
+    q.ui().showMeButton->press();
     EXPECT_EQ(q.text(), QStringLiteral("S, Z, O, Q"));
 }
 
@@ -201,14 +201,14 @@ TEST(MeridianDiagramQuiz, WholeDrillEndsWithWellDoneAndCloses)
     int checks = 0;
     // A wrong answer first, then Show Me and Check on each question.
     q.ui().myAnswer->setText(QStringLiteral("S, Ps"));
-    q.ui().Command1->press();
+    q.ui().checkButton->press();
     q.ui().myAnswer->setText(QString());
     while (!q.form->isClosed() && checks < 10) {
-        q.ui().Command4->press();
-        q.ui().Command1->press();
+        q.ui().showMeButton->press();
+        q.ui().checkButton->press();
         ++checks;
         if (!q.form->isClosed())
-            q.ui().Command2->press();
+            q.ui().nextButton->press();
     }
     EXPECT_EQ(checks, 3);
     EXPECT_TRUE(q.form->isClosed());
@@ -239,9 +239,9 @@ QRectF buttonRect(const platform::ToggleButton* b)
 TEST(MeridianDiagramQuizPicture, EveryLetteredPointLiesAtItsButton)
 {
     Quiz q;
-    const QImage& img = q.ui().Picture1->image();
-    const double sx = img.width() / double(q.ui().Picture1->width());
-    const double sy = img.height() / double(q.ui().Picture1->height());
+    const QImage& img = q.ui().diagramBox->image();
+    const double sx = img.width() / double(q.ui().diagramBox->width());
+    const double sy = img.height() / double(q.ui().diagramBox->height());
     for (const char* tag : {"Z", "Na", "N", "S", "Pn", "Ps", "Q", "Q'", "M", "A", "B"}) {
         const QPointF tw = *diagramPoint(q.form->picture(), QString::fromLatin1(tag));
         const QPointF px(tw.x() / 15.0, tw.y() / 15.0);
@@ -259,15 +259,15 @@ TEST(MeridianDiagramQuizPicture, EveryLetteredPointLiesAtItsButton)
 TEST(MeridianDiagramQuizPicture, EveryLetterStandsBesideItsButtonAndUnderNone)
 {
     Quiz q;
-    const platform::DrawingSurface& s = q.ui().Picture1->surface();
-    const QImage& img = q.ui().Picture1->image();
-    const double sx = img.width() / double(q.ui().Picture1->width());
-    const double sy = img.height() / double(q.ui().Picture1->height());
+    const platform::DrawingSurface& s = q.ui().diagramBox->surface();
+    const QImage& img = q.ui().diagramBox->image();
+    const double sx = img.width() / double(q.ui().diagramBox->width());
+    const double sy = img.height() / double(q.ui().diagramBox->height());
     ASSERT_EQ(pointLetters().size(), 9u);
     for (const PointLetter& l : pointLetters()) {
         const QString text = QString::fromLatin1(l.text);
         const QRectF box(l.left / 15.0, l.top / 15.0, s.textWidth(text) / 15.0, s.textHeight(text) / 15.0);
-        EXPECT_TRUE(QRectF(0, 0, q.ui().Picture1->width(), q.ui().Picture1->height()).contains(box)) << l.text;
+        EXPECT_TRUE(QRectF(0, 0, q.ui().diagramBox->width(), q.ui().diagramBox->height()).contains(box)) << l.text;
         q.ui().pick.forEach([&](int, platform::ToggleButton* b) {
             if (!b->isHidden()) {
                 EXPECT_FALSE(box.intersects(buttonRect(b))) << l.text << " under " << b->tag().toStdString();
@@ -290,8 +290,8 @@ TEST(MeridianDiagramQuizPicture, EveryLetterStandsBesideItsButtonAndUnderNone)
 // stand clear of.
 QImage figureOnly(const Quiz& q)
 {
-    platform::ImageSurface figure(q.ui().Picture1->width(), q.ui().Picture1->height());
-    figure.setFont(q.ui().Picture1->surface().font());
+    platform::ImageSurface figure(q.ui().diagramBox->width(), q.ui().diagramBox->height());
+    figure.setFont(q.ui().diagramBox->surface().font());
     drawMeridianFigure(figure, q.form->picture());
     return figure.image();
 }
@@ -306,10 +306,10 @@ QRect touchedPixels(const QRectF& box, double sx, double sy)
 TEST(MeridianDiagramQuizPicture, NoLineOfTheFigureCrossesALetter)
 {
     Quiz q;
-    const platform::DrawingSurface& s = q.ui().Picture1->surface();
+    const platform::DrawingSurface& s = q.ui().diagramBox->surface();
     const QImage figure = figureOnly(q);
-    const double sx = figure.width() / double(q.ui().Picture1->width());
-    const double sy = figure.height() / double(q.ui().Picture1->height());
+    const double sx = figure.width() / double(q.ui().diagramBox->width());
+    const double sy = figure.height() / double(q.ui().diagramBox->height());
     // The figure is there to be crossed: its rim, ticks and lines are inked.
     int figureInk = 0;
     for (int y = 0; y < figure.height(); ++y)
@@ -332,9 +332,9 @@ TEST(MeridianDiagramQuizPicture, NoLineOfTheFigureCrossesALetter)
 TEST(MeridianDiagramQuizPicture, BlackOnWhiteAtThePictureBoxSize)
 {
     Quiz q;
-    const QImage& img = q.ui().Picture1->image();
-    EXPECT_EQ(q.ui().Picture1->width(), 295);
-    EXPECT_EQ(q.ui().Picture1->height(), 289);
+    const QImage& img = q.ui().diagramBox->image();
+    EXPECT_EQ(q.ui().diagramBox->width(), 295);
+    EXPECT_EQ(q.ui().diagramBox->height(), 289);
     int other = 0;
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x) {

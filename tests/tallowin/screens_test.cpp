@@ -36,19 +36,19 @@ TEST(Screens, SavesEachWindow)
     ASSERT_TRUE(f1.load());
     save(f1, "form1.png");
     f1.controls().coordinate->setText(QStringLiteral("Geometrical horizon"));
-    f1.command1Click();   // Show Answer on one of the longest definitions
+    f1.showAnswerClick();   // Show Answer on one of the longest definitions
     save(f1, "form1-answer.png");
     tallowin::HorizonsQuiz f2(*t.program);
     ASSERT_TRUE(f2.load());
-    f2.command4Click();
+    f2.showMeClick();
     save(f2, "form2.png");
-    f2.command1Click();   // right: the element's lines dark red
+    f2.checkClick();   // right: the element's lines dark red
     save(f2, "form2-right.png");
     tallowin::MeridianDiagramQuiz f3(*t.program);
     ASSERT_TRUE(f3.load());
-    f3.command4Click();
+    f3.showMeClick();
     save(f3, "form3.png");
-    f3.controls().Picture1->image().save(QDir(dir).filePath(QStringLiteral("picture.png")));
+    f3.controls().diagramBox->image().save(QDir(dir).filePath(QStringLiteral("picture.png")));
 }
 
 // Each window at 100 % and at 200 %, a question showing.

@@ -83,7 +83,7 @@ TEST(WindowShell, TheZoomActionsStepAndResizingPicksTheLargestStepThatFits)
 // The meridian picture drawn on its own at a zoom: what the window's picture must be.
 QImage freshPicture(const tallowin::MeridianDiagramQuiz& q, double ratio)
 {
-    const platform::PictureBox* box = q.controls().Picture1;
+    const platform::PictureBox* box = q.controls().diagramBox;
     platform::ImageSurface fresh(295, 289);   // the box's logical pixels, 4425 x 4335 twips
     fresh.setPixelRatio(ratio);
     fresh.setFont(box->surface().font());
@@ -95,7 +95,7 @@ TEST(WindowShell, TheMeridianPictureAtAZoomIsAFreshDrawingAtThatSize)
 {
     CaseWindow w(windowCases()[3]);
     auto& q = static_cast<tallowin::MeridianDiagramQuiz&>(*w.window);
-    const platform::PictureBox* box = q.controls().Picture1;
+    const platform::PictureBox* box = q.controls().diagramBox;
     for (const int step : {200, 150, 300, 100}) {
         w.zoom()->setZoomPercent(step);
         const double z = step / 100.0;

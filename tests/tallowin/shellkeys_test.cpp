@@ -30,7 +30,7 @@ const WindowCase& meridianCase() { return windowCases()[3]; }
 TEST(ShellKeys, ReturnPressesTheFocusedButton)
 {
     CaseWindow menu(menuCase());
-    QTest::keyClick(static_cast<QuizMenu&>(*menu.window).controls().Command4, Qt::Key_Return);
+    QTest::keyClick(static_cast<QuizMenu&>(*menu.window).controls().quitButton, Qt::Key_Return);
     EXPECT_EQ(menu.t.ends, 1);
 
     CaseWindow w(horizonsCase());
@@ -40,15 +40,15 @@ TEST(ShellKeys, ReturnPressesTheFocusedButton)
     QTest::keyClick(ui.pick[1], Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_FALSE(ui.pick[1]->value());
     // Show Me by Return: the element's buttons pressed.
-    QTest::keyClick(ui.Command4, Qt::Key_Return);
+    QTest::keyClick(ui.showMeButton, Qt::Key_Return);
     int pressed = 0;
     ui.pick.forEach([&](int, platform::ToggleButton* b) { pressed += b->value() ? 1 : 0; });
     EXPECT_GT(pressed, 0);
     // Ctrl+Return is the window's shortcut, not the button's press.
     int clicks = 0;
-    QObject::connect(ui.Command2, &platform::Button::click, [&clicks] { ++clicks; });
+    QObject::connect(ui.nextButton, &platform::Button::click, [&clicks] { ++clicks; });
     QKeyEvent ctrlReturn(QEvent::KeyPress, Qt::Key_Return, Qt::ControlModifier);
-    QApplication::sendEvent(ui.Command2, &ctrlReturn);
+    QApplication::sendEvent(ui.nextButton, &ctrlReturn);
     EXPECT_EQ(clicks, 0);
 }
 
@@ -106,16 +106,16 @@ TEST(ShellKeys, CtrlWInAnAnswerBoxNeitherGradesNorLosesTheText)
     w.window->show();
     w.window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.window.get()));
-    ui.Text1[0]->setFocus();
-    QTest::keyClicks(ui.Text1[0], QStringLiteral("the equator"));
+    ui.answerBoxes[0]->setFocus();
+    QTest::keyClicks(ui.answerBoxes[0], QStringLiteral("the equator"));
     const QString tally = ui.tally->caption();
-    QTest::keyClick(ui.Text1[0], Qt::Key_W, Qt::ControlModifier);
+    QTest::keyClick(ui.answerBoxes[0], Qt::Key_W, Qt::ControlModifier);
     EXPECT_EQ(ui.tally->caption(), tally);
-    EXPECT_EQ(ui.Text1[0]->text(), QStringLiteral("the equator"));
+    EXPECT_EQ(ui.answerBoxes[0]->text(), QStringLiteral("the equator"));
     // The grading keys the guide names do grade.
-    QTest::keyClick(ui.Text1[0], Qt::Key_W, Qt::AltModifier);
+    QTest::keyClick(ui.answerBoxes[0], Qt::Key_W, Qt::AltModifier);
     EXPECT_EQ(ui.tally->caption(), QStringLiteral("Correct =  0  Incorrect =  1"));
-    QTest::keyClick(ui.Text1[0], Qt::Key_R, Qt::AltModifier);
+    QTest::keyClick(ui.answerBoxes[0], Qt::Key_R, Qt::AltModifier);
     EXPECT_EQ(ui.tally->caption(), QStringLiteral("Correct =  1  Incorrect =  1"));
     w.window->hide();
 }
@@ -146,7 +146,7 @@ TEST(ShellKeys, TabRunsRoundEachPictureClockwiseFromTheTopLeft)
         // sight at the top right, the horizons' ends on the right, down to the centre.
         EXPECT_EQ(order.join(QLatin1Char(' ')), QStringLiteral("0 12 10 6 11 7 1 2 3 5 4 13"));
         EXPECT_EQ(ui.component->nextInFocusChain(), ui.pick[0]);
-        EXPECT_EQ(ui.pick[13]->nextInFocusChain(), ui.Command1);
+        EXPECT_EQ(ui.pick[13]->nextInFocusChain(), ui.checkButton);
     }
     {
         CaseWindow w(meridianCase());
@@ -168,7 +168,7 @@ TEST(ShellKeys, TheHintSaysHowAnswersAreTypedInTheFreeStripUnderTheField)
     EXPECT_EQ(ui.hint->caption(), QStringLiteral("letters separated by commas, e.g. Z, Pn; O has no button: type it"));
     const QRect hint = ui.hint->geometry();
     EXPECT_GE(hint.top(), ui.myAnswer->geometry().bottom());
-    EXPECT_LE(hint.bottom(), ui.Command1->geometry().top());
+    EXPECT_LE(hint.bottom(), ui.checkButton->geometry().top());
     EXPECT_LE(ui.hint->heightForWidth(hint.width()), hint.height()) << "the hint's words do not fit";
     for (const QWidget* other : w.window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (other != ui.hint && !other->isHidden() && other->isWidgetType() && other->geometry() != w.window->rect()) {
@@ -204,7 +204,7 @@ TEST(ShellKeys, ARightAnswersLinesAreThreePixelsOfTheDesignedDarkRed)
     bool oneRun = false;
     EXPECT_EQ(runDown(w.window->grab().toImage(), 100, 190, 220, qRgb(0, 0, 0), &oneRun), 1);
     ui.pick[1]->setValue(true);
-    q.command1Click();
+    q.checkClick();
     ASSERT_TRUE(w.t.log.sounds().contains(QStringLiteral("sound applaus.wav")));
     QApplication::processEvents();
     const QImage right = w.window->grab().toImage();
@@ -218,7 +218,7 @@ TEST(ShellKeys, ARightAnswersLinesAreThreePixelsOfTheDesignedDarkRed)
     EXPECT_EQ(runDown(w.window->grab().toImage(), 200, 380, 440, qRgb(128, 0, 0), &oneRun), 6);
     EXPECT_TRUE(oneRun);
     // Next takes the highlight away again.
-    q.command2Click();
+    q.nextClick();
     EXPECT_EQ(q.line(HorizonLine::sensibleHorizon)->borderWidth(), 1);
     w.window->hide();
 }
@@ -232,7 +232,7 @@ TEST(ShellKeys, ButtonsThatShowMePressesLookClearlyPressedInTheirOwnHue)
     w.window->show();
     QApplication::processEvents();
     const QImage up = ui.pick[2]->grab().toImage();
-    q.command4Click();
+    q.showMeClick();
     QApplication::processEvents();
     ASSERT_TRUE(ui.pick[1]->value());
     const QImage down = ui.pick[1]->grab().toImage();
@@ -250,11 +250,11 @@ TEST(ShellKeys, TheFocusMarkShowsOnTheMenusBlueAndIsAbsentWithoutTheFocus)
 {
     CaseWindow w(menuCase());
     auto& menu = static_cast<QuizMenu&>(*w.window);
-    platform::Button* b = menu.controls().Command1[2];
+    platform::Button* b = menu.controls().quizButtons[2];
     w.window->show();
     w.window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.window.get()));
-    menu.controls().Command4->setFocus();
+    menu.controls().quitButton->setFocus();
     QApplication::processEvents();
     const QImage without = b->grab().toImage();
     b->setFocus();

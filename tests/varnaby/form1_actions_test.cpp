@@ -81,8 +81,8 @@ TEST(Form1Actions, FixFromTwoInterceptLines)
     w.focusList();
     w.press(Qt::Key_F, ctrlShift);
     EXPECT_EQ(w.entryTexts(), (QStringList{"038", "05.0", "N", "121", "47.3", "W"}));
-    ASSERT_EQ(w.ui().List1->listCount(), 3);
-    EXPECT_EQ(w.ui().List1->list(2), "L 038 05.0 N, Lo 121 47.3 W ,  1");
+    ASSERT_EQ(w.ui().plotList->listCount(), 3);
+    EXPECT_EQ(w.ui().plotList->list(2), "L 038 05.0 N, Lo 121 47.3 W ,  1");
     EXPECT_EQ(w.ui().readout->caption(), "Fix from 2 LOPs");
     EXPECT_EQ(inkOnDiagonals(w, fixAt, r), 4) << "the Fix symbol's circle about the crossing";
     EXPECT_FALSE(w.inkNear(w.pixel(fixAt + QPointF(r / 3, r / 3)), 0.5)) << "an open circle";
@@ -96,7 +96,7 @@ TEST(Form1Actions, FixFromTwoInterceptLines)
     w.ui().PlotIntercept->click();
     w.focusList();
     w.press(Qt::Key_F, ctrlShift);
-    EXPECT_EQ(w.ui().List1->list(4), "L 038 06.0 N, Lo 121 47.3 W ,  1");
+    EXPECT_EQ(w.ui().plotList->list(4), "L 038 06.0 N, Lo 121 47.3 W ,  1");
     EXPECT_EQ(w.ui().readout->caption(), "Fix from 3 LOPs, largest miss 1.0 nm");
 }
 
@@ -154,24 +154,24 @@ TEST(Form1Actions, AdvanceThenFixIsARunningFix)
         w.setEntry("38", "0", "N", "122", "0", "W");
         w.setCourse("0", "T", "90");
         w.ui().PlotIntercept->click();
-        w.ui().List1->setListIndex(0);
+        w.ui().plotList->setListIndex(0);
         w.setCourse(row.distance, row.dir, row.az);
         w.focusList();
         w.press(Qt::Key_A, ctrlShift);
-        ASSERT_EQ(w.ui().List1->listCount(), 2);
-        EXPECT_EQ(w.ui().List1->list(1), row.advanced);
+        ASSERT_EQ(w.ui().plotList->listCount(), 2);
+        EXPECT_EQ(w.ui().plotList->list(1), row.advanced);
         EXPECT_EQ(w.beeps, 0);
 
         // The earlier line goes; the later sight is the parallel 38 05 N.
-        w.ui().List1->setListIndex(0);
+        w.ui().plotList->setListIndex(0);
         w.ui().cDelete->click();
         w.setCourse("5", "T", "0");
         w.ui().PlotIntercept->click();
         w.focusList();
         w.press(Qt::Key_F, ctrlShift);
-        ASSERT_EQ(w.ui().List1->listCount(), 3);
+        ASSERT_EQ(w.ui().plotList->listCount(), 3);
         const QString lon = QString(row.advanced).section(", Lo ", 1);
-        EXPECT_EQ(w.ui().List1->list(2), "L 038 05.0 N, Lo " + lon + " ,  1");
+        EXPECT_EQ(w.ui().plotList->list(2), "L 038 05.0 N, Lo " + lon + " ,  1");
     }
 }
 
@@ -195,7 +195,7 @@ TEST(Form1Actions, AdvanceWithoutALineOrARunBeepsAndChangesNothing)
         ASSERT_TRUE(w.active());
         w.f().addPlotItem("L 38 10 N, Lo 122 10 W ,  0");
         w.f().addPlotItem("a 5 T, z 45, L 38 10 N, Lo 122 10 W");
-        w.ui().List1->setListIndex(row.selected);
+        w.ui().plotList->setListIndex(row.selected);
         w.setCourse(row.distance, row.dir, row.az);
         const QStringList before = w.f().items();
         w.focusList();
@@ -219,11 +219,11 @@ TEST(Form1Actions, CopyThenPasteGivesTheSameLines)
     const QImage drawn = w.image().copy();
 
     w.focusList();
-    w.ui().List1->setListIndex(-1);
+    w.ui().plotList->setListIndex(-1);
     w.press(Qt::Key_C);
     EXPECT_EQ(QApplication::clipboard()->text(), lines.join('\n') + '\n');
-    w.ui().Command1->click();
-    ASSERT_EQ(w.ui().List1->listCount(), 0);
+    w.ui().clearButton->click();
+    ASSERT_EQ(w.ui().plotList->listCount(), 0);
     w.focusList();
     const int draws = w.f().sheetDrawCount();
     w.press(Qt::Key_V);
@@ -232,7 +232,7 @@ TEST(Form1Actions, CopyThenPasteGivesTheSameLines)
     EXPECT_EQ(w.image(), drawn);
 
     // One selected line: that line alone.
-    w.ui().List1->setListIndex(1);
+    w.ui().plotList->setListIndex(1);
     w.press(Qt::Key_C);
     EXPECT_EQ(QApplication::clipboard()->text(), lines[1]);
     w.press(Qt::Key_V);
@@ -328,7 +328,7 @@ TEST(Form1Actions, EditingKeysInAFocusedBoxEditTheBox)
     ShownWindow w;
     ASSERT_TRUE(w.active());
     w.f().addPlotItem("L 38 10 N, Lo 122 10 W ,  0");
-    w.ui().List1->setListIndex(-1);
+    w.ui().plotList->setListIndex(-1);
     const QStringList before = w.f().items();
     for (platform::TextBox* box : {w.ui().azimuth, w.ui().posLat[1], w.ui().Lat[0]}) {
         SCOPED_TRACE(box->objectName().toStdString());

@@ -94,7 +94,7 @@ TEST(Form1File, SaveWritesTheLinesAndLoadGivesBackTheSameSheet)
     EXPECT_EQ(title, "Load Plot");
     EXPECT_EQ(b.f().sheetDrawCount(), draws + 1);
     EXPECT_EQ(b.f().items(), a.f().items());
-    EXPECT_EQ(b.ui().List1->listIndex(), -1);
+    EXPECT_EQ(b.ui().plotList->listIndex(), -1);
     EXPECT_EQ(b.ui().Lat[0]->text(), "20");
     EXPECT_EQ(b.ui().Lat[1]->text(), "30");
     EXPECT_EQ(b.ui().latNam->caption(), "S");
@@ -258,7 +258,7 @@ TEST(Form1File, ABadItemInALoadedFileIsReportedOnce)
     w.f().handlePointer(Qt::LeftButton, Qt::NoModifier, 2, 2);
     EXPECT_TRUE(w.f().loadPlotFile(path));
     EXPECT_EQ(w.messages, QStringList{"Invalid Lat:  70"});
-    EXPECT_EQ(w.ui().List1->listCount(), 2) << "the empty line is skipped";
+    EXPECT_EQ(w.ui().plotList->listCount(), 2) << "the empty line is skipped";
     EXPECT_FALSE(w.ui().RefHilite->isVisibleTo(&w.f()));
     EXPECT_EQ(w.ui().lblRefPoint->caption(), "");
 }
@@ -323,7 +323,7 @@ TEST(Form1File, APlotPaddedWithBlankLinesLoadsItsItems)
                         + "L 38 10 N, Lo 122 10 W ,  1\r\n");
     Window w;
     EXPECT_TRUE(w.f().loadPlotFile(path));
-    EXPECT_EQ(w.ui().List1->listCount(), 2);
+    EXPECT_EQ(w.ui().plotList->listCount(), 2);
     EXPECT_TRUE(w.messages.isEmpty()) << w.messages.join("|").toStdString();
     // The head lines keep their places: an empty latitude line is named as line 2.
     writeFile(path, "Varnaby\r\n\r\n38 0 N\r\n122 0 W\r\n");
@@ -432,7 +432,7 @@ TEST(Form1Quit, UnsavedWorkIsAskedForBeforeQuitting)
             break;
         }
         if (row.before != Before::Nothing) {
-            ASSERT_GT(w.ui().List1->listCount(), 0);
+            ASSERT_GT(w.ui().plotList->listCount(), 0);
         }
         const QStringList items = w.f().items();
 
@@ -452,7 +452,7 @@ TEST(Form1Quit, UnsavedWorkIsAskedForBeforeQuitting)
                 testsupport::pressMessageButton(row.answer)(d);
             });
             if (row.leave == Leave::QuitButton)
-                w.ui().Command2->click();
+                w.ui().quitButton->click();
             else
                 closed = w.f().close();
             EXPECT_EQ(answer.answered(), row.answer != none);

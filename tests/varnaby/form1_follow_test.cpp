@@ -101,7 +101,7 @@ TEST(Form1Follow, TheSheetShowsThePlotAfterEveryChangeWhereverTheFocusIs)
          }},
         {"Fix", [](ShownWindow& w, Files&) { w.f().fixClick(); }},
         {"Advance", [](ShownWindow& w, Files&) {
-             w.ui().List1->setListIndex(1);
+             w.ui().plotList->setListIndex(1);
              w.setCourse("10", "T", "90");
              w.f().advanceClick();
          }},
@@ -110,10 +110,10 @@ TEST(Form1Follow, TheSheetShowsThePlotAfterEveryChangeWhereverTheFocusIs)
              w.f().pasteClick();
          }},
         {"Delete Item", [](ShownWindow& w, Files&) {
-             w.ui().List1->setListIndex(0);
+             w.ui().plotList->setListIndex(0);
              w.ui().cDelete->click();
          }},
-        {"Clear", [](ShownWindow& w, Files&) { w.ui().Command1->click(); }},
+        {"Clear", [](ShownWindow& w, Files&) { w.ui().clearButton->click(); }},
         {"Undo", [](ShownWindow& w, Files&) { w.f().undoClick(); }},
         {"Redo", [](ShownWindow& w, Files&) {
              w.f().undoClick();
@@ -128,7 +128,7 @@ TEST(Form1Follow, TheSheetShowsThePlotAfterEveryChangeWhereverTheFocusIs)
         {"Mid Lat", [](ShownWindow& w) -> QWidget* { return w.ui().Lat[0]; }},
         {"Mid Lon", [](ShownWindow& w) -> QWidget* { return w.ui().Lon[1]; }},
         {"a position box", [](ShownWindow& w) -> QWidget* { return w.ui().posLat[0]; }},
-        {"the list", [](ShownWindow& w) -> QWidget* { return w.ui().List1; }},
+        {"the list", [](ShownWindow& w) -> QWidget* { return w.ui().plotList; }},
         {"none", [](ShownWindow&) -> QWidget* { return nullptr; }},
     };
     const struct {

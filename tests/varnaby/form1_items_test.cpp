@@ -17,8 +17,8 @@ TEST(Form1Items, PositionWithSymbolFourTenMinutesUpAndLeft)
     w.setEntry("38", "10", "N", "122", "10", "W");
     w.f().chooseSymbol(varnaby::PlotSymbol::Known);
     w.ui().plotPosition[0]->click();
-    ASSERT_EQ(w.ui().List1->listCount(), 1);
-    EXPECT_EQ(w.ui().List1->list(0), "L 38 10 N, Lo 122 10 W ,  4");
+    ASSERT_EQ(w.ui().plotList->listCount(), 1);
+    EXPECT_EQ(w.ui().plotList->list(0), "L 38 10 N, Lo 122 10 W ,  4");
     const varnaby::Form1State& st = w.st();
     const double L = st.sheet.latMinuteLen;
     const QPointF at(st.sheet.sheetCenterX - 10 * L * 0.7880108, st.sheet.sheetTop + st.sheet.sheetWidth / 2 - 10 * L);
@@ -52,7 +52,7 @@ TEST(Form1Items, AnInterceptAbove60IsListedAndRefusedOnce)
     w.setEntry("70", "0", "N", "122", "0", "W");
     w.setCourse("5", "T", "45");
     w.ui().PlotIntercept->click();
-    EXPECT_EQ(w.ui().List1->listCount(), 1);
+    EXPECT_EQ(w.ui().plotList->listCount(), 1);
     EXPECT_EQ(w.messages, QStringList{"Invalid Lat:  70"});
     w.f().drawSheet();
     w.f().drawSheet();
@@ -73,7 +73,7 @@ TEST(Form1Items, ACommaInTheEntryRefusesTheItem)
     w.ui().PlotIntercept->click();
     w.setCourse("5", "T", "4,5");
     w.ui().PlotVector->click();
-    EXPECT_EQ(w.ui().List1->listCount(), 0);
+    EXPECT_EQ(w.ui().plotList->listCount(), 0);
     EXPECT_EQ(w.beeps, 3);
 }
 
@@ -118,7 +118,7 @@ TEST(Form1Items, MoveToWorkedExamples)
         w.ui().cMoveTo->click();
         EXPECT_EQ(w.entryTexts(), c.entry) << c.name;
         EXPECT_EQ(w.beeps, c.beeps) << c.name;
-        EXPECT_EQ(w.ui().List1->listCount(), 0) << c.name;
+        EXPECT_EQ(w.ui().plotList->listCount(), 0) << c.name;
         EXPECT_TRUE(w.messages.isEmpty()) << c.name;
     }
     Window w;
@@ -152,7 +152,7 @@ TEST(Form1Items, AbsurdLengthsAreRefusedWithABeep)
         w.setCourse(row.length, "T", "90");
         const QImage before = w.image().copy();
         (row.vector ? w.ui().PlotVector : w.ui().PlotIntercept)->click();
-        EXPECT_EQ(w.ui().List1->listCount(), row.listed ? 1 : 0) << row.name;
+        EXPECT_EQ(w.ui().plotList->listCount(), row.listed ? 1 : 0) << row.name;
         EXPECT_EQ(w.beeps, row.listed ? 0 : 1) << row.name;
         EXPECT_TRUE(w.messages.isEmpty()) << row.name;
         EXPECT_EQ(w.image() == before, !row.listed) << row.name << ": drawn exactly when listed";
@@ -170,20 +170,20 @@ TEST(Form1Items, DeleteClearAndNoSelection)
     w.f().deleteItem();
     w.f().takeBackItem();
     w.ui().cRef->click();
-    EXPECT_EQ(w.ui().List1->listCount(), 5) << "nothing selected: nothing happens";
+    EXPECT_EQ(w.ui().plotList->listCount(), 5) << "nothing selected: nothing happens";
     EXPECT_EQ(w.f().sheetDrawCount(), draws);
     EXPECT_EQ(w.beeps, 0);
 
-    w.ui().List1->setListIndex(2);
+    w.ui().plotList->setListIndex(2);
     w.ui().cRef->click();
     EXPECT_TRUE(w.ui().RefHilite->isVisibleTo(&w.f()));
     w.ui().cDelete->click();
-    EXPECT_EQ(w.ui().List1->listCount(), 4);
+    EXPECT_EQ(w.ui().plotList->listCount(), 4);
     EXPECT_EQ(w.f().sheetDrawCount(), draws + 1);
 
     EXPECT_TRUE(w.inkNear(at + QPointF(2, 0), 0.5));
-    w.ui().Command1->click();
-    EXPECT_EQ(w.ui().List1->listCount(), 0);
+    w.ui().clearButton->click();
+    EXPECT_EQ(w.ui().plotList->listCount(), 0);
     EXPECT_FALSE(w.ui().RefHilite->isVisibleTo(&w.f()));
     EXPECT_EQ(w.ui().lblRefPoint->caption(), "");
     EXPECT_FALSE(w.inkNear(at + QPointF(2, 0), 0.5)) << "the sheet shows no items";
@@ -196,22 +196,22 @@ TEST(Form1Items, DoubleClickTakesAnItemBack)
     w.addLine("a 5 T, z 45, L 38 10 N, Lo 122 10 W");
     w.addLine("L 0 10 S, Lo 179 50 E ,  4");
     w.addLine("L 37 59.97 N, Lo 1 0 W ,  0");
-    w.ui().List1->setListIndex(0);
-    w.ui().List1->dblClick();
+    w.ui().plotList->setListIndex(0);
+    w.ui().plotList->dblClick();
     EXPECT_EQ(w.entryTexts(), (QStringList{"038", "10.0", "N", "122", "10.0", "W"}));
     EXPECT_EQ(w.ui().azimuth->text(), " 45");
     EXPECT_EQ(w.ui().intercept->text(), " 5 ");
     EXPECT_EQ(w.ui().intDirection->caption(), "T");
 
-    w.ui().List1->setListIndex(1);
-    w.ui().List1->dblClick();
+    w.ui().plotList->setListIndex(1);
+    w.ui().plotList->dblClick();
     EXPECT_EQ(w.entryTexts(), (QStringList{"000", "10.0", "S", "179", "50.0", "E"}));
     EXPECT_EQ(w.st().symbol, varnaby::PlotSymbol::Known);
-    EXPECT_TRUE(w.ui().Image1[4]->isVisibleTo(&w.f()));
-    EXPECT_FALSE(w.ui().Image1[0]->isVisibleTo(&w.f()));
+    EXPECT_TRUE(w.ui().symbolImages[4]->isVisibleTo(&w.f()));
+    EXPECT_FALSE(w.ui().symbolImages[0]->isVisibleTo(&w.f()));
 
-    w.ui().List1->setListIndex(2);
-    w.ui().List1->dblClick();
+    w.ui().plotList->setListIndex(2);
+    w.ui().plotList->dblClick();
     EXPECT_EQ(w.entryTexts(), (QStringList{"038", "00.0", "N", "001", "00.0", "W"})) << "59.97' carries";
 }
 
@@ -220,11 +220,11 @@ TEST(Form1Items, RefFromAPositionItemOnly)
     Window w;
     w.addLine("L 38 10 N, Lo 122 10 W ,  4");
     w.addLine("a 5 T, z 45, L 38 10 N, Lo 122 10 W");
-    w.ui().List1->setListIndex(1);
+    w.ui().plotList->setListIndex(1);
     w.ui().cRef->click();
     EXPECT_EQ(w.beeps, 1);
     EXPECT_TRUE(w.st().refText.isEmpty());
-    w.ui().List1->setListIndex(0);
+    w.ui().plotList->setListIndex(0);
     w.ui().cRef->click();
     EXPECT_EQ(w.st().refText, "L 38 10 N,Lo 122 10 W");
     EXPECT_EQ(w.ui().lblRefPoint->caption(), "Ref Pt: L 38 10 N,Lo 122 10 W");

@@ -186,10 +186,10 @@ TEST_F(Form1Menu, ARightClickOnTheFormFramesAndLabelsOpensItNotOnTheSheetOrTheTe
         // The sheet and the panel cover the form: this point of it, 6 pixels into the
         // panel (5835 twips) and above Mid Lat, is the panel's own.
         {w.form.get(), true, {395, 4}},
-        {w.ui().Label1, true},
+        {w.ui().posLatLabel, true},
         {w.ui().readout, true},
-        {w.ui().Frame3D4, true},
-        {w.ui().Frame3D5, true},
+        {w.ui().cursorFrame, true},
+        {w.ui().controlPanel, true},
         {w.ui().cSave, true},
         {w.ui().pic, false},
         {w.ui().lblRefPoint, false},   // on the sheet
@@ -250,8 +250,8 @@ TEST_F(Form1Menu, EveryControlHasATipAndTheButtonsWithAKeyNameIt)
         EXPECT_TRUE(row.button->toolTip().endsWith(QLatin1String(row.key)))
             << row.button->objectName().toStdString() << ": " << row.button->toolTip().toStdString();
     // A button without a key says only what it does.
-    EXPECT_FALSE(w.ui().Command2->toolTip().contains(QLatin1Char('(')));
-    EXPECT_FALSE(w.ui().Command2->toolTip().isEmpty());
+    EXPECT_FALSE(w.ui().quitButton->toolTip().contains(QLatin1Char('(')));
+    EXPECT_FALSE(w.ui().quitButton->toolTip().isEmpty());
     // The mid minutes go in steps of ten, and their tips say so.
     for (const QWidget* minutes : {w.ui().Lat[1], w.ui().Lon[1]})
         EXPECT_TRUE(minutes->toolTip().contains(QLatin1String("in steps of 10")))

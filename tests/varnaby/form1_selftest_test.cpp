@@ -35,9 +35,9 @@ TEST(SelfTest, CaptionsRoundTheRing)
     clicks(w, 1);
     EXPECT_EQ(w.ui().cTest->caption(), "Test( 0)");
     EXPECT_EQ(w.st().testStep, 0);
-    EXPECT_EQ(w.ui().List1->listCount(), 8) << "the 33rd click does nothing else";
+    EXPECT_EQ(w.ui().plotList->listCount(), 8) << "the 33rd click does nothing else";
     clicks(w, 1);
-    EXPECT_EQ(w.ui().List1->listCount(), 1) << "step 0 again clears the list";
+    EXPECT_EQ(w.ui().plotList->listCount(), 1) << "step 0 again clears the list";
     EXPECT_EQ(w.messages,
               (QStringList{"Testing @Equator and Prime Meridian", "Testing in North/West", "Testing in South/East",
                            "Testing @Equator and International Date Line", "Testing @Equator and Prime Meridian"}));
@@ -76,7 +76,7 @@ TEST(SelfTest, SouthEastAndTheDateLine)
 
     clicks(w, 15);   // steps 17 to 31
     EXPECT_FLOAT_EQ(w.st().mid.midLon, 180);
-    EXPECT_EQ(w.ui().List1->listCount(), 8);
+    EXPECT_EQ(w.ui().plotList->listCount(), 8);
     // 179 50 W lies east (right) of the 180th meridian, 179 50 E west (left).
     const double tm = w.st().sheet.tickMid * w.ui().pic->surface().lengthToDeviceX(1);
     EXPECT_TRUE(w.inkNear(offCentre(w, 10, 10), 0.5)) << "dot, 0 10 N 179 50 W";

@@ -256,7 +256,7 @@ TEST(Form1Pointer, StraightFromAClickedReferencePointAtEveryPixel)
     }
     EXPECT_TRUE(wrong.isEmpty()) << wrong.size() << " wrong, among them:\n"
                                  << wrong.mid(0, 8).join('\n').toStdString();
-    EXPECT_EQ(w.ui().List1->listCount(), clicks) << "each release plotted the entry";
+    EXPECT_EQ(w.ui().plotList->listCount(), clicks) << "each release plotted the entry";
 }
 
 TEST(Form1Pointer, ShiftDragLeavesAFanUntilTheNextDrawing)
@@ -265,15 +265,15 @@ TEST(Form1Pointer, ShiftDragLeavesAFanUntilTheNextDrawing)
     const varnaby::Form1State& st = w.st();
     const QPointF ref = fromCentre(st, -15, 15);
     w.f().handlePointer(Qt::LeftButton, Qt::NoModifier, ref.x(), ref.y());
-    const int items = w.ui().List1->listCount();
+    const int items = w.ui().plotList->listCount();
     const QPointF a = fromCentre(st, -5, 5), b = fromCentre(st, -15, 5);
     // Shift held: the reference point stays, and each left press or move draws a line.
     w.ui().pic->mouseDown(Qt::LeftButton, Qt::ShiftModifier, a.x(), a.y());
-    EXPECT_TRUE(w.ui().Line1->isVisibleTo(&w.f()));
+    EXPECT_TRUE(w.ui().rangeLine->isVisibleTo(&w.f()));
     w.ui().pic->mouseMove(Qt::LeftButton, Qt::ShiftModifier, b.x(), b.y());
     w.ui().pic->mouseUp(Qt::LeftButton, Qt::ShiftModifier, b.x(), b.y());
-    EXPECT_FALSE(w.ui().Line1->isVisibleTo(&w.f()));
-    EXPECT_EQ(w.ui().List1->listCount(), items) << "no plot on a Shift release";
+    EXPECT_FALSE(w.ui().rangeLine->isVisibleTo(&w.f()));
+    EXPECT_EQ(w.ui().plotList->listCount(), items) << "no plot on a Shift release";
     EXPECT_NEAR(st.refX, ref.x(), 1e-6);
     const QPointF midA = w.pixel((ref + a) / 2), midB = w.pixel((ref + b) / 2);
     EXPECT_TRUE(w.inkNear(midA, 1));
@@ -289,14 +289,14 @@ TEST(Form1Pointer, ReleaseWithoutKeysPlotsTheEntry)
     const QPointF p = fromCentre(w.st(), -10, 10);
     w.ui().pic->mouseDown(Qt::LeftButton, Qt::NoModifier, p.x(), p.y());
     w.ui().pic->mouseUp(Qt::LeftButton, Qt::NoModifier, p.x(), p.y());
-    ASSERT_EQ(w.ui().List1->listCount(), 1);
-    EXPECT_EQ(w.ui().List1->list(0), "L 038 10.0 N, Lo 122 10.0 W ,  0");
+    ASSERT_EQ(w.ui().plotList->listCount(), 1);
+    EXPECT_EQ(w.ui().plotList->list(0), "L 038 10.0 N, Lo 122 10.0 W ,  0");
     EXPECT_TRUE(w.inkNear(w.pixel(p) + QPointF(2, 0), 0.5)) << "the cross";
     // A right release plots the entry again, wherever the pointer is.
     w.ui().pic->mouseUp(Qt::RightButton, Qt::NoModifier, 0.1, 0.1);
-    EXPECT_EQ(w.ui().List1->listCount(), 2);
+    EXPECT_EQ(w.ui().plotList->listCount(), 2);
     w.ui().pic->mouseUp(Qt::LeftButton, Qt::ControlModifier, p.x(), p.y());
-    EXPECT_EQ(w.ui().List1->listCount(), 2) << "Ctrl held";
+    EXPECT_EQ(w.ui().plotList->listCount(), 2) << "Ctrl held";
 }
 
 TEST(Form1Pointer, ANamedReferencePointStaysAtItsPositionOnNewMidValues)
@@ -319,8 +319,8 @@ TEST(Form1Pointer, ThePointerOverThePanelHidesTheRubberBand)
 {
     Window w;
     w.ui().pic->mouseDown(Qt::LeftButton, Qt::ShiftModifier, 2, 2);
-    ASSERT_TRUE(w.ui().Line1->isVisibleTo(&w.f()));
+    ASSERT_TRUE(w.ui().rangeLine->isVisibleTo(&w.f()));
     QEvent enter(QEvent::Enter);
     QCoreApplication::sendEvent(w.f().findChild<QWidget*>("Frame3D5"), &enter);
-    EXPECT_FALSE(w.ui().Line1->isVisibleTo(&w.f()));
+    EXPECT_FALSE(w.ui().rangeLine->isVisibleTo(&w.f()));
 }

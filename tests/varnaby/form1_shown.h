@@ -26,7 +26,7 @@ struct ShownWindow : Window {
         QApplication::processEvents();
     }
     // With no text box focused: the list has the focus, as after picking a line.
-    void focusList() { focus(ui().List1); }
+    void focusList() { focus(ui().plotList); }
     void press(Qt::Key key, Qt::KeyboardModifiers mods = Qt::ControlModifier)
     {
         QWidget* target = QApplication::focusWidget();

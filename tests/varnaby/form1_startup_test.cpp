@@ -65,7 +65,7 @@ TEST(Form1Startup, EveryControlWithItsNameAndStartText)
     EXPECT_TRUE(w.ui().ShowRef->isTicked());
     EXPECT_FALSE(w.ui().cTest->isVisibleTo(&w.f()));
     EXPECT_FALSE(w.ui().RefHilite->isVisibleTo(&w.f()));
-    EXPECT_FALSE(w.ui().Line1->isVisibleTo(&w.f()));
+    EXPECT_FALSE(w.ui().rangeLine->isVisibleTo(&w.f()));
 }
 
 TEST(Form1Startup, StartValuesAndTheReferencePointAtTheCentre)
@@ -126,7 +126,7 @@ TEST(Form1Startup, SymbolMenuShowsOnePictureAtATime)
     Window w;
     auto shown = [&] {
         QList<int> visible;
-        w.ui().Image1.forEach([&](int k, platform::ImageControl* image) {
+        w.ui().symbolImages.forEach([&](int k, platform::ImageControl* image) {
             if (image->isVisibleTo(&w.f()))
                 visible << k;
         });
@@ -157,13 +157,13 @@ TEST(Form1Startup, SymbolMenuShowsOnePictureAtATime)
     // Every picture is drawn and differs from the others.
     for (int k = 0; k <= 5; ++k)
         for (int j = k + 1; j <= 5; ++j)
-            EXPECT_NE(w.ui().Image1[k]->picture(), w.ui().Image1[j]->picture()) << k << " " << j;
+            EXPECT_NE(w.ui().symbolImages[k]->picture(), w.ui().symbolImages[j]->picture()) << k << " " << j;
 }
 
 TEST(Form1Startup, QuitRunsTheQuitAction)
 {
     Window w;
-    w.ui().Command2->click();
+    w.ui().quitButton->click();
     EXPECT_EQ(w.quits, 1);
 }
 

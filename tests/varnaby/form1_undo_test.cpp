@@ -80,9 +80,9 @@ void plotTwoPositions(ShownWindow& w)
     w.setEntry("37", "50", "N", "121", "50", "W");
     w.ui().plotPosition[0]->click();
     // The second position as the reference point: its mark and label show.
-    w.ui().List1->setListIndex(1);
+    w.ui().plotList->setListIndex(1);
     w.ui().cRef->click();
-    w.ui().List1->setListIndex(-1);
+    w.ui().plotList->setListIndex(-1);
 }
 
 void plotTwoLines(ShownWindow& w)
@@ -128,10 +128,10 @@ TEST(Form1Undo, EachStepIsTakenBackAndDoneAgain)
          }},
         {"Delete Item", plotTwoPositions,
          [](ShownWindow& w) {
-             w.ui().List1->setListIndex(0);
+             w.ui().plotList->setListIndex(0);
              w.ui().cDelete->click();
          }},
-        {"Clear", plotTwoPositions, [](ShownWindow& w) { w.ui().Command1->click(); }},
+        {"Clear", plotTwoPositions, [](ShownWindow& w) { w.ui().clearButton->click(); }},
         {"Paste", plotTwoPositions,
          [](ShownWindow& w) {
              QApplication::clipboard()->setText("a 5 T, z 45, L 38 10 N, Lo 122 10 W\nL 38 0 N, Lo 122 0 W ,  3\n");
@@ -145,7 +145,7 @@ TEST(Form1Undo, EachStepIsTakenBackAndDoneAgain)
          }},
         {"Advance", plotTwoLines,
          [](ShownWindow& w) {
-             w.ui().List1->setListIndex(0);
+             w.ui().plotList->setListIndex(0);
              w.setCourse("10", "T", "90");
              w.focusList();
              w.press(Qt::Key_A, ctrlShift);

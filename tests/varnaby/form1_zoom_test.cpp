@@ -99,7 +99,7 @@ TEST_F(Form1Zoom, EveryStepScalesTheWindowItsControlsAndTheirFonts)
         // every step (in zoom times the pixels).
         EXPECT_DOUBLE_EQ(w.ui().pic->surface().scaleWidth(), 389 / 96.0) << "inches";
         EXPECT_EQ(w.image().size(), sheetPixels(z));
-        EXPECT_EQ(w.ui().Image1[0]->picture().size(), QSize(int(std::lround(32 * z)), int(std::lround(32 * z))));
+        EXPECT_EQ(w.ui().symbolImages[0]->picture().size(), QSize(int(std::lround(32 * z)), int(std::lround(32 * z))));
         EXPECT_DOUBLE_EQ(w.ui().mnuSymbol->menu()->font().pointSizeF(), menuPoints * z) << "the symbol menu";
     }
     EXPECT_TRUE(w.messages.isEmpty());
@@ -239,19 +239,19 @@ TEST_F(Form1Zoom, ThePointerReadsTheSameSheetPointAtEveryZoom)
         EXPECT_TRUE(at100[1].startsWith(w.ui().lblRefPoint->caption().mid(8))) << w.ui().lblRefPoint->caption().toStdString();
         moveOver(pic, points[1] * z, QEvent::MouseButtonRelease, Qt::LeftButton);
     }
-    EXPECT_EQ(w.ui().List1->listCount(), 2) << "each release plotted the entry";
+    EXPECT_EQ(w.ui().plotList->listCount(), 2) << "each release plotted the entry";
 }
 
 TEST_F(Form1Zoom, TheSymbolPicturesFollowTheZoomInWholePixels)
 {
     Window w;
-    const QImage designed = w.ui().Image1[3]->picture().convertToFormat(QImage::Format_RGB32);
+    const QImage designed = w.ui().symbolImages[3]->picture().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(designed.size(), QSize(32, 32));
     w.f().zoom()->setZoomPercent(200);
     const QImage doubled = designed.scaled(64, 64, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    EXPECT_TRUE(w.ui().Image1[3]->picture().convertToFormat(QImage::Format_RGB32) == doubled);
+    EXPECT_TRUE(w.ui().symbolImages[3]->picture().convertToFormat(QImage::Format_RGB32) == doubled);
     w.f().zoom()->setZoomPercent(100);
-    EXPECT_TRUE(w.ui().Image1[3]->picture().convertToFormat(QImage::Format_RGB32) == designed);
+    EXPECT_TRUE(w.ui().symbolImages[3]->picture().convertToFormat(QImage::Format_RGB32) == designed);
 }
 
 TEST_F(Form1Zoom, ResizingPicksTheLargestStepThatFitsAndNeverGoesBelowTheDesign)
@@ -304,7 +304,7 @@ TEST_F(Form1Zoom, TheZoomComesBackInTheNextWindow)
     EXPECT_EQ(again.f().zoom()->zoomPercent(), 175);
     EXPECT_EQ(again.image().size(), sheetPixels(1.75));
     EXPECT_TRUE(rgb32(again.image()) == freshSheet(again, 1.75)) << "the sheet of start-up is drawn at the zoom";
-    EXPECT_EQ(again.ui().Image1[0]->picture().size(), QSize(56, 56)) << "and the symbol pictures";
+    EXPECT_EQ(again.ui().symbolImages[0]->picture().size(), QSize(56, 56)) << "and the symbol pictures";
 }
 
 } // namespace

@@ -17,7 +17,7 @@ namespace {
 TEST(Guide, F1OpensItFromAnyControl)
 {
     Window w;
-    for (QWidget* focus : std::initializer_list<QWidget*>{nullptr, w.ui().Lat[0], w.ui().List1, w.ui().pic}) {
+    for (QWidget* focus : std::initializer_list<QWidget*>{nullptr, w.ui().Lat[0], w.ui().plotList, w.ui().pic}) {
         suite::HelpWindow* help = testsupport::pressHelpKey(w.f(), focus);
         ASSERT_NE(help, nullptr);
         EXPECT_TRUE(help->isVisible());

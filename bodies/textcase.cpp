@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "almanac/textcase.h"
+#include "bodies/textcase.h"
 
-namespace almanac {
+namespace bodies {
 
 namespace {
 char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 bool blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 } // namespace
 
-bool equalIgnoringCase(const std::string& a, const std::string& b)
+bool equalIgnoringCase(std::string_view a, std::string_view b)
 {
     if (a.size() != b.size())
         return false;
@@ -26,14 +26,14 @@ std::string lowerAscii(std::string text)
     return text;
 }
 
-std::string trimmed(const std::string& text)
+std::string trimmed(std::string_view text)
 {
     std::size_t first = 0, last = text.size();
     while (first < last && blank(text[first]))
         ++first;
     while (last > first && blank(text[last - 1]))
         --last;
-    return text.substr(first, last - first);
+    return std::string(text.substr(first, last - first));
 }
 
-} // namespace almanac
+} // namespace bodies

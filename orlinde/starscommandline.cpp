@@ -1,0 +1,115 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "orlinde/starscommandline.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <QCoreApplication>
+#include <QTextStream>
+#include "almanac/almanactext.h"
+#include "almanac/dayeventlines.h"
+#include "almanac/skyviewlines.h"
+#include "orlinde/exportformat.h"
+#include "orlinde/sightcatalogue.h"
+#include "orlinde/skydiscexport.h"
+#include "suite/commandline.h"
+
+namespace orlinde {
+
+namespace {
+
+const QString starsName = QStringLiteral("stars");
+// The options --stars reads; every other is refused beside it.
+const char* const readOptions[] = {"stars", "date", "ut", "lat", "lon", "export"};
+
+std::optional<std::string> valueOf(const QCommandLineParser& parser, const char* option)
+{
+    const QString n = QString::fromLatin1(option);
+    if (!parser.isSet(n))
+        return std::nullopt;
+    return parser.value(n).toStdString();
+}
+
+} // namespace
+
+StarsCommandLine::StarsCommandLine(suite::CommandLine& commandLine)
+    : commandLine_(commandLine)
+{
+}
+
+void StarsCommandLine::addOptions()
+{
+    commandLine_.addWindowlessOption(
+        {starsName, QCoreApplication::translate(
+                        "orlinde::StarsCommandLine",
+                        "Print the bodies to take at --date and --ut from --lat and --lon: every navigational body "
+                        "with an Hc of 5 degrees or more, by azimuth, with its Hc, Zn and magnitude, then the best "
+                        "three for a fix; with --export FILE (.svg, .png or .pdf) also draw the sky disc; then "
+                        "quit.")});
+}
+
+bool StarsCommandLine::asked() const { return commandLine_.parser().isSet(starsName); }
+
+QString StarsCommandLine::check()
+{
+    lines_.clear();
+    disc_.clear();
+    exportFile_.clear();
+    failure_.clear();
+    if (!QCoreApplication::instance() || !asked())
+        return {};
+    const QCommandLineParser& parser = commandLine_.parser();
+    for (const QString& option : parser.optionNames()) {
+        const auto read = std::find_if(std::begin(readOptions), std::end(readOptions),
+                                       [&](const char* o) { return option == QLatin1String(o); });
+        if (read == std::end(readOptions))
+            return QStringLiteral("--%1 has no place with --stars").arg(option);
+    }
+    const almanac::SkyViewOptionTexts texts{valueOf(parser, "date"), valueOf(parser, "ut"), valueOf(parser, "lat"),
+                                            valueOf(parser, "lon")};
+    const auto request = almanac::parseSkyViewRequest(texts);
+    if (!request)
+        return QString::fromStdString(request.error);
+    if (parser.isSet(QStringLiteral("export"))) {
+        exportFile_ = parser.value(QStringLiteral("export"));
+        if (!exportFormatOf(exportFile_))
+            return QStringLiteral("--export: \"%1\" is not a name ending in .svg, .png or .pdf").arg(exportFile_);
+    }
+    const auto& catalogue = shippedStarCatalogue();
+    if (!catalogue) {
+        failure_ = QString::fromStdString(catalogue.error);
+        return {};
+    }
+    const auto view = almanac::skyView(request->latitudeDegrees, request->longitudeEastDegrees, request->instant,
+                                       *catalogue);
+    if (!view)
+        return QString::fromStdString(view.error);
+    for (const std::string& line : almanac::skyViewLines(*view))
+        lines_.append(QString::fromStdString(line));
+    for (std::size_t i = 0; i < view->bodies.size(); ++i) {
+        const almanac::SkyBody& b = view->bodies[i];
+        const bool best = view->bestThree
+            && std::find(view->bestThree->begin(), view->bestThree->end(), i) != view->bestThree->end();
+        disc_.push_back({QString::fromStdString(b.name), b.hcDegrees, b.znDegrees, best});
+    }
+    title_ = QString::fromStdString(almanac::formatDate(request->instant.date) + ' '
+                                    + almanac::formatUt(request->instant.utSeconds) + " UT  "
+                                    + almanac::formatDeclination(request->latitudeDegrees) + "  "
+                                    + almanac::formatLongitude(request->longitudeEastDegrees));
+    return {};
+}
+
+suite::StartOutcome StarsCommandLine::print(QTextStream& out, QTextStream& err) const
+{
+    if (!failure_.isEmpty())
+        return commandLine_.fail(failure_, err);
+    if (!exportFile_.isEmpty())
+        if (const std::optional<QString> error = exportSkyDisc(exportFile_, disc_, title_))
+            return commandLine_.fail(*error, err);
+    for (const QString& line : lines_)
+        out << line << '\n';
+    out.flush();
+    return {true, 0};
+}
+
+} // namespace orlinde

@@ -1,0 +1,178 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "orlinde/tablepages.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <QCoreApplication>
+#include "almanac/almanactext.h"
+#include "almanac/altitudetables.h"
+#include "almanac/incrementstable.h"
+#include "almanac/reductiontable.h"
+
+namespace orlinde {
+
+namespace {
+
+QString tr(const char* text) { return QCoreApplication::translate("orlinde::TablePages", text); }
+QString q(const std::string& s) { return QString::fromStdString(s); }
+QString dm(long long tenths) { return q(almanac::formatDegreesMinutesTenths(tenths)); }
+QString minutes(long long tenths) { return q(almanac::formatMinutesTenths(tenths)); }
+QString correction(long long tenths) { return q(almanac::formatCorrectionTenths(tenths)); }
+QString twoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
+QString hundredths(long long h) { return QStringLiteral("%1.%2").arg(h / 100).arg(h % 100, 2, 10, QLatin1Char('0')); }
+
+constexpr int vdColumns = 4;
+constexpr int vdRows = (almanac::largestVdTenths + 1) / vdColumns;   // 50
+
+PrintedTable criticalPage(const QString& title, const QStringList& headings,
+                          const std::vector<almanac::CriticalRow>& rows, QString (*argument)(long long))
+{
+    PrintedTable t{title, headings, {}, false, true};
+    for (const almanac::CriticalRow& r : rows) {
+        QStringList cells{argument(r.from), argument(r.to)};
+        for (long long figure : r.tenths)
+            cells << correction(figure);
+        t.rows.push_back(cells);
+    }
+    return t;
+}
+
+} // namespace
+
+std::vector<PrintedTable> incrementsPages()
+{
+    std::vector<PrintedTable> pages;
+    for (int m = 0; m < almanac::incrementTableMinutes; ++m) {
+        PrintedTable t{tr("Increments and corrections  %1m").arg(m),
+                       {tr("s"), tr("Sun Planets"), tr("Aries"), tr("Moon")},
+                       {},
+                       true};
+        for (int k = 0; k < vdColumns; ++k)
+            t.headings << tr("v or d") << tr("Corr");
+        for (int s = 0; s <= almanac::incrementTableLastSecond; ++s) {
+            QStringList row{twoDigits(s)};
+            for (almanac::IncrementRate rate : almanac::incrementRates)
+                row << dm(almanac::incrementTenths(rate, m, s).value_or(0));
+            if (s < vdRows) {
+                for (int k = 0; k < vdColumns; ++k) {
+                    const int v = k * vdRows + s;
+                    row << minutes(v) << minutes(almanac::vdCorrectionTenths(m, v).value_or(0));
+                }
+            }
+            t.rows.push_back(row);
+        }
+        pages.push_back(std::move(t));
+    }
+    return pages;
+}
+
+std::vector<PrintedTable> altitudePages()
+{
+    std::vector<PrintedTable> pages;
+    const QStringList altitudeRange{tr("App. Alt from"), tr("to")};
+    const struct {
+        almanac::SunSeason season;
+        const char* title;
+    } seasons[] = {{almanac::SunSeason::OctoberToMarch, "Sun, October to March (SD %1')"},
+                   {almanac::SunSeason::AprilToSeptember, "Sun, April to September (SD %1')"}};
+    for (const auto& s : seasons)
+        pages.push_back(criticalPage(tr(s.title).arg(almanac::sunTableSemiDiameterMinutes(s.season), 0, 'f', 1),
+                                     altitudeRange + QStringList{tr("Lower limb"), tr("Upper limb")},
+                                     almanac::sunCorrectionTable(s.season), dm));
+    pages.push_back(criticalPage(tr("Stars and planets"), altitudeRange + QStringList{tr("Corr")},
+                                 almanac::starCorrectionTable(), dm));
+    pages.push_back(criticalPage(tr("Dip, height of eye in metres"), {tr("Height from"), tr("to"), tr("Dip")},
+                                 almanac::dipTable(almanac::HeightUnit::Metres), hundredths));
+    pages.push_back(criticalPage(tr("Dip, height of eye in feet"), {tr("Height from"), tr("to"), tr("Dip")},
+                                 almanac::dipTable(almanac::HeightUnit::Feet), minutes));
+
+    // The Moon: a table for each limb and each group of HP columns that fits a page.
+    const std::vector<almanac::MoonCorrection> moon = almanac::moonCorrectionTable();
+    std::vector<long long> hps;
+    for (const auto& m : moon)
+        if (std::find(hps.begin(), hps.end(), m.hpTenths) == hps.end())
+            hps.push_back(m.hpTenths);
+    constexpr std::size_t hpPerPage = 9;
+    for (bool lower : {true, false}) {
+        for (std::size_t first = 0; first < hps.size(); first += hpPerPage) {
+            const std::size_t last = std::min(hps.size(), first + hpPerPage) - 1;
+            PrintedTable t{(lower ? tr("Moon, lower limb, HP %1' to %2'") : tr("Moon, upper limb, HP %1' to %2'"))
+                               .arg(minutes(hps[first]), minutes(hps[last])),
+                           {tr("App. Alt")},
+                           {}};
+            for (std::size_t k = first; k <= last; ++k)
+                t.headings << minutes(hps[k]);
+            long long ha = -1;
+            for (const auto& m : moon) {
+                if (m.hpTenths < hps[first] || m.hpTenths > hps[last])
+                    continue;
+                if (m.haTenths != ha) {
+                    t.rows.push_back({dm(m.haTenths)});
+                    ha = m.haTenths;
+                }
+                t.rows.back() << correction(lower ? m.lowerTenths : m.upperTenths);
+            }
+            pages.push_back(std::move(t));
+        }
+    }
+
+    // The additional refraction: a table for each pressure, by altitude and temperature.
+    const std::vector<almanac::AdditionalRefraction> air = almanac::additionalRefractionTable();
+    for (int p = 970; p <= 1050; p += 10) {
+        PrintedTable t{tr("Additional refraction at %1 hPa").arg(p), {tr("App. Alt")}, {}};
+        std::vector<long long> altitudes;
+        for (const auto& a : air) {
+            if (a.pressureHpa != p)
+                continue;
+            const QString heading = tr("%1 C").arg(a.temperatureC);
+            if (!t.headings.contains(heading))
+                t.headings << heading;
+            auto at = std::find(altitudes.begin(), altitudes.end(), a.haTenths);
+            if (at == altitudes.end()) {
+                altitudes.push_back(a.haTenths);
+                t.rows.push_back({dm(a.haTenths)});
+                at = altitudes.end() - 1;
+            }
+            t.rows[std::size_t(at - altitudes.begin())] << correction(a.tenths);
+        }
+        pages.push_back(std::move(t));
+    }
+    return pages;
+}
+
+std::vector<PrintedTable> reductionPages(int firstLatitude, int lastLatitude)
+{
+    std::vector<PrintedTable> pages;
+    if (std::abs(firstLatitude) > almanac::reductionTableLastLatitude
+        || std::abs(lastLatitude) > almanac::reductionTableLastLatitude)
+        return pages;
+    const int step = lastLatitude >= firstLatitude ? 1 : -1;
+    for (int lat = firstLatitude;; lat += step) {
+        const QString latText = tr("%1\u00b0 %2").arg(std::abs(lat)).arg(lat < 0 ? tr("S") : tr("N"));
+        for (int lha = 0; lha < 360; ++lha) {
+            const auto column = almanac::reductionColumn(lat, lha);
+            if (!column)
+                return {};
+            PrintedTable t{tr("Sight reduction tables  Latitude %1  LHA %2\u00b0").arg(latText).arg(lha),
+                           {tr("Dec"), tr("Same name Hc"), tr("d"), tr("Z"), tr("Contrary name Hc"), tr("d"), tr("Z")},
+                           {},
+                           true};
+            for (int dec = 0; dec < almanac::reductionTableDeclinations; ++dec) {
+                QStringList row{QString::number(dec)};
+                for (almanac::DeclinationName name : {almanac::DeclinationName::Same, almanac::DeclinationName::Contrary}) {
+                    const almanac::ReductionEntry& e = column->at(name, dec);
+                    row << dm(e.hcTenths) << correction(e.dTenths) + (e.secondDifferenceMark ? QStringLiteral("*") : QString())
+                        << minutes(e.zTenths);
+                }
+                t.rows.push_back(row);
+            }
+            pages.push_back(std::move(t));
+        }
+        if (lat == lastLatitude)
+            break;
+    }
+    return pages;
+}
+
+} // namespace orlinde

@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The printed tables' pages: the almanac's tables (almanac/incrementstable.h,
+// altitudetables.h, reductiontable.h) as titled tables for the table printer
+// (orlinde/print/tableprinter.h), every figure in the form the text export writes.
+//   increments  a table a minute: its seconds 00–60 with the Sun and planets, Aries and
+//               the Moon, beside them the v or d corrections 0.0–19.9 in four columns
+//   altitude    the Sun by season, the stars and planets, the dip in metres and in feet
+//               (critical tables: from, to, figure), the Moon by apparent altitude and
+//               HP for each limb, and the additional refraction for each pressure
+//   reduction   a table for each latitude and LHA: Dec 0°–89°, same name Hc d Z and
+//               contrary name Hc d Z, "*" after d where the second-difference mark is
+
+#include <vector>
+#include "orlinde/print/tableprinter.h"
+
+namespace orlinde {
+
+std::vector<PrintedTable> incrementsPages();
+std::vector<PrintedTable> altitudePages();
+// Whole latitudes within 89°, north positive, from the first to the last either way;
+// empty for any other.
+std::vector<PrintedTable> reductionPages(int firstLatitude, int lastLatitude);
+
+} // namespace orlinde

@@ -1,0 +1,186 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The printed tables on the command line: --tables writes one figure a line to the
+// --export file, and every refusal is made as the command line refuses (a message, the
+// --help hint, status 2, nothing on stdout, no file). The sample lines are worked by hand
+// from the tables' rules (the increments at 38 m 20 s, the v or d correction 6.3′ at 38 m)
+// and from the reduction entries of 38° N and of 45° N (LHA 89°, 44° same name), the
+// latter as the published tables print it (Hc 30 00.3, Z 56.2).
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include "orlinde/commandline.h"
+#include "platform/files/checkedfile.h"
+
+namespace {
+
+struct Ran {
+    orlinde::CommandLineOutcome outcome;
+    QString out, err;
+};
+
+Ran run(QStringList args)
+{
+    args.prepend(QStringLiteral("orlinde"));
+    Ran r;
+    QTextStream out(&r.out), err(&r.err);
+    orlinde::CommandLine commandLine;
+    r.outcome = commandLine.parse(args, out, err);
+    return r;
+}
+
+QStringList linesOf(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QString text = QString::fromUtf8(f.readAll());
+    EXPECT_TRUE(text.endsWith(QLatin1Char('\n')));
+    EXPECT_FALSE(text.contains(QLatin1Char('\r')));
+    return text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+class TablesCommandLine : public testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString file(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+    QStringList written(QStringList args, const char* name)
+    {
+        args << "--export" << file(name);
+        const Ran r = run(args);
+        EXPECT_TRUE(r.outcome.exitNow);
+        EXPECT_EQ(r.outcome.exitCode, 0);
+        EXPECT_EQ(r.err.toStdString(), "");
+        EXPECT_EQ(r.out.toStdString(), "");
+        return linesOf(file(name));
+    }
+};
+
+TEST_F(TablesCommandLine, WritesTheIncrementsOneFigureALine)
+{
+    const QStringList lines = written({"--tables", "increments"}, "inc.txt");
+    // 60 minutes of 61 seconds and 200 corrections.
+    EXPECT_EQ(lines.size(), 60 * (61 + 200));
+    for (const char* line : {"INC\t38\t20\t9 35.0\t9 36.6\t9 08.8", "CORR\t38\t6.3\t4.0", "INC\t00\t00\t0 00.0\t0 00.0\t0 00.0",
+                             "INC\t59\t60\t15 00.0\t15 02.5\t14 19.0", "CORR\t00\t0.0\t0.0", "CORR\t59\t19.9\t19.7"})
+        EXPECT_TRUE(lines.contains(QString::fromLatin1(line))) << line;
+    EXPECT_EQ(lines.first().toStdString(), "INC\t00\t00\t0 00.0\t0 00.0\t0 00.0");
+    EXPECT_EQ(lines.last().toStdString(), "CORR\t59\t19.9\t19.7");
+}
+
+TEST_F(TablesCommandLine, WritesTheReductionTablesOfALatitudeOrARange)
+{
+    const QStringList one = written({"--tables", "reduction", "--lat", "38N"}, "38.txt");
+    EXPECT_EQ(one.size(), 360 * 90 * 2);
+    EXPECT_TRUE(one.contains(QStringLiteral("38N\t89\t44\tSAME\t25 56.9\t+28.7\t53.1\t")));
+    for (const QString& line : one)
+        ASSERT_EQ(line.count(QLatin1Char('\t')), 7) << line.toStdString();
+
+    const QStringList range = written({"--tables", "reduction", "--lat", "1S", "--to", "1N"}, "range.txt");
+    EXPECT_EQ(range.size(), 3 * 360 * 90 * 2);
+    EXPECT_TRUE(range.first().startsWith(QStringLiteral("1S\t0\t0\tSAME\t")));
+    EXPECT_TRUE(range.last().startsWith(QStringLiteral("1N\t359\t89\tCONTRARY\t")));
+    EXPECT_TRUE(range.contains(QStringLiteral("0N\t0\t0\tSAME\t90 00.0\t-60.0\t0.0\t*")));
+
+    const QStringList published = written({"--tables", "reduction", "--lat", "45N", "--to", "45N"}, "45.txt");
+    const auto entry = std::find_if(published.begin(), published.end(),
+                                    [](const QString& l) { return l.startsWith(QStringLiteral("45N\t89\t44\tSAME\t")); });
+    ASSERT_NE(entry, published.end());
+    EXPECT_EQ(entry->section(QLatin1Char('\t'), 4, 4), QStringLiteral("30 00.3"));
+    EXPECT_EQ(entry->section(QLatin1Char('\t'), 6, 6), QStringLiteral("56.2"));
+}
+
+TEST_F(TablesCommandLine, WritesTheAltitudeTables)
+{
+    const QStringList lines = written({"--tables", "altitude"}, "alt.txt");
+    const struct {
+        const char* kind;
+        int fields;
+    } kinds[] = {{"SUN", 6}, {"STAR", 4}, {"DIP", 5}, {"MOON", 5}, {"AIR", 5}};
+    for (const auto& k : kinds) {
+        const QString prefix = QString::fromLatin1(k.kind) + QLatin1Char('\t');
+        const auto n = std::count_if(lines.begin(), lines.end(), [&](const QString& l) {
+            return l.startsWith(prefix) && l.count(QLatin1Char('\t')) == k.fields - 1;
+        });
+        EXPECT_GT(n, 0) << k.kind;
+    }
+    // Every line is of one of the kinds, with its number of fields.
+    for (const QString& l : lines) {
+        const bool known = std::any_of(std::begin(kinds), std::end(kinds), [&](const auto& k) {
+            return l.startsWith(QString::fromLatin1(k.kind) + QLatin1Char('\t')) && l.count(QLatin1Char('\t')) == k.fields - 1;
+        });
+        ASSERT_TRUE(known) << l.toStdString();
+    }
+    // The first Sun line starts on the horizon; the Moon at 30°, HP 57.0′ (worked by hand
+    // in the tables' own test); the dip table in metres starts at 0.50 m.
+    EXPECT_TRUE(lines.contains(QStringLiteral("MOON\t30 00.0\t57.0\t+63.2\t+32.1")));
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                            [](const QString& l) { return l.startsWith(QStringLiteral("SUN\tOCT-MAR\t0 00.0\t")); }));
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                            [](const QString& l) { return l.startsWith(QStringLiteral("DIP\tM\t0.50\t")); }));
+}
+
+TEST_F(TablesCommandLine, RefusesAsTheCommandLineRefuses)
+{
+    const QString txt = file("refused.txt");
+    const struct {
+        const char* name;
+        QStringList args;
+        const char* message;
+    } rows[] = {
+        {"an unknown table", {"--tables", "polar", "--export", txt},
+         "--tables: \"polar\" is not one of increments, altitude, reduction"},
+        {"no file", {"--tables", "increments"}, "--tables needs --export FILE.txt or FILE.pdf"},
+        {"not a text file", {"--tables", "increments", "--export", file("t.png")},
+         "--export: \"" "%1" "\" is not a name ending in .txt (the figures) or .pdf (the pages)"},
+        {"a latitude for the increments", {"--tables", "increments", "--lat", "38N", "--export", txt},
+         "--lat belongs to --tables reduction"},
+        {"--to for the altitude tables", {"--tables", "altitude", "--to", "38N", "--export", txt},
+         "--to belongs to --tables reduction"},
+        {"the reduction without a latitude", {"--tables", "reduction", "--export", txt},
+         "--tables reduction needs --lat, such as 35N"},
+        {"a latitude not whole", {"--tables", "reduction", "--lat", "38 30N", "--export", txt},
+         "--lat: the tables are by whole degrees of latitude, not \"38 30N\""},
+        {"a latitude at the pole", {"--tables", "reduction", "--lat", "90N", "--export", txt},
+         "--lat: the tables end at 89\u00b0, not \"90N\""},
+        {"the end of a range at the pole", {"--tables", "reduction", "--lat", "80S", "--to", "90S", "--export", txt},
+         "--to: the tables end at 89\u00b0, not \"90S\""},
+        {"a window's option beside", {"--tables", "increments", "--mode", "time", "--export", txt},
+         "--mode has no place with --tables"},
+        {"a sight beside", {"--tables", "increments", "--almanac", "--export", txt}, "--almanac has no place with --tables"},
+        {"given twice", {"--tables", "increments", "--tables", "altitude", "--export", txt},
+         "--tables is given more than once"},
+        {"--to alone", {"--to", "40N"}, "--to needs --tables reduction"},
+        {"a screenshot", {"--tables", "increments", "--export", txt, "--screenshot", file("s.png")},
+         "--screenshot has no place with --export, which opens no window"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const Ran r = run(row.args);
+        EXPECT_TRUE(r.outcome.exitNow);
+        EXPECT_EQ(r.outcome.exitCode, 2);
+        EXPECT_EQ(r.out.toStdString(), "");
+        const QString message = QString::fromUtf8(row.message).replace(QStringLiteral("%1"), file("t.png"));
+        EXPECT_EQ(r.err.toStdString(), "orlinde: " + message.toStdString() + "\nTry 'orlinde --help'.\n");
+    }
+    EXPECT_FALSE(QFile::exists(txt));
+}
+
+TEST_F(TablesCommandLine, AFailedWriteLeavesTheOldFileAndSaysSo)
+{
+    const QString target = file("old.txt");
+    {
+        QFile f(target);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("old\n");
+    }
+    platform::ScopedWriteFault fault({.roomBytes = 100});
+    const Ran r = run({"--tables", "increments", "--export", target});
+    EXPECT_EQ(r.outcome.exitCode, 1);
+    EXPECT_TRUE(r.err.startsWith(QStringLiteral("orlinde: Cannot write \"%1\": ").arg(target))) << r.err.toStdString();
+    EXPECT_EQ(linesOf(target), QStringList{QStringLiteral("old")});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("old.txt")});
+}
+
+} // namespace
