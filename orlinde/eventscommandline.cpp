@@ -8,6 +8,7 @@
 #include <QTextStream>
 #include "almanac/dayeventlines.h"
 #include "suite/commandline.h"
+#include "orlinde/modelines.h"
 
 namespace orlinde {
 
@@ -16,14 +17,6 @@ namespace {
 const QString eventsName = QStringLiteral("events");
 // The options --events reads; every other is refused beside it.
 const char* const readOptions[] = {"events", "date", "lat", "lon"};
-
-std::optional<std::string> valueOf(const QCommandLineParser& parser, const char* option)
-{
-    const QString n = QString::fromLatin1(option);
-    if (!parser.isSet(n))
-        return std::nullopt;
-    return parser.value(n).toStdString();
-}
 
 } // namespace
 
@@ -55,7 +48,7 @@ QString EventsCommandLine::check()
         if (read == std::end(readOptions))
             return QStringLiteral("--%1 has no place with --events").arg(option);
     }
-    const almanac::DayEventsOptionTexts texts{valueOf(parser, "date"), valueOf(parser, "lat"), valueOf(parser, "lon")};
+    const almanac::DayEventsOptionTexts texts{optionText(parser, "date"), optionText(parser, "lat"), optionText(parser, "lon")};
     const auto request = almanac::parseDayEventsRequest(texts);
     if (!request)
         return QString::fromStdString(request.error);
@@ -69,10 +62,7 @@ QString EventsCommandLine::check()
 
 suite::StartOutcome EventsCommandLine::print(QTextStream& out) const
 {
-    for (const QString& line : lines_)
-        out << line << '\n';
-    out.flush();
-    return {true, 0};
+    return printLines(lines_, out);
 }
 
 } // namespace orlinde

@@ -9,6 +9,7 @@
 #include "almanac/latitudelines.h"
 #include "orlinde/sightcatalogue.h"
 #include "suite/commandline.h"
+#include "orlinde/modelines.h"
 
 namespace orlinde {
 
@@ -20,14 +21,6 @@ const QString bearingName = QStringLiteral("bearing");
 // The options the latitude sights read; every other is refused beside them.
 const char* const readOptions[] = {"noon", "polaris", "date", "ut", "lat", "lon", "bearing",
                                    "hs", "ic", "height", "limb", "temp", "pressure"};
-
-std::optional<std::string> valueOf(const QCommandLineParser& parser, const char* option)
-{
-    const QString n = QString::fromLatin1(option);
-    if (!parser.isSet(n))
-        return std::nullopt;
-    return parser.value(n).toStdString();
-}
 
 QString tr(const char* text) { return QCoreApplication::translate("orlinde::LatitudeCommandLine", text); }
 
@@ -77,13 +70,13 @@ QString LatitudeCommandLine::check()
             return QStringLiteral("--%1 has no place with --%2").arg(option, noon ? noonName : polarisName);
     }
     almanac::LatitudeOptionTexts texts;
-    texts.date = valueOf(parser, "date");
-    texts.ut = valueOf(parser, "ut");
-    texts.lat = valueOf(parser, "lat");
-    texts.lon = valueOf(parser, "lon");
-    texts.bearing = valueOf(parser, "bearing");
-    texts.corrections = {valueOf(parser, "hs"),   valueOf(parser, "ic"),   valueOf(parser, "height"),
-                         valueOf(parser, "limb"), valueOf(parser, "temp"), valueOf(parser, "pressure")};
+    texts.date = optionText(parser, "date");
+    texts.ut = optionText(parser, "ut");
+    texts.lat = optionText(parser, "lat");
+    texts.lon = optionText(parser, "lon");
+    texts.bearing = optionText(parser, "bearing");
+    texts.corrections = {optionText(parser, "hs"),   optionText(parser, "ic"),   optionText(parser, "height"),
+                         optionText(parser, "limb"), optionText(parser, "temp"), optionText(parser, "pressure")};
     almanac::Outcome<std::vector<std::string>> lines;
     if (noon) {
         const auto request = almanac::parseNoonSightRequest(texts);
@@ -110,10 +103,7 @@ suite::StartOutcome LatitudeCommandLine::print(QTextStream& out, QTextStream& er
 {
     if (!failure_.isEmpty())
         return commandLine_.fail(failure_, err);
-    for (const QString& line : lines_)
-        out << line << '\n';
-    out.flush();
-    return {true, 0};
+    return printLines(lines_, out);
 }
 
 } // namespace orlinde

@@ -9,6 +9,7 @@
 #include "almanac/sightlines.h"
 #include "orlinde/sightcatalogue.h"
 #include "suite/commandline.h"
+#include "orlinde/modelines.h"
 
 namespace orlinde {
 
@@ -193,10 +194,7 @@ suite::StartOutcome SightCommandLine::print(QTextStream& out, QTextStream& err) 
 {
     if (!failure_.isEmpty())
         return commandLine_.fail(failure_, err);
-    for (const QString& line : lines_)
-        out << line << '\n';
-    out.flush();
-    return {true, 0};
+    return printLines(lines_, out);
 }
 
 } // namespace orlinde

@@ -13,6 +13,7 @@
 #include "orlinde/sightcatalogue.h"
 #include "orlinde/skydiscexport.h"
 #include "suite/commandline.h"
+#include "orlinde/modelines.h"
 
 namespace orlinde {
 
@@ -21,14 +22,6 @@ namespace {
 const QString starsName = QStringLiteral("stars");
 // The options --stars reads; every other is refused beside it.
 const char* const readOptions[] = {"stars", "date", "ut", "lat", "lon", "export"};
-
-std::optional<std::string> valueOf(const QCommandLineParser& parser, const char* option)
-{
-    const QString n = QString::fromLatin1(option);
-    if (!parser.isSet(n))
-        return std::nullopt;
-    return parser.value(n).toStdString();
-}
 
 } // namespace
 
@@ -65,8 +58,8 @@ QString StarsCommandLine::check()
         if (read == std::end(readOptions))
             return QStringLiteral("--%1 has no place with --stars").arg(option);
     }
-    const almanac::SkyViewOptionTexts texts{valueOf(parser, "date"), valueOf(parser, "ut"), valueOf(parser, "lat"),
-                                            valueOf(parser, "lon")};
+    const almanac::SkyViewOptionTexts texts{optionText(parser, "date"), optionText(parser, "ut"), optionText(parser, "lat"),
+                                            optionText(parser, "lon")};
     const auto request = almanac::parseSkyViewRequest(texts);
     if (!request)
         return QString::fromStdString(request.error);
@@ -106,10 +99,7 @@ suite::StartOutcome StarsCommandLine::print(QTextStream& out, QTextStream& err) 
     if (!exportFile_.isEmpty())
         if (const std::optional<QString> error = exportSkyDisc(exportFile_, disc_, title_))
             return commandLine_.fail(*error, err);
-    for (const QString& line : lines_)
-        out << line << '\n';
-    out.flush();
-    return {true, 0};
+    return printLines(lines_, out);
 }
 
 } // namespace orlinde
