@@ -6,6 +6,7 @@
 #include <QAction>
 #include "platform/controls/button.h"
 #include "platform/picturebox.h"
+#include "suite/accessiblenames.h"
 #include "suite/tooltips.h"
 
 namespace orlinde {
@@ -61,6 +62,55 @@ const TipRow tipRows[] = {
     {"lblTheta", "The angle the guide line marks"},
 };
 
+// What a screen reader says for each control, by what it is; the tips above, where they
+// say more, become the descriptions. The captions that change with the mode keep the
+// meridian-diagram names, the tips name the others.
+const suite::AccessibleNameRow nameRows[] = {
+    {"drawEllipse", "Draw circles as ellipses"},
+    {"Command5", "Quit"},
+    {"Command6", "Blank form"},
+    {"Command4", "Print"},
+    {"display", "Display mode"},
+    {"sightButton", "Sight"},
+    {"Frame3D3", "Body, time and position"},
+    {"body", "Body"},
+    {"Label7", "Body label"},
+    {"U", "Universal time label"},
+    {"UT", "Universal time"},
+    {"shaLabel", "Sidereal hour angle label"},
+    {"SHA", "Sidereal hour angle"},
+    {"Label5", "Latitude label"},
+    {"Lat", "Latitude"},
+    {"latScroll", "Latitude by degrees"},
+    {"Label6", "Longitude label"},
+    {"lon", "Longitude"},
+    {"lonScroll", "Longitude by degrees"},
+    {"Frame3D2", "Equator system"},
+    {"Label4", "Meridian angle label"},
+    {"t", "Meridian angle t"},
+    {"tscroll", "Meridian angle by degrees"},
+    {"Label3", "Declination label"},
+    {"Dec", "Declination"},
+    {"decScroll", "Declination by degrees"},
+    {"LHA", "Use LHA instead of t"},
+    {"hideEquator", "Hide the equator system"},
+    {"drawVertConstruct", "Hour circle construction"},
+    {"Frame3D1", "Horizon system"},
+    {"Label1", "Azimuth label"},
+    {"Z", "Azimuth Zn"},
+    {"zscroll", "Azimuth by degrees"},
+    {"Label2", "Altitude label"},
+    {"Ho", "Altitude Ho"},
+    {"HScroll", "Altitude by degrees"},
+    {"hideHorizon", "Hide the horizon system"},
+    {"distance", "Great-circle distance"},
+    {"drawHrConstruct", "Vertical circle construction"},
+    {"pic", "Meridian diagram"},
+    {"lblTheta", "Guide line angle"},
+    {"Line1", "Guide line"},
+    {"symbol_", "Body symbol %1"},
+};
+
 } // namespace
 
 void Form1::setToolTips()
@@ -72,6 +122,7 @@ void Form1::setToolTips()
     suite::setToolTip(ui.sightButton, ui.actionSight);
     for (int k = 0; k < ui.symbol.count(); ++k)
         suite::setToolTip(ui.symbol[k], QStringLiteral("A body's symbol"));
+    suite::setAccessibleNames(this, "orlinde::Form1", nameRows);
 }
 
 } // namespace orlinde

@@ -12,6 +12,7 @@
 #include "platform/controls/textbox.h"
 #include "platform/controls/widgetcolors.h"
 #include "platform/surface/color.h"
+#include "suite/accessiblenames.h"
 #include "suite/formbuild.h"
 
 namespace orlinde {
@@ -166,6 +167,45 @@ const ButtonRow buttonRows[] = {
     {&SightControls::sightPrint, "sightPrint", captionLeftTw + 3390, 1095, "Print", nullptr},
 };
 
+// What a screen reader says for each control, by what it is; the tips, where they say
+// more, become the descriptions. The refusals are named by the field they refuse.
+const suite::AccessibleNameRow nameRows[] = {
+    {"sightAssumed", "Body, time and assumed position"},
+    {"sightBodyError", "Body refused"},
+    {"sightUtError", "Universal time refused"},
+    {"sightLatError", "Latitude refused"},
+    {"sightLonError", "Longitude refused"},
+    {"sightDate", "Date"},
+    {"sightDateError", "Date refused"},
+    {"sightHs", "Sextant altitude Hs"},
+    {"sightHsError", "Sextant altitude refused"},
+    {"sightIc", "Index correction"},
+    {"sightIcError", "Index correction refused"},
+    {"sightHeight", "Height of eye"},
+    {"sightHeightError", "Height of eye refused"},
+    {"sightHeightUnit", "Height of eye unit"},
+    {"sightLimb", "Limb"},
+    {"sightLimbError", "Limb refused"},
+    {"sightTemp", "Temperature"},
+    {"sightTempError", "Temperature refused"},
+    {"sightPressure", "Pressure"},
+    {"sightPressureError", "Pressure refused"},
+    {"sightGha", "GHA"},
+    {"sightDec", "Declination"},
+    {"sightSha", "SHA"},
+    {"sightLha", "LHA"},
+    {"sightCorrections", "Corrections"},
+    {"sightHo", "Observed altitude Ho"},
+    {"sightHc", "Computed altitude Hc"},
+    {"sightZn", "Computed azimuth Zn"},
+    {"sightIntercept", "Intercept"},
+    {"sightZnDiff", "Zn box less Zn"},
+    {"sightHoDiff", "Ho box less Hc"},
+    {"sightFill", "Show on diagram"},
+    {"sightCopyLop", "Copy LOP"},
+    {"sightPrint", "Print"},
+};
+
 } // namespace
 
 void SightWindow::buildControls()
@@ -248,6 +288,7 @@ void SightWindow::buildControls()
             suite::setToolTip(ui.*row.button, QString::fromLatin1(row.tip));
     }
     suite::setToolTip(ui.sightAssumed, QStringLiteral("The diagram window's body, UT and assumed position"));
+    suite::setAccessibleNames(this, "orlinde::SightWindow", nameRows);
     suite::placeWindow(this, 1200, 2250, windowWidthTw, windowHeightTw, true);
 }
 

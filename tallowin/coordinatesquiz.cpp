@@ -8,6 +8,7 @@
 #include "tallowin/randomsource.h"
 #include "tallowin/threshold.h"
 #include "tallowin/windowshell.h"
+#include "suite/accessiblenames.h"
 #include "suite/tooltips.h"
 #include "platform/controls/button.h"
 #include "platform/controls/combobox.h"
@@ -17,6 +18,31 @@
 #include "platform/controls/textbox.h"
 
 namespace tallowin {
+
+namespace {
+
+// What a screen reader says for each control; the tips, where they say more, become the
+// descriptions. The questions and answers are numbered by their row.
+const suite::AccessibleNameRow coordinatesNames[] = {
+    {"Frame2", "Navigational item"},
+    {"coordinate", "Item asked"},
+    {"Label1", "Correct answer threshold label"},
+    {"txtThreshold", "Correct answer threshold"},
+    {"lblQA", "Questions"},
+    {"lblQuestion_", "Question %1"},
+    {"measurefrom", "Correct answer 1"},
+    {"measureAlong", "Correct answer 2"},
+    {"measureTo", "Correct answer 3"},
+    {"Frame1", "Your answers"},
+    {"Text1_", "Your answer %1"},
+    {"Command1", "Show answer"},
+    {"Command2_0", "Right"},
+    {"Command2_1", "Wrong"},
+    {"tally", "Tally"},
+    {"Command5", "Quit"},
+};
+
+} // namespace
 
 CoordinatesQuiz::CoordinatesQuiz(QuizProgram& program, QWidget* parent)
     : QuizWindow(program, parent)
@@ -62,6 +88,7 @@ void CoordinatesQuiz::installShell()
     ui.answerBoxes.forEach([](int, platform::TextBox* box) {
         suite::setToolTip(box, QStringLiteral("Your answer to the question beside it"));
     });
+    suite::setAccessibleNames(this, "tallowin::CoordinatesQuiz", coordinatesNames);
 }
 
 void CoordinatesQuiz::connectEvents()

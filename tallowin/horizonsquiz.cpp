@@ -5,6 +5,7 @@
 #include "tallowin/quizprogram.h"
 #include "tallowin/taborder.h"
 #include "tallowin/windowshell.h"
+#include "suite/accessiblenames.h"
 #include "suite/tooltips.h"
 #include "platform/controls/button.h"
 #include "platform/controls/checkbox.h"
@@ -14,6 +15,41 @@
 #include "platform/controls/togglebutton.h"
 
 namespace tallowin {
+
+namespace {
+
+// What a screen reader says for each control; the tips, where they say more, become the
+// descriptions. The drawing's lines, circles and buttons are named by their place alone:
+// a name of the element they stand for would give the answer away.
+const suite::AccessibleNameRow horizonsNames[] = {
+    {"component", "Element asked"},
+    {"parts", "Buttons of each element"},
+    {"soundOff", "Sound off"},
+    {"tally", "Tally"},
+    {"Label1", "How to answer"},
+    {"Command1", "Check my answer"},
+    {"Command2", "Next"},
+    {"Command4", "Show me"},
+    {"Command3", "Quit"},
+    {"pick_", "Point %1 of the drawing"},
+    {"Shape1", "Circle 1 of the drawing"},
+    {"Shape2", "Circle 2 of the drawing"},
+    {"Shape3", "Circle 3 of the drawing"},
+    {"Shape4", "Circle 4 of the drawing"},
+    {"sensibleHorizon", "Line 1 of the drawing"},
+    {"GeoidalHorizon", "Line 2 of the drawing"},
+    {"celestialHorizon", "Line 3 of the drawing"},
+    {"GeometricHorizon", "Line 4 of the drawing"},
+    {"visibleHorizon", "Line 5 of the drawing"},
+    {"heightOfEye", "Line 6 of the drawing"},
+    {"lineOfSight", "Line 7 of the drawing"},
+    {"trueLineOfSight", "Line 8 of the drawing"},
+    {"eyeToCenter", "Line 9 of the drawing"},
+    {"centerToCenter", "Line 10 of the drawing"},
+    {"Line1", "Line 11 of the drawing"},
+};
+
+} // namespace
 
 namespace {
 constexpr platform::Color darkRed = platform::rgb(128, 0, 0);
@@ -54,6 +90,7 @@ void HorizonsQuiz::installShell()
         suite::setToolTip(b, QStringLiteral("an element of the drawing"));
         buttons.push_back(b);
     });
+    suite::setAccessibleNames(this, "tallowin::HorizonsQuiz", horizonsNames);
     setTabRoundPicture(ui.component, buttons, std::nullopt,
                        {ui.checkButton, ui.nextButton, ui.showMeButton, ui.quitButton, ui.soundOff});
 }

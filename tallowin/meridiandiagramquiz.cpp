@@ -7,6 +7,7 @@
 #include "tallowin/taborder.h"
 #include "tallowin/windowshell.h"
 #include "suite/formzoom.h"
+#include "suite/accessiblenames.h"
 #include "suite/tooltips.h"
 #include "platform/controls/button.h"
 #include "platform/controls/checkbox.h"
@@ -17,6 +18,28 @@
 #include "platform/controls/togglebutton.h"
 
 namespace tallowin {
+
+namespace {
+
+// What a screen reader says for each control; the tips, where they say more, become the
+// descriptions. The drawing's buttons are named by their place alone: the letter of the
+// point they stand for would give the answer away.
+const suite::AccessibleNameRow meridianNames[] = {
+    {"Picture1", "Meridian diagram"},
+    {"question", "Question"},
+    {"answer", "Answers"},
+    {"myAnswer", "Your answer"},
+    {"hint", "How answers are typed"},
+    {"soundOff", "Sound off"},
+    {"tally", "Tally"},
+    {"Command1", "Check my answer"},
+    {"Command2", "Next"},
+    {"Command4", "Show me"},
+    {"Command3", "Quit"},
+    {"pick_", "Point %1 of the drawing"},
+};
+
+} // namespace
 
 MeridianDiagramQuiz::MeridianDiagramQuiz(QuizProgram& program, QWidget* parent)
     : QuizWindow(program, parent)
@@ -55,6 +78,7 @@ void MeridianDiagramQuiz::installShell()
         suite::setToolTip(b, QStringLiteral("a point of the drawing"));
         buttons.push_back(b);
     });
+    suite::setAccessibleNames(this, "tallowin::MeridianDiagramQuiz", meridianNames);
     setTabRoundPicture(ui.question, buttons, QRectF(ui.diagramBox->rect()).center(),
                        {ui.myAnswer, ui.checkButton, ui.nextButton, ui.showMeButton, ui.quitButton, ui.soundOff});
 }

@@ -7,12 +7,27 @@
 #include "tallowin/quizprogram.h"
 #include "suite/formbuild.h"
 #include "suite/formzoom.h"
+#include "suite/accessiblenames.h"
 #include "suite/tooltips.h"
 #include "platform/controls/button.h"
 #include "platform/controls/label.h"
 #include "platform/controls/widgetcolors.h"
 
 namespace tallowin {
+
+namespace {
+
+// What a screen reader says for each control; the tips, where they say more, become the
+// descriptions.
+const suite::AccessibleNameRow menuNames[] = {
+    {"Command1_1", "Navigational items quiz"},
+    {"Command1_2", "Horizons and angles quiz"},
+    {"Command1_3", "Meridian diagram quiz"},
+    {"Command4", "Quit"},
+    {"Label1", "Version"},
+};
+
+} // namespace
 
 QuizMenu::QuizMenu(QuizProgram& program, QWidget* parent, suite::StartZoom start)
     : QWidget(parent), program(program)
@@ -37,6 +52,7 @@ void QuizMenu::installShell(suite::StartZoom start)
     };
     zoom_ = installWindowShell(*this, commands, start);
     suite::setToolTip(ui.versionLabel, QStringLiteral("The quiz's version"));
+    suite::setAccessibleNames(this, "tallowin::QuizMenu", menuNames);
 }
 
 void QuizMenu::buildControls()

@@ -8,6 +8,7 @@
 #include "platform/controls/button.h"
 #include "platform/controls/imagecontrol.h"
 #include "platform/controls/textbox.h"
+#include "suite/accessiblenames.h"
 #include "suite/tooltips.h"
 
 namespace varnaby {
@@ -64,6 +65,62 @@ const struct {
     {&Form1Controls::printThePlot, "actionPrint"},
 };
 
+// What a screen reader says for each control, by what it is; the tips, where they say
+// more, become the descriptions.
+const suite::AccessibleNameRow nameRows[] = {
+    {"pic", "Plotting sheet"},
+    {"lblRefPoint", "Reference point"},
+    {"RefHilite", "Reference point box"},
+    {"Line1", "Range and bearing line"},
+    {"Frame3D5", "Plot controls"},
+    {"Frame3D1", "Mid latitude"},
+    {"Lat_0", "Mid latitude degrees"},
+    {"Lat_1", "Mid latitude minutes"},
+    {"latNam", "Mid latitude north or south"},
+    {"Frame3D2", "Mid longitude"},
+    {"Lon_0", "Mid longitude degrees"},
+    {"Lon_1", "Mid longitude minutes"},
+    {"lonNam", "Mid longitude west or east"},
+    {"List1", "Plot items"},
+    {"Command1", "Clear"},
+    {"cDelete", "Delete item"},
+    {"cRef", "Make reference point"},
+    {"Position", "Position"},
+    {"Label1", "Latitude label"},
+    {"Label2", "Longitude label"},
+    {"posLat_0", "Latitude degrees"},
+    {"posLat_1", "Latitude minutes"},
+    {"posLatNam", "Latitude north or south"},
+    {"posLon_0", "Longitude degrees"},
+    {"posLon_1", "Longitude minutes"},
+    {"posLonNam", "Longitude west or east"},
+    {"symPick", "Symbol"},
+    {"mnuSymbol", "Symbol menu"},
+    {"Image1_0", "Symbol picture: cross"},
+    {"Image1_1", "Symbol picture: fix"},
+    {"Image1_2", "Symbol picture: dead reckoning"},
+    {"Image1_3", "Symbol picture: estimated position"},
+    {"Image1_4", "Symbol picture: known position"},
+    {"Image1_5", "Symbol picture: dot"},
+    {"plotPosition_0", "Plot position"},
+    {"Frame3D3", "Plotting"},
+    {"intercept", "Intercept or distance"},
+    {"intDirection", "Toward or away"},
+    {"azimuth", "Azimuth or course"},
+    {"PlotIntercept", "Plot intercept"},
+    {"PlotVector", "Plot vector"},
+    {"cMoveTo", "Move to"},
+    {"Frame3D4", "Cursor"},
+    {"readout", "Cursor position, range and bearing"},
+    {"Frame3D6", "File and printing"},
+    {"cSave", "Save"},
+    {"cLoad", "Load"},
+    {"printThePlot", "Print"},
+    {"Command2", "Quit"},
+    {"cTest", "Self-test step"},
+    {"ShowRef", "Show reference"},
+};
+
 } // namespace
 
 void Form1::setToolTips()
@@ -95,6 +152,7 @@ void Form1::setToolTips()
     ui.symbolImages.forEach([](int, QWidget* image) {
         suite::setToolTip(image, QStringLiteral("The symbol of the next plotted position"));
     });
+    suite::setAccessibleNames(this, "varnaby::Form1", nameRows);
 }
 
 } // namespace varnaby
