@@ -4,7 +4,10 @@
 #include "orlinde/form1.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include "platform/controls/button.h"
+#include "orlinde/diagraminputs.h"
+#include "orlinde/displaymodes.h"
 #include "platform/picturebox.h"
 #include "suite/accessiblenames.h"
 #include "suite/tooltips.h"
@@ -111,6 +114,27 @@ const suite::AccessibleNameRow nameRows[] = {
     {"symbol_", "Body symbol %1"},
 };
 
+// What the diagram shows, for a screen reader: the mode and the triangle's values as
+// entered, each under the caption the mode gives it.
+QString diagramDescription(const DiagramInputs& in)
+{
+    const DisplayModeTexts& mode = displayModeTexts(in.displayMode());
+    const struct {
+        QString caption;
+        InputText field;
+    } values[] = {
+        {QString::fromLatin1(mode.label5), InputText::Lat}, {QStringLiteral("Lon"), InputText::Lon},
+        {QString::fromLatin1(mode.label3), InputText::Dec}, {tLabelCaption(in), InputText::T},
+        {QString::fromLatin1(mode.label1), InputText::Z},   {QString::fromLatin1(mode.label2), InputText::Ho},
+    };
+    QStringList parts;
+    for (const auto& v : values)
+        parts << QCoreApplication::translate("orlinde::Form1", "%1 %2").arg(v.caption, in.text(v.field));
+    return QCoreApplication::translate("orlinde::Form1", "%1: %2")
+        .arg(QCoreApplication::translate("orlinde::Form1", mode.title),
+             parts.join(QCoreApplication::translate("orlinde::Form1", ", ")));
+}
+
 } // namespace
 
 void Form1::setToolTips()
@@ -123,6 +147,10 @@ void Form1::setToolTips()
     for (int k = 0; k < ui.symbol.count(); ++k)
         suite::setToolTip(ui.symbol[k], QStringLiteral("A body's symbol"));
     suite::setAccessibleNames(this, "orlinde::Form1", nameRows);
+    // The description follows the drawing, which follows the inputs.
+    const auto describe = [this] { ui.pic->setAccessibleDescription(diagramDescription(inputs_)); };
+    connect(&inputs_, &DiagramInputs::changed, this, describe);
+    describe();
 }
 
 } // namespace orlinde

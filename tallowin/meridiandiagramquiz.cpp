@@ -79,6 +79,10 @@ void MeridianDiagramQuiz::installShell()
         buttons.push_back(b);
     });
     suite::setAccessibleNames(this, "tallowin::MeridianDiagramQuiz", meridianNames);
+    // The question alone: the answer list beside it is the quiz's secret.
+    connect(ui.question, &QComboBox::currentTextChanged, this, [this](const QString& question) {
+        ui.diagramBox->setAccessibleDescription(tr("The diagram on the plane of the meridian; the question: %1").arg(question));
+    });
     setTabRoundPicture(ui.question, buttons, QRectF(ui.diagramBox->rect()).center(),
                        {ui.myAnswer, ui.checkButton, ui.nextButton, ui.showMeButton, ui.quitButton, ui.soundOff});
 }

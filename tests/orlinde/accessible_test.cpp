@@ -3,6 +3,7 @@
 // a name of its own.
 #include <gtest/gtest.h>
 #include "form1_fixture.h"
+#include "orlinde/diagraminputs.h"
 #include "orlinde/sightwindow.h"
 #include "support/accessiblecheck.h"
 
@@ -27,6 +28,26 @@ TEST(OrlindeAccessible, EveryNamedControlOfEachWindowHasANameOfItsOwn)
         QWidget* window = c.open();
         ASSERT_NE(window, nullptr) << c.window;
         EXPECT_EQ(testsupport::controlsWithoutOwnAccessibleName(window).join(QLatin1String(", ")).toStdString(), "") << c.window;
+    }
+}
+
+TEST(OrlindeAccessible, TheDiagramsDescriptionFollowsTheModeAndTheTriangle)
+{
+    Window w;
+    orlinde::DiagramInputs& in = w.f().inputs();
+    const struct {
+        std::function<void()> change;
+        const char* heard;
+    } rows[] = {
+        {[&] { in.setText(orlinde::InputText::Z, QStringLiteral("123")); }, "Zn 123"},
+        {[&] { in.setText(orlinde::InputText::Ho, QStringLiteral("34")); }, "Ho 34"},
+        {[&] { in.setDisplayMode(orlinde::DisplayMode::Time); }, "Time Diagram: "},
+        {[&] { in.setDisplayMode(orlinde::DisplayMode::GreatCircle); }, "Cn 123"},
+    };
+    for (const auto& row : rows) {
+        row.change();
+        const QString heard = testsupport::accessibleDescription(w.ui().pic);
+        EXPECT_TRUE(heard.contains(QLatin1String(row.heard))) << row.heard << " in " << heard.toStdString();
     }
 }
 
