@@ -9,7 +9,8 @@ namespace suite {
 void describeByToolTip(QWidget* control)
 {
     const QString tip = control->toolTip();
-    if (!tip.isEmpty() && tip != control->accessibleName())
+    // A description of its own (a picture's, of what it shows) says more than the tip.
+    if (!tip.isEmpty() && tip != control->accessibleName() && control->accessibleDescription().isEmpty())
         control->setAccessibleDescription(tip);
 }
 

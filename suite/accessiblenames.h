@@ -20,8 +20,8 @@ struct AccessibleNameRow {
 
 void setAccessibleNames(QWidget* window, const char* context, std::span<const AccessibleNameRow> rows);
 
-// The tooltip as the description where it says more than the name; kept apart so that a
-// control whose tip is set later can be brought up to date.
+// The tooltip as the description where it says more than the name, unless the control
+// has a description of its own already.
 void describeByToolTip(QWidget* control);
 
 } // namespace suite

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What each control of the plotting window is, as its tooltip; the buttons that run an
-// action carry the action's tip and key.
+// What each control of the plotting window is, as its tooltip and as a screen reader's
+// name; the buttons that run an action carry the action's tip and key.
 #include "varnaby/form1.h"
 
 #include <QAction>
