@@ -13,8 +13,8 @@ struct AccessibleNameRow {
     // The control's objectName; one ending in '_' stands for every element of that
     // control array ("symbol_" for symbol_0, symbol_1, ...).
     const char* control;
-    // The name, translated in the window's context; an array's "%1" is the element's
-    // place, counted from 1.
+    // The name, marked with QT_TRANSLATE_NOOP in the window's context and translated in
+    // it; an array's "%1" is the element's place, counted from 1.
     const char* name;
 };
 

@@ -3,6 +3,7 @@
 
 #include <QLineEdit>
 #include <QTimer>
+#include <QCoreApplication>
 #include "terms/questionfiles.h"
 #include "tallowin/quizprogram.h"
 #include "tallowin/randomsource.h"
@@ -24,22 +25,22 @@ namespace {
 // What a screen reader says for each control; the tips, where they say more, become the
 // descriptions. The questions and answers are numbered by their row.
 const suite::AccessibleNameRow coordinatesNames[] = {
-    {"Frame2", "Navigational item"},
-    {"coordinate", "Item asked"},
-    {"Label1", "Correct answer threshold label"},
-    {"txtThreshold", "Correct answer threshold"},
-    {"lblQA", "Questions"},
-    {"lblQuestion_", "Question %1"},
-    {"measurefrom", "Correct answer 1"},
-    {"measureAlong", "Correct answer 2"},
-    {"measureTo", "Correct answer 3"},
-    {"Frame1", "Your answers"},
-    {"Text1_", "Your answer %1"},
-    {"Command1", "Show answer"},
-    {"Command2_0", "Right"},
-    {"Command2_1", "Wrong"},
-    {"tally", "Tally"},
-    {"Command5", "Quit"},
+    {"Frame2", QT_TRANSLATE_NOOP("tallowin::CoordinatesQuiz", "Navigational item")},
+    {"coordinate", QT_TRANSLATE_NOOP("tallowin::CoordinatesQuiz", "Item asked")},
+    {"Label1", QT_TRANSLATE_NOOP("tallowin::CoordinatesQuiz", "Correct answer threshold label")},
+    {"txtThreshold", QT_TRANSLATE_NOOP("tallowin::CoordinatesQuiz", "Correct answer threshold")},
+    {"lblQA", QT_TRANSLATE_NOOP("tallowin::CoordinatesQuiz", "Questions")},
+    {"lblQuestion_", QT_TRANSLATE_NOOP("tallowin::CoordinatesQuiz", "Question %1")},
+    {"measurefrom", QT_TRANSLATE_NOOP("tallowin::CoordinatesQuiz", "Correct answer 1")},
+    {"measureAlong", QT_TRANSLATE_NOOP("tallowin::CoordinatesQuiz", "Correct answer 2")},
+    {"measureTo", QT_TRANSLATE_NOOP("tallowin::CoordinatesQuiz", "Correct answer 3")},
+    {"Frame1", QT_TRANSLATE_NOOP("tallowin::CoordinatesQuiz", "Your answers")},
+    {"Text1_", QT_TRANSLATE_NOOP("tallowin::CoordinatesQuiz", "Your answer %1")},
+    {"Command1", QT_TRANSLATE_NOOP("tallowin::CoordinatesQuiz", "Show answer")},
+    {"Command2_0", QT_TRANSLATE_NOOP("tallowin::CoordinatesQuiz", "Right")},
+    {"Command2_1", QT_TRANSLATE_NOOP("tallowin::CoordinatesQuiz", "Wrong")},
+    {"tally", QT_TRANSLATE_NOOP("tallowin::CoordinatesQuiz", "Tally")},
+    {"Command5", QT_TRANSLATE_NOOP("tallowin::CoordinatesQuiz", "Quit")},
 };
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "tallowin/quizprogram.h"
 #include "tallowin/taborder.h"
 #include "tallowin/windowshell.h"
+#include <QCoreApplication>
 #include "suite/accessiblenames.h"
 #include "suite/tooltips.h"
 #include "platform/controls/button.h"
@@ -22,31 +23,31 @@ namespace {
 // descriptions. The drawing's lines, circles and buttons are named by their place alone:
 // a name of the element they stand for would give the answer away.
 const suite::AccessibleNameRow horizonsNames[] = {
-    {"component", "Element asked"},
-    {"parts", "Buttons of each element"},
-    {"soundOff", "Sound off"},
-    {"tally", "Tally"},
-    {"Label1", "How to answer"},
-    {"Command1", "Check my answer"},
-    {"Command2", "Next"},
-    {"Command4", "Show me"},
-    {"Command3", "Quit"},
-    {"pick_", "Point %1 of the drawing"},
-    {"Shape1", "Circle 1 of the drawing"},
-    {"Shape2", "Circle 2 of the drawing"},
-    {"Shape3", "Circle 3 of the drawing"},
-    {"Shape4", "Circle 4 of the drawing"},
-    {"sensibleHorizon", "Line 1 of the drawing"},
-    {"GeoidalHorizon", "Line 2 of the drawing"},
-    {"celestialHorizon", "Line 3 of the drawing"},
-    {"GeometricHorizon", "Line 4 of the drawing"},
-    {"visibleHorizon", "Line 5 of the drawing"},
-    {"heightOfEye", "Line 6 of the drawing"},
-    {"lineOfSight", "Line 7 of the drawing"},
-    {"trueLineOfSight", "Line 8 of the drawing"},
-    {"eyeToCenter", "Line 9 of the drawing"},
-    {"centerToCenter", "Line 10 of the drawing"},
-    {"Line1", "Line 11 of the drawing"},
+    {"component", QT_TRANSLATE_NOOP("tallowin::HorizonsQuiz", "Element asked")},
+    {"parts", QT_TRANSLATE_NOOP("tallowin::HorizonsQuiz", "Buttons of each element")},
+    {"soundOff", QT_TRANSLATE_NOOP("tallowin::HorizonsQuiz", "Sound off")},
+    {"tally", QT_TRANSLATE_NOOP("tallowin::HorizonsQuiz", "Tally")},
+    {"Label1", QT_TRANSLATE_NOOP("tallowin::HorizonsQuiz", "How to answer")},
+    {"Command1", QT_TRANSLATE_NOOP("tallowin::HorizonsQuiz", "Check my answer")},
+    {"Command2", QT_TRANSLATE_NOOP("tallowin::HorizonsQuiz", "Next")},
+    {"Command4", QT_TRANSLATE_NOOP("tallowin::HorizonsQuiz", "Show me")},
+    {"Command3", QT_TRANSLATE_NOOP("tallowin::HorizonsQuiz", "Quit")},
+    {"pick_", QT_TRANSLATE_NOOP("tallowin::HorizonsQuiz", "Point %1 of the drawing")},
+    {"Shape1", QT_TRANSLATE_NOOP("tallowin::HorizonsQuiz", "Circle 1 of the drawing")},
+    {"Shape2", QT_TRANSLATE_NOOP("tallowin::HorizonsQuiz", "Circle 2 of the drawing")},
+    {"Shape3", QT_TRANSLATE_NOOP("tallowin::HorizonsQuiz", "Circle 3 of the drawing")},
+    {"Shape4", QT_TRANSLATE_NOOP("tallowin::HorizonsQuiz", "Circle 4 of the drawing")},
+    {"sensibleHorizon", QT_TRANSLATE_NOOP("tallowin::HorizonsQuiz", "Line 1 of the drawing")},
+    {"GeoidalHorizon", QT_TRANSLATE_NOOP("tallowin::HorizonsQuiz", "Line 2 of the drawing")},
+    {"celestialHorizon", QT_TRANSLATE_NOOP("tallowin::HorizonsQuiz", "Line 3 of the drawing")},
+    {"GeometricHorizon", QT_TRANSLATE_NOOP("tallowin::HorizonsQuiz", "Line 4 of the drawing")},
+    {"visibleHorizon", QT_TRANSLATE_NOOP("tallowin::HorizonsQuiz", "Line 5 of the drawing")},
+    {"heightOfEye", QT_TRANSLATE_NOOP("tallowin::HorizonsQuiz", "Line 6 of the drawing")},
+    {"lineOfSight", QT_TRANSLATE_NOOP("tallowin::HorizonsQuiz", "Line 7 of the drawing")},
+    {"trueLineOfSight", QT_TRANSLATE_NOOP("tallowin::HorizonsQuiz", "Line 8 of the drawing")},
+    {"eyeToCenter", QT_TRANSLATE_NOOP("tallowin::HorizonsQuiz", "Line 9 of the drawing")},
+    {"centerToCenter", QT_TRANSLATE_NOOP("tallowin::HorizonsQuiz", "Line 10 of the drawing")},
+    {"Line1", QT_TRANSLATE_NOOP("tallowin::HorizonsQuiz", "Line 11 of the drawing")},
 };
 
 } // namespace

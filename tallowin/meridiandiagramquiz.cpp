@@ -7,6 +7,7 @@
 #include "tallowin/taborder.h"
 #include "tallowin/windowshell.h"
 #include "suite/formzoom.h"
+#include <QCoreApplication>
 #include "suite/accessiblenames.h"
 #include "suite/tooltips.h"
 #include "platform/controls/button.h"
@@ -25,18 +26,18 @@ namespace {
 // descriptions. The drawing's buttons are named by their place alone: the letter of the
 // point they stand for would give the answer away.
 const suite::AccessibleNameRow meridianNames[] = {
-    {"Picture1", "Meridian diagram"},
-    {"question", "Question"},
-    {"answer", "Answers"},
-    {"myAnswer", "Your answer"},
-    {"hint", "How answers are typed"},
-    {"soundOff", "Sound off"},
-    {"tally", "Tally"},
-    {"Command1", "Check my answer"},
-    {"Command2", "Next"},
-    {"Command4", "Show me"},
-    {"Command3", "Quit"},
-    {"pick_", "Point %1 of the drawing"},
+    {"Picture1", QT_TRANSLATE_NOOP("tallowin::MeridianDiagramQuiz", "Meridian diagram")},
+    {"question", QT_TRANSLATE_NOOP("tallowin::MeridianDiagramQuiz", "Question")},
+    {"answer", QT_TRANSLATE_NOOP("tallowin::MeridianDiagramQuiz", "Answers")},
+    {"myAnswer", QT_TRANSLATE_NOOP("tallowin::MeridianDiagramQuiz", "Your answer")},
+    {"hint", QT_TRANSLATE_NOOP("tallowin::MeridianDiagramQuiz", "How answers are typed")},
+    {"soundOff", QT_TRANSLATE_NOOP("tallowin::MeridianDiagramQuiz", "Sound off")},
+    {"tally", QT_TRANSLATE_NOOP("tallowin::MeridianDiagramQuiz", "Tally")},
+    {"Command1", QT_TRANSLATE_NOOP("tallowin::MeridianDiagramQuiz", "Check my answer")},
+    {"Command2", QT_TRANSLATE_NOOP("tallowin::MeridianDiagramQuiz", "Next")},
+    {"Command4", QT_TRANSLATE_NOOP("tallowin::MeridianDiagramQuiz", "Show me")},
+    {"Command3", QT_TRANSLATE_NOOP("tallowin::MeridianDiagramQuiz", "Quit")},
+    {"pick_", QT_TRANSLATE_NOOP("tallowin::MeridianDiagramQuiz", "Point %1 of the drawing")},
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "tallowin/quizmenu.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include "tallowin/formparts.h"
 #include "tallowin/windowshell.h"
 #include "tallowin/quizprogram.h"
@@ -20,11 +21,11 @@ namespace {
 // What a screen reader says for each control; the tips, where they say more, become the
 // descriptions.
 const suite::AccessibleNameRow menuNames[] = {
-    {"Command1_1", "Navigational items quiz"},
-    {"Command1_2", "Horizons and angles quiz"},
-    {"Command1_3", "Meridian diagram quiz"},
-    {"Command4", "Quit"},
-    {"Label1", "Version"},
+    {"Command1_1", QT_TRANSLATE_NOOP("tallowin::QuizMenu", "Navigational items quiz")},
+    {"Command1_2", QT_TRANSLATE_NOOP("tallowin::QuizMenu", "Horizons and angles quiz")},
+    {"Command1_3", QT_TRANSLATE_NOOP("tallowin::QuizMenu", "Meridian diagram quiz")},
+    {"Command4", QT_TRANSLATE_NOOP("tallowin::QuizMenu", "Quit")},
+    {"Label1", QT_TRANSLATE_NOOP("tallowin::QuizMenu", "Version")},
 };
 
 } // namespace
