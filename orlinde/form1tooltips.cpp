@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What each control of the diagram window is, as its tooltip; the buttons that run an
-// action carry the action's tip and key.
+// What each control of the diagram window is, as its tooltip and as a screen reader's
+// name; the buttons that run an action carry the action's tip and key.
 #include "orlinde/form1.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include "platform/controls/button.h"
+#include "orlinde/diagraminputs.h"
+#include "orlinde/displaymodes.h"
 #include "platform/picturebox.h"
+#include "suite/accessiblenames.h"
 #include "suite/tooltips.h"
 
 namespace orlinde {
@@ -61,6 +65,76 @@ const TipRow tipRows[] = {
     {"lblTheta", "The angle the guide line marks"},
 };
 
+// What a screen reader says for each control, by what it is; the tips above, where they
+// say more, become the descriptions. The captions that change with the mode keep the
+// meridian-diagram names, the tips name the others.
+const suite::AccessibleNameRow nameRows[] = {
+    {"drawEllipse", QT_TRANSLATE_NOOP("orlinde::Form1", "Draw circles as ellipses")},
+    {"Command5", QT_TRANSLATE_NOOP("orlinde::Form1", "Quit")},
+    {"Command6", QT_TRANSLATE_NOOP("orlinde::Form1", "Blank form")},
+    {"Command4", QT_TRANSLATE_NOOP("orlinde::Form1", "Print")},
+    {"display", QT_TRANSLATE_NOOP("orlinde::Form1", "Display mode")},
+    {"sightButton", QT_TRANSLATE_NOOP("orlinde::Form1", "Sight")},
+    {"Frame3D3", QT_TRANSLATE_NOOP("orlinde::Form1", "Body, time and position")},
+    {"body", QT_TRANSLATE_NOOP("orlinde::Form1", "Body")},
+    {"Label7", QT_TRANSLATE_NOOP("orlinde::Form1", "Body label")},
+    {"U", QT_TRANSLATE_NOOP("orlinde::Form1", "Universal time label")},
+    {"UT", QT_TRANSLATE_NOOP("orlinde::Form1", "Universal time")},
+    {"shaLabel", QT_TRANSLATE_NOOP("orlinde::Form1", "Sidereal hour angle label")},
+    {"SHA", QT_TRANSLATE_NOOP("orlinde::Form1", "Sidereal hour angle")},
+    {"Label5", QT_TRANSLATE_NOOP("orlinde::Form1", "Latitude label")},
+    {"Lat", QT_TRANSLATE_NOOP("orlinde::Form1", "Latitude")},
+    {"latScroll", QT_TRANSLATE_NOOP("orlinde::Form1", "Latitude by degrees")},
+    {"Label6", QT_TRANSLATE_NOOP("orlinde::Form1", "Longitude label")},
+    {"lon", QT_TRANSLATE_NOOP("orlinde::Form1", "Longitude")},
+    {"lonScroll", QT_TRANSLATE_NOOP("orlinde::Form1", "Longitude by degrees")},
+    {"Frame3D2", QT_TRANSLATE_NOOP("orlinde::Form1", "Equator system")},
+    {"Label4", QT_TRANSLATE_NOOP("orlinde::Form1", "Meridian angle label")},
+    {"t", QT_TRANSLATE_NOOP("orlinde::Form1", "Meridian angle t")},
+    {"tscroll", QT_TRANSLATE_NOOP("orlinde::Form1", "Meridian angle by degrees")},
+    {"Label3", QT_TRANSLATE_NOOP("orlinde::Form1", "Declination label")},
+    {"Dec", QT_TRANSLATE_NOOP("orlinde::Form1", "Declination")},
+    {"decScroll", QT_TRANSLATE_NOOP("orlinde::Form1", "Declination by degrees")},
+    {"LHA", QT_TRANSLATE_NOOP("orlinde::Form1", "Use LHA instead of t")},
+    {"hideEquator", QT_TRANSLATE_NOOP("orlinde::Form1", "Hide the equator system")},
+    {"drawVertConstruct", QT_TRANSLATE_NOOP("orlinde::Form1", "Hour circle construction")},
+    {"Frame3D1", QT_TRANSLATE_NOOP("orlinde::Form1", "Horizon system")},
+    {"Label1", QT_TRANSLATE_NOOP("orlinde::Form1", "Azimuth label")},
+    {"Z", QT_TRANSLATE_NOOP("orlinde::Form1", "Azimuth Zn")},
+    {"zscroll", QT_TRANSLATE_NOOP("orlinde::Form1", "Azimuth by degrees")},
+    {"Label2", QT_TRANSLATE_NOOP("orlinde::Form1", "Altitude label")},
+    {"Ho", QT_TRANSLATE_NOOP("orlinde::Form1", "Altitude Ho")},
+    {"HScroll", QT_TRANSLATE_NOOP("orlinde::Form1", "Altitude by degrees")},
+    {"hideHorizon", QT_TRANSLATE_NOOP("orlinde::Form1", "Hide the horizon system")},
+    {"distance", QT_TRANSLATE_NOOP("orlinde::Form1", "Great-circle distance")},
+    {"drawHrConstruct", QT_TRANSLATE_NOOP("orlinde::Form1", "Vertical circle construction")},
+    {"pic", QT_TRANSLATE_NOOP("orlinde::Form1", "Meridian diagram")},
+    {"lblTheta", QT_TRANSLATE_NOOP("orlinde::Form1", "Guide line angle")},
+    {"Line1", QT_TRANSLATE_NOOP("orlinde::Form1", "Guide line")},
+    {"symbol_", QT_TRANSLATE_NOOP("orlinde::Form1", "Body symbol %1")},
+};
+
+// What the diagram shows, for a screen reader: the mode and the triangle's values as
+// entered, each under the caption the mode gives it.
+QString diagramDescription(const DiagramInputs& in)
+{
+    const DisplayModeTexts& mode = displayModeTexts(in.displayMode());
+    const struct {
+        QString caption;
+        InputText field;
+    } values[] = {
+        {QString::fromLatin1(mode.label5), InputText::Lat}, {QStringLiteral("Lon"), InputText::Lon},
+        {QString::fromLatin1(mode.label3), InputText::Dec}, {tLabelCaption(in), InputText::T},
+        {QString::fromLatin1(mode.label1), InputText::Z},   {QString::fromLatin1(mode.label2), InputText::Ho},
+    };
+    QStringList parts;
+    for (const auto& v : values)
+        parts << QCoreApplication::translate("orlinde::Form1", "%1 %2").arg(v.caption, in.text(v.field));
+    return QCoreApplication::translate("orlinde::Form1", "%1: %2")
+        .arg(QCoreApplication::translate("orlinde::Form1", mode.title),
+             parts.join(QCoreApplication::translate("orlinde::Form1", ", ")));
+}
+
 } // namespace
 
 void Form1::setToolTips()
@@ -72,6 +146,11 @@ void Form1::setToolTips()
     suite::setToolTip(ui.sightButton, ui.actionSight);
     for (int k = 0; k < ui.symbol.count(); ++k)
         suite::setToolTip(ui.symbol[k], QStringLiteral("A body's symbol"));
+    suite::setAccessibleNames(this, "orlinde::Form1", nameRows);
+    // The description follows the drawing, which follows the inputs.
+    const auto describe = [this] { ui.pic->setAccessibleDescription(diagramDescription(inputs_)); };
+    connect(&inputs_, &DiagramInputs::changed, this, describe);
+    describe();
 }
 
 } // namespace orlinde

@@ -4,6 +4,7 @@
 #include "orlinde/sightwindow.h"
 
 #include <array>
+#include <QCoreApplication>
 #include "suite/tooltips.h"
 
 #include "platform/controls/button.h"
@@ -12,6 +13,7 @@
 #include "platform/controls/textbox.h"
 #include "platform/controls/widgetcolors.h"
 #include "platform/surface/color.h"
+#include "suite/accessiblenames.h"
 #include "suite/formbuild.h"
 
 namespace orlinde {
@@ -166,6 +168,45 @@ const ButtonRow buttonRows[] = {
     {&SightControls::sightPrint, "sightPrint", captionLeftTw + 3390, 1095, "Print", nullptr},
 };
 
+// What a screen reader says for each control, by what it is; the tips, where they say
+// more, become the descriptions. The refusals are named by the field they refuse.
+const suite::AccessibleNameRow nameRows[] = {
+    {"sightAssumed", QT_TRANSLATE_NOOP("orlinde::SightWindow", "Body, time and assumed position")},
+    {"sightBodyError", QT_TRANSLATE_NOOP("orlinde::SightWindow", "Body refused")},
+    {"sightUtError", QT_TRANSLATE_NOOP("orlinde::SightWindow", "Universal time refused")},
+    {"sightLatError", QT_TRANSLATE_NOOP("orlinde::SightWindow", "Latitude refused")},
+    {"sightLonError", QT_TRANSLATE_NOOP("orlinde::SightWindow", "Longitude refused")},
+    {"sightDate", QT_TRANSLATE_NOOP("orlinde::SightWindow", "Date")},
+    {"sightDateError", QT_TRANSLATE_NOOP("orlinde::SightWindow", "Date refused")},
+    {"sightHs", QT_TRANSLATE_NOOP("orlinde::SightWindow", "Sextant altitude Hs")},
+    {"sightHsError", QT_TRANSLATE_NOOP("orlinde::SightWindow", "Sextant altitude refused")},
+    {"sightIc", QT_TRANSLATE_NOOP("orlinde::SightWindow", "Index correction")},
+    {"sightIcError", QT_TRANSLATE_NOOP("orlinde::SightWindow", "Index correction refused")},
+    {"sightHeight", QT_TRANSLATE_NOOP("orlinde::SightWindow", "Height of eye")},
+    {"sightHeightError", QT_TRANSLATE_NOOP("orlinde::SightWindow", "Height of eye refused")},
+    {"sightHeightUnit", QT_TRANSLATE_NOOP("orlinde::SightWindow", "Height of eye unit")},
+    {"sightLimb", QT_TRANSLATE_NOOP("orlinde::SightWindow", "Limb")},
+    {"sightLimbError", QT_TRANSLATE_NOOP("orlinde::SightWindow", "Limb refused")},
+    {"sightTemp", QT_TRANSLATE_NOOP("orlinde::SightWindow", "Temperature")},
+    {"sightTempError", QT_TRANSLATE_NOOP("orlinde::SightWindow", "Temperature refused")},
+    {"sightPressure", QT_TRANSLATE_NOOP("orlinde::SightWindow", "Pressure")},
+    {"sightPressureError", QT_TRANSLATE_NOOP("orlinde::SightWindow", "Pressure refused")},
+    {"sightGha", QT_TRANSLATE_NOOP("orlinde::SightWindow", "GHA")},
+    {"sightDec", QT_TRANSLATE_NOOP("orlinde::SightWindow", "Declination")},
+    {"sightSha", QT_TRANSLATE_NOOP("orlinde::SightWindow", "SHA")},
+    {"sightLha", QT_TRANSLATE_NOOP("orlinde::SightWindow", "LHA")},
+    {"sightCorrections", QT_TRANSLATE_NOOP("orlinde::SightWindow", "Corrections")},
+    {"sightHo", QT_TRANSLATE_NOOP("orlinde::SightWindow", "Observed altitude Ho")},
+    {"sightHc", QT_TRANSLATE_NOOP("orlinde::SightWindow", "Computed altitude Hc")},
+    {"sightZn", QT_TRANSLATE_NOOP("orlinde::SightWindow", "Computed azimuth Zn")},
+    {"sightIntercept", QT_TRANSLATE_NOOP("orlinde::SightWindow", "Intercept")},
+    {"sightZnDiff", QT_TRANSLATE_NOOP("orlinde::SightWindow", "Zn box less Zn")},
+    {"sightHoDiff", QT_TRANSLATE_NOOP("orlinde::SightWindow", "Ho box less Hc")},
+    {"sightFill", QT_TRANSLATE_NOOP("orlinde::SightWindow", "Show on diagram")},
+    {"sightCopyLop", QT_TRANSLATE_NOOP("orlinde::SightWindow", "Copy LOP")},
+    {"sightPrint", QT_TRANSLATE_NOOP("orlinde::SightWindow", "Print")},
+};
+
 } // namespace
 
 void SightWindow::buildControls()
@@ -248,6 +289,7 @@ void SightWindow::buildControls()
             suite::setToolTip(ui.*row.button, QString::fromLatin1(row.tip));
     }
     suite::setToolTip(ui.sightAssumed, QStringLiteral("The diagram window's body, UT and assumed position"));
+    suite::setAccessibleNames(this, "orlinde::SightWindow", nameRows);
     suite::placeWindow(this, 1200, 2250, windowWidthTw, windowHeightTw, true);
 }
 

@@ -20,6 +20,7 @@ HelpWindow::HelpWindow(QWidget* owner)
     setObjectName(QStringLiteral("helpWindow"));
     text_ = new QTextBrowser(this);   // owned by this window
     text_->setObjectName(QStringLiteral("helpText"));
+    text_->setAccessibleName(tr("Guide text"));
     // Only the guide's own anchors are followed; it holds no outside links.
     text_->setOpenExternalLinks(false);
     auto* close = new QPushButton(tr("Close"), this);

@@ -3,11 +3,13 @@
 
 #include <QLineEdit>
 #include <QTimer>
+#include <QCoreApplication>
 #include "terms/questionfiles.h"
 #include "tallowin/quizprogram.h"
 #include "tallowin/randomsource.h"
 #include "tallowin/threshold.h"
 #include "tallowin/windowshell.h"
+#include "suite/accessiblenames.h"
 #include "suite/tooltips.h"
 #include "platform/controls/button.h"
 #include "platform/controls/combobox.h"
@@ -17,6 +19,31 @@
 #include "platform/controls/textbox.h"
 
 namespace tallowin {
+
+namespace {
+
+// What a screen reader says for each control; the tips, where they say more, become the
+// descriptions. The questions and answers are numbered by their row.
+const suite::AccessibleNameRow coordinatesNames[] = {
+    {"Frame2", QT_TRANSLATE_NOOP("tallowin::CoordinatesQuiz", "Navigational item")},
+    {"coordinate", QT_TRANSLATE_NOOP("tallowin::CoordinatesQuiz", "Item asked")},
+    {"Label1", QT_TRANSLATE_NOOP("tallowin::CoordinatesQuiz", "Correct answer threshold label")},
+    {"txtThreshold", QT_TRANSLATE_NOOP("tallowin::CoordinatesQuiz", "Correct answer threshold")},
+    {"lblQA", QT_TRANSLATE_NOOP("tallowin::CoordinatesQuiz", "Questions")},
+    {"lblQuestion_", QT_TRANSLATE_NOOP("tallowin::CoordinatesQuiz", "Question %1")},
+    {"measurefrom", QT_TRANSLATE_NOOP("tallowin::CoordinatesQuiz", "Correct answer 1")},
+    {"measureAlong", QT_TRANSLATE_NOOP("tallowin::CoordinatesQuiz", "Correct answer 2")},
+    {"measureTo", QT_TRANSLATE_NOOP("tallowin::CoordinatesQuiz", "Correct answer 3")},
+    {"Frame1", QT_TRANSLATE_NOOP("tallowin::CoordinatesQuiz", "Your answers")},
+    {"Text1_", QT_TRANSLATE_NOOP("tallowin::CoordinatesQuiz", "Your answer %1")},
+    {"Command1", QT_TRANSLATE_NOOP("tallowin::CoordinatesQuiz", "Show answer")},
+    {"Command2_0", QT_TRANSLATE_NOOP("tallowin::CoordinatesQuiz", "Right")},
+    {"Command2_1", QT_TRANSLATE_NOOP("tallowin::CoordinatesQuiz", "Wrong")},
+    {"tally", QT_TRANSLATE_NOOP("tallowin::CoordinatesQuiz", "Tally")},
+    {"Command5", QT_TRANSLATE_NOOP("tallowin::CoordinatesQuiz", "Quit")},
+};
+
+} // namespace
 
 CoordinatesQuiz::CoordinatesQuiz(QuizProgram& program, QWidget* parent)
     : QuizWindow(program, parent)
@@ -62,6 +89,7 @@ void CoordinatesQuiz::installShell()
     ui.answerBoxes.forEach([](int, platform::TextBox* box) {
         suite::setToolTip(box, QStringLiteral("Your answer to the question beside it"));
     });
+    suite::setAccessibleNames(this, "tallowin::CoordinatesQuiz", coordinatesNames);
 }
 
 void CoordinatesQuiz::connectEvents()

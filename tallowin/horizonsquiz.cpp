@@ -5,6 +5,8 @@
 #include "tallowin/quizprogram.h"
 #include "tallowin/taborder.h"
 #include "tallowin/windowshell.h"
+#include <QCoreApplication>
+#include "suite/accessiblenames.h"
 #include "suite/tooltips.h"
 #include "platform/controls/button.h"
 #include "platform/controls/checkbox.h"
@@ -14,6 +16,41 @@
 #include "platform/controls/togglebutton.h"
 
 namespace tallowin {
+
+namespace {
+
+// What a screen reader says for each control; the tips, where they say more, become the
+// descriptions. The drawing's lines, circles and buttons are named by their place alone:
+// a name of the element they stand for would give the answer away.
+const suite::AccessibleNameRow horizonsNames[] = {
+    {"component", QT_TRANSLATE_NOOP("tallowin::HorizonsQuiz", "Element asked")},
+    {"parts", QT_TRANSLATE_NOOP("tallowin::HorizonsQuiz", "Buttons of each element")},
+    {"soundOff", QT_TRANSLATE_NOOP("tallowin::HorizonsQuiz", "Sound off")},
+    {"tally", QT_TRANSLATE_NOOP("tallowin::HorizonsQuiz", "Tally")},
+    {"Label1", QT_TRANSLATE_NOOP("tallowin::HorizonsQuiz", "How to answer")},
+    {"Command1", QT_TRANSLATE_NOOP("tallowin::HorizonsQuiz", "Check my answer")},
+    {"Command2", QT_TRANSLATE_NOOP("tallowin::HorizonsQuiz", "Next")},
+    {"Command4", QT_TRANSLATE_NOOP("tallowin::HorizonsQuiz", "Show me")},
+    {"Command3", QT_TRANSLATE_NOOP("tallowin::HorizonsQuiz", "Quit")},
+    {"pick_", QT_TRANSLATE_NOOP("tallowin::HorizonsQuiz", "Point %1 of the drawing")},
+    {"Shape1", QT_TRANSLATE_NOOP("tallowin::HorizonsQuiz", "Circle 1 of the drawing")},
+    {"Shape2", QT_TRANSLATE_NOOP("tallowin::HorizonsQuiz", "Circle 2 of the drawing")},
+    {"Shape3", QT_TRANSLATE_NOOP("tallowin::HorizonsQuiz", "Circle 3 of the drawing")},
+    {"Shape4", QT_TRANSLATE_NOOP("tallowin::HorizonsQuiz", "Circle 4 of the drawing")},
+    {"sensibleHorizon", QT_TRANSLATE_NOOP("tallowin::HorizonsQuiz", "Line 1 of the drawing")},
+    {"GeoidalHorizon", QT_TRANSLATE_NOOP("tallowin::HorizonsQuiz", "Line 2 of the drawing")},
+    {"celestialHorizon", QT_TRANSLATE_NOOP("tallowin::HorizonsQuiz", "Line 3 of the drawing")},
+    {"GeometricHorizon", QT_TRANSLATE_NOOP("tallowin::HorizonsQuiz", "Line 4 of the drawing")},
+    {"visibleHorizon", QT_TRANSLATE_NOOP("tallowin::HorizonsQuiz", "Line 5 of the drawing")},
+    {"heightOfEye", QT_TRANSLATE_NOOP("tallowin::HorizonsQuiz", "Line 6 of the drawing")},
+    {"lineOfSight", QT_TRANSLATE_NOOP("tallowin::HorizonsQuiz", "Line 7 of the drawing")},
+    {"trueLineOfSight", QT_TRANSLATE_NOOP("tallowin::HorizonsQuiz", "Line 8 of the drawing")},
+    {"eyeToCenter", QT_TRANSLATE_NOOP("tallowin::HorizonsQuiz", "Line 9 of the drawing")},
+    {"centerToCenter", QT_TRANSLATE_NOOP("tallowin::HorizonsQuiz", "Line 10 of the drawing")},
+    {"Line1", QT_TRANSLATE_NOOP("tallowin::HorizonsQuiz", "Line 11 of the drawing")},
+};
+
+} // namespace
 
 namespace {
 constexpr platform::Color darkRed = platform::rgb(128, 0, 0);
@@ -54,6 +91,7 @@ void HorizonsQuiz::installShell()
         suite::setToolTip(b, QStringLiteral("an element of the drawing"));
         buttons.push_back(b);
     });
+    suite::setAccessibleNames(this, "tallowin::HorizonsQuiz", horizonsNames);
     setTabRoundPicture(ui.component, buttons, std::nullopt,
                        {ui.checkButton, ui.nextButton, ui.showMeButton, ui.quitButton, ui.soundOff});
 }

@@ -7,6 +7,8 @@
 #include "tallowin/taborder.h"
 #include "tallowin/windowshell.h"
 #include "suite/formzoom.h"
+#include <QCoreApplication>
+#include "suite/accessiblenames.h"
 #include "suite/tooltips.h"
 #include "platform/controls/button.h"
 #include "platform/controls/checkbox.h"
@@ -17,6 +19,28 @@
 #include "platform/controls/togglebutton.h"
 
 namespace tallowin {
+
+namespace {
+
+// What a screen reader says for each control; the tips, where they say more, become the
+// descriptions. The drawing's buttons are named by their place alone: the letter of the
+// point they stand for would give the answer away.
+const suite::AccessibleNameRow meridianNames[] = {
+    {"Picture1", QT_TRANSLATE_NOOP("tallowin::MeridianDiagramQuiz", "Meridian diagram")},
+    {"question", QT_TRANSLATE_NOOP("tallowin::MeridianDiagramQuiz", "Question")},
+    {"answer", QT_TRANSLATE_NOOP("tallowin::MeridianDiagramQuiz", "Answers")},
+    {"myAnswer", QT_TRANSLATE_NOOP("tallowin::MeridianDiagramQuiz", "Your answer")},
+    {"hint", QT_TRANSLATE_NOOP("tallowin::MeridianDiagramQuiz", "How answers are typed")},
+    {"soundOff", QT_TRANSLATE_NOOP("tallowin::MeridianDiagramQuiz", "Sound off")},
+    {"tally", QT_TRANSLATE_NOOP("tallowin::MeridianDiagramQuiz", "Tally")},
+    {"Command1", QT_TRANSLATE_NOOP("tallowin::MeridianDiagramQuiz", "Check my answer")},
+    {"Command2", QT_TRANSLATE_NOOP("tallowin::MeridianDiagramQuiz", "Next")},
+    {"Command4", QT_TRANSLATE_NOOP("tallowin::MeridianDiagramQuiz", "Show me")},
+    {"Command3", QT_TRANSLATE_NOOP("tallowin::MeridianDiagramQuiz", "Quit")},
+    {"pick_", QT_TRANSLATE_NOOP("tallowin::MeridianDiagramQuiz", "Point %1 of the drawing")},
+};
+
+} // namespace
 
 MeridianDiagramQuiz::MeridianDiagramQuiz(QuizProgram& program, QWidget* parent)
     : QuizWindow(program, parent)
@@ -54,6 +78,11 @@ void MeridianDiagramQuiz::installShell()
     ui.pick.forEach([&](int, platform::ToggleButton* b) {
         suite::setToolTip(b, QStringLiteral("a point of the drawing"));
         buttons.push_back(b);
+    });
+    suite::setAccessibleNames(this, "tallowin::MeridianDiagramQuiz", meridianNames);
+    // The question alone: the answer list beside it is the quiz's secret.
+    connect(ui.question, &QComboBox::currentTextChanged, this, [this](const QString& question) {
+        ui.diagramBox->setAccessibleDescription(tr("The diagram on the plane of the meridian; the question: %1").arg(question));
     });
     setTabRoundPicture(ui.question, buttons, QRectF(ui.diagramBox->rect()).center(),
                        {ui.myAnswer, ui.checkButton, ui.nextButton, ui.showMeButton, ui.quitButton, ui.soundOff});

@@ -2,17 +2,33 @@
 #include "tallowin/quizmenu.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include "tallowin/formparts.h"
 #include "tallowin/windowshell.h"
 #include "tallowin/quizprogram.h"
 #include "suite/formbuild.h"
 #include "suite/formzoom.h"
+#include "suite/accessiblenames.h"
 #include "suite/tooltips.h"
 #include "platform/controls/button.h"
 #include "platform/controls/label.h"
 #include "platform/controls/widgetcolors.h"
 
 namespace tallowin {
+
+namespace {
+
+// What a screen reader says for each control; the tips, where they say more, become the
+// descriptions.
+const suite::AccessibleNameRow menuNames[] = {
+    {"Command1_1", QT_TRANSLATE_NOOP("tallowin::QuizMenu", "Navigational items quiz")},
+    {"Command1_2", QT_TRANSLATE_NOOP("tallowin::QuizMenu", "Horizons and angles quiz")},
+    {"Command1_3", QT_TRANSLATE_NOOP("tallowin::QuizMenu", "Meridian diagram quiz")},
+    {"Command4", QT_TRANSLATE_NOOP("tallowin::QuizMenu", "Quit")},
+    {"Label1", QT_TRANSLATE_NOOP("tallowin::QuizMenu", "Version")},
+};
+
+} // namespace
 
 QuizMenu::QuizMenu(QuizProgram& program, QWidget* parent, suite::StartZoom start)
     : QWidget(parent), program(program)
@@ -37,6 +53,7 @@ void QuizMenu::installShell(suite::StartZoom start)
     };
     zoom_ = installWindowShell(*this, commands, start);
     suite::setToolTip(ui.versionLabel, QStringLiteral("The quiz's version"));
+    suite::setAccessibleNames(this, "tallowin::QuizMenu", menuNames);
 }
 
 void QuizMenu::buildControls()

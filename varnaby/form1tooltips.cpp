@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What each control of the plotting window is, as its tooltip; the buttons that run an
-// action carry the action's tip and key.
+// What each control of the plotting window is, as its tooltip and as a screen reader's
+// name; the buttons that run an action carry the action's tip and key.
 #include "varnaby/form1.h"
 
 #include <QAction>
@@ -8,6 +8,7 @@
 #include "platform/controls/button.h"
 #include "platform/controls/imagecontrol.h"
 #include "platform/controls/textbox.h"
+#include "suite/accessiblenames.h"
 #include "suite/tooltips.h"
 
 namespace varnaby {
@@ -64,6 +65,62 @@ const struct {
     {&Form1Controls::printThePlot, "actionPrint"},
 };
 
+// What a screen reader says for each control, by what it is; the tips, where they say
+// more, become the descriptions.
+const suite::AccessibleNameRow nameRows[] = {
+    {"pic", QT_TRANSLATE_NOOP("varnaby::Form1", "Plotting sheet")},
+    {"lblRefPoint", QT_TRANSLATE_NOOP("varnaby::Form1", "Reference point")},
+    {"RefHilite", QT_TRANSLATE_NOOP("varnaby::Form1", "Reference point box")},
+    {"Line1", QT_TRANSLATE_NOOP("varnaby::Form1", "Range and bearing line")},
+    {"Frame3D5", QT_TRANSLATE_NOOP("varnaby::Form1", "Plot controls")},
+    {"Frame3D1", QT_TRANSLATE_NOOP("varnaby::Form1", "Mid latitude")},
+    {"Lat_0", QT_TRANSLATE_NOOP("varnaby::Form1", "Mid latitude degrees")},
+    {"Lat_1", QT_TRANSLATE_NOOP("varnaby::Form1", "Mid latitude minutes")},
+    {"latNam", QT_TRANSLATE_NOOP("varnaby::Form1", "Mid latitude north or south")},
+    {"Frame3D2", QT_TRANSLATE_NOOP("varnaby::Form1", "Mid longitude")},
+    {"Lon_0", QT_TRANSLATE_NOOP("varnaby::Form1", "Mid longitude degrees")},
+    {"Lon_1", QT_TRANSLATE_NOOP("varnaby::Form1", "Mid longitude minutes")},
+    {"lonNam", QT_TRANSLATE_NOOP("varnaby::Form1", "Mid longitude west or east")},
+    {"List1", QT_TRANSLATE_NOOP("varnaby::Form1", "Plot items")},
+    {"Command1", QT_TRANSLATE_NOOP("varnaby::Form1", "Clear")},
+    {"cDelete", QT_TRANSLATE_NOOP("varnaby::Form1", "Delete item")},
+    {"cRef", QT_TRANSLATE_NOOP("varnaby::Form1", "Make reference point")},
+    {"Position", QT_TRANSLATE_NOOP("varnaby::Form1", "Position")},
+    {"Label1", QT_TRANSLATE_NOOP("varnaby::Form1", "Latitude label")},
+    {"Label2", QT_TRANSLATE_NOOP("varnaby::Form1", "Longitude label")},
+    {"posLat_0", QT_TRANSLATE_NOOP("varnaby::Form1", "Latitude degrees")},
+    {"posLat_1", QT_TRANSLATE_NOOP("varnaby::Form1", "Latitude minutes")},
+    {"posLatNam", QT_TRANSLATE_NOOP("varnaby::Form1", "Latitude north or south")},
+    {"posLon_0", QT_TRANSLATE_NOOP("varnaby::Form1", "Longitude degrees")},
+    {"posLon_1", QT_TRANSLATE_NOOP("varnaby::Form1", "Longitude minutes")},
+    {"posLonNam", QT_TRANSLATE_NOOP("varnaby::Form1", "Longitude west or east")},
+    {"symPick", QT_TRANSLATE_NOOP("varnaby::Form1", "Symbol")},
+    {"mnuSymbol", QT_TRANSLATE_NOOP("varnaby::Form1", "Symbol menu")},
+    {"Image1_0", QT_TRANSLATE_NOOP("varnaby::Form1", "Symbol picture: cross")},
+    {"Image1_1", QT_TRANSLATE_NOOP("varnaby::Form1", "Symbol picture: fix")},
+    {"Image1_2", QT_TRANSLATE_NOOP("varnaby::Form1", "Symbol picture: dead reckoning")},
+    {"Image1_3", QT_TRANSLATE_NOOP("varnaby::Form1", "Symbol picture: estimated position")},
+    {"Image1_4", QT_TRANSLATE_NOOP("varnaby::Form1", "Symbol picture: known position")},
+    {"Image1_5", QT_TRANSLATE_NOOP("varnaby::Form1", "Symbol picture: dot")},
+    {"plotPosition_0", QT_TRANSLATE_NOOP("varnaby::Form1", "Plot position")},
+    {"Frame3D3", QT_TRANSLATE_NOOP("varnaby::Form1", "Plotting")},
+    {"intercept", QT_TRANSLATE_NOOP("varnaby::Form1", "Intercept or distance")},
+    {"intDirection", QT_TRANSLATE_NOOP("varnaby::Form1", "Toward or away")},
+    {"azimuth", QT_TRANSLATE_NOOP("varnaby::Form1", "Azimuth or course")},
+    {"PlotIntercept", QT_TRANSLATE_NOOP("varnaby::Form1", "Plot intercept")},
+    {"PlotVector", QT_TRANSLATE_NOOP("varnaby::Form1", "Plot vector")},
+    {"cMoveTo", QT_TRANSLATE_NOOP("varnaby::Form1", "Move to")},
+    {"Frame3D4", QT_TRANSLATE_NOOP("varnaby::Form1", "Cursor")},
+    {"readout", QT_TRANSLATE_NOOP("varnaby::Form1", "Cursor position, range and bearing")},
+    {"Frame3D6", QT_TRANSLATE_NOOP("varnaby::Form1", "File and printing")},
+    {"cSave", QT_TRANSLATE_NOOP("varnaby::Form1", "Save")},
+    {"cLoad", QT_TRANSLATE_NOOP("varnaby::Form1", "Load")},
+    {"printThePlot", QT_TRANSLATE_NOOP("varnaby::Form1", "Print")},
+    {"Command2", QT_TRANSLATE_NOOP("varnaby::Form1", "Quit")},
+    {"cTest", QT_TRANSLATE_NOOP("varnaby::Form1", "Self-test step")},
+    {"ShowRef", QT_TRANSLATE_NOOP("varnaby::Form1", "Show reference")},
+};
+
 } // namespace
 
 void Form1::setToolTips()
@@ -95,6 +152,7 @@ void Form1::setToolTips()
     ui.symbolImages.forEach([](int, QWidget* image) {
         suite::setToolTip(image, QStringLiteral("The symbol of the next plotted position"));
     });
+    suite::setAccessibleNames(this, "varnaby::Form1", nameRows);
 }
 
 } // namespace varnaby

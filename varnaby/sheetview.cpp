@@ -2,6 +2,9 @@
 #include "varnaby/sheetview.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include <QCoreApplication>
 
 #include "platform/picturebox.h"
 #include "platform/programenv.h"
@@ -45,6 +48,7 @@ void SheetView::draw()
         pending_ = true;
         return;
     }
+    describe();
     if (!shown_)
         return;
     ++draws_;
@@ -96,7 +100,30 @@ void SheetView::rowsAdded(int first, int last)
         changed();
         return;
     }
+    describe();
     lastAddDrawn_ = !shown_ || drawRows(first, last);
+}
+
+namespace {
+
+// Whole degrees and minutes, as the mid boxes hold them.
+QString degreesAndMinutes(double value, const QString& hemisphere)
+{
+    const int minutes = int(std::lround(std::abs(value) * 60));
+    return QCoreApplication::translate("varnaby::SheetView", "%1\u00b0%2' %3")
+        .arg(minutes / 60)
+        .arg(minutes % 60, 2, 10, QLatin1Char('0'))
+        .arg(hemisphere);
+}
+
+} // namespace
+
+void SheetView::describe()
+{
+    pic_.setAccessibleDescription(
+        QCoreApplication::translate("varnaby::SheetView", "Mid latitude %1, mid longitude %2; plot items: %3")
+            .arg(degreesAndMinutes(mid_.midLat, mid_.midLatHem), degreesAndMinutes(mid_.midLon, mid_.midLonHem))
+            .arg(document_.size()));
 }
 
 void SheetView::changed() { draw(); }

@@ -58,6 +58,8 @@ private:
     void rowsAdded(int first, int last);
     void changed();
     bool drawRows(int first, int last);
+    // What the sheet shows, for a screen reader, as pic's description.
+    void describe();
 
     platform::PictureBox& pic_;
     const PlotDocument& document_;

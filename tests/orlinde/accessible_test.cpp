@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a screen reader hears of the diagram and Sight windows: every named control has
+// a name of its own.
+#include <gtest/gtest.h>
+#include "form1_fixture.h"
+#include "orlinde/diagraminputs.h"
+#include "orlinde/sightwindow.h"
+#include "support/accessiblecheck.h"
+
+using namespace form1test;
+
+namespace {
+
+TEST(OrlindeAccessible, EveryNamedControlOfEachWindowHasANameOfItsOwn)
+{
+    Window w;
+    const struct {
+        const char* window;
+        std::function<QWidget*()> open;
+    } cases[] = {
+        {"diagram", [&] { return static_cast<QWidget*>(w.form.get()); }},
+        {"Sight", [&] {
+             w.ui().sightButton->press();
+             return static_cast<QWidget*>(w.f().sightWindow());
+         }},
+    };
+    for (const auto& c : cases) {
+        QWidget* window = c.open();
+        ASSERT_NE(window, nullptr) << c.window;
+        EXPECT_EQ(testsupport::controlsWithoutOwnAccessibleName(window).join(QLatin1String(", ")).toStdString(), "") << c.window;
+    }
+}
+
+TEST(OrlindeAccessible, TheDiagramsDescriptionFollowsTheModeAndTheTriangle)
+{
+    Window w;
+    orlinde::DiagramInputs& in = w.f().inputs();
+    const struct {
+        std::function<void()> change;
+        const char* heard;
+    } rows[] = {
+        {[&] { in.setText(orlinde::InputText::Z, QStringLiteral("123")); }, "Zn 123"},
+        {[&] { in.setText(orlinde::InputText::Ho, QStringLiteral("34")); }, "Ho 34"},
+        {[&] { in.setDisplayMode(orlinde::DisplayMode::Time); }, "Time Diagram: "},
+        {[&] { in.setDisplayMode(orlinde::DisplayMode::GreatCircle); }, "Cn 123"},
+    };
+    for (const auto& row : rows) {
+        row.change();
+        const QString heard = testsupport::accessibleDescription(w.ui().pic);
+        EXPECT_TRUE(heard.contains(QLatin1String(row.heard))) << row.heard << " in " << heard.toStdString();
+    }
+}
+
+} // namespace
