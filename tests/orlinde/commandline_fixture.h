@@ -2,6 +2,8 @@
 #pragma once
 // orlinde's command line parsed in-process: what it decided and what it printed on each
 // stream, as a user's shell would see them.
+#include <string>
+#include <gtest/gtest.h>
 #include <QStringList>
 #include <QTextStream>
 #include "orlinde/commandline.h"
@@ -22,6 +24,35 @@ inline Ran parse(QStringList args)
     orlinde::CommandLine commandLine;
     r.outcome = commandLine.parse(args, out, err);
     return r;
+}
+
+// `args` with `option` set to `value`: the value after the option replaced, or the two
+// appended when the option is not there.
+inline QStringList withOption(QStringList args, const QString& option, const QString& value)
+{
+    const qsizetype at = args.indexOf(option);
+    if (at >= 0)
+        args[at + 1] = value;
+    else
+        args << option << value;
+    return args;
+}
+
+// `args` without `option` and its value.
+inline QStringList withoutOption(QStringList args, const QString& option)
+{
+    args.remove(args.indexOf(option), 2);
+    return args;
+}
+
+// Refused as the command line refuses: status 2, nothing on stdout, "orlinde: " and the
+// message, then the --help hint.
+inline void expectRefused(const Ran& r, const std::string& message)
+{
+    EXPECT_TRUE(r.outcome.exitNow);
+    EXPECT_EQ(r.outcome.exitCode, 2);
+    EXPECT_EQ(r.out.toStdString(), "");
+    EXPECT_EQ(r.err.toStdString(), "orlinde: " + message + "\nTry 'orlinde --help'.\n");
 }
 
 } // namespace orlindetest

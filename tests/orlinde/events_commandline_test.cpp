@@ -83,13 +83,7 @@ TEST(EventsCommandLine, RefusesAsTheCommandLineRefuses)
 {
     const QStringList day{"--events", "--date", "2027-03-20", "--lat", "50N", "--lon", "0E"};
     const auto dayWith = [&](const QString& option, const QString& value) {
-        QStringList args = day;
-        const qsizetype at = args.indexOf(option);
-        if (at >= 0)
-            args[at + 1] = value;
-        else
-            args << option << value;
-        return args;
+        return orlindetest::withOption(day, option, value);
     };
     const struct {
         const char* name;
@@ -114,11 +108,7 @@ TEST(EventsCommandLine, RefusesAsTheCommandLineRefuses)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        const Ran r = parse(row.args);
-        EXPECT_TRUE(r.outcome.exitNow);
-        EXPECT_EQ(r.outcome.exitCode, 2);
-        EXPECT_EQ(r.out.toStdString(), "");
-        EXPECT_EQ(r.err.toStdString(), "orlinde: " + std::string(row.message) + "\nTry 'orlinde --help'.\n");
+        orlindetest::expectRefused(parse(row.args), row.message);
     }
     const Ran help = parse({"--help"});
     EXPECT_TRUE(help.out.contains(QLatin1String("--events"))) << help.out.toStdString();

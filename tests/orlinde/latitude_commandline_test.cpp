@@ -104,18 +104,8 @@ TEST(LatitudeCommandLine, RefusesAsTheCommandLineRefuses)
 {
     const QStringList noon{"--noon", "--date", "2027-03-20", "--lon", "0E", "--lat", "50N", "--hs", "39 37"};
     const QStringList polaris{"--polaris", "--date", "2027-03-20", "--ut", "19:30", "--lon", "0E", "--hs", "50 17"};
-    const auto with = [](QStringList args, const QString& option, const QString& value) {
-        const qsizetype at = args.indexOf(option);
-        if (at >= 0)
-            args[at + 1] = value;
-        else
-            args << option << value;
-        return args;
-    };
-    const auto without = [](QStringList args, const QString& option) {
-        args.remove(args.indexOf(option), 2);
-        return args;
-    };
+    const auto with = orlindetest::withOption;
+    const auto without = orlindetest::withoutOption;
     const struct {
         const char* name;
         QStringList args;
@@ -155,11 +145,7 @@ TEST(LatitudeCommandLine, RefusesAsTheCommandLineRefuses)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        const Ran r = parse(row.args);
-        EXPECT_TRUE(r.outcome.exitNow);
-        EXPECT_EQ(r.outcome.exitCode, 2);
-        EXPECT_EQ(r.out.toStdString(), "");
-        EXPECT_EQ(r.err.toStdString(), "orlinde: " + std::string(row.message) + "\nTry 'orlinde --help'.\n");
+        orlindetest::expectRefused(parse(row.args), row.message);
     }
     const Ran help = parse({"--help"});
     for (const char* option : {"--noon", "--polaris", "--bearing"})

@@ -89,13 +89,7 @@ TEST(SightCommandLine, RefusesAsTheCommandLineRefuses)
                                "2026-12-20", "--ut", "12:00:00", "--hs", "24 05.0"};
     const QStringList noHs = sunSight.mid(0, sunSight.size() - 2);
     const auto sunWith = [&](const QString& option, const QString& value) {
-        QStringList args = sunSight;
-        const qsizetype at = args.indexOf(option);
-        if (at >= 0)
-            args[at + 1] = value;
-        else
-            args << option << value;
-        return args;
+        return orlindetest::withOption(sunSight, option, value);
     };
     const struct {
         const char* name;

@@ -124,20 +124,9 @@ TEST(StarsCommandLine, ExportsTheSkyDiscInEachFormat)
 TEST(StarsCommandLine, RefusesAsTheCommandLineRefuses)
 {
     const auto with = [&](const QString& option, const QString& value) {
-        QStringList args = evening;
-        const qsizetype at = args.indexOf(option);
-        if (at >= 0)
-            args[at + 1] = value;
-        else
-            args << option << value;
-        return args;
+        return orlindetest::withOption(evening, option, value);
     };
-    const auto without = [&](const QString& option) {
-        QStringList args = evening;
-        const qsizetype at = args.indexOf(option);
-        args.remove(at, 2);
-        return args;
-    };
+    const auto without = [&](const QString& option) { return orlindetest::withoutOption(evening, option); };
     const struct {
         const char* name;
         QStringList args;

@@ -11,24 +11,13 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include "orlinde/commandline.h"
+#include "commandline_fixture.h"
 #include "platform/files/checkedfile.h"
 
 namespace {
 
-struct Ran {
-    orlinde::CommandLineOutcome outcome;
-    QString out, err;
-};
-
-Ran run(QStringList args)
-{
-    args.prepend(QStringLiteral("orlinde"));
-    Ran r;
-    QTextStream out(&r.out), err(&r.err);
-    orlinde::CommandLine commandLine;
-    r.outcome = commandLine.parse(args, out, err);
-    return r;
-}
+using orlindetest::Ran;
+const auto run = orlindetest::parse;
 
 QStringList linesOf(const QString& path)
 {
@@ -157,12 +146,8 @@ TEST_F(TablesCommandLine, RefusesAsTheCommandLineRefuses)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        const Ran r = run(row.args);
-        EXPECT_TRUE(r.outcome.exitNow);
-        EXPECT_EQ(r.outcome.exitCode, 2);
-        EXPECT_EQ(r.out.toStdString(), "");
         const QString message = QString::fromUtf8(row.message).replace(QStringLiteral("%1"), file("t.png"));
-        EXPECT_EQ(r.err.toStdString(), "orlinde: " + message.toStdString() + "\nTry 'orlinde --help'.\n");
+        orlindetest::expectRefused(run(row.args), message.toStdString());
     }
     EXPECT_FALSE(QFile::exists(txt));
 }
