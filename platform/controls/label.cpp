@@ -47,6 +47,7 @@ void Label::setTransparent(bool transparent)
     m_transparent = transparent;
     setAutoFillBackground(!transparent);
     setAttribute(Qt::WA_NoSystemBackground, transparent);
+    refreshTextColor(this);
     update();
 }
 

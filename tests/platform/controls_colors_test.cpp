@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Back and fore colours as the forms give them, label transparency and image controls,
 // checked on the pixels drawn.
+#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QWidget>
@@ -87,4 +88,29 @@ TEST(ImageControlPicture, ShowsThePictureAtItsTopLeft)
     const QImage shown = image.grab().toImage();
     EXPECT_EQ(QColor(shown.pixel(0, 0)), QColor(255, 0, 0));
     EXPECT_EQ(QColor(shown.pixel(31, 31)), QColor(0, 255, 0));
+}
+
+// The palette's colours follow the desktop's palette when it changes while the controls
+// are shown; colours given fixed stay; a palette text on a fixed face stays readable.
+TEST(ControlColours, PaletteColoursFollowAPaletteChange)
+{
+    QWidget form;
+    setBackColor(&form, rgb(128, 255, 255));
+    Label onFixedFace(&form, "onFixedFace", "Text");
+    onFixedFace.setTransparent(true);
+    Label onPaletteFace(&form, "onPaletteFace", "Text");
+    const QPalette before = QApplication::palette();
+    QPalette dark = before;
+    dark.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::Text, QColor(0xe6, 0xe6, 0xe6));
+    QApplication::setPalette(dark);
+    const QColor face = onPaletteFace.palette().color(QPalette::Window);
+    const QColor text = onPaletteFace.palette().color(QPalette::WindowText);
+    const QColor textOnFixed = onFixedFace.palette().color(QPalette::WindowText);
+    const QColor formFace = form.palette().color(QPalette::Window);
+    QApplication::setPalette(before);
+    EXPECT_EQ(face, QColor(0x35, 0x35, 0x35));
+    EXPECT_EQ(text, QColor(0xe6, 0xe6, 0xe6));
+    EXPECT_EQ(textOnFixed, QColor(Qt::black));   // the palette's light text would not read on cyan
+    EXPECT_EQ(formFace, QColor(128, 255, 255));
 }

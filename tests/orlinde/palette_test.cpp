@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The diagram and Sight windows' texts stay readable under the desktop's palette, light
+// or dark, also when the palette changes while the windows are open. With
+// ORLINDE_SCREENSHOT_DIR set, each window under the dark palette is saved there.
+#include <functional>
+#include <optional>
+#include <gtest/gtest.h>
+#include <QApplication>
+#include "form1_fixture.h"
+#include "orlinde/diagraminputs.h"
+#include "orlinde/sightwindow.h"
+#include "support/contrastcheck.h"
+
+using namespace form1test;
+
+namespace {
+
+TEST(OrlindePalette, EveryTextIsReadableUnderTheDefaultAndADarkPalette)
+{
+    const struct {
+        const char* palette;
+        QPalette colours;
+        bool changedWhileOpen;   // the windows made under the default palette first
+    } palettes[] = {
+        {"default", QApplication::palette(), false},
+        {"dark", testsupport::darkPalette(), false},
+        {"dark (changed while open)", testsupport::darkPalette(), true},
+    };
+    for (const auto& p : palettes) {
+        std::optional<testsupport::ScopedPalette> scoped;
+        if (!p.changedWhileOpen)
+            scoped.emplace(p.colours);
+        Window w;
+        const struct {
+            const char* window;
+            std::function<QWidget*()> open;
+        } cases[] = {
+            {"meridian", [&] { return static_cast<QWidget*>(w.form.get()); }},
+            {"time", [&] {
+                 w.f().inputs().setDisplayMode(orlinde::DisplayMode::Time);
+                 return static_cast<QWidget*>(w.form.get());
+             }},
+            {"sailing", [&] {
+                 w.f().inputs().setDisplayMode(orlinde::DisplayMode::GreatCircle);
+                 return static_cast<QWidget*>(w.form.get());
+             }},
+            {"sight", [&] {
+                 w.ui().sightButton->press();
+                 return static_cast<QWidget*>(w.f().sightWindow());
+             }},
+        };
+        for (const auto& c : cases) {
+            QWidget* window = c.open();
+            ASSERT_NE(window, nullptr) << c.window;
+            if (p.changedWhileOpen && !scoped)
+                scoped.emplace(p.colours);
+            EXPECT_EQ(testsupport::textsBelowContrast(window, 4.5).join(QLatin1String(", ")).toStdString(), "")
+                << c.window << " under the " << p.palette << " palette";
+            if (!p.changedWhileOpen && p.colours == testsupport::darkPalette())
+                testsupport::saveWindowPicture(window, "ORLINDE_SCREENSHOT_DIR",
+                                               QStringLiteral("orlinde-%1-dark.png").arg(QLatin1String(c.window)));
+        }
+    }
+}
+
+} // namespace
