@@ -30,7 +30,9 @@ Outcome<TablesSituation> tablesSituation(const SightRequest& request, const Star
         return Result::refused("the UT lies outside 0:00:00 to 23:59:59");
     TablesSituation s;
     s.body = a.body;
-    s.bodyName = bodyName(a.body, catalogue);
+    // As a sentence names it: "the Sun", "the Moon", "Venus", "Sirius".
+    const bool withArticle = a.body.kind == BodyKind::Sun || a.body.kind == BodyKind::Moon;
+    s.bodyName = (withArticle ? "the " : "") + bodyName(a.body, catalogue);
     s.date = a.instant.date;
     // The increments go by whole seconds; 23:59:59.6 is the last hour's 59 m 60 s.
     const long long seconds = std::llround(ut);

@@ -46,7 +46,7 @@ namespace almanac {
 // and seconds, the DR and the sextant's reading.
 struct TablesSituation {
     Body body;
-    std::string bodyName;
+    std::string bodyName;    // as a sentence names it: "the Sun", "Sirius"
     CivilDate date;
     int hour = 0;
     int minute = 0;

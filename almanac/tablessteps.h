@@ -74,6 +74,12 @@ StepTolerance stepTolerance(StepId id);
 bool isGivenStep(StepId id);
 // The value in its form: "255 28.5", "S 0 08.1", "+0.3", "125.3", "0.8 T".
 std::string formatStepValue(StepId id, long long value);
+// A figure typed in the step's form, as formatStepValue writes it, read back: blanks at
+// either end and between the parts are free, the minutes may go without their tenth
+// ("16 41"), a correction without its sign is added, and N, S, E, W, T and A may be in
+// either case. None for an empty text and for one that is not of the form (more than
+// one decimal, minutes of 60 or more, a name missing).
+std::optional<long long> readStepValue(StepId id, const std::string& text);
 // The label, a blank, the value: "GHA hour 255 28.5".
 std::string stepLine(const TablesStep& step);
 
