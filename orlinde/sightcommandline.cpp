@@ -138,7 +138,7 @@ void SightCommandLine::addOptions()
             "almanac and sight reduction tables from --lat and --lon as the DR: the whole-hour figures, "
             "increments and v and d corrections, the assumed position, the table's Hc, d and Z, the altitude "
             "correction tables and the intercept."),
-         QStringLiteral("computed|tables")});
+         QStringLiteral("method")});
 }
 
 QString SightCommandLine::methodRefusal() const

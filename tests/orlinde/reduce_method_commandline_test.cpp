@@ -86,7 +86,7 @@ TEST(ReduceMethodCommandLine, TheHelpSaysIt)
 {
     const Ran help = parse({"--help"});
     EXPECT_EQ(help.outcome.exitCode, 0);
-    EXPECT_TRUE(help.out.contains("--method <computed|tables>")) << help.out.toStdString();
+    EXPECT_TRUE(help.out.contains("--method <method>")) << help.out.toStdString();
 }
 
 } // namespace
