@@ -3,27 +3,20 @@
 
 #include <cmath>
 #include "almanac/almanactext.h"
+#include "almanac/tablessteps.h"
 
 namespace almanac {
 
 namespace {
 
-constexpr long long tenthsPerDegree = 600;
-constexpr long long halfCircle = 180 * tenthsPerDegree;
-constexpr long long fullCircle = 360 * tenthsPerDegree;
+constexpr long long halfCircle = fullCircleTenths / 2;
 constexpr int lastTableLatitude = 89;
-
-long long modulo(long long a, long long m)
-{
-    a %= m;
-    return a < 0 ? a + m : a;
-}
 
 // Into (−180°, 180°].
 long long normalizedLongitude(long long tenths)
 {
-    tenths = modulo(tenths, fullCircle);
-    return tenths > halfCircle ? tenths - fullCircle : tenths;
+    tenths = withinCircle(tenths);
+    return tenths > halfCircle ? tenths - fullCircleTenths : tenths;
 }
 
 } // namespace
@@ -31,7 +24,7 @@ long long normalizedLongitude(long long tenths)
 long long assumedLongitudeTenths(long long ghaTenths, long long drLongitudeEastTenths)
 {
     // How far the DR lies east of the nearest such longitude at or west of it.
-    const long long east = modulo(ghaTenths + drLongitudeEastTenths, tenthsPerDegree);
+    const long long east = withinCircle(ghaTenths + drLongitudeEastTenths, tenthsPerDegree);
     const long long west = drLongitudeEastTenths - east;
     return normalizedLongitude(2 * east <= tenthsPerDegree ? west : west + tenthsPerDegree);
 }
@@ -49,8 +42,8 @@ Outcome<AssumedPosition> assumedPosition(long long ghaTenths, double drLatitudeD
         return Result::refused("the sight reduction tables end at latitude 89°");
     AssumedPosition ap;
     ap.latitudeTenths = (*lat < 0 ? -degrees : degrees) * tenthsPerDegree;
-    ap.longitudeTenths = assumedLongitudeTenths(modulo(ghaTenths, fullCircle), normalizedLongitude(*lon));
-    ap.lhaDegrees = int(modulo(ghaTenths + ap.longitudeTenths, fullCircle) / tenthsPerDegree);
+    ap.longitudeTenths = assumedLongitudeTenths(withinCircle(ghaTenths), normalizedLongitude(*lon));
+    ap.lhaDegrees = int(withinCircle(ghaTenths + ap.longitudeTenths) / tenthsPerDegree);
     return Result::ok(ap);
 }
 

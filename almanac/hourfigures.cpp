@@ -3,12 +3,12 @@
 
 #include "almanac/almanactext.h"
 #include "almanac/ephemeris.h"
+#include "almanac/tablessteps.h"
 
 namespace almanac {
 
 namespace {
 
-constexpr long long fullCircleTenths = 360LL * 600;
 constexpr int secondsPerHour = 3600;
 
 // The table rate of an hour's GHA, tenths of an arc-minute: 15° 00.0′, the Moon 14° 19.0′.
@@ -28,12 +28,6 @@ Outcome<CivilDate> nextDate(CivilDate d)
 
 long long tenthsOr0(double minutes) { return roundedTenths(minutes).value_or(0); }
 
-long long circle(long long tenths)
-{
-    tenths %= fullCircleTenths;
-    return tenths < 0 ? tenths + fullCircleTenths : tenths;
-}
-
 } // namespace
 
 Outcome<HourFigures> hourFigures(const Body& body, const CivilDate& date, int hour, const StarCatalogue& catalogue)
@@ -46,10 +40,10 @@ Outcome<HourFigures> hourFigures(const Body& body, const CivilDate& date, int ho
         return Result::refused(here.error);
     HourFigures f;
     const bool star = here->shaDegrees.has_value();
-    f.ghaTenths = circle(tenthsOr0((star ? here->ghaAriesDegrees : here->ghaDegrees) * 60.0));
+    f.ghaTenths = withinCircle(tenthsOr0((star ? here->ghaAriesDegrees : here->ghaDegrees) * 60.0));
     f.decTenths = tenthsOr0(here->decDegrees * 60.0);
     if (star) {
-        f.shaTenths = circle(tenthsOr0(*here->shaDegrees * 60.0));
+        f.shaTenths = withinCircle(tenthsOr0(*here->shaDegrees * 60.0));
         return Result::ok(f);
     }
     if (here->hpMinutes)
@@ -72,7 +66,7 @@ Outcome<HourFigures> hourFigures(const Body& body, const CivilDate& date, int ho
     f.declinationGrows = f.decTenths == 0 ? change != 0 : (change > 0) == (f.decTenths > 0) && change != 0;
     if (body.kind != BodyKind::Sun) {
         // The hour's change, taken round the circle: near 15°, never near 0° or 360°.
-        const long long hourChange = circle(tenthsOr0(next->ghaDegrees * 60.0) - f.ghaTenths);
+        const long long hourChange = withinCircle(tenthsOr0(next->ghaDegrees * 60.0) - f.ghaTenths);
         f.vTenths = hourChange - tableRateTenths(body.kind);
     }
     return Result::ok(f);

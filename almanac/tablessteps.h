@@ -17,6 +17,17 @@
 
 namespace almanac {
 
+inline constexpr long long tenthsPerDegree = 600;                      // tenths of an arc-minute
+inline constexpr long long fullCircleTenths = 360 * tenthsPerDegree;
+inline constexpr long long azimuthCircleTenths = 3600;                 // tenths of a degree
+
+// `tenths` within [0, circle): an angle taken round the circle.
+constexpr long long withinCircle(long long tenths, long long circle = fullCircleTenths)
+{
+    tenths %= circle;
+    return tenths < 0 ? tenths + circle : tenths;
+}
+
 // In the order of a work form. A sight uses those its body and its Hs call for.
 enum class StepId {
     GhaHour,       // GHA at the whole hour (Sun, Moon, planets)

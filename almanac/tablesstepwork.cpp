@@ -4,8 +4,6 @@
 #include "almanac/tablesmethod.h"
 
 #include <cmath>
-#include <cstdio>
-#include <numbers>
 #include "almanac/almanactext.h"
 #include "almanac/assumedposition.h"
 #include "almanac/incrementstable.h"
@@ -19,17 +17,9 @@ namespace {
 using Result = Outcome<WorkedStep>;
 using S = StepId;
 
-constexpr long long tenthsPerDegree = 600;
-constexpr long long fullCircle = 360 * tenthsPerDegree;
-constexpr long long halfCircle = 180 * tenthsPerDegree;
-constexpr long long azimuthCircle = 3600;   // tenths of a degree
-constexpr double degToRad = std::numbers::pi / 180.0;
-
-long long modulo(long long a, long long m)
-{
-    a %= m;
-    return a < 0 ? a + m : a;
-}
+constexpr long long halfCircle = fullCircleTenths / 2;
+constexpr long long azimuthCircle = azimuthCircleTenths;
+constexpr long long lastTableLatitudeTenths = reductionTableLastLatitude * tenthsPerDegree;
 
 long long roundHalfAway(double tenths) { return roundedTenths(tenths / 10.0).value_or(0); }
 
@@ -78,10 +68,12 @@ Outcome<TableEntry> tableEntry(long long aLat, long long lha, long long dec)
     using R = Outcome<TableEntry>;
     if (aLat % tenthsPerDegree != 0 || lha % tenthsPerDegree != 0)
         return R::refused("the reduction table is entered with a whole degree of latitude and of LHA");
+    if (aLat < -lastTableLatitudeTenths || aLat > lastTableLatitudeTenths)
+        return R::refused("the sight reduction tables end at latitude 89°");
     const long long decSize = dec < 0 ? -dec : dec;
     TableEntry t;
     t.latitude = int(aLat / tenthsPerDegree);
-    t.lha = int(modulo(lha, fullCircle) / tenthsPerDegree);
+    t.lha = int(withinCircle(lha) / tenthsPerDegree);
     if (decSize >= 90 * tenthsPerDegree)
         return R::refused("the reduction table's declinations end at 89°");
     t.declination = int(decSize / tenthsPerDegree);
@@ -103,7 +95,8 @@ Outcome<TableEntry> tableEntry(long long aLat, long long lha, long long dec)
 
 std::string tableText(const TableEntry& t)
 {
-    return "latitude " + std::to_string(std::abs(t.latitude)) + (t.latitude < 0 ? "° S" : "° N") + ", LHA " + std::to_string(t.lha) + "° and declination " + std::to_string(t.declination) + "° of "
+    return "latitude " + std::to_string(std::abs(t.latitude)) + (t.latitude < 0 ? "° S" : "° N") + ", LHA "
+           + std::to_string(t.lha) + "° and declination " + std::to_string(t.declination) + "° of "
            + (t.name == DeclinationName::Same ? "the same" : "contrary") + " name";
 }
 
@@ -142,14 +135,16 @@ Outcome<WorkedStep> workStep(const TablesSituation& s, StepId id, const StepValu
                           + std::to_string(s.minute) + " m of the increments page, signed as v");
     }
     case S::Sha:
-        return ok(page.shaTenths.value_or(0), "the SHA of " + s.bodyName + " on the daily page of " + formatDate(s.date));
+        return ok(page.shaTenths.value_or(0),
+                  "the SHA of " + s.bodyName + " on the daily page of " + formatDate(s.date));
     case S::Gha: {
         long long sum = 0;
         for (StepId input : stepInputs(s, id))
             sum += v(input);
-        return ok(modulo(sum, fullCircle), star ? "the GHA of Aries at the hour plus the increment plus the SHA, less 360° when over"
-                                                : page.vTenths ? "the hour's GHA plus the increment plus the v correction, less 360° when over"
-                                                               : "the hour's GHA plus the increment, less 360° when over");
+        const char* rule = star           ? "the GHA of Aries at the hour plus the increment plus the SHA"
+                           : page.vTenths ? "the hour's GHA plus the increment plus the v correction"
+                                          : "the hour's GHA plus the increment";
+        return ok(withinCircle(sum), std::string(rule) + ", less 360° when over");
     }
     case S::DecHour:
         return ok(page.decTenths, "the declination of " + s.bodyName + " at " + hourText(s));
@@ -163,7 +158,8 @@ Outcome<WorkedStep> workStep(const TablesSituation& s, StepId id, const StepValu
     }
     case S::Dec: {
         if (star)
-            return ok(page.decTenths, "the declination of " + s.bodyName + " on the daily page of " + formatDate(s.date));
+            return ok(page.decTenths,
+                      "the declination of " + s.bodyName + " on the daily page of " + formatDate(s.date));
         const long long hour = v(S::DecHour);
         // The correction changes the size; a declination of 0.0 takes the name it moves to.
         const long long sign = hour > 0 ? 1 : hour < 0 ? -1 : page.declinationMovesNorth ? 1 : -1;
@@ -181,12 +177,12 @@ Outcome<WorkedStep> workStep(const TablesSituation& s, StepId id, const StepValu
         const auto dr = roundedTenths(s.drLongitudeEastDegrees * 60.0);
         if (!dr)
             return Result::refused("the DR longitude is not a number");
-        return ok(assumedLongitudeTenths(modulo(v(S::Gha), fullCircle), *dr),
+        return ok(assumedLongitudeTenths(withinCircle(v(S::Gha)), *dr),
                   "the longitude nearest the DR " + figure(S::ALon, *dr)
                       + " whose minutes make LHA a whole degree: west the GHA's minutes, east 60′ less them");
     }
     case S::Lha:
-        return ok(modulo(v(S::Gha) + v(S::ALon), fullCircle),
+        return ok(withinCircle(v(S::Gha) + v(S::ALon)),
                   "the GHA plus the assumed longitude east, less it west, within 0° to 360°");
     case S::HcTab:
     case S::HcD:
@@ -219,11 +215,11 @@ Outcome<WorkedStep> workStep(const TablesSituation& s, StepId id, const StepValu
         return ok(v(S::HcTab) + v(S::HcDCorr), "Hc tab plus Hc d corr");
     case S::Zn: {
         const long long z = v(S::Z);
-        const bool west = modulo(v(S::Lha), fullCircle) <= halfCircle;
+        const bool west = withinCircle(v(S::Lha)) <= halfCircle;
         if (v(S::ALat) >= 0)
-            return ok(modulo(west ? azimuthCircle - z : z, azimuthCircle),
+            return ok(withinCircle(west ? azimuthCircle - z : z, azimuthCircle),
                       "from Z in north latitude: Zn = Z when LHA is over 180°, 360° − Z when it is not");
-        return ok(modulo(west ? azimuthCircle / 2 + z : azimuthCircle / 2 - z, azimuthCircle),
+        return ok(withinCircle(west ? azimuthCircle / 2 + z : azimuthCircle / 2 - z, azimuthCircle),
                   "from Z in south latitude: Zn = 180° − Z when LHA is over 180°, 180° + Z when it is not");
     }
     default:

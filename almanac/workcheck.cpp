@@ -5,9 +5,6 @@ namespace almanac {
 
 namespace {
 
-constexpr long long fullCircleTenths = 360LL * 600;
-constexpr long long azimuthCircleTenths = 3600;
-
 // The entered figure less the step's, round the circle for angles and azimuths.
 long long difference(StepId id, long long entered, long long expected)
 {
