@@ -123,6 +123,8 @@ CommandLineOutcome CommandLine::parse(const QStringList& arguments, QTextStream&
 
 QString CommandLine::checkValues()
 {
+    if (const QString why = sight_.methodRefusal(); !why.isEmpty())
+        return why;
     if (const QString why = tables_.check(); !why.isEmpty() || tables_.asked())
         return why;
     // The events read --date, which the sight's check would refuse without a sight.

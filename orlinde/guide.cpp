@@ -116,6 +116,26 @@ corrections and the reduction. <b>Ctrl+Shift+P</b> in the Sight window shows it
 first.</li>
 </ul>
 
+<h2><a name="tables-method"></a>By the tables</h2>
+<p><b>orlinde --reduce ... --method tables</b> works a body's sight as you work it in an
+examination, with the printed almanac and the sight reduction tables, from
+<b>--lat</b> and <b>--lon</b> as your DR: the GHA and declination of the whole hour,
+the increment and the v and d corrections, the assumed position (the whole degree of
+latitude nearest the DR, and the longitude nearest the DR that makes LHA a whole
+degree), the tabulated Hc, d and Z with the d correction for the declination's minutes,
+Zn, the altitude correction tables and the intercept, one step a line as a work form
+reads. Its Hc differs from the computed method's by a few tenths of a minute, for three
+reasons. The tables round every figure to 0.1&prime; and each step takes the rounded
+figures of the steps before it, so the roundings add up. The d correction is linear in
+the declination's minutes, while the altitude is not: where the table marks the
+double-second difference, its correction takes most of that out, elsewhere up to about
+0.1&prime; stays. And the intercept is measured from the assumed position, not from
+your DR, so it is a different figure for the same line of position. In the student's
+check, a figure is right when it equals the tables' figure at the printed 0.1&prime;,
+worked from your own earlier figures; the Hc d corr, the Moon's main correction, the
+parallax of Venus and Mars and the additional correction, where you interpolate and
+round yourself, may be 0.1&prime; either way.</p>
+
 <h2>Mouse and keys</h2>
 <ul>
 <li>Press the left mouse button on the diagram: a red line from the centre and a

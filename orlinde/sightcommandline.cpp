@@ -7,6 +7,7 @@
 #include <QTextStream>
 #include "almanac/body.h"
 #include "almanac/sightlines.h"
+#include "almanac/tablesmethod.h"
 #include "orlinde/sightcatalogue.h"
 #include "suite/commandline.h"
 #include "orlinde/modelines.h"
@@ -17,6 +18,21 @@ namespace {
 
 const char almanacName[] = "almanac";
 const char reduceName[] = "reduce";
+const char methodName[] = "method";
+
+// How --reduce works the sight: as computed, or step by step with the printed tables.
+enum class ReduceMethod { Computed, Tables };
+struct MethodName {
+    const char* name;
+    ReduceMethod method;
+};
+const MethodName reduceMethods[] = {{"computed", ReduceMethod::Computed}, {"tables", ReduceMethod::Tables}};
+
+// The modes that run without a window but take no --method: the noon and Polaris
+// sights are worked by the computed method alone.
+const char* const latitudeModes[] = {"noon", "polaris"};
+
+QString tr(const char* text) { return QCoreApplication::translate("orlinde::SightCommandLine", text); }
 
 // The sight's own options. `almanac`: --almanac takes it too (the rest are --reduce's).
 struct SightOption {
@@ -116,6 +132,32 @@ void SightCommandLine::addOptions()
                         "altitude corrections, Ho and the intercept; then quit.")});
     for (const SightOption& o : sightOptions)
         commandLine_.parser().addOption({name(o.name), QString::fromUtf8(o.help), name(o.valueName)});
+    commandLine_.parser().addOption(
+        {name(methodName),
+         tr("How --reduce works the sight: computed (the default), or tables, step by step as with the printed "
+            "almanac and sight reduction tables from --lat and --lon as the DR: the whole-hour figures, "
+            "increments and v and d corrections, the assumed position, the table's Hc, d and Z, the altitude "
+            "correction tables and the intercept."),
+         QStringLiteral("method")});
+}
+
+QString SightCommandLine::methodRefusal() const
+{
+    const QCommandLineParser& parser = commandLine_.parser();
+    if (!parser.isSet(name(methodName)))
+        return {};
+    for (const char* mode : latitudeModes)
+        if (parser.isSet(name(mode)))
+            return tr("--method has no place with --%1: the noon and Polaris sights are worked by the computed "
+                      "method only")
+                .arg(name(mode));
+    if (!parser.isSet(name(reduceName)))
+        return tr("--method works with --reduce only");
+    const QString value = parser.value(name(methodName));
+    for (const MethodName& m : reduceMethods)
+        if (value == name(m.name))
+            return {};
+    return tr("--method: \"%1\" is not one of computed, tables").arg(value);
 }
 
 bool SightCommandLine::asked() const
@@ -141,6 +183,8 @@ QString SightCommandLine::check()
     const QString command = almanacAsked ? QStringLiteral("--almanac") : QStringLiteral("--reduce");
     if (almanacAsked && parser.isSet(name(reduceName)))
         return QStringLiteral("give either --almanac or --reduce, not both");
+    if (const QString why = methodRefusal(); !why.isEmpty())
+        return why;
     for (const char* o : windowOnlyOptions)
         if (parser.isSet(name(o)))
             return QStringLiteral("--%1 has no place with %2, which opens no window").arg(name(o), command);
@@ -181,7 +225,11 @@ QString SightCommandLine::check()
         lines = request ? almanac::almanacLines(*request, *catalogue) : decltype(lines)::refused(request.error);
     } else {
         const auto request = almanac::parseSightRequest(texts, *catalogue);
-        lines = request ? almanac::reduceLines(*request, *catalogue) : decltype(lines)::refused(request.error);
+        const bool tables = parser.value(name(methodName)) == name("tables");
+        if (!request)
+            lines = decltype(lines)::refused(request.error);
+        else
+            lines = tables ? almanac::tablesMethodLines(*request, *catalogue) : almanac::reduceLines(*request, *catalogue);
     }
     if (!lines)
         return QString::fromStdString(lines.error);

@@ -6,7 +6,11 @@
 //   orlinde --reduce --lat L --lon G --body NAME --date D --ut T [--hs H] [--ic M]
 //           [--height 3m|10ft] [--limb lower|upper|centre] [--temp C] [--pressure P]
 //   orlinde --reduce --lat L --dec D (--lha H | --gha G --lon G) [--hs H ...]
+//   orlinde --reduce ... --method computed|tables
 //
+// --method tables works a body's sight step by step as with the printed tables
+// (almanac/tablesmethod.h), --lat and --lon being the DR; it is refused with --almanac,
+// with the other modes and without a body.
 // It adds its own options to the program's parser and reads --lat, --lon, --dec, --body
 // and --ut, which the window's fields share, with the almanac's readers instead of the
 // window's. The output, one quantity a line, is worked out while the values are checked,
@@ -35,6 +39,9 @@ public:
 
     // After a parse: --almanac or --reduce was given.
     bool asked() const;
+    // Why --method cannot be taken (beside another mode than --reduce, or a value that
+    // is not a method), or an empty text.
+    QString methodRefusal() const;
     // The refusal of the command line's sight values, or an empty text; on success the
     // lines to print are kept. Before the application exists (the parse that only
     // chooses the display) it checks nothing: the run is windowless either way.

@@ -44,4 +44,17 @@ TEST(Guide, WithoutTheItemFileTheGuideSaysSo)
     testsupport::expectGuideWithoutGlossary(orlinde::guidePage(dir.filePath("q.txt")).html);
 }
 
+// The section on the tables method has its anchor, for a window that opens the guide there.
+TEST(Guide, TheTablesMethodHasItsSection)
+{
+    QTemporaryDir dir;
+    const QString html = orlinde::guidePage(dir.filePath("q.txt")).html;
+    const qsizetype anchor = html.indexOf(QLatin1String("<a name=\"tables-method\">"));
+    ASSERT_GE(anchor, 0);
+    const QString text = testsupport::guidePlainText(html.mid(anchor));
+    EXPECT_TRUE(text.startsWith(QLatin1String("By the tables"))) << text.left(80).toStdString();
+    for (const char* reason : {"round every figure to 0.1", "linear", "assumed position"})
+        EXPECT_TRUE(text.contains(QLatin1String(reason))) << reason;
+}
+
 } // namespace
