@@ -3,11 +3,14 @@
 
 #include "almanac/body.h"
 #include "almanac/dailyevents.h"
+#include "almanac/deltat.h"
 #include "almanac/ephemerisframe.h"
 #include "almanac/hourlytrack.h"
 #include "almanac/magnitude.h"
 #include "almanac/moonage.h"
 #include "almanac/skyframe.h"
+#include "almanac/solarsystem.h"
+#include "almanac/theorysamples.h"
 
 #include <erfa.h>
 #include <erfam.h>
@@ -26,6 +29,7 @@ namespace {
 constexpr BodyKind planetKinds[dailyPlanetCount] = {BodyKind::Venus, BodyKind::Mars, BodyKind::Jupiter,
                                                     BodyKind::Saturn};
 constexpr double planetHourlyGha = 15.0;
+constexpr double radToDeg = 180.0 / ERFA_DPI;
 constexpr double moonHourlyGha = 14.0 + 19.0 / 60.0;
 
 double minutesOf(double degrees) { return degrees * 60.0; }
@@ -41,30 +45,52 @@ struct OpeningTracks {
     std::array<double, dailyPlanetCount> planetSha{};
 };
 
-OpeningTracks workTracks(double jd0, int days, int starsHour, const StarCatalogue& catalogue)
+double wrapped360(double degrees)
+{
+    const double r = std::fmod(degrees, 360.0);
+    return r < 0.0 ? r + 360.0 : r;
+}
+
+// A body's GHA (unwrapped by the track), declination and distance in the hour's frame.
+void appendPlace(HourlyTrack& track, BodyKind kind, const SkyFrame& frame, const TheorySamples* samples)
+{
+    double ra = 0.0, dec = 0.0, km = 0.0;
+    apparentPlace(kind, frame, ra, dec, km, samples);
+    track.append(eraAnp(frame.gast - ra) * radToDeg, dec * radToDeg, km);
+}
+
+// Whether an opening works its last day's next day (for the Moon's events that fall on
+// it), or leaves that to the opening that follows.
+enum class NextDay { Worked, FromNextOpening };
+
+OpeningTracks workTracks(double jd0, int days, int starsHour, const StarCatalogue& catalogue, NextDay nextDay)
 {
     OpeningTracks t;
     const int lastHour = days * 24;
-    const int lastMoonHour = lastHour + 25;
+    const int lastMoonHour = lastHour + (nextDay == NextDay::Worked ? 25 : 1);
     t.aries.firstHour = t.sun.firstHour = t.moon.firstHour = -1;
     for (HourlyTrack& p : t.planets)
         p.firstHour = 0;
+    // The series over the TT of those hours, from a light time (Saturn's, under 0.07 d) before.
+    const double deltaT = deltaTSeconds(decimalYear(jd0)) / 86400.0;
+    const double firstTt = jd0 - 1.0 / 24.0 + deltaT - 0.1, lastTt = jd0 + double(lastMoonHour) / 24.0 + deltaT + 0.01;
+    const TheorySamples moonSeries(BodyKind::Moon, firstTt, lastTt);
+    std::vector<TheorySamples> planetSeries;
+    for (BodyKind kind : planetKinds)
+        planetSeries.emplace_back(kind, firstTt, jd0 + double(lastHour) / 24.0 + deltaT + 0.01);
+
     for (int hour = -1; hour <= lastMoonHour; ++hour) {
         const SkyFrame frame = skyFrameAt(jd0, double(hour) / 24.0);
-        const AlmanacEntry moon = almanacEntryInFrame(Body{BodyKind::Moon, -1}, frame, catalogue);
-        t.moon.append(moon.ghaDegrees, moon.decDegrees, moon.distanceKm);
-        t.aries.append(moon.ghaAriesDegrees, 0.0, 0.0);
-        if (hour <= lastHour + 1) {
-            const AlmanacEntry sun = almanacEntryInFrame(Body{BodyKind::Sun, -1}, frame, catalogue);
-            t.sun.append(sun.ghaDegrees, sun.decDegrees, sun.distanceKm);
-        }
+        appendPlace(t.moon, BodyKind::Moon, frame, &moonSeries);
+        t.aries.append(frame.gast * radToDeg, 0.0, 0.0);
+        if (hour <= lastHour + 1)
+            appendPlace(t.sun, BodyKind::Sun, frame, nullptr);
         if (hour < 0 || hour > lastHour)
             continue;
-        for (int p = 0; p < dailyPlanetCount; ++p) {
-            const AlmanacEntry e = almanacEntryInFrame(Body{planetKinds[p], -1}, frame, catalogue);
-            t.planets[std::size_t(p)].append(e.ghaDegrees, e.decDegrees, e.distanceKm);
+        for (std::size_t p = 0; p < t.planets.size(); ++p) {
+            appendPlace(t.planets[p], planetKinds[p], frame, &planetSeries[p]);
             if (hour == starsHour)
-                t.planetSha[std::size_t(p)] = std::fmod(e.ghaDegrees - e.ghaAriesDegrees + 720.0, 360.0);
+                t.planetSha[p] = wrapped360(t.planets[p].ghaAt(hour) - t.aries.ghaAt(hour));
         }
         if (hour != starsHour)
             continue;
@@ -76,12 +102,6 @@ OpeningTracks workTracks(double jd0, int days, int starsHour, const StarCatalogu
         }
     }
     return t;
-}
-
-double wrapped360(double degrees)
-{
-    const double r = std::fmod(degrees, 360.0);
-    return r < 0.0 ? r + 360.0 : r;
 }
 
 // The Sun's GHA less the mean Sun's (180° at 0 h, 15° an hour), in (−180°, 180°], as
@@ -135,7 +155,10 @@ CivilDate dateAfter(const CivilDate& date, int count)
     return CivilDate{year, month, day};
 }
 
-Outcome<DailyOpening> dailyOpening(const CivilDate& first, int days, const StarCatalogue& catalogue)
+namespace {
+
+Outcome<DailyOpening> workOpening(const CivilDate& first, int days, const StarCatalogue& catalogue, NextDay nextDay,
+                                  NewMoonSearch& newMoon)
 {
     using Result = Outcome<DailyOpening>;
     if (days < 1 || days > daysInOpening)
@@ -149,7 +172,7 @@ Outcome<DailyOpening> dailyOpening(const CivilDate& first, int days, const StarC
     o.middle = std::size_t(days / 2);
     const int middle = int(o.middle);
     const double jd0 = julianDayAt0h(first);
-    const OpeningTracks t = workTracks(jd0, days, middle * 24 + 12, catalogue);
+    const OpeningTracks t = workTracks(jd0, days, middle * 24 + 12, catalogue, nextDay);
 
     o.days.resize(std::size_t(days));
     for (int d = 0; d < days; ++d) {
@@ -177,19 +200,24 @@ Outcome<DailyOpening> dailyOpening(const CivilDate& first, int days, const StarC
         o.sun[k] = sunEventsOfDay(sky, dailyPageLatitudes[k], middle);
     // Each day's Moon, with the day after the last for the rises and sets that fall on
     // the next day.
-    NewMoonSearch newMoon;
     for (int d = 0; d < days; ++d) {
         DailyDay& day = o.days[std::size_t(d)];
         day.sunMeridianPassage = passageOfDay(t.sun, 0.0, d);
         day.moonUpperPassage = passageOfDay(t.moon, 0.0, d);
         day.moonLowerPassage = passageOfDay(t.moon, 180.0, d);
+        const bool nextDayWorked = d + 1 < days || nextDay == NextDay::Worked;
+        const MoonPhase phase = moonPhaseAt(sky, jd0, double(d * 24 + 12), newMoon);
+        day.moonAgeDays = phase.ageDays;
+        day.moonIlluminatedFraction = phase.illuminatedFraction;
+        if (!nextDayWorked) {
+            for (std::size_t k = 0; k < dailyPageLatitudes.size(); ++k)
+                day.moon[k] = moonEventsOfDay(sky, dailyPageLatitudes[k], d);
+            continue;
+        }
         if (day.moonUpperPassage.state != EventState::At)
             day.moonUpperNextDayMinute = minuteOf(passageOfDay(t.moon, 0.0, d + 1));
         if (day.moonLowerPassage.state != EventState::At)
             day.moonLowerNextDayMinute = minuteOf(passageOfDay(t.moon, 180.0, d + 1));
-        const MoonPhase phase = moonPhaseAt(sky, jd0, double(d * 24 + 12), newMoon);
-        day.moonAgeDays = phase.ageDays;
-        day.moonIlluminatedFraction = phase.illuminatedFraction;
         for (std::size_t k = 0; k < dailyPageLatitudes.size(); ++k) {
             MoonEvents& m = day.moon[k];
             m = moonEventsOfDay(sky, dailyPageLatitudes[k], d);
@@ -205,6 +233,31 @@ Outcome<DailyOpening> dailyOpening(const CivilDate& first, int days, const StarC
     return Result::ok(std::move(o));
 }
 
+// The last day's Moon events and passages that fall on the next day, from the next
+// opening's first day.
+void takeNextDay(DailyDay& last, const DailyDay& next)
+{
+    for (std::size_t k = 0; k < last.moon.size(); ++k) {
+        MoonEvents& m = last.moon[k];
+        if (m.moonrise.state == EventState::None)
+            m.moonriseNextDayMinute = minuteOf(next.moon[k].moonrise);
+        if (m.moonset.state == EventState::None)
+            m.moonsetNextDayMinute = minuteOf(next.moon[k].moonset);
+    }
+    if (last.moonUpperPassage.state != EventState::At)
+        last.moonUpperNextDayMinute = minuteOf(next.moonUpperPassage);
+    if (last.moonLowerPassage.state != EventState::At)
+        last.moonLowerNextDayMinute = minuteOf(next.moonLowerPassage);
+}
+
+} // namespace
+
+Outcome<DailyOpening> dailyOpening(const CivilDate& first, int days, const StarCatalogue& catalogue)
+{
+    NewMoonSearch newMoon;
+    return workOpening(first, days, catalogue, NextDay::Worked, newMoon);
+}
+
 Outcome<std::vector<DailyOpening>> dailyOpenings(const CivilDate& first, int days, const StarCatalogue& catalogue)
 {
     using Result = Outcome<std::vector<DailyOpening>>;
@@ -212,10 +265,17 @@ Outcome<std::vector<DailyOpening>> dailyOpenings(const CivilDate& first, int day
         return Result::refused("the pages are made for 1 to " + std::to_string(mostDailyPageDays) + " days");
     std::vector<DailyOpening> openings;
     openings.reserve(std::size_t((days + daysInOpening - 1) / daysInOpening));
+    // Consecutive openings share what they both need: the day after an opening is the
+    // next one's first, and the new moon before it is usually the next one's too.
+    NewMoonSearch newMoon;
     for (int d = 0; d < days; d += daysInOpening) {
-        auto o = dailyOpening(dateAfter(first, d), std::min(daysInOpening, days - d), catalogue);
+        const bool last = d + daysInOpening >= days;
+        auto o = workOpening(dateAfter(first, d), std::min(daysInOpening, days - d), catalogue,
+                             last ? NextDay::Worked : NextDay::FromNextOpening, newMoon);
         if (!o)
             return Result::refused(o.error);
+        if (!openings.empty())
+            takeNextDay(openings.back().days.back(), o->days.front());
         openings.push_back(*std::move(o));
     }
     return Result::ok(std::move(openings));

@@ -102,11 +102,14 @@ MoonPhase moonPhaseAt(const DaySky& daySky, double jd0, double hours, NewMoonSea
     const double sinceGuess = elongation / synodicDegreesPerHour;
     // The new moon found for an earlier instant holds unless a later one came between:
     // within a month, an elongation that has not gone round since.
-    const bool known = search.knownNewMoonHours && hours - *search.knownNewMoonHours < 29.0 * 24.0
-                       && hours - sinceGuess < *search.knownNewMoonHours + 24.0 * 5.0;
-    if (!known)
-        search.knownNewMoonHours = newMoonNear(sky, hours - sinceGuess);
-    phase.ageDays = (hours - *search.knownNewMoonHours) / 24.0;
+    std::optional<double> known;
+    if (search.knownNewMoonJd)
+        known = (*search.knownNewMoonJd - jd0) * 24.0;
+    if (!known || hours - *known > 30.0 * 24.0 || hours < *known || hours - sinceGuess > *known + 24.0 * 5.0) {
+        known = newMoonNear(sky, hours - sinceGuess);
+        search.knownNewMoonJd = jd0 + *known / 24.0;
+    }
+    phase.ageDays = (hours - *known) / 24.0;
     return phase;
 }
 

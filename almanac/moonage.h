@@ -17,10 +17,10 @@ struct MoonPhase {
 // At `hours` after 0 h UT of the day whose Julian date is `jd0`. The new moon is the
 // instant at which the apparent ecliptic longitudes of date of the Sun and the Moon are
 // equal: found on the tracks when they hold it, and otherwise from the ephemeris (a few
-// places each side of it). `knownNewMoonHours`, a new moon found before for an earlier
-// instant of the same tracks, is taken when no other falls between.
+// places each side of it). `knownNewMoonJd`, a new moon found before for an earlier
+// instant (UT Julian date), is taken when no other falls between.
 struct NewMoonSearch {
-    std::optional<double> knownNewMoonHours;
+    std::optional<double> knownNewMoonJd;
 };
 MoonPhase moonPhaseAt(const DaySky& sky, double jd0, double hours, NewMoonSearch& search);
 
