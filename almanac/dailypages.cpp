@@ -263,6 +263,9 @@ Outcome<std::vector<DailyOpening>> dailyOpenings(const CivilDate& first, int day
     using Result = Outcome<std::vector<DailyOpening>>;
     if (days < 1 || days > mostDailyPageDays)
         return Result::refused("the pages are made for 1 to " + std::to_string(mostDailyPageDays) + " days");
+    for (const CivilDate& day : {first, dateAfter(first, days - 1)})
+        if (std::string problem = dateProblem(day); !problem.empty())
+            return Result::refused(problem);
     std::vector<DailyOpening> openings;
     openings.reserve(std::size_t((days + daysInOpening - 1) / daysInOpening));
     // Consecutive openings share what they both need: the day after an opening is the
