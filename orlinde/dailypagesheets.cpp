@@ -83,13 +83,13 @@ DailySheet leftDailySheet(const almanac::DailyOpening& o)
 {
     DailySheet sheet;
     sheet.title = openingTitle(o);
-    sheet.columns = {{QString(), tr("UT")}, {tr("Aries"), tr("GHA")}};
+    sheet.columns = {{QString(), tr("UT")}, {tr("Aries"), tr("GHA"), false, ColumnGap::Body}};
     for (int p = 0; p < almanac::dailyPlanetCount; ++p) {
-        sheet.columns.push_back({tr(almanac::dailyPlanetName(almanac::DailyPlanet(p))), tr("GHA")});
+        sheet.columns.push_back({tr(almanac::dailyPlanetName(almanac::DailyPlanet(p))), tr("GHA"), false, ColumnGap::Body});
         sheet.columns.push_back({QString(), tr("Dec")});
     }
     const std::size_t starColumn = sheet.columns.size();
-    sheet.columns.push_back({tr("Stars"), tr("Name"), true, true});
+    sheet.columns.push_back({tr("Stars"), tr("Name"), true, ColumnGap::Table});
     sheet.columns.push_back({QString(), tr("SHA")});
     sheet.columns.push_back({QString(), tr("Dec")});
 
@@ -131,12 +131,17 @@ DailySheet rightDailySheet(const almanac::DailyOpening& o)
 {
     DailySheet sheet;
     sheet.title = openingTitle(o);
-    sheet.columns = {{QString(), tr("UT")},    {tr("Sun"), tr("GHA")}, {QString(), tr("Dec")},
-                     {tr("Moon"), tr("GHA")},  {QString(), tr("v")},   {QString(), tr("Dec")},
-                     {QString(), tr("d")},     {QString(), tr("HP")}};
+    sheet.columns = {{QString(), tr("UT")},
+                     {tr("Sun"), tr("GHA"), false, ColumnGap::Body},
+                     {QString(), tr("Dec")},
+                     {tr("Moon"), tr("GHA"), false, ColumnGap::Body},
+                     {QString(), tr("v")},
+                     {QString(), tr("Dec")},
+                     {QString(), tr("d")},
+                     {QString(), tr("HP")}};
     const std::size_t lat = sheet.columns.size();
-    sheet.columns.push_back({QString(), tr("Lat."), false, true});
-    sheet.columns.push_back({tr("Twilight"), tr("Naut.")});
+    sheet.columns.push_back({QString(), tr("Lat."), false, ColumnGap::Table});
+    sheet.columns.push_back({tr("Twilight"), tr("Naut."), false, ColumnGap::Body});
     sheet.columns.push_back({QString(), tr("Civil")});
     sheet.columns.push_back({QString(), tr("Sunrise")});
     sheet.columns.push_back({QString(), tr("Sunset")});
@@ -144,10 +149,12 @@ DailySheet rightDailySheet(const almanac::DailyOpening& o)
     sheet.columns.push_back({QString(), tr("Naut.")});
     const std::size_t moonrise = sheet.columns.size();
     for (std::size_t d = 0; d < o.days.size(); ++d)
-        sheet.columns.push_back({d == 0 ? tr("Moonrise") : QString(), QString::number(o.days[d].date.day), false, d == 0});
+        sheet.columns.push_back({d == 0 ? tr("Moonrise") : QString(), QString::number(o.days[d].date.day), false,
+                                 d == 0 ? ColumnGap::Body : ColumnGap::Figure});
     const std::size_t moonset = sheet.columns.size();
     for (std::size_t d = 0; d < o.days.size(); ++d)
-        sheet.columns.push_back({d == 0 ? tr("Moonset") : QString(), QString::number(o.days[d].date.day)});
+        sheet.columns.push_back({d == 0 ? tr("Moonset") : QString(), QString::number(o.days[d].date.day), false,
+                                 d == 0 ? ColumnGap::Body : ColumnGap::Figure});
 
     Grid grid(sheet);
     hourColumn(grid, o);

@@ -21,10 +21,14 @@
 
 namespace orlinde {
 
+// The space before a column: within a body's figures, before the next body's, before a
+// table of its own beside the last.
+enum class ColumnGap { Figure, Body, Table };
+
 struct SheetColumn {
     QString top, bottom;    // the two heading lines (bold)
     bool alignLeft = false; // names; figures are right-aligned
-    bool newBlock = false;  // a wider gap before it: a table of its own beside the last
+    ColumnGap gap = ColumnGap::Figure;
 };
 
 struct DailySheet {

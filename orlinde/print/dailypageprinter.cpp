@@ -107,7 +107,10 @@ private:
 
     static double gap(const SheetColumn& c, double points)
     {
-        return (c.newBlock ? dailyBlockGapIn : dailyColumnGapIn) * points / dailyPageTypePoints;
+        const double inches = c.gap == ColumnGap::Table  ? dailyTableGapIn
+                              : c.gap == ColumnGap::Body ? dailyBodyGapIn
+                                                         : dailyFigureGapIn;
+        return inches * points / dailyPageTypePoints;
     }
 
     std::vector<double> columnWidths(const DailySheet& sheet, double points)
