@@ -90,10 +90,7 @@ std::optional<double> meridianPassageHours(const HourlyTrack& track, double meri
     const double first = track.interpolate(track.gha, from);
     const double turn = std::ceil((first - meridianDegrees) / 360.0) * 360.0 + meridianDegrees;
     const auto f = [&](double t) { return track.interpolate(track.gha, t) - turn; };
-    const HourlyCrossing c = firstHourlyCrossing(f, from, to, true);
-    if (f(from) == 0.0)
-        return from;
-    return c.at;
+    return firstHourlyCrossing(f, from, to, true).at;
 }
 
 } // namespace almanac

@@ -32,7 +32,6 @@ import os
 import sys
 
 import ephem
-import ephem.stars
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from almanac_reference import AU_KM, EARTH_RADIUS_KM, ephem_ut_for_same_tt  # noqa: E402
@@ -238,7 +237,19 @@ def passage(hourly, sky, body, meridian, day, exact):
 
 # ---- an opening -----------------------------------------------------------------------
 
-def opening_lines(first, days, stars, exact, out):
+class NewMoons:
+    """The new moons about an instant, found once a lunation and kept."""
+
+    def __init__(self):
+        self.span = None
+
+    def before(self, date):
+        if self.span is None or not self.span[0] <= float(date) < self.span[1]:
+            self.span = (float(ephem.previous_new_moon(date)), float(ephem.next_new_moon(date)))
+        return self.span[0]
+
+
+def opening_lines(first, days, stars, exact, out, new_moons):
     sky = Sky(first)
     dates = [(datetime.date.fromisoformat(first) + datetime.timedelta(days=d)).isoformat() for d in range(days)]
     middle = days // 2
@@ -273,7 +284,7 @@ def opening_lines(first, days, stars, exact, out):
 
     mdate = dates[middle]
     m0, m1 = hourly[middle * 24], hourly[middle * 24 + 24]
-    noon_ut, noon_e, noon_gast = sky.instant(middle * 24 + 12.0)
+    _ut, noon_e, _gast = sky.instant(middle * 24 + 12.0)
     for name, cls in PLANETS:
         # 24 h at 15° an hour are a whole turn: the excess is what the GHA gains on it.
         v = (((m1[name][0] - m0[name][0] + 180.0) % 360.0) - 180.0) * 60.0 / 24.0
@@ -308,7 +319,7 @@ def opening_lines(first, days, stars, exact, out):
             line(date, None, body, label, "none" if t is None else hhmm(t - d * 24))
         noon = ephem.Date(sky.ut0 + (d * 24 + 12) / 24.0)
         ut_e, _tt = ephem_ut_for_same_tt(noon)
-        age = float(noon) - float(ephem.previous_new_moon(ut_e))
+        age = float(noon) - new_moons.before(ut_e)
         line(date, None, "Moon", "Moon age", str(int(math.floor(age))))
         moon = ephem.Moon()
         moon.compute(ut_e, epoch=ut_e)
@@ -343,14 +354,16 @@ def main():
     out = []
     if args.mode == "reference":
         for first in REFERENCE_OPENINGS:
-            opening_lines(first, 3, stars, True, out)
+            opening_lines(first, 3, stars, True, out, NewMoons())
         header = ["# The daily pages of three openings; see tools/almanac_pages.py for how they are made,",
                   f"# from PyEphem {ephem.__version__} (python3-ephem). Fields: DATE, HOUR, WHAT, QUANTITY, VALUE."]
         out = header + out
     else:
         first = datetime.date.fromisoformat(args.first)
+        new_moons = NewMoons()
         for d in range(0, args.days, 3):
-            opening_lines((first + datetime.timedelta(days=d)).isoformat(), min(3, args.days - d), stars, False, out)
+            opening_lines((first + datetime.timedelta(days=d)).isoformat(), min(3, args.days - d), stars, False, out,
+                          new_moons)
     sys.stdout.write("\n".join(out) + "\n")
 
 
