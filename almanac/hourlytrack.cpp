@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "almanac/hourlytrack.h"
 
+#include "almanac/cubicstencil.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -8,17 +10,11 @@ namespace almanac {
 
 double HourlyTrack::interpolate(const std::vector<double>& v, double hours) const
 {
-    const double x = hours - double(firstHour);
-    const double last = double(v.size()) - 4.0;
-    const double start = std::clamp(std::floor(x) - 1.0, 0.0, last < 0.0 ? 0.0 : last);
-    const std::size_t first = std::size_t(start);   // within [0, size − 4]
-    const double u = x - start;                     // from the stencil's first sample
-    // Lagrange weights for the samples at 0, 1, 2, 3.
-    const double w0 = -(u - 1.0) * (u - 2.0) * (u - 3.0) / 6.0;
-    const double w1 = u * (u - 2.0) * (u - 3.0) / 2.0;
-    const double w2 = -u * (u - 1.0) * (u - 3.0) / 2.0;
-    const double w3 = u * (u - 1.0) * (u - 2.0) / 6.0;
-    return w0 * v[first] + w1 * v[first + 1] + w2 * v[first + 2] + w3 * v[first + 3];
+    const CubicStencil s = cubicStencil(hours - double(firstHour), v.size());
+    double sum = 0.0;
+    for (std::size_t k = 0; k < 4; ++k)
+        sum += s.weights[k] * v[s.first + k];
+    return sum;
 }
 
 void HourlyTrack::append(double ghaDegrees, double decDegrees, double distanceKm)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "almanac/theorysamples.h"
 
+#include "almanac/cubicstencil.h"
 #include "almanac/solarsystem.h"
 
 #include <algorithm>
@@ -27,17 +28,11 @@ TheorySamples::TheorySamples(BodyKind kind, double firstTt, double lastTt)
 
 void TheorySamples::at(double jdTt, double place[3]) const
 {
-    const double x = (jdTt - firstNode_) / step_;
-    const double last = double(nodes_.size()) - 4.0;
-    const double start = std::clamp(std::floor(x) - 1.0, 0.0, last < 0.0 ? 0.0 : last);
-    const std::size_t first = std::size_t(start);
-    const double u = x - start;
-    const double w[4] = {-(u - 1.0) * (u - 2.0) * (u - 3.0) / 6.0, u * (u - 2.0) * (u - 3.0) / 2.0,
-                         -u * (u - 1.0) * (u - 3.0) / 2.0, u * (u - 1.0) * (u - 2.0) / 6.0};
-    for (int i = 0; i < 3; ++i) {
+    const CubicStencil s = cubicStencil((jdTt - firstNode_) / step_, nodes_.size());
+    for (std::size_t i = 0; i < 3; ++i) {
         double sum = 0.0;
         for (std::size_t k = 0; k < 4; ++k)
-            sum += w[k] * nodes_[first + k][std::size_t(i)];
+            sum += s.weights[k] * nodes_[s.first + k][i];
         place[i] = sum;
     }
 }
