@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "orlinde/dailypagesheets.h"
 
-#include <cmath>
 #include <QCoreApplication>
 #include <QDate>
 #include <QLocale>
@@ -15,6 +14,11 @@ namespace orlinde {
 namespace {
 
 QString tr(const char* text) { return QCoreApplication::translate("orlinde::DailyPages", text); }
+
+// The planets' headings, in the almanac's order of DailyPlanet.
+const char* const planetHeadings[almanac::dailyPlanetCount] = {
+    QT_TRANSLATE_NOOP("orlinde::DailyPages", "Venus"), QT_TRANSLATE_NOOP("orlinde::DailyPages", "Mars"),
+    QT_TRANSLATE_NOOP("orlinde::DailyPages", "Jupiter"), QT_TRANSLATE_NOOP("orlinde::DailyPages", "Saturn")};
 QString q(const std::string& s) { return QString::fromStdString(s); }
 QString angle(double degrees) { return q(almanac::formatAngle360(degrees)); }
 QString twoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
@@ -84,8 +88,8 @@ DailySheet leftDailySheet(const almanac::DailyOpening& o)
     DailySheet sheet;
     sheet.title = openingTitle(o);
     sheet.columns = {{QString(), tr("UT")}, {tr("Aries"), tr("GHA"), false, ColumnGap::Body}};
-    for (int p = 0; p < almanac::dailyPlanetCount; ++p) {
-        sheet.columns.push_back({tr(almanac::dailyPlanetName(almanac::DailyPlanet(p))), tr("GHA"), false, ColumnGap::Body});
+    for (const char* planet : planetHeadings) {
+        sheet.columns.push_back({tr(planet), tr("GHA"), false, ColumnGap::Body});
         sheet.columns.push_back({QString(), tr("Dec")});
     }
     const std::size_t starColumn = sheet.columns.size();
