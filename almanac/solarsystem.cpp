@@ -2,6 +2,7 @@
 #include "almanac/solarsystem.h"
 
 #include "almanac/evaluationcount.h"
+#include "almanac/theorysamples.h"
 
 #include <erfa.h>
 #include <erfam.h>
@@ -65,9 +66,18 @@ void moonGeocentric(double jdTt, double out[3])
     eraRxp(const_cast<double(*)[3]>(eclipticToGcrs()), ecliptic, out);
 }
 
+// The theory's own place: the samples' when given, else the series'.
+void theoryPlaceOrSample(BodyKind kind, double jdTt, const TheorySamples* samples, double out[3])
+{
+    if (samples)
+        samples->at(jdTt, out);
+    else
+        theoryPlace(kind, jdTt, out);
+}
+
 // The body's place relative to the geocentre at the frame's instant when its light left
 // it `tau` days earlier.
-void placeAtLightTime(BodyKind kind, const SkyFrame& f, double tau, double out[3])
+void placeAtLightTime(BodyKind kind, const SkyFrame& f, double tau, double out[3], const TheorySamples* samples)
 {
     const double t1 = f.tt[0], t2 = f.tt[1] - tau;
     switch (bodyTheory(kind)) {
@@ -78,7 +88,7 @@ void placeAtLightTime(BodyKind kind, const SkyFrame& f, double tau, double out[3
         return;
     case bodies::Theory::LunarTheory: {
         double moon[3];
-        moonGeocentric(t1 + t2, moon);
+        theoryPlaceOrSample(kind, t1 + t2, samples, moon);
         // The Moon at t − τ about the Earth of t − τ, and that Earth from the Earth of t.
         for (int i = 0; i < 3; ++i)
             out[i] = moon[i] - f.earthBary[1][i] * tau;
@@ -87,7 +97,7 @@ void placeAtLightTime(BodyKind kind, const SkyFrame& f, double tau, double out[3
     case bodies::Theory::PlanetTheory:
     default: {
         double helio[3];
-        planetHelio(kind, t1 + t2, helio);
+        theoryPlaceOrSample(kind, t1 + t2, samples, helio);
         for (int i = 0; i < 3; ++i)
             out[i] = helio[i] - f.earthHelio[0][i];
         return;
@@ -97,7 +107,15 @@ void placeAtLightTime(BodyKind kind, const SkyFrame& f, double tau, double out[3
 
 } // namespace
 
-void astrometricGeocentric(BodyKind kind, const SkyFrame& frame, double place[3])
+void theoryPlace(BodyKind kind, double jdTt, double place[3])
+{
+    if (bodyTheory(kind) == bodies::Theory::LunarTheory)
+        moonGeocentric(jdTt, place);
+    else
+        planetHelio(kind, jdTt, place);
+}
+
+void astrometricGeocentric(BodyKind kind, const SkyFrame& frame, double place[3], const TheorySamples* samples)
 {
     countAlmanacEvaluation();
     double tau = 0.0;
@@ -114,7 +132,7 @@ void astrometricGeocentric(BodyKind kind, const SkyFrame& frame, double place[3]
                 geometric[i] = pv[0][i] - pv[1][i] * tau - frame.earthHelio[0][i];
             tau = eraPm(geometric) * ERFA_AULT / ERFA_DAYSEC;
         }
-        placeAtLightTime(kind, frame, tau, place);
+        placeAtLightTime(kind, frame, tau, place, samples);
         return;
     }
     if (theory == bodies::Theory::LunarTheory) {
@@ -123,20 +141,21 @@ void astrometricGeocentric(BodyKind kind, const SkyFrame& frame, double place[3]
         double pv[2][3];
         eraMoon98(frame.tt[0], frame.tt[1], pv);
         tau = eraPm(pv[0]) * ERFA_AULT / ERFA_DAYSEC;
-        placeAtLightTime(kind, frame, tau, place);
+        placeAtLightTime(kind, frame, tau, place, samples);
         return;
     }
     // The Sun is quick: three rounds bring the light time within microseconds.
     for (int round = 0; round < 3; ++round) {
-        placeAtLightTime(kind, frame, tau, place);
+        placeAtLightTime(kind, frame, tau, place, samples);
         tau = eraPm(place) * ERFA_AULT / ERFA_DAYSEC;
     }
 }
 
-void apparentPlace(BodyKind kind, const SkyFrame& f, double& ra, double& dec, double& km)
+void apparentPlace(BodyKind kind, const SkyFrame& f, double& ra, double& dec, double& km,
+                   const TheorySamples* samples)
 {
     double p[3], unit[3], aberrated[3], cirs[3];
-    astrometricGeocentric(kind, f, p);
+    astrometricGeocentric(kind, f, p, samples);
     double au = 0.0;
     eraPn(p, &au, unit);
     km = au * ERFA_DAU / 1000.0;

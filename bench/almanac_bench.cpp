@@ -7,9 +7,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include "almanac/dailypages.h"
 #include "almanac/dayevents.h"
 #include "almanac/ephemeris.h"
 #include "almanac/sightlines.h"
+#include "almanac/skyframe.h"
 #include "support/benchapp.h"
 
 namespace {
@@ -112,8 +114,37 @@ void DayOfEvents_Floor(benchmark::State& state)
     }
 }
 
+// DailyOpening: an opening of the daily pages, three days of hourly places of every body, the stars,
+// and the events at 31 latitudes. The floor is what the pages cannot do without: the
+// Earth's frame once an hour over the opening and the hours about it (98 frames), so the
+// ratio is the cost of the bodies, the events and the rest over the frames.
+void DailyOpeningBench(benchmark::State& state)
+{
+    int day = 0;
+    for (auto _ : state) {
+        auto o = dailyOpening(CivilDate{2027, 1 + day % 12, 1 + day % 26}, 3, catalogue());
+        benchmark::DoNotOptimize(o);
+        ++day;
+    }
+}
+
+void DailyOpeningBench_Floor(benchmark::State& state)
+{
+    int day = 0;
+    for (auto _ : state) {
+        const double jd0 = julianDayAt0h(CivilDate{2027, 1 + day % 12, 1 + day % 26});
+        for (int hour = -1; hour <= 96; ++hour) {
+            auto frame = skyFrameAt(jd0, hour / 24.0);
+            benchmark::DoNotOptimize(frame);
+        }
+        ++day;
+    }
+}
+
 } // namespace
 
+BENCHMARK(DailyOpeningBench)->Name("DailyOpening")->Unit(benchmark::kMillisecond);
+BENCHMARK(DailyOpeningBench_Floor)->Name("DailyOpening_Floor")->Unit(benchmark::kMillisecond);
 BENCHMARK(DayOfEvents)->Unit(benchmark::kMicrosecond);
 BENCHMARK(DayOfEvents_Floor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SightReduction)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);

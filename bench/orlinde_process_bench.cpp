@@ -8,21 +8,23 @@
 #include <benchmark/benchmark.h>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 
 #include "support/benchapp.h"
 
 namespace {
 
-void runProcess(benchmark::State& state, const QStringList& args, const QByteArray& expectedStart)
+void runProgram(benchmark::State& state, const QString& program, const QStringList& args,
+                const QByteArray& expectedStart)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     for (auto _ : state) {
         QProcess process;
         process.setProcessEnvironment(env);
-        process.start(QStringLiteral(ORLINDE_PATH), args);
-        if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-            bench::fail(state, QStringLiteral("orlinde %1 did not end with 0").arg(args.join(QLatin1Char(' '))));
+        process.start(program, args);
+        if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+            bench::fail(state, QStringLiteral("%1 %2 did not end with 0").arg(program, args.join(QLatin1Char(' '))));
             return;
         }
         const QByteArray out = process.readAllStandardOutput();
@@ -32,6 +34,11 @@ void runProcess(benchmark::State& state, const QStringList& args, const QByteArr
         }
         benchmark::DoNotOptimize(out);
     }
+}
+
+void runProcess(benchmark::State& state, const QStringList& args, const QByteArray& expectedStart)
+{
+    runProgram(state, QStringLiteral(ORLINDE_PATH), args, expectedStart);
 }
 
 void OrlindeAlmanacProcess(benchmark::State& state)
@@ -55,6 +62,25 @@ void OrlindeStarsProcess(benchmark::State& state)
                "Body\tHc\tZn\tMag\n");
 }
 
+// A year of the daily pages (122 openings) drawn and written as a PDF, against
+// tools/almanac_pages.py working the same figures the efficient way with PyEphem (the
+// seven bodies once an hour, each event refined by two more places; the system Python's
+// python3-ephem). Target: within 0.5 times the script. Seconds a run: one iteration each.
+void OrlindeDailyPagesYear(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    runProcess(state,
+               {"--pages", "--from", "2027-01-01", "--days", "366", "--export", dir.filePath(QStringLiteral("year.pdf"))},
+               "");
+}
+
+void OrlindeDailyPagesYear_Floor(benchmark::State& state)
+{
+    runProgram(state, QStringLiteral("/usr/bin/python3"),
+               {QStringLiteral(PAGES_SCRIPT_PATH), "timing", "--from", "2027-01-01", "--days", "366"},
+               "2027-01-01\t00\tAries\tGHA\t");
+}
+
 void OrlindeAlmanacProcess_Floor(benchmark::State& state)
 {
     runProcess(state, {"--version"}, "orlinde ");
@@ -66,6 +92,8 @@ BENCHMARK(OrlindeAlmanacProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(OrlindeAlmanacProcess_Floor)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(OrlindeEventsProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(OrlindeStarsProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(OrlindeDailyPagesYear)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+BENCHMARK(OrlindeDailyPagesYear_Floor)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 
 int main(int argc, char** argv)
 {

@@ -101,6 +101,7 @@ CommandLine::CommandLine()
     suite_.addWindowlessOption(exportOption);
     sight_.addOptions();
     tables_.addOptions();
+    pages_.addOptions();
     events_.addOptions();
     stars_.addOptions();
     latitude_.addOptions();
@@ -112,6 +113,8 @@ CommandLineOutcome CommandLine::parse(const QStringList& arguments, QTextStream&
     const CommandLineOutcome parsed = suite_.parse(arguments, out, err);
     if (!parsed.exitNow && tables_.asked())
         return tables_.write(err);
+    if (!parsed.exitNow && pages_.asked())
+        return pages_.write(err);
     if (!parsed.exitNow && events_.asked())
         return events_.print(out);
     if (!parsed.exitNow && stars_.asked())
@@ -126,6 +129,8 @@ QString CommandLine::checkValues()
     if (const QString why = sight_.methodRefusal(); !why.isEmpty())
         return why;
     if (const QString why = tables_.check(); !why.isEmpty() || tables_.asked())
+        return why;
+    if (const QString why = pages_.check(); !why.isEmpty() || pages_.asked())
         return why;
     // The events read --date, which the sight's check would refuse without a sight.
     if (events_.asked())

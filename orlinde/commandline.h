@@ -7,6 +7,7 @@
 //           [--ellipse] [--export FILE [--form]] [--screenshot FILE]
 //   orlinde --almanac ... | --reduce ...     (orlinde/sightcommandline.h)
 //   orlinde --tables ...                     (orlinde/tablescommandline.h)
+//   orlinde --pages ...                      (orlinde/pagescommandline.h)
 //   orlinde --events ...                     (orlinde/eventscommandline.h)
 //   orlinde --stars ...                      (orlinde/starscommandline.h)
 //   orlinde --noon ... | --polaris ...       (orlinde/latitudecommandline.h)
@@ -20,6 +21,7 @@
 #include <QStringList>
 #include "orlinde/eventscommandline.h"
 #include "orlinde/latitudecommandline.h"
+#include "orlinde/pagescommandline.h"
 #include "orlinde/sightcommandline.h"
 #include "orlinde/tablescommandline.h"
 #include "orlinde/starscommandline.h"
@@ -56,6 +58,7 @@ private:
     suite::CommandLine suite_;
     SightCommandLine sight_{suite_};
     TablesCommandLine tables_{suite_};
+    PagesCommandLine pages_{suite_};
     EventsCommandLine events_{suite_};
     StarsCommandLine stars_{suite_};
     LatitudeCommandLine latitude_{suite_};

@@ -135,6 +135,44 @@ check, a figure is right when it equals the tables' figure at the printed 0.1&pr
 worked from your own earlier figures; the Hc d corr, the Moon's main correction, the
 parallax of Venus and Mars and the additional correction, where you interpolate and
 round yourself, may be 0.1&prime; either way.</p>
+<h2><a name="daily-pages"></a>The almanac's daily pages</h2>
+<p>The printed almanac gives the bodies' places for every hour of the year, three days
+to an opening of two pages. Orlinde prints such pages for any days from 1900 to 2100:
+<b>orlinde --pages --from 2027-03-20 --days 3 --export pages.pdf</b> writes them as a
+PDF (and with <b>.txt</b> as a list of figures for a spreadsheet), and the
+<b>Almanac Pages</b> window shows and prints them. Every time on them is UT, and the
+events are those of the meridian of Greenwich.</p>
+<ul>
+<li>The <b>left page</b>: for each UT hour of the three days, the GHA of Aries and the
+GHA and Dec of Venus, Mars, Jupiter and Saturn. At their foot, for the middle day, each
+planet's <b>v</b> and <b>d</b>, its magnitude, its SHA and its meridian passage
+(<b>Mer. Pass.</b>), and the meridian passage of Aries. Beside them the 57 stars' SHA
+and Dec for the middle day: a star's GHA is GHA Aries plus its SHA.</li>
+<li>The <b>right page</b>: for each hour the Sun's GHA and Dec, and the Moon's GHA,
+<b>v</b>, Dec, <b>d</b> and <b>HP</b>; under them each day's SD of the Sun and the
+Moon and the Sun's d. Beside them, for 31 latitudes from 72&deg; N to 60&deg; S, the
+middle day's nautical and civil twilight, sunrise, sunset and the evening twilights,
+and each day's moonrise and moonset; under the latitudes each day's equation of time at
+00h and 12h, the Sun's meridian passage, the Moon's upper and lower passages, its age in
+days and the per cent of it lit.</li>
+</ul>
+<p>To take a body's GHA and Dec for a sight at 14h 38m 20s UT: read the figures of 14h,
+then add the increment for 38m 20s from the increments and corrections table (the Sun
+and planets, Aries and the Moon each have their column). For the Moon and the planets
+add the <b>v</b> correction too, found in the same table against v; v is the amount by
+which the body's hourly change of GHA exceeds 15&deg; 00.0&prime; (the Moon's
+14&deg; 19.0&prime;), and it is subtracted when it is printed with a minus (Venus at
+times). The declination changes by <b>d</b> an hour: take its correction from the same
+table and add it when the declination is growing, subtract it when it is shrinking (d
+carries no sign; compare the hour below). A declination carries its letter N or S at
+the top of each day and where it changes; the lines under it have the same name.</p>
+<p>The times of the events are for the Greenwich meridian. At another longitude
+interpolate between the latitudes, then for the Moon between this day's time and the
+next day's (by longitude over 360&deg;), and turn the local time into UT with the
+longitude in time (add for west, subtract for east). The marks: <b>&#x25A1;</b> the body
+stays above the horizon all day, <b>&#x25A0;</b> below it all day, <b>////</b> the
+twilight lasts all night; a time past 24:00 (such as 24:18) is a moonrise or moonset
+that falls after midnight, on the next day, when this day has none.</p>
 
 <h2>Mouse and keys</h2>
 <ul>

@@ -1,0 +1,141 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "orlinde/pagescommandline.h"
+
+#include <algorithm>
+#include <iterator>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QTextStream>
+#include "almanac/dailypagelines.h"
+#include "orlinde/dailypageopenings.h"
+#include "orlinde/modelines.h"
+#include "orlinde/print/dailypageprinter.h"
+#include "orlinde/sightcatalogue.h"
+#include "platform/files/checkedfile.h"
+#include "platform/pdffile.h"
+#include "platform/surface/printerpage.h"
+#include "suite/commandline.h"
+
+namespace orlinde {
+
+namespace {
+
+const QString pagesName = QStringLiteral("pages");
+const QString fromName = QStringLiteral("from");
+const QString daysName = QStringLiteral("days");
+const QString exportName = QStringLiteral("export");
+constexpr int defaultDays = almanac::daysInOpening;
+
+// The options --pages reads; every other is refused beside it.
+const char* const readOptions[] = {"pages", "from", "days", "export"};
+
+} // namespace
+
+PagesCommandLine::PagesCommandLine(suite::CommandLine& commandLine)
+    : commandLine_(commandLine)
+{
+}
+
+void PagesCommandLine::addOptions()
+{
+    commandLine_.addWindowlessOption(
+        {pagesName, QStringLiteral("Write the almanac's daily pages of --days days from --from to --export "
+                                   "FILE.txt, one figure a line, or FILE.pdf, an opening of three days as a "
+                                   "left and a right A4 page; then quit.")});
+    commandLine_.parser().addOption(
+        {fromName, QStringLiteral("With --pages: the first day, YYYY-MM-DD (1900-01-01 to 2100-12-31)."),
+         QStringLiteral("date")});
+    commandLine_.parser().addOption(
+        {daysName,
+         QStringLiteral("With --pages: how many days, 1 to %1 (3 unless given).").arg(almanac::mostDailyPageDays),
+         QStringLiteral("count")});
+}
+
+bool PagesCommandLine::asked() const { return commandLine_.parser().isSet(pagesName); }
+
+QString PagesCommandLine::check()
+{
+    openings_.clear();
+    text_.clear();
+    failure_.clear();
+    if (!QCoreApplication::instance())
+        return {};
+    const QCommandLineParser& parser = commandLine_.parser();
+    if (!asked()) {
+        for (const QString& o : {fromName, daysName})
+            if (parser.isSet(o))
+                return QStringLiteral("--%1 needs --pages").arg(o);
+        return {};
+    }
+    for (const QString& option : parser.optionNames()) {
+        const auto read = std::find_if(std::begin(readOptions), std::end(readOptions),
+                                       [&](const char* o) { return option == QLatin1String(o); });
+        if (read == std::end(readOptions))
+            return QStringLiteral("--%1 has no place with --pages").arg(option);
+    }
+    if (!parser.isSet(fromName))
+        return QStringLiteral("--pages needs --from, the first day, such as 2027-03-20");
+    const auto first = almanac::parseDate(QString::fromStdString(*optionText(parser, "from")).trimmed().toStdString());
+    if (!first)
+        return QStringLiteral("--from: %1").arg(QString::fromStdString(first.error));
+    int days = defaultDays;
+    if (parser.isSet(daysName)) {
+        bool whole = false;
+        const QString text = parser.value(daysName).trimmed();
+        days = text.toInt(&whole);
+        if (!whole || days < 1 || days > almanac::mostDailyPageDays)
+            return QStringLiteral("--days: \"%1\" is not a count of days from 1 to %2")
+                .arg(parser.value(daysName))
+                .arg(almanac::mostDailyPageDays);
+    }
+    const almanac::CivilDate last = almanac::dateAfter(*first, days - 1);
+    if (!almanac::dateProblem(last).empty())
+        return QStringLiteral("--days: the pages would run past %1")
+            .arg(QString::fromStdString(almanac::formatDate(almanac::lastAlmanacDate)));
+    if (!parser.isSet(exportName))
+        return QStringLiteral("--pages needs --export FILE.txt or FILE.pdf");
+    const QString file = parser.value(exportName);
+    const QString suffix = QFileInfo(file).suffix();
+    pdf_ = suffix.compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0;
+    if (!pdf_ && suffix.compare(QLatin1String("txt"), Qt::CaseInsensitive) != 0)
+        return QStringLiteral("--export: \"%1\" is not a name ending in .txt (the figures) or .pdf (the pages)")
+            .arg(file);
+
+    // A catalogue that cannot be read is a failure of the run, not of the command line.
+    if (const auto& catalogue = shippedStarCatalogue(); !catalogue) {
+        failure_ = QString::fromStdString(catalogue.error);
+        return {};
+    }
+    auto openings = dailyPageOpenings(QDate(first->year, first->month, first->day), days);
+    if (!openings)
+        return QString::fromStdString(openings.error);
+    openings_ = *std::move(openings);
+    if (!pdf_)
+        text_ = almanac::dailyPagesText(openings_);
+    return {};
+}
+
+suite::StartOutcome PagesCommandLine::write(QTextStream& err) const
+{
+    if (!failure_.isEmpty())
+        return commandLine_.fail(failure_, err);
+    const QString file = commandLine_.parser().value(exportName);
+    platform::WriteResult wrote;
+    if (pdf_) {
+        // A place the PDF cannot go is found before the pages are drawn.
+        if (const QString obstacle = platform::writeObstacle(file); !obstacle.isEmpty()) {
+            wrote.error = obstacle;
+        } else {
+            platform::PdfFile pdf(file, QStringLiteral("orlinde daily pages"), QPageSize(QPageSize::A4));
+            printDailyPages(pdf.page(), openings_, [&] { return pdf.page().newPage(); });
+            wrote = pdf.finish();
+        }
+    } else {
+        wrote = platform::writeFileWhole(file, QByteArray::fromRawData(text_.data(), qsizetype(text_.size())));
+    }
+    if (!wrote)
+        return commandLine_.fail(QStringLiteral("Cannot write \"%1\": %2.").arg(file, wrote.error), err);
+    return {true, 0};
+}
+
+} // namespace orlinde
