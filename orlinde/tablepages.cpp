@@ -177,6 +177,19 @@ std::vector<PrintedTable> reductionPages(int firstLatitude, int lastLatitude)
     return pages;
 }
 
+bool printReductionTables(platform::DrawingSurface& page, int firstLatitude, int lastLatitude,
+                          const std::function<bool()>& newPage)
+{
+    const int step = lastLatitude >= firstLatitude ? 1 : -1;
+    for (int lat = firstLatitude;; lat += step) {
+        const std::vector<PrintedTable> pages = reductionPages(lat, lat);
+        if (pages.empty() || (lat != firstLatitude && !newPage()) || !printTables(page, pages, newPage))
+            return false;
+        if (lat == lastLatitude)
+            return true;
+    }
+}
+
 std::vector<PrintedTable> polarisPages(const almanac::PolarisTables& tables)
 {
     static const char* const months[] = {QT_TRANSLATE_NOOP("orlinde::TablePages", "Jan"),

@@ -24,6 +24,11 @@ std::vector<PrintedTable> altitudePages();
 // Whole latitudes within 89°, north positive, from the first to the last either way;
 // empty for any other.
 std::vector<PrintedTable> reductionPages(int firstLatitude, int lastLatitude);
+// The reduction tables' pages drawn a latitude at a time as printTables draws them, so
+// that a range of latitudes never holds every page's text at once; false as printTables
+// says, and for a latitude beyond 89°.
+bool printReductionTables(platform::DrawingSurface& page, int firstLatitude, int lastLatitude,
+                          const std::function<bool()>& newPage);
 std::vector<PrintedTable> polarisPages(const almanac::PolarisTables& tables);
 // The year's tables from the shipped star catalogue; empty for a year outside 1900–2100
 // or without the catalogue.

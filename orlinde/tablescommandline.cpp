@@ -239,13 +239,7 @@ suite::StartOutcome TablesCommandLine::write(QTextStream& err) const
             platform::PdfFile pdf(file, QStringLiteral("orlinde tables"), pageSizeOf(paper_));
             const auto newPage = [&] { return pdf.page().newPage(); };
             if (reductionPdf_) {
-                const int step = lastLatitude_ >= firstLatitude_ ? 1 : -1;
-                for (int lat = firstLatitude_;; lat += step) {
-                    if ((lat != firstLatitude_ && !newPage()) || !printTables(pdf.page(), reductionPages(lat, lat), newPage))
-                        break;
-                    if (lat == lastLatitude_)
-                        break;
-                }
+                printReductionTables(pdf.page(), firstLatitude_, lastLatitude_, newPage);
             } else {
                 printTables(pdf.page(), pages_, newPage);
             }
