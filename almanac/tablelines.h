@@ -20,7 +20,7 @@
 //                                                correction added to the refraction
 // The Polaris tables of a year (almanac/polaristables.h), columns of LHA Aries as
 // "120-129", latitudes with their letter, months two digits:
-//   A0    LHA VALUE                              "123 1 25.2", LHA Aries 0–359
+//   A0    LHA VALUE                              "123 0 50.0", LHA Aries 0–359
 //   A1    COLUMN LAT VALUE                       "120-129 50N 0.6"
 //   A2    COLUMN MONTH VALUE                     "120-129 01 0.6"
 

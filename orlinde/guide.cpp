@@ -126,7 +126,8 @@ the read-out is the meridian angle (<b>t=</b>).</li>
 (left button or none) or into t (right button), and the circles follow the pointer.</li>
 <li><b>Tab</b> moves from field to field; the arrow keys move a scroll bar that has the
 focus.</li>
-<li><b>Ctrl+R</b> opens the Sight window. <b>F1</b> opens this guide. <b>Ctrl+Shift+P</b> shows the printed page before
+<li><b>Ctrl+R</b> opens the Sight window, <b>Ctrl+Shift+T</b> the Almanac Pages window
+(below). <b>F1</b> opens this guide. <b>Ctrl+Shift+P</b> shows the printed page before
 printing. <b>Ctrl+E</b> saves the diagram or the page as a PNG, SVG or PDF file, or the
 blank work sheet as a PDF file. These keys work while you type in a field too.</li>
 <li>Without a printer, choose <b>Print to File (PDF)</b> in the printer dialog.</li>
