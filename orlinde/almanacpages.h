@@ -101,7 +101,7 @@ private:
     AlmanacPagesControls ui;
     AlmanacPagesState st;
     std::unique_ptr<platform::PrintTarget> printTarget_;
-    suite::WindowHooks hooks_{QStringLiteral("Almanac Pages")};
+    suite::WindowHooks hooks_{tr("Almanac Pages")};
 };
 
 } // namespace orlinde

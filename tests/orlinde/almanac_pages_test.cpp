@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMetaEnum>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
@@ -333,6 +334,22 @@ TEST(AlmanacPages, EscAndCtrlWCloseTheWindowAndF1OpensTheGuideAtItsTables)
     EXPECT_TRUE(help->text()->toHtml().contains(QStringLiteral("almanac-pages")));
     EXPECT_GT(help->text()->verticalScrollBar()->value(), 0) << "shown from its section on the tables";
     help->close();
+}
+
+// The diagram window's key for the window is none of Qt's standard keys on this desktop
+// (Ctrl+Shift+A is Deselect on X11), so no text box or dialog takes it first.
+TEST(AlmanacPages, TheKeyThatOpensItIsNoStandardKey)
+{
+    form1test::Window w;
+    const QKeySequence key = w.f().controls().actionAlmanacPages->shortcut();
+    EXPECT_EQ(key, QKeySequence(QStringLiteral("Ctrl+Shift+T")));
+    const QMetaEnum standard = QMetaEnum::fromType<QKeySequence::StandardKey>();
+    for (int i = 0; i < standard.keyCount(); ++i)
+        EXPECT_FALSE(QKeySequence::keyBindings(QKeySequence::StandardKey(standard.value(i))).contains(key))
+            << standard.key(i);
+    w.f().controls().actionAlmanacPages->trigger();
+    ASSERT_NE(w.f().almanacPages(), nullptr);
+    EXPECT_TRUE(w.f().almanacPages()->isVisible());
 }
 
 TEST(AlmanacPages, ItsMenuListsItsCommands)
