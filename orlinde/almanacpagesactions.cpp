@@ -26,7 +26,7 @@ const suite::WindowActionRow<AlmanacPages> actionRows[] = {
     {"actionPrint", QT_TRANSLATE_NOOP("orlinde::AlmanacPages", "Print\u2026"), "Ctrl+P",
      QT_TRANSLATE_NOOP("orlinde::AlmanacPages", "Print the pages"), &AlmanacPages::printPages},
     {"actionPrintPreview", QT_TRANSLATE_NOOP("orlinde::AlmanacPages", "Print Preview"), "Ctrl+Shift+P",
-     QT_TRANSLATE_NOOP("orlinde::AlmanacPages", "The pages in a preview"), &AlmanacPages::previewPages},
+     QT_TRANSLATE_NOOP("orlinde::AlmanacPages", "The pages in a preview, the first %1 of a longer run"), &AlmanacPages::previewPages},
     {"actionExport", QT_TRANSLATE_NOOP("orlinde::AlmanacPages", "Export PDF\u2026"), "Ctrl+E",
      QT_TRANSLATE_NOOP("orlinde::AlmanacPages", "Write the pages to a PDF file"), &AlmanacPages::exportWithDialog},
     {"actionClose", QT_TRANSLATE_NOOP("orlinde::AlmanacPages", "Close"), "Esc; Ctrl+W",
@@ -42,6 +42,7 @@ void AlmanacPages::connectActions()
         made[k]->setText(tr(actionRows[k].text));
         made[k]->setToolTip(tr(actionRows[k].tip));
     }
+    made[1]->setToolTip(made[1]->toolTip().arg(previewPageLimit));
     suite::setToolTip(ui.pagePrint, made[0]);
     suite::setToolTip(ui.pagePreview, made[1]);
     suite::setToolTip(ui.pageExport, made[2]);

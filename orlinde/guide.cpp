@@ -141,7 +141,8 @@ const char almanacPagesHtml[] = R"(
 the window that prints the tables a navigator works a sight with, as the nautical
 almanac and the sight reduction tables print them. Choose the kind of pages, fill in
 what it asks for (the other fields are greyed), and the line under the fields says how
-many pages that makes, or in red why not. <b>Preview</b> shows the pages first,
+many pages that makes, or in red why not. <b>Preview</b> shows the pages first (up
+to 400 of them),
 <b>Print&hellip;</b> prints them on the printer's paper, and <b>Export PDF&hellip;</b>
 writes them to a file on the paper chosen (A4 or Letter). <b>Esc</b> closes the
 window.</p>
