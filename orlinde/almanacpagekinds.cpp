@@ -2,10 +2,9 @@
 #include "orlinde/almanacpagekinds.h"
 
 #include <cmath>
-#include <iterator>
+#include <cstdlib>
 #include <QCoreApplication>
 #include "almanac/angleinput.h"
-#include "almanac/incrementstable.h"
 #include "almanac/polaristables.h"
 #include "almanac/reductiontable.h"
 #include "orlinde/print/tableprinter.h"

@@ -69,6 +69,9 @@ void AlmanacPages::updatePages()
                   {ui.pageDays, PageInput::Dates}};
     for (const auto& in : inputs)
         in.box->setEnabled(k.takes(in.input));
+    for (platform::Label* caption : findChildren<platform::Label*>())
+        if (caption->buddy())
+            caption->setEnabled(caption->buddy()->isEnabled());
     st.request = readPageRequest(k, {ui.pageYear->text(), ui.pageLatFrom->text(), ui.pageLatTo->text(),
                                      ui.pageFirstDate->text(), ui.pageDays->text()});
     const QString summary = st.request ? k.summary(*st.request) : QString::fromStdString(st.request.error);

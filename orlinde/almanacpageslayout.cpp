@@ -8,6 +8,7 @@
 #include "platform/controls/combobox.h"
 #include "platform/controls/label.h"
 #include "platform/controls/textbox.h"
+#include "platform/controls/widgetcolors.h"
 #include "suite/accessiblenames.h"
 #include "suite/formbuild.h"
 #include "suite/tooltips.h"
@@ -94,10 +95,13 @@ void AlmanacPages::buildControls()
     setWindowTitle(tr("Almanac Pages"));
     setFont(suite::sansSerif(8.25, true));
 
+    // A caption is its field's buddy, so that it greys with it.
     const auto caption = [this](const char* text, double left, int row, double width, const QString& tip) {
         auto* l = suite::makeControl<platform::Label>(this, left, firstRowTw + row * rowTw + 30, width, fieldHeightTw,
                                                       QString(), tr(text));
         suite::setToolTip(l, tip);
+        platform::greyWhenDisabled(l);
+        return l;
     };
     const auto choice = [this](const char* name, int row, double width, const QString& tip) {
         auto* box = suite::makeControl<platform::ComboBox>(this, fieldLeftTw, firstRowTw + row * rowTw, width,
@@ -116,11 +120,13 @@ void AlmanacPages::buildControls()
 
     for (const FieldRow& row : fieldRows) {
         const QString tip = tr(row.tip);
-        caption(row.caption, row.captionLeftTw, row.row, row.leftTw - row.captionLeftTw - 60, tip);
+        platform::Label* l = caption(row.caption, row.captionLeftTw, row.row, row.leftTw - row.captionLeftTw - 60, tip);
         auto* box = suite::makeControl<platform::TextBox>(this, row.leftTw, firstRowTw + row.row * rowTw, row.widthTw,
                                                           fieldHeightTw, QString::fromLatin1(row.name),
                                                           QString::fromLatin1(row.text));
         suite::setToolTip(box, tip);
+        platform::greyWhenDisabled(box);
+        l->setBuddy(box);
         ui.*row.box = box;
     }
 

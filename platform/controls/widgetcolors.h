@@ -18,4 +18,8 @@ void setForeColor(QWidget* w, Color c);
 // The classic colours of w's kind (called by every control's constructor).
 void applyDefaultColors(QWidget* w);
 
+// While w is disabled its text is grey and a text box's face the button face, so that a
+// field that does not apply looks so (the classic colours hold in every state otherwise).
+void greyWhenDisabled(QWidget* w);
+
 } // namespace platform

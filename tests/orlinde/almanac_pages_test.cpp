@@ -5,6 +5,8 @@
 // previewed (up to the preview's limit) and exported as a PDF on the paper chosen; its
 // keys and its menu.
 #include <QAction>
+#include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QMessageBox>
@@ -108,6 +110,18 @@ TEST(AlmanacPages, EachKindTakesItsInputsAndSaysWhatItsPagesComeTo)
         EXPECT_EQ(b.p().pageDays->isEnabled(), row.dates);
         EXPECT_EQ(b.p().pageSummary->caption(), QString::fromUtf8(row.summary));
     }
+    // A field that does not apply looks so: its face is the window's, not white, and its
+    // caption greys with it.
+    b.choose("polaris");
+    const auto face = [](QWidget* box) { return box->grab().toImage().pixelColor(box->width() - 4, box->height() / 2); };
+    EXPECT_EQ(face(b.p().pageYear), QColor(Qt::white));
+    EXPECT_NE(face(b.p().pageDays), QColor(Qt::white));
+    for (const platform::Label* caption : b.pages->findChildren<platform::Label*>()) {
+        if (caption->buddy()) {
+            EXPECT_EQ(caption->isEnabled(), caption->buddy() == b.p().pageYear) << caption->caption().toStdString();
+        }
+    }
+    b.choose("reduction");
     b.p().pageLatTo->setText(QStringLiteral("36N"));
     EXPECT_EQ(b.p().pageSummary->caption(),
               QStringLiteral("1080 pages, an LHA a page, for the 3 latitudes 38\u00b0 N to 36\u00b0 N"));
@@ -361,6 +375,25 @@ TEST(AlmanacPages, ItsMenuListsItsCommands)
     EXPECT_EQ(entries, (QStringList{QStringLiteral("Print\u2026\tCtrl+P"), QStringLiteral("Print Preview\tCtrl+Shift+P"),
                                     QStringLiteral("Export PDF\u2026\tCtrl+E"), QStringLiteral("Close\tEsc"),
                                     QStringLiteral("Guide\tF1"), QStringLiteral("About\t")}));
+}
+
+// Pictures for a person to look at: with ORLINDE_SCREENSHOT_DIR set, the window on the
+// Polaris tables and on a latitude that does not read (under a real X server for real widgets).
+TEST(AlmanacPages, SavesPicturesOfTheWindow)
+{
+    const QString dir = qEnvironmentVariable("ORLINDE_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        GTEST_SKIP() << "ORLINDE_SCREENSHOT_DIR not set";
+    QDir().mkpath(dir);
+    PagesBench b;
+    b.choose("polaris");
+    b.p().pageYear->setText(QStringLiteral("2027"));
+    QApplication::processEvents();
+    EXPECT_TRUE(b.pages->grab().save(QDir(dir).filePath(QStringLiteral("almanac-pages.png"))));
+    b.choose("reduction");
+    b.p().pageLatFrom->setText(QStringLiteral("90N"));
+    QApplication::processEvents();
+    EXPECT_TRUE(b.pages->grab().save(QDir(dir).filePath(QStringLiteral("almanac-pages-refused.png"))));
 }
 
 } // namespace
