@@ -45,6 +45,13 @@ Instant middleOfMonth(int year, int month)
 
 long long tenths(double minutes) { return roundedTenths(minutes).value_or(0); }
 
+// Polaris's Zn from the latitude, degrees.
+double azimuth(double latitude, double lhaAries, const Place& place)
+{
+    const auto r = reduce(latitude, place.decDegrees, localHourAngle(lhaAries, place.shaDegrees));
+    return r ? r->znDegrees : 0.0;
+}
+
 } // namespace
 
 Outcome<PolarisTables> polarisTables(int year, const StarCatalogue& catalogue)
@@ -86,6 +93,9 @@ Outcome<PolarisTables> polarisTables(int year, const StarCatalogue& catalogue)
         for (std::size_t m = 0; m < months.size(); ++m)
             t.a2Tenths[std::size_t(c)][m] =
                 tenths(latitudeLessAltitude(baseLatitude, middle, months[m]) - base + a2ConstantMinutes);
+        // 359.95° and up rounds to 360.0, which is 0.0.
+        for (std::size_t k = 0; k < polarisAzimuthLatitudes.size(); ++k)
+            t.azimuthTenths[std::size_t(c)][k] = tenths(azimuth(polarisAzimuthLatitudes[k], middle, mean)) % 3600;
     }
     return Result::ok(t);
 }

@@ -12,6 +12,8 @@
 //       latitude less C at 50°, both for the mean place, + 0.6′
 //   a2  by month, for the same column: C at 50° for the place at the month's middle less
 //       C at 50° for the mean place, + 0.6′
+//   azimuth  by latitude, for the same column: Polaris's Zn for the mean place, tenths of
+//       a degree 0–3599 (the almanac's check of the compass)
 // The constants make every figure positive and add to 1°. The navigator takes a0 by
 // interpolation in LHA Aries, a1 and a2 from the column of LHA Aries, a1 between the
 // tabulated latitudes either side of the DR. Every figure in tenths of an arc-minute,
@@ -30,6 +32,7 @@ inline constexpr int polarisColumns = 36;   // of 10° of LHA Aries: 0°–9°, 
 inline constexpr int polarisColumnDegrees = 10;
 inline constexpr std::array<int, 13> polarisLatitudes{0, 10, 20, 30, 40, 45, 50, 55, 60, 62, 64, 66, 68};
 inline constexpr int polarisMonths = 12;
+inline constexpr std::array<int, 7> polarisAzimuthLatitudes{0, 20, 40, 50, 55, 60, 65};
 inline constexpr int firstPolarisYear = 1900;
 inline constexpr int lastPolarisYear = 2100;
 
@@ -38,6 +41,7 @@ struct PolarisTables {
     std::array<long long, 360> a0Tenths{};                                          // by LHA Aries
     std::array<std::array<long long, polarisLatitudes.size()>, polarisColumns> a1Tenths{};   // [column][latitude]
     std::array<std::array<long long, polarisMonths>, polarisColumns> a2Tenths{};             // [column][month − 1]
+    std::array<std::array<long long, polarisAzimuthLatitudes.size()>, polarisColumns> azimuthTenths{};   // [column][latitude]
 };
 
 // Refuses a year outside 1900–2100 and a catalogue without Polaris.

@@ -144,6 +144,9 @@ Outcome<std::string> polarisTablesText(int year, const StarCatalogue& catalogue)
                              formatMinutesTenths(tables->a1Tenths[std::size_t(c)][k])});
         for (int m = 0; m < polarisMonths; ++m)
             appendLine(out, {"A2", column, twoDigits(m + 1), formatMinutesTenths(tables->a2Tenths[std::size_t(c)][std::size_t(m)])});
+        for (std::size_t k = 0; k < polarisAzimuthLatitudes.size(); ++k)
+            appendLine(out, {"AZ", column, latitudeLabel(polarisAzimuthLatitudes[k]),
+                             formatMinutesTenths(tables->azimuthTenths[std::size_t(c)][k])});
     }
     return Outcome<std::string>::ok(std::move(out));
 }

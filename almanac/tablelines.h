@@ -23,6 +23,7 @@
 //   A0    LHA VALUE                              "123 0 50.0", LHA Aries 0–359
 //   A1    COLUMN LAT VALUE                       "120-129 50N 0.6"
 //   A2    COLUMN MONTH VALUE                     "120-129 01 0.6"
+//   AZ    COLUMN LAT VALUE                       "120-129 50N 359.1", Zn in degrees
 
 #include <string>
 #include "almanac/outcome.h"

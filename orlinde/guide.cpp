@@ -168,7 +168,8 @@ east longitude, minus west) and find its column of 10&deg;. Take a0 on the line 
 units of LHA Aries, and share the difference to the next line for the minutes
 (interpolate); take a1 on the line of your DR latitude (between two lines, share it
 out) and a2 on the line of the month, both in the same column. All three are
-positive. The latitude comes within about 0.2&prime; of the exact one.</li>
+positive. The latitude comes within about 0.2&prime; of the exact one. The last lines
+give Polaris's true azimuth by latitude, for checking the compass.</li>
 <li><b>Sight reduction tables</b> for whole degrees of latitude, LHA and declination,
 a page for each LHA of the latitudes asked for. Choose the assumed position so that
 its latitude and the LHA are whole degrees, and enter with the whole degrees of the

@@ -243,6 +243,13 @@ std::vector<PrintedTable> polarisPages(const almanac::PolarisTables& tables)
                 row << minutes(tables.a2Tenths[std::size_t(c)][std::size_t(m)]);
             t.rows.push_back(row);
         }
+        t.rows.push_back({tr("Azimuth  Lat.")});
+        for (std::size_t k = 0; k < almanac::polarisAzimuthLatitudes.size(); ++k) {
+            QStringList row{tr("%1\u00b0").arg(almanac::polarisAzimuthLatitudes[k])};
+            for (int c = first; c < first + columnsPerPage; ++c)
+                row << minutes(tables.azimuthTenths[std::size_t(c)][k]);
+            t.rows.push_back(row);
+        }
         pages.push_back(std::move(t));
     }
     return pages;

@@ -140,6 +140,32 @@ TEST(PolarisTables, TheFiguresLieWhereTheConstantsPutThem)
             EXPECT_TRUE(a2 >= 0 && a2 <= 12) << a2;
 }
 
+// The azimuth of the column's middle against Polaris's Zn on the reduction from its place
+// of the day, in months through the year: the star's yearly wander moves it by hundredths.
+TEST(PolarisTables, TheAzimuthIsPolarissZnWithinATenth)
+{
+    const auto t = polarisTables(2027, catalogue());
+    ASSERT_TRUE(t) << t.error;
+    const int polaris = catalogue().find("Polaris");
+    for (int month : {1, 4, 7, 10}) {
+        const Instant instant{{2027, month, 10}, 6.0 * 3600.0};
+        const auto star = almanacEntry(Body{BodyKind::Star, polaris}, instant, catalogue());
+        ASSERT_TRUE(star) << star.error;
+        for (int column : {0, 9, 13, 22, 31, 35}) {
+            const double lhaAries = column * 10.0 + 5.0;
+            const double lon = std::remainder(lhaAries - star->ghaAriesDegrees, 360.0);
+            for (std::size_t k = 0; k < polarisAzimuthLatitudes.size(); ++k) {
+                const double zn = reduce(polarisAzimuthLatitudes[k], star->decDegrees,
+                                         localHourAngle(star->ghaDegrees, lon))->znDegrees;
+                const double tabulated = double(t->azimuthTenths[std::size_t(column)][k]) / 10.0;
+                EXPECT_LE(std::fabs(std::remainder(tabulated - zn, 360.0)), 0.1)
+                    << "month " << month << " column " << column << " latitude " << polarisAzimuthLatitudes[k]
+                    << ": tabulated " << tabulated << " Zn " << zn;
+            }
+        }
+    }
+}
+
 TEST(PolarisTables, RefusesAYearOutsideTheAlmanac)
 {
     for (int year : {1899, 2101}) {

@@ -128,8 +128,8 @@ TEST(TablePages, PolarisOnA4AndOnLetter)
         SCOPED_TRACE(paper.name);
         const Drawn d = draw(all, paper);
         EXPECT_EQ(d.pages, 3);
-        // Per page: the title, 13 headings, 3 section lines and 36 lines of 13 cells.
-        EXPECT_EQ(d.texts.size(), 3u * (1 + 13 + 3 + 36 * 13));
+        // Per page: the title, 13 headings, 4 section lines and 43 lines of 13 cells.
+        EXPECT_EQ(d.texts.size(), 3u * (1 + 13 + 4 + 43 * 13));
         expectInsideAndApart(d);
         EXPECT_TRUE(hasText(d, "Polaris 2027, LHA Aries 240\u00b0\u2013359\u00b0: Latitude = Ho \u2212 1\u00b0 + a0 + a1 + a2"));
         EXPECT_TRUE(hasText(d, "0 33.6"));   // a0 at LHA Aries 0°, as the text form's first line

@@ -113,11 +113,12 @@ TEST_F(TablesCommandLine, WritesTheAltitudeTables)
 }
 
 // The Polaris tables of a year: a0 for each degree of LHA Aries, a1 for each column and
-// latitude, a2 for each column and month; this year's without --year.
+// latitude, a2 for each column and month, the azimuth for each column and latitude; this
+// year's without --year.
 TEST_F(TablesCommandLine, WritesThePolarisTablesOfAYear)
 {
     const QStringList lines = written({"--tables", "polaris", "--year", "2027"}, "polaris.txt");
-    EXPECT_EQ(lines.size(), 360 + 36 * 13 + 36 * 12);
+    EXPECT_EQ(lines.size(), 360 + 36 * 13 + 36 * 12 + 36 * 7);
     const struct {
         const char* kind;
         QRegularExpression form;
@@ -126,6 +127,8 @@ TEST_F(TablesCommandLine, WritesThePolarisTablesOfAYear)
         {"A0", QRegularExpression(QStringLiteral("^A0\t(\\d|[1-9]\\d|[12]\\d\\d|3[0-5]\\d)\t[01] \\d\\d\\.\\d$")), 360},
         {"A1", QRegularExpression(QStringLiteral("^A1\t\\d+-\\d*9\t\\d+N\t[01]\\.\\d$")), 36 * 13},
         {"A2", QRegularExpression(QStringLiteral("^A2\t\\d+-\\d*9\t(0[1-9]|1[0-2])\t[01]\\.\\d$")), 36 * 12},
+        // Polaris bears within 2° of north at these latitudes.
+        {"AZ", QRegularExpression(QStringLiteral("^AZ\t\\d+-\\d*9\t\\d+N\t([01]\\.\\d|35[89]\\.\\d)$")), 36 * 7},
     };
     for (const auto& k : kinds) {
         const auto n = std::count_if(lines.begin(), lines.end(), [&](const QString& l) { return k.form.match(l).hasMatch(); });
