@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "orlinde/almanacpagekinds.h"
 
-#include <cmath>
 #include <cstdlib>
 #include <QCoreApplication>
-#include "almanac/angleinput.h"
 #include "almanac/polaristables.h"
 #include "almanac/reductiontable.h"
 #include "orlinde/print/tableprinter.h"
@@ -99,16 +97,10 @@ bool wholeNumber(const QString& text, int& value)
 
 almanac::Outcome<int> wholeLatitude(const QString& text, const QString& field)
 {
-    using R = almanac::Outcome<int>;
-    const auto lat = almanac::parseNorthSouth(text.toStdString(), "latitude");
+    auto lat = almanac::parseTableLatitude(text.toStdString());
     if (!lat)
-        return R::refused(tr("%1: %2").arg(field, QString::fromStdString(lat.error)).toStdString());
-    const double whole = std::round(*lat);
-    if (std::fabs(*lat - whole) > 1e-9)
-        return R::refused(tr("%1: the tables are by whole degrees of latitude, not \"%2\"").arg(field, text).toStdString());
-    if (std::fabs(whole) > almanac::reductionTableLastLatitude)
-        return R::refused(tr("%1: the tables end at 89\u00b0, not \"%2\"").arg(field, text).toStdString());
-    return R::ok(int(whole));   // within ±89: the conversion is safe
+        lat.error = tr("%1: %2").arg(field, QString::fromStdString(lat.error)).toStdString();
+    return lat;
 }
 
 } // namespace

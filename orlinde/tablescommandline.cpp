@@ -2,14 +2,12 @@
 #include "orlinde/tablescommandline.h"
 
 #include <algorithm>
-#include <cmath>
 #include <iterator>
 #include <optional>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QTextStream>
 #include <QDate>
-#include "almanac/angleinput.h"
 #include "almanac/polaristables.h"
 #include "almanac/reductiontable.h"
 #include "almanac/tablelines.h"
@@ -50,20 +48,13 @@ std::optional<TableKind> kindNamed(const QString& name)
     return std::nullopt;
 }
 
-// A whole degree of latitude the tables hold, or why not.
+// A whole degree of latitude the tables hold, or why not, after the option's name.
 almanac::Outcome<int> wholeLatitude(const QString& text, const QString& option)
 {
-    const auto lat = almanac::parseNorthSouth(text.toStdString(), "latitude");
+    auto lat = almanac::parseTableLatitude(text.toStdString());
     if (!lat)
-        return almanac::Outcome<int>::refused(lat.error);
-    const double whole = std::round(*lat);
-    if (std::fabs(*lat - whole) > 1e-9)
-        return almanac::Outcome<int>::refused(
-            QStringLiteral("--%1: the tables are by whole degrees of latitude, not \"%2\"").arg(option, text).toStdString());
-    if (std::fabs(whole) > almanac::reductionTableLastLatitude)
-        return almanac::Outcome<int>::refused(
-            QStringLiteral("--%1: the tables end at 89\u00b0, not \"%2\"").arg(option, text).toStdString());
-    return almanac::Outcome<int>::ok(int(whole));   // within ±89: the conversion is safe
+        lat.error = "--" + option.toStdString() + ": " + lat.error;
+    return lat;
 }
 
 // A year of the Polaris tables, a whole number from 1900 to 2100, or why not.

@@ -170,6 +170,8 @@ TEST_F(TablesCommandLine, RefusesAsTheCommandLineRefuses)
          "--tables reduction needs --lat, such as 35N"},
         {"a latitude not whole", {"--tables", "reduction", "--lat", "38 30N", "--export", txt},
          "--lat: the tables are by whole degrees of latitude, not \"38 30N\""},
+        {"a latitude that does not read", {"--tables", "reduction", "--lat", "abc", "--export", txt},
+         "--lat: the latitude \"abc\" needs N or S after it"},
         {"a latitude at the pole", {"--tables", "reduction", "--lat", "90N", "--export", txt},
          "--lat: the tables end at 89\u00b0, not \"90N\""},
         {"the end of a range at the pole", {"--tables", "reduction", "--lat", "80S", "--to", "90S", "--export", txt},
