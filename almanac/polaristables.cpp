@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "almanac/polaristables.h"
 
+#include <charconv>
 #include <cmath>
 #include <string>
 #include "almanac/almanactext.h"
@@ -98,6 +99,21 @@ Outcome<PolarisTables> polarisTables(int year, const StarCatalogue& catalogue)
             t.azimuthTenths[std::size_t(c)][k] = tenths(azimuth(polarisAzimuthLatitudes[k], middle, mean)) % 3600;
     }
     return Result::ok(t);
+}
+
+Outcome<int> parsePolarisYear(const std::string& text)
+{
+    const auto first = text.find_first_not_of(" \t");
+    const auto last = text.find_last_not_of(" \t");
+    int year = 0;
+    if (first != std::string::npos) {
+        const char* begin = text.data() + first;
+        const char* end = text.data() + last + 1;
+        const auto [stop, error] = std::from_chars(begin, end, year);
+        if (error == std::errc() && stop == end && year >= firstPolarisYear && year <= lastPolarisYear)
+            return Outcome<int>::ok(year);
+    }
+    return Outcome<int>::refused("the tables are for a year from 1900 to 2100, not \"" + text + "\"");
 }
 
 } // namespace almanac

@@ -23,6 +23,7 @@
 // month's ends.
 
 #include <array>
+#include <string>
 #include "almanac/outcome.h"
 #include "almanac/starcatalogue.h"
 
@@ -46,5 +47,9 @@ struct PolarisTables {
 
 // Refuses a year outside 1900–2100 and a catalogue without Polaris.
 Outcome<PolarisTables> polarisTables(int year, const StarCatalogue& catalogue);
+
+// The year of the tables from its text, a whole number 1900–2100 with blanks at either
+// end; or why not, for the caller to put after the field's name.
+Outcome<int> parsePolarisYear(const std::string& text);
 
 } // namespace almanac

@@ -111,8 +111,10 @@ almanac::Outcome<PageRequest> readPageRequest(const PageKind& kind, const PageTe
 {
     PageRequest r;
     if (kind.takes(PageInput::Year)) {
-        if (!wholeNumber(texts.year, r.year) || r.year < almanac::firstPolarisYear || r.year > almanac::lastPolarisYear)
-            return refused(tr("Year: a whole year from 1900 to 2100, not \"%1\"").arg(texts.year));
+        const auto year = almanac::parsePolarisYear(texts.year.toStdString());
+        if (!year)
+            return refused(tr("Year: %1").arg(QString::fromStdString(year.error)));
+        r.year = *year;
     }
     if (kind.takes(PageInput::Latitudes)) {
         const auto from = wholeLatitude(texts.latFrom, tr("Latitude from"));

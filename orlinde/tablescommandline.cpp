@@ -57,17 +57,6 @@ almanac::Outcome<int> wholeLatitude(const QString& text, const QString& option)
     return lat;
 }
 
-// A year of the Polaris tables, a whole number from 1900 to 2100, or why not.
-almanac::Outcome<int> tableYear(const QString& text)
-{
-    bool read = false;
-    const int year = text.trimmed().toInt(&read);
-    if (!read || year < almanac::firstPolarisYear || year > almanac::lastPolarisYear)
-        return almanac::Outcome<int>::refused(
-            QStringLiteral("--year: the tables are for a year from 1900 to 2100, not \"%1\"").arg(text).toStdString());
-    return almanac::Outcome<int>::ok(year);
-}
-
 } // namespace
 
 TablesCommandLine::TablesCommandLine(suite::CommandLine& commandLine)
@@ -196,9 +185,9 @@ QString TablesCommandLine::checkPolaris()
     const QCommandLineParser& parser = commandLine_.parser();
     int year = QDate::currentDate().year();
     if (parser.isSet(yearName)) {
-        const auto given = tableYear(parser.value(yearName));
+        const auto given = almanac::parsePolarisYear(parser.value(yearName).toStdString());
         if (!given)
-            return QString::fromStdString(given.error);
+            return QStringLiteral("--year: %1").arg(QString::fromStdString(given.error));
         year = *given;
     }
     const auto& catalogue = shippedStarCatalogue();

@@ -140,10 +140,10 @@ TEST(AlmanacPages, TheFieldsReadOrSayWhyNot)
     } rows[] = {
         {"a year", kindNamed("polaris"), {" 2027 ", "", "", "", ""}, ""},
         {"the first year", kindNamed("polaris"), {"1900", "", "", "", ""}, ""},
-        {"a year before", kindNamed("polaris"), {"1899", "", "", "", ""}, "Year: a whole year from 1900 to 2100, not \"1899\""},
-        {"a year after", kindNamed("polaris"), {"2101", "", "", "", ""}, "Year: a whole year from 1900 to 2100, not \"2101\""},
-        {"no year", kindNamed("polaris"), {"", "", "", "", ""}, "Year: a whole year from 1900 to 2100, not \"\""},
-        {"a part year", kindNamed("polaris"), {"2027.5", "", "", "", ""}, "Year: a whole year from 1900 to 2100, not \"2027.5\""},
+        {"a year before", kindNamed("polaris"), {"1899", "", "", "", ""}, "Year: the tables are for a year from 1900 to 2100, not \"1899\""},
+        {"a year after", kindNamed("polaris"), {"2101", "", "", "", ""}, "Year: the tables are for a year from 1900 to 2100, not \"2101\""},
+        {"no year", kindNamed("polaris"), {"", "", "", "", ""}, "Year: the tables are for a year from 1900 to 2100, not \"\""},
+        {"a part year", kindNamed("polaris"), {"2027.5", "", "", "", ""}, "Year: the tables are for a year from 1900 to 2100, not \"2027.5\""},
         {"a latitude", kindNamed("reduction"), {"", "0N", "", "", ""}, ""},
         {"a range", kindNamed("reduction"), {"", "89S", "89N", "", ""}, ""},
         {"a latitude not whole", kindNamed("reduction"), {"", "38 30N", "", "", ""},
@@ -193,7 +193,7 @@ TEST(AlmanacPages, AFieldThatDoesNotReadIsToldAndNothingIsPrintedOrWritten)
     PagesBench b;
     b.choose("polaris");
     b.p().pageYear->setText(QStringLiteral("1899"));
-    const QString why = QStringLiteral("Year: a whole year from 1900 to 2100, not \"1899\"");
+    const QString why = QStringLiteral("Year: the tables are for a year from 1900 to 2100, not \"1899\"");
     EXPECT_EQ(b.p().pageSummary->caption(), why);
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("p.pdf"));
