@@ -50,7 +50,7 @@ bool drawAltitude(platform::DrawingSurface& page, const PageRequest&, const std:
 
 QString polarisSummary(const PageRequest& r)
 {
-    return tr("3 pages: a0, a1 and a2 for %1, twelve columns of LHA Aries a page").arg(r.year);
+    return tr("3 pages: a0, a1, a2 and the azimuth for %1, twelve columns of LHA Aries a page").arg(r.year);
 }
 
 bool drawPolaris(platform::DrawingSurface& page, const PageRequest& r, const std::function<bool()>& newPage)

@@ -95,7 +95,7 @@ TEST(AlmanacPages, EachKindTakesItsInputsAndSaysWhatItsPagesComeTo)
          "60 pages, a minute a page: the increments of its seconds and its v or d corrections"},
         {"altitude", "Altitude correction tables", false, false, false,
          "20 tables: the Sun, the stars and planets, the dip, the Moon and the additional refraction"},
-        {"polaris", "Polaris tables", true, false, false, "3 pages: a0, a1 and a2 for 2027, twelve columns of LHA Aries a page"},
+        {"polaris", "Polaris tables", true, false, false, "3 pages: a0, a1, a2 and the azimuth for 2027, twelve columns of LHA Aries a page"},
         {"reduction", "Sight reduction tables", false, true, false, "360 pages, an LHA a page, for latitude 38\u00b0 N"},
     };
     ASSERT_EQ(b.p().pageKind->listCount(), int(std::size(rows)));
