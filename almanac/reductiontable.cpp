@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include "almanac/almanactext.h"
+#include "almanac/angleinput.h"
 #include "almanac/reduction.h"
 
 namespace almanac {
@@ -72,6 +73,19 @@ Outcome<ReductionColumn> reductionColumn(int latitude, int lha)
 std::string latitudeLabel(int latitude)
 {
     return std::to_string(std::abs(latitude)) + (latitude < 0 ? "S" : "N");
+}
+
+Outcome<int> parseTableLatitude(const std::string& text)
+{
+    const auto lat = parseNorthSouth(text, "latitude");
+    if (!lat)
+        return Outcome<int>::refused(lat.error);
+    const double whole = std::round(*lat);
+    if (std::fabs(*lat - whole) > 1e-9)
+        return Outcome<int>::refused("the tables are by whole degrees of latitude, not \"" + text + "\"");
+    if (std::fabs(whole) > reductionTableLastLatitude)
+        return Outcome<int>::refused("the tables end at 89\u00b0, not \"" + text + "\"");
+    return Outcome<int>::ok(int(whole));   // within ±89: the conversion is safe
 }
 
 } // namespace almanac

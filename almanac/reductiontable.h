@@ -49,4 +49,8 @@ Outcome<ReductionColumn> reductionColumn(int latitude, int lha);
 // "38N", "0N" (the equator counts as north), "12S".
 std::string latitudeLabel(int latitude);
 
+// A whole degree of latitude the tables hold, from its text as parseNorthSouth reads it
+// ("38N", "12 S"), north positive; or why not, for the caller to put after the field's name.
+Outcome<int> parseTableLatitude(const std::string& text);
+
 } // namespace almanac

@@ -7,6 +7,7 @@
 #include "almanac/almanactext.h"
 #include "almanac/altitudetables.h"
 #include "almanac/incrementstable.h"
+#include "almanac/polaristables.h"
 #include "almanac/reductiontable.h"
 
 namespace almanac {
@@ -120,6 +121,34 @@ Outcome<std::string> reductionTablesText(int firstLatitude, int lastLatitude)
             break;
     }
     return Result::ok(std::move(out));
+}
+
+std::string polarisColumnLabel(int column)
+{
+    const int first = column * polarisColumnDegrees;
+    return std::to_string(first) + '-' + std::to_string(first + polarisColumnDegrees - 1);
+}
+
+Outcome<std::string> polarisTablesText(int year, const StarCatalogue& catalogue)
+{
+    const auto tables = polarisTables(year, catalogue);
+    if (!tables)
+        return Outcome<std::string>::refused(tables.error);
+    std::string out;
+    for (int lha = 0; lha < 360; ++lha)
+        appendLine(out, {"A0", std::to_string(lha), formatDegreesMinutesTenths(tables->a0Tenths[std::size_t(lha)])});
+    for (int c = 0; c < polarisColumns; ++c) {
+        const std::string column = polarisColumnLabel(c);
+        for (std::size_t k = 0; k < polarisLatitudes.size(); ++k)
+            appendLine(out, {"A1", column, latitudeLabel(polarisLatitudes[k]),
+                             formatMinutesTenths(tables->a1Tenths[std::size_t(c)][k])});
+        for (int m = 0; m < polarisMonths; ++m)
+            appendLine(out, {"A2", column, twoDigits(m + 1), formatMinutesTenths(tables->a2Tenths[std::size_t(c)][std::size_t(m)])});
+        for (std::size_t k = 0; k < polarisAzimuthLatitudes.size(); ++k)
+            appendLine(out, {"AZ", column, latitudeLabel(polarisAzimuthLatitudes[k]),
+                             formatMinutesTenths(tables->azimuthTenths[std::size_t(c)][k])});
+    }
+    return Outcome<std::string>::ok(std::move(out));
 }
 
 } // namespace almanac

@@ -18,9 +18,16 @@
 //   MOON  Ha HP LOWER UPPER                      "30 00.0 57.0 +63.2 +32.1"
 //   AIR   T P Ha CORR                            "-10 1030 0 00.0 -3.4": °C, hPa, the
 //                                                correction added to the refraction
+// The Polaris tables of a year (almanac/polaristables.h), columns of LHA Aries as
+// "120-129", latitudes with their letter, months two digits:
+//   A0    LHA VALUE                              "123 0 50.0", LHA Aries 0–359
+//   A1    COLUMN LAT VALUE                       "120-129 50N 0.6"
+//   A2    COLUMN MONTH VALUE                     "120-129 01 0.6"
+//   AZ    COLUMN LAT VALUE                       "120-129 50N 359.1", Zn in degrees
 
 #include <string>
 #include "almanac/outcome.h"
+#include "almanac/starcatalogue.h"
 
 namespace almanac {
 
@@ -29,5 +36,9 @@ std::string altitudeTablesText();
 // For each whole latitude from `firstLatitude` to `lastLatitude` (either way; north
 // positive, within 89°).
 Outcome<std::string> reductionTablesText(int firstLatitude, int lastLatitude);
+// Refuses what polarisTables refuses.
+Outcome<std::string> polarisTablesText(int year, const StarCatalogue& catalogue);
+// "120-129": the LHA Aries of a Polaris column (0–35).
+std::string polarisColumnLabel(int column);
 
 } // namespace almanac

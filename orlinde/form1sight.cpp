@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The diagram window's way to the Sight window: the "Sight…" button and Ctrl+R.
+// The diagram window's ways to its tool windows: the Sight window (the "Sight…" button
+// and Ctrl+R) and the Almanac Pages window (Ctrl+Shift+T).
 #include "orlinde/form1.h"
 
+#include "orlinde/almanacpages.h"
 #include "orlinde/sightwindow.h"
 #include "platform/controls/button.h"
 
@@ -20,6 +22,15 @@ void Form1::openSightWindow()
     sightWindow_->show();
     sightWindow_->raise();
     sightWindow_->activateWindow();
+}
+
+void Form1::openAlmanacPages()
+{
+    if (!almanacPages_)
+        almanacPages_ = std::make_unique<AlmanacPages>(this);
+    almanacPages_->show();
+    almanacPages_->raise();
+    almanacPages_->activateWindow();
 }
 
 } // namespace orlinde

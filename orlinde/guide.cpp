@@ -2,6 +2,7 @@
 #include "orlinde/guide.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include "terms/glossary.h"
 #include "terms/itemfile.h"
 
@@ -183,11 +184,66 @@ the read-out is the meridian angle (<b>t=</b>).</li>
 (left button or none) or into t (right button), and the circles follow the pointer.</li>
 <li><b>Tab</b> moves from field to field; the arrow keys move a scroll bar that has the
 focus.</li>
-<li><b>Ctrl+R</b> opens the Sight window. <b>F1</b> opens this guide. <b>Ctrl+Shift+P</b> shows the printed page before
+<li><b>Ctrl+R</b> opens the Sight window, <b>Ctrl+Shift+T</b> the Almanac Pages window
+(below). <b>F1</b> opens this guide. <b>Ctrl+Shift+P</b> shows the printed page before
 printing. <b>Ctrl+E</b> saves the diagram or the page as a PNG, SVG or PDF file, or the
 blank work sheet as a PDF file. These keys work while you type in a field too.</li>
 <li>Without a printer, choose <b>Print to File (PDF)</b> in the printer dialog.</li>
 </ul>
+)";
+
+// How a student works a sight with the printed tables of the Almanac Pages window.
+const char almanacPagesHtml[] = R"(
+<h2><a name="almanac-pages"></a>Almanac Pages: the printed tables</h2>
+<p><b>Ctrl+Shift+T</b> (or <b>Almanac Pages&hellip;</b> in the right-click menu) opens
+the window that prints the tables a navigator works a sight with, as the nautical
+almanac and the sight reduction tables print them. Choose the kind of pages, fill in
+what it asks for (the other fields are greyed), and the line under the fields says how
+many pages that makes, or in red why not. <b>Preview</b> shows the pages first (up
+to 400 of them),
+<b>Print&hellip;</b> prints them on the printer's paper, and <b>Export PDF&hellip;</b>
+writes them to a file on the paper chosen (A4 or Letter). <b>Esc</b> closes the
+window.</p>
+<ul>
+<li><b>Increments and corrections</b>, a page for each minute of the hour. The daily
+pages give GHA and declination for the whole hour only. Enter the page of the minutes
+of your time and the line of its seconds: the column of the Sun and planets, of Aries
+or of the Moon gives the increment to add to the hour's GHA. Beside it, the v or d
+correction for the v or d of the body (from the foot of its column on the daily page):
+add it to the Moon's and the planets' GHA (subtract a negative v), and apply d to the
+declination in the direction the declination is changing.</li>
+<li><b>Altitude correction tables</b>, from the sextant altitude Hs to the observed
+altitude Ho. First add the index correction and the dip for your height of eye, in
+metres or feet: that gives the apparent altitude Ha. Then enter the table of your body
+with Ha: the Sun's for the limb observed and the season, the stars' and planets' (the
+refraction), or the Moon's by Ha and the HP of the hour. These are critical tables:
+the figure holds from the altitude on its line up to the next line's. In air far from
+10&nbsp;&deg;C and 1010&nbsp;hPa, add the additional refraction for your temperature
+and pressure.</li>
+<li><b>Polaris tables</b> of a year give the latitude from Ho of the Pole Star:
+<i>Latitude = Ho &minus; 1&deg; + a0 + a1 + a2</i>. Work LHA Aries (GHA Aries plus
+east longitude, minus west) and find its column of 10&deg;. Take a0 on the line of the
+units of LHA Aries, and share the difference to the next line for the minutes
+(interpolate); take a1 on the line of your DR latitude (between two lines, share it
+out) and a2 on the line of the month, both in the same column. All three are
+positive. The latitude comes within about 0.2&prime; of the exact one. The last lines
+give Polaris's true azimuth by latitude, for checking the compass.</li>
+<li><b>Sight reduction tables</b> for whole degrees of latitude, LHA and declination,
+a page for each LHA of the latitudes asked for. Choose the assumed position so that
+its latitude and the LHA are whole degrees, and enter with the whole degrees of the
+declination, of the same name as the latitude or contrary. The page gives Hc, d and
+Z. Correct Hc for the minutes of declination: d &times; minutes / 60, with the sign
+of d. A <b>*</b> after d marks a line where Hc bends sharply with declination (its
+second difference is more than 0.6&prime;): there interpolate with the lines above and
+below, not with d alone. Zn comes from Z: in north latitudes Zn = Z when LHA is more
+than 180&deg;, else 360&deg; &minus; Z; in south latitudes 180&deg; &minus; Z and
+180&deg; + Z. The intercept is Ho &minus; Hc, toward the body when Ho is the
+greater.</li>
+</ul>
+<p>The same tables go to a file from the command line, without a window:
+<i>orlinde --tables increments|altitude|polaris|reduction</i> with <i>--year</i> for
+Polaris, <i>--lat</i> (and <i>--to</i>) for the reduction, <i>--paper a4|letter</i> and
+<i>--export</i> a <i>.txt</i> (one figure a line) or a <i>.pdf</i> file.</p>
 )";
 
 } // namespace
@@ -208,14 +264,26 @@ QStringList glossaryTerms()
 suite::HelpPage guidePage(const QString& itemFile)
 {
     return {QStringLiteral("Orlinde Guide"),
-            QString::fromUtf8(guideHtml) + terms::glossaryHtml(terms::readGlossary(itemFile, glossaryTerms())),
+            QString::fromUtf8(guideHtml) + QCoreApplication::translate("orlinde::Guide", almanacPagesHtml)
+                + terms::glossaryHtml(terms::readGlossary(itemFile, glossaryTerms())),
             {}};
 }
 
 QAction* addGuideAction(QWidget& window)
 {
-    return suite::addGuideAction(window, [] { return guidePage(terms::itemFilePath()); },
-                                 QStringLiteral("The program's guide"));
+    return addGuideAction(window, QString());
+}
+
+QAction* addGuideAction(QWidget& window, const QString& anchor)
+{
+    return suite::addGuideAction(
+        window,
+        [anchor] {
+            suite::HelpPage page = guidePage(terms::itemFilePath());
+            page.anchor = anchor;
+            return page;
+        },
+        QStringLiteral("The program's guide"));
 }
 
 } // namespace orlinde

@@ -2,6 +2,7 @@
 #include "orlinde/tablepages.h"
 
 #include <algorithm>
+#include <iterator>
 #include <cstdlib>
 #include <string>
 #include <QCoreApplication>
@@ -9,6 +10,7 @@
 #include "almanac/altitudetables.h"
 #include "almanac/incrementstable.h"
 #include "almanac/reductiontable.h"
+#include "orlinde/sightcatalogue.h"
 
 namespace orlinde {
 
@@ -173,6 +175,93 @@ std::vector<PrintedTable> reductionPages(int firstLatitude, int lastLatitude)
             break;
     }
     return pages;
+}
+
+bool printReductionTables(platform::DrawingSurface& page, int firstLatitude, int lastLatitude,
+                          const std::function<bool()>& newPage)
+{
+    const int step = lastLatitude >= firstLatitude ? 1 : -1;
+    for (int lat = firstLatitude;; lat += step) {
+        const std::vector<PrintedTable> pages = reductionPages(lat, lat);
+        if (pages.empty() || (lat != firstLatitude && !newPage()) || !printTables(page, pages, newPage))
+            return false;
+        if (lat == lastLatitude)
+            return true;
+    }
+}
+
+std::vector<PrintedTable> polarisPages(const almanac::PolarisTables& tables)
+{
+    static const char* const months[] = {QT_TRANSLATE_NOOP("orlinde::TablePages", "Jan"),
+                                         QT_TRANSLATE_NOOP("orlinde::TablePages", "Feb"),
+                                         QT_TRANSLATE_NOOP("orlinde::TablePages", "Mar"),
+                                         QT_TRANSLATE_NOOP("orlinde::TablePages", "Apr"),
+                                         QT_TRANSLATE_NOOP("orlinde::TablePages", "May"),
+                                         QT_TRANSLATE_NOOP("orlinde::TablePages", "Jun"),
+                                         QT_TRANSLATE_NOOP("orlinde::TablePages", "Jul"),
+                                         QT_TRANSLATE_NOOP("orlinde::TablePages", "Aug"),
+                                         QT_TRANSLATE_NOOP("orlinde::TablePages", "Sep"),
+                                         QT_TRANSLATE_NOOP("orlinde::TablePages", "Oct"),
+                                         QT_TRANSLATE_NOOP("orlinde::TablePages", "Nov"),
+                                         QT_TRANSLATE_NOOP("orlinde::TablePages", "Dec")};
+    static_assert(std::size(months) == almanac::polarisMonths);
+    constexpr int columnsPerPage = 12;
+    std::vector<PrintedTable> pages;
+    for (int first = 0; first < almanac::polarisColumns; first += columnsPerPage) {
+        const int firstLha = first * almanac::polarisColumnDegrees;
+        const int lastLha = (first + columnsPerPage) * almanac::polarisColumnDegrees - 1;
+        PrintedTable t{tr("Polaris %1, LHA Aries %2\u00b0\u2013%3\u00b0: Latitude = Ho \u2212 1\u00b0 + a0 + a1 + a2")
+                           .arg(tables.year)
+                           .arg(firstLha)
+                           .arg(lastLha),
+                       {tr("LHA Aries")},
+                       {},
+                       true};
+        for (int c = first; c < first + columnsPerPage; ++c)
+            t.headings << tr("%1\u00b0\u2013%2\u00b0")
+                              .arg(c * almanac::polarisColumnDegrees)
+                              .arg(c * almanac::polarisColumnDegrees + almanac::polarisColumnDegrees - 1);
+        // a0 by the units of LHA Aries; the row of 10 is the next column's 0, for interpolating.
+        t.rows.push_back({tr("a0")});
+        for (int units = 0; units <= almanac::polarisColumnDegrees; ++units) {
+            QStringList row{QString::number(units)};
+            for (int c = first; c < first + columnsPerPage; ++c)
+                row << dm(tables.a0Tenths[std::size_t((c * almanac::polarisColumnDegrees + units) % 360)]);
+            t.rows.push_back(row);
+        }
+        t.rows.push_back({tr("a1  Lat.")});
+        for (std::size_t k = 0; k < almanac::polarisLatitudes.size(); ++k) {
+            QStringList row{tr("%1\u00b0").arg(almanac::polarisLatitudes[k])};
+            for (int c = first; c < first + columnsPerPage; ++c)
+                row << minutes(tables.a1Tenths[std::size_t(c)][k]);
+            t.rows.push_back(row);
+        }
+        t.rows.push_back({tr("a2  Month")});
+        for (int m = 0; m < almanac::polarisMonths; ++m) {
+            QStringList row{tr(months[m])};
+            for (int c = first; c < first + columnsPerPage; ++c)
+                row << minutes(tables.a2Tenths[std::size_t(c)][std::size_t(m)]);
+            t.rows.push_back(row);
+        }
+        t.rows.push_back({tr("Azimuth  Lat.")});
+        for (std::size_t k = 0; k < almanac::polarisAzimuthLatitudes.size(); ++k) {
+            QStringList row{tr("%1\u00b0").arg(almanac::polarisAzimuthLatitudes[k])};
+            for (int c = first; c < first + columnsPerPage; ++c)
+                row << minutes(tables.azimuthTenths[std::size_t(c)][k]);
+            t.rows.push_back(row);
+        }
+        pages.push_back(std::move(t));
+    }
+    return pages;
+}
+
+std::vector<PrintedTable> polarisPages(int year)
+{
+    const auto& catalogue = shippedStarCatalogue();
+    if (!catalogue)
+        return {};
+    const auto tables = almanac::polarisTables(year, *catalogue);
+    return tables ? polarisPages(*tables) : std::vector<PrintedTable>{};
 }
 
 } // namespace orlinde

@@ -10,8 +10,12 @@
 //               HP for each limb, and the additional refraction for each pressure
 //   reduction   a table for each latitude and LHA: Dec 0°–89°, same name Hc d Z and
 //               contrary name Hc d Z, "*" after d where the second-difference mark is
+//   Polaris     three pages of twelve 10° columns of LHA Aries: a0 by the units of
+//               LHA Aries 0–10, a1 by latitude, a2 by month, Polaris's azimuth by
+//               latitude (almanac/polaristables.h)
 
 #include <vector>
+#include "almanac/polaristables.h"
 #include "orlinde/print/tableprinter.h"
 
 namespace orlinde {
@@ -21,5 +25,14 @@ std::vector<PrintedTable> altitudePages();
 // Whole latitudes within 89°, north positive, from the first to the last either way;
 // empty for any other.
 std::vector<PrintedTable> reductionPages(int firstLatitude, int lastLatitude);
+// The reduction tables' pages drawn a latitude at a time as printTables draws them, so
+// that a range of latitudes never holds every page's text at once; false as printTables
+// says, and for a latitude beyond 89°.
+bool printReductionTables(platform::DrawingSurface& page, int firstLatitude, int lastLatitude,
+                          const std::function<bool()>& newPage);
+std::vector<PrintedTable> polarisPages(const almanac::PolarisTables& tables);
+// The year's tables from the shipped star catalogue; empty for a year outside 1900–2100
+// or without the catalogue.
+std::vector<PrintedTable> polarisPages(int year);
 
 } // namespace orlinde

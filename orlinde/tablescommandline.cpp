@@ -2,15 +2,16 @@
 #include "orlinde/tablescommandline.h"
 
 #include <algorithm>
-#include <cmath>
 #include <iterator>
 #include <optional>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QTextStream>
-#include "almanac/angleinput.h"
+#include <QDate>
+#include "almanac/polaristables.h"
 #include "almanac/reductiontable.h"
 #include "almanac/tablelines.h"
+#include "orlinde/sightcatalogue.h"
 #include "orlinde/tablepages.h"
 #include "platform/pdffile.h"
 #include "platform/surface/printerpage.h"
@@ -25,17 +26,19 @@ const QString tablesName = QStringLiteral("tables");
 const QString toName = QStringLiteral("to");
 const QString latName = QStringLiteral("lat");
 const QString exportName = QStringLiteral("export");
+const QString yearName = QStringLiteral("year");
+const QString paperName = QStringLiteral("paper");
 
 // The options --tables reads; every other is refused beside it.
-const char* const readOptions[] = {"tables", "to", "lat", "export"};
+const char* const readOptions[] = {"tables", "to", "lat", "export", "year", "paper"};
 
-enum class TableKind { Increments, Altitude, Reduction };
+enum class TableKind { Increments, Altitude, Polaris, Reduction };
 
 const struct {
     const char* name;
     TableKind kind;
 } tableKinds[] = {{"increments", TableKind::Increments}, {"altitude", TableKind::Altitude},
-                  {"reduction", TableKind::Reduction}};
+                  {"polaris", TableKind::Polaris}, {"reduction", TableKind::Reduction}};
 
 std::optional<TableKind> kindNamed(const QString& name)
 {
@@ -45,20 +48,13 @@ std::optional<TableKind> kindNamed(const QString& name)
     return std::nullopt;
 }
 
-// A whole degree of latitude the tables hold, or why not.
+// A whole degree of latitude the tables hold, or why not, after the option's name.
 almanac::Outcome<int> wholeLatitude(const QString& text, const QString& option)
 {
-    const auto lat = almanac::parseNorthSouth(text.toStdString(), "latitude");
+    auto lat = almanac::parseTableLatitude(text.toStdString());
     if (!lat)
-        return almanac::Outcome<int>::refused(lat.error);
-    const double whole = std::round(*lat);
-    if (std::fabs(*lat - whole) > 1e-9)
-        return almanac::Outcome<int>::refused(
-            QStringLiteral("--%1: the tables are by whole degrees of latitude, not \"%2\"").arg(option, text).toStdString());
-    if (std::fabs(whole) > almanac::reductionTableLastLatitude)
-        return almanac::Outcome<int>::refused(
-            QStringLiteral("--%1: the tables end at 89\u00b0, not \"%2\"").arg(option, text).toStdString());
-    return almanac::Outcome<int>::ok(int(whole));   // within ±89: the conversion is safe
+        lat.error = "--" + option.toStdString() + ": " + lat.error;
+    return lat;
 }
 
 } // namespace
@@ -72,14 +68,21 @@ void TablesCommandLine::addOptions()
 {
     commandLine_.addWindowlessOption(
         {tablesName,
-         QStringLiteral("Write a printed table to --export FILE.txt, one figure a line, or FILE.pdf, its A4 pages: "
-                        "increments (the "
-                        "increments and corrections), altitude (the altitude correction tables) or reduction "
+         QStringLiteral("Write a printed table to --export FILE.txt, one figure a line, or FILE.pdf, its pages: "
+                        "increments (the increments and corrections), altitude (the altitude correction tables), "
+                        "polaris (the Polaris tables of --year, this year unless given) or reduction "
                         "(the sight reduction tables of --lat, or of --lat to --to); then quit."),
          QStringLiteral("table")});
     commandLine_.parser().addOption(
         {toName, QStringLiteral("With --tables reduction: the last latitude of the range, such as 40N."),
          QStringLiteral("angle")});
+    commandLine_.parser().addOption(
+        {yearName, QStringLiteral("With --tables polaris: the year of the tables, 1900 to 2100."), QStringLiteral("year")});
+    commandLine_.parser().addOption(
+        {paperName,
+         QStringLiteral("With --tables and a .pdf: the paper, a4 or letter; by default letter where the system's "
+                        "locale measures in US units, else a4."),
+         QStringLiteral("paper")});
 }
 
 bool TablesCommandLine::asked() const { return commandLine_.parser().isSet(tablesName); }
@@ -95,6 +98,10 @@ QString TablesCommandLine::check()
     if (!asked()) {
         if (parser.isSet(toName))
             return QStringLiteral("--to needs --tables reduction");
+        if (parser.isSet(yearName))
+            return QStringLiteral("--year needs --tables polaris");
+        if (parser.isSet(paperName))
+            return QStringLiteral("--paper needs --tables");
         return {};
     }
     for (const QString& option : parser.optionNames()) {
@@ -106,7 +113,7 @@ QString TablesCommandLine::check()
     const QString kindText = parser.value(tablesName);
     const std::optional<TableKind> kind = kindNamed(kindText);
     if (!kind)
-        return QStringLiteral("--tables: \"%1\" is not one of increments, altitude, reduction").arg(kindText);
+        return QStringLiteral("--tables: \"%1\" is not one of increments, altitude, polaris, reduction").arg(kindText);
     if (!parser.isSet(exportName))
         return QStringLiteral("--tables needs --export FILE.txt or FILE.pdf");
     const QString file = parser.value(exportName);
@@ -119,6 +126,17 @@ QString TablesCommandLine::check()
         for (const QString& o : {latName, toName})
             if (parser.isSet(o))
                 return QStringLiteral("--%1 belongs to --tables reduction").arg(o);
+    }
+    if (*kind != TableKind::Polaris && parser.isSet(yearName))
+        return QStringLiteral("--year belongs to --tables polaris");
+    paper_ = defaultPaper();
+    if (parser.isSet(paperName)) {
+        if (!pdf_)
+            return QStringLiteral("--paper belongs to a .pdf: the text has no pages");
+        const std::optional<Paper> paper = paperNamed(parser.value(paperName));
+        if (!paper)
+            return QStringLiteral("--paper: \"%1\" is not one of a4, letter").arg(parser.value(paperName));
+        paper_ = *paper;
     }
 
     switch (*kind) {
@@ -134,6 +152,7 @@ QString TablesCommandLine::check()
         else
             text_ = almanac::altitudeTablesText();
         return {};
+    case TableKind::Polaris: return checkPolaris();
     case TableKind::Reduction: break;
     }
     if (!parser.isSet(latName))
@@ -161,6 +180,33 @@ QString TablesCommandLine::check()
     return {};
 }
 
+QString TablesCommandLine::checkPolaris()
+{
+    const QCommandLineParser& parser = commandLine_.parser();
+    int year = QDate::currentDate().year();
+    if (parser.isSet(yearName)) {
+        const auto given = almanac::parsePolarisYear(parser.value(yearName).toStdString());
+        if (!given)
+            return QStringLiteral("--year: %1").arg(QString::fromStdString(given.error));
+        year = *given;
+    }
+    const auto& catalogue = shippedStarCatalogue();
+    if (!catalogue)
+        return QString::fromStdString(catalogue.error);
+    const auto tables = almanac::polarisTables(year, *catalogue);
+    if (!tables)
+        return QString::fromStdString(tables.error);
+    if (pdf_) {
+        pages_ = polarisPages(*tables);
+        return {};
+    }
+    auto text = almanac::polarisTablesText(year, *catalogue);
+    if (!text)
+        return QString::fromStdString(text.error);
+    text_ = *std::move(text);
+    return {};
+}
+
 suite::StartOutcome TablesCommandLine::write(QTextStream& err) const
 {
     const QString file = commandLine_.parser().value(exportName);
@@ -170,16 +216,10 @@ suite::StartOutcome TablesCommandLine::write(QTextStream& err) const
         if (const QString obstacle = platform::writeObstacle(file); !obstacle.isEmpty()) {
             wrote.error = obstacle;
         } else {
-            platform::PdfFile pdf(file, QStringLiteral("orlinde tables"), QPageSize(QPageSize::A4));
+            platform::PdfFile pdf(file, QStringLiteral("orlinde tables"), pageSizeOf(paper_));
             const auto newPage = [&] { return pdf.page().newPage(); };
             if (reductionPdf_) {
-                const int step = lastLatitude_ >= firstLatitude_ ? 1 : -1;
-                for (int lat = firstLatitude_;; lat += step) {
-                    if ((lat != firstLatitude_ && !newPage()) || !printTables(pdf.page(), reductionPages(lat, lat), newPage))
-                        break;
-                    if (lat == lastLatitude_)
-                        break;
-                }
+                printReductionTables(pdf.page(), firstLatitude_, lastLatitude_, newPage);
             } else {
                 printTables(pdf.page(), pages_, newPage);
             }

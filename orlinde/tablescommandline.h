@@ -3,10 +3,12 @@
 // The printed tables on the command line, without a window:
 //
 //   orlinde --tables increments|altitude --export FILE.txt|FILE.pdf
+//   orlinde --tables polaris [--year 2027] --export FILE.txt|FILE.pdf
 //   orlinde --tables reduction --lat 35N [--to 40N] --export FILE.txt|FILE.pdf
+//   (and --paper a4|letter beside a .pdf)
 //
-// writes the table as text (almanac/tablelines.h) or as A4 pages (orlinde/tablepages.h)
-// through the checked write path. It
+// writes the table as text (almanac/tablelines.h) or as pages (orlinde/tablepages.h) on
+// A4 or Letter (orlinde/pagepaper.h) through the checked write path. It
 // reads --lat and --export, which the window's command line shares, with its own rules:
 // a whole degree of latitude within 89°; any other option beside it is refused, and so
 // is a table the almanac cannot make, before anything is written.
@@ -14,6 +16,7 @@
 #include <string>
 #include <vector>
 #include <QString>
+#include "orlinde/pagepaper.h"
 #include "orlinde/print/tableprinter.h"
 
 class QTextStream;
@@ -28,7 +31,7 @@ namespace orlinde {
 class TablesCommandLine {
 public:
     explicit TablesCommandLine(suite::CommandLine& commandLine);
-    // Adds --tables (which runs without a window) and --to.
+    // Adds --tables (which runs without a window), --to, --year and --paper.
     void addOptions();
 
     // After a parse: --tables was given.
@@ -41,6 +44,9 @@ public:
     suite::StartOutcome write(QTextStream& err) const;
 
 private:
+    // The Polaris tables of --year (this year without it) into the text or the pages.
+    QString checkPolaris();
+
     suite::CommandLine& commandLine_;
     std::string text_;
     std::vector<PrintedTable> pages_;
@@ -49,6 +55,7 @@ private:
     int firstLatitude_ = 0, lastLatitude_ = 0;
     bool reductionPdf_ = false;
     bool pdf_ = false;
+    Paper paper_ = Paper::A4;
 };
 
 } // namespace orlinde

@@ -59,9 +59,11 @@ QAction* previewPrintAction(QPrintPreviewDialog& dialog)
 
 bool showPrintPreview(QWidget* parent, const QString& title,
                       const std::function<void(PrinterPage& page)>& paint,
-                      const std::function<void()>& print)
+                      const std::function<void()>& print, const std::optional<QPageSize>& paper)
 {
     QPrinter printer(QPrinter::HighResolution);
+    if (paper)
+        printer.setPageSize(*paper);
     QPrintPreviewDialog dialog(&printer, parent);
     if (!title.isEmpty())
         dialog.setWindowTitle(title);

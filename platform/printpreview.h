@@ -9,6 +9,8 @@
 // page, so a routine that prints several documents shows them one after another.
 
 #include <functional>
+#include <optional>
+#include <QPageSize>
 #include <QString>
 
 class QWidget;
@@ -21,9 +23,11 @@ class PrinterPage;
 // Print (its printer dialog, one document per copy, its failure messages), so printing
 // from the preview is printing from the window; without `print` the preview offers no
 // Print. True when the user chose Print (or the dialog was accepted); false when it was
-// closed or cancelled. An empty title keeps Qt's own.
+// closed or cancelled. An empty title keeps Qt's own. The preview's page starts on
+// `paper` when given (its page setup may change it), else on the printer's default.
 bool showPrintPreview(QWidget* parent, const QString& title,
                       const std::function<void(PrinterPage& page)>& paint,
-                      const std::function<void()>& print = {});
+                      const std::function<void()>& print = {},
+                      const std::optional<QPageSize>& paper = std::nullopt);
 
 } // namespace platform

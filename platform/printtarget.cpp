@@ -69,6 +69,12 @@ public:
         return *page_;
     }
     bool documentBegun() const override { return pdf_ ? pdf_->page().documentOpen() : page_->documentOpen(); }
+    bool newPage() override
+    {
+        if (pdf_)
+            return pdf_->page().documentOpen() && pdf_->page().newPage();
+        return page_->documentOpen() && page_->newPage();
+    }
 
 private:
     void renew()
@@ -115,6 +121,11 @@ DrawingSurface& PrinterPageTarget::page()
 bool PrinterPageTarget::documentBegun() const
 {
     return page_.documentOpen();
+}
+
+bool PrinterPageTarget::newPage()
+{
+    return page_.documentOpen() && page_.newPage();
 }
 
 } // namespace platform

@@ -2,8 +2,8 @@
 #pragma once
 // Where a program sends its printed documents. The printer dialog (or its stand-in)
 // says how many copies; each document is drawn on page(), whose first drawing begins
-// it; endDocument() ends it and sends it. One page per document: the programs print
-// each copy as a document of its own.
+// it; newPage() goes on on a fresh page of it; endDocument() ends it and sends it. The
+// programs print each copy as a document of its own.
 
 #include <memory>
 #include <optional>
@@ -26,6 +26,9 @@ public:
     virtual DrawingSurface& page() = 0;
     // Whether the document drawn since the last end could be begun on the device.
     virtual bool documentBegun() const = 0;
+    // Ends the page of the open document and goes on on a fresh one; false when it could
+    // not (no document open, or the device refused).
+    virtual bool newPage() = 0;
     // Ends the document and sends it; false when it could not be sent.
     virtual bool endDocument();
     // Why the last document could not be sent, as a sentence for the window; empty
@@ -49,6 +52,7 @@ public:
     std::optional<int> askCopies(QWidget* parent) override;
     DrawingSurface& page() override;
     bool documentBegun() const override;
+    bool newPage() override;
 
 private:
     PrinterPage& page_;

@@ -222,4 +222,18 @@ void refreshTextColor(QWidget* w)
         applyText(w);
 }
 
+void greyWhenDisabled(QWidget* w)
+{
+    if (!w)
+        return;
+    QPalette pal = w->palette();
+    const QColor grey(128, 128, 128);
+    pal.setColor(QPalette::Disabled, QPalette::WindowText, grey);
+    pal.setColor(QPalette::Disabled, QPalette::Text, grey);
+    pal.setColor(QPalette::Disabled, QPalette::ButtonText, grey);
+    if (isTextBoxKind(w) && w->parentWidget())
+        pal.setColor(QPalette::Disabled, QPalette::Base, w->parentWidget()->palette().color(QPalette::Window));
+    w->setPalette(pal);
+}
+
 } // namespace platform

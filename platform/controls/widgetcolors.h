@@ -28,4 +28,8 @@ void applyDefaultColors(QWidget* w);
 // showing its parent's face through it).
 void refreshTextColor(QWidget* w);
 
+// While w is disabled its text is grey and a text box's face the button face, so that a
+// field that does not apply looks so (the classic colours hold in every state otherwise).
+void greyWhenDisabled(QWidget* w);
+
 } // namespace platform

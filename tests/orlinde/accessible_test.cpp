@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What a screen reader hears of the diagram and Sight windows: every named control has
+// What a screen reader hears of the diagram, Sight and Almanac Pages windows: every named control has
 // a name of its own.
 #include <gtest/gtest.h>
 #include "form1_fixture.h"
 #include "orlinde/diagraminputs.h"
+#include "orlinde/almanacpages.h"
 #include "orlinde/sightwindow.h"
 #include "support/accessiblecheck.h"
 
@@ -22,6 +23,10 @@ TEST(OrlindeAccessible, EveryNamedControlOfEachWindowHasANameOfItsOwn)
         {"Sight", [&] {
              w.ui().sightButton->press();
              return static_cast<QWidget*>(w.f().sightWindow());
+         }},
+        {"Almanac Pages", [&] {
+             w.f().openAlmanacPages();
+             return static_cast<QWidget*>(w.f().almanacPages());
          }},
     };
     for (const auto& c : cases) {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The context menus of the diagram and Sight windows: every command with its key, each
+// The context menus of the diagram and Sight windows (and the Almanac Pages window's, in its own test): every command with its key, each
 // entry running its command. Print goes to a recording target that answers Cancel, and
 // the dialogs are turned down, so nothing is printed or written.
 #include <QAction>
@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include "form1_fixture.h"
 #include "sight_fixture.h"
+#include "orlinde/almanacpages.h"
 #include "orlinde/sightwindow.h"
 #include "platform/surface/recordingpage.h"
 #include "suite/actionmenu.h"
@@ -80,9 +81,10 @@ TEST(Form1ActionMenu, ListsEveryCommandWithItsKey)
     const QStringList got = entries(w.menu());
     for (const char* want : {"Export\u2026\tCtrl+E", "Print\u2026\tCtrl+P", "Print Preview\tCtrl+Shift+P", "Guide\tF1",
                              "About\t", "Next Display Mode\tCtrl+D", "Sight\u2026\tCtrl+R", "Zoom In\tCtrl++",
-                             "Zoom Out\tCtrl+-", "Zoom 100 %\tCtrl+0"})
+                             "Zoom Out\tCtrl+-", "Zoom 100 %\tCtrl+0",
+                             "Almanac Pages\u2026\tCtrl+Shift+T"})
         EXPECT_TRUE(got.contains(QString::fromUtf8(want))) << want << "\n" << got.join(" | ").toStdString();
-    EXPECT_EQ(got.size(), 10);
+    EXPECT_EQ(got.size(), 11);
 }
 
 TEST(Form1ActionMenu, EachEntryRunsItsCommand)
@@ -115,6 +117,10 @@ TEST(Form1ActionMenu, EachEntryRunsItsCommand)
     choose(w.menu(), "actionSight");
     ASSERT_NE(w.f().sightWindow(), nullptr);
     EXPECT_TRUE(w.f().sightWindow()->isVisible());
+
+    choose(w.menu(), "actionAlmanacPages");
+    ASSERT_NE(w.f().almanacPages(), nullptr);
+    EXPECT_TRUE(w.f().almanacPages()->isVisible());
 
     expectZoomEntriesRun(w.form.get(), *w.f().zoom());
 }

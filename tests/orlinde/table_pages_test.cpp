@@ -18,20 +18,27 @@ using platform::PrimitiveKind;
 
 namespace {
 
-// A4's printable area with a quarter-inch margin, inches.
-constexpr double pageWidthIn = 8.27 - 0.5, pageHeightIn = 11.69 - 0.5;
+// The printable areas of A4 and Letter with a quarter-inch margin, inches.
+struct PaperArea {
+    const char* name;
+    double widthIn, heightIn;
+};
+constexpr PaperArea a4{"A4", 8.27 - 0.5, 11.69 - 0.5};
+constexpr PaperArea letter{"Letter", 8.5 - 0.5, 11.0 - 0.5};
 constexpr double tol = 1e-6;
 
 struct Drawn {
     int pages = 0;
+    PaperArea paper = a4;
     std::vector<PagePrimitive> texts;
 };
 
-Drawn draw(const std::vector<orlinde::PrintedTable>& tables)
+Drawn draw(const std::vector<orlinde::PrintedTable>& tables, const PaperArea& paper = a4)
 {
-    platform::RecordingPage page(pageWidthIn, pageHeightIn, 72, 60);
+    platform::RecordingPage page(paper.widthIn, paper.heightIn, 72, 60);
     EXPECT_TRUE(orlinde::printTables(page, tables, [&] { return page.newPage(); }));
     Drawn d;
+    d.paper = paper;
     for (const PagePrimitive& p : page.primitives()) {
         if (p.kind == PrimitiveKind::Text)
             d.texts.push_back(p);
@@ -47,8 +54,8 @@ void expectInsideAndApart(const Drawn& d)
         const QPointF at = t.points.at(0);
         ASSERT_GE(at.x(), -tol) << t.text.toStdString();
         ASSERT_GE(at.y(), -tol) << t.text.toStdString();
-        ASSERT_LE(at.x() + t.size.width(), pageWidthIn + tol) << t.text.toStdString();
-        ASSERT_LE(at.y() + t.size.height(), pageHeightIn + tol) << t.text.toStdString();
+        ASSERT_LE(at.x() + t.size.width(), d.paper.widthIn + tol) << t.text.toStdString();
+        ASSERT_LE(at.y() + t.size.height(), d.paper.heightIn + tol) << t.text.toStdString();
     }
     for (std::size_t i = 0; i < d.texts.size(); ++i) {
         const PagePrimitive& a = d.texts[i];
@@ -68,7 +75,7 @@ void expectInsideAndApart(const Drawn& d)
 
 bool hasText(const Drawn& d, const char* text)
 {
-    return std::any_of(d.texts.begin(), d.texts.end(), [&](const PagePrimitive& t) { return t.text == QLatin1String(text); });
+    return std::any_of(d.texts.begin(), d.texts.end(), [&](const PagePrimitive& t) { return t.text == QString::fromUtf8(text); });
 }
 
 TEST(TablePages, IncrementsAMinuteAPageInsideTheArea)
@@ -111,6 +118,41 @@ TEST(TablePages, ReductionAnLhaAPageInsideTheArea)
     EXPECT_TRUE(orlinde::reductionPages(90, 90).empty());
 }
 
+// Three pages of twelve columns, each on a page of its own on either paper, the figures
+// as the text form writes them.
+TEST(TablePages, PolarisOnA4AndOnLetter)
+{
+    const auto all = orlinde::polarisPages(2027);
+    ASSERT_EQ(all.size(), 3u);
+    for (const PaperArea& paper : {a4, letter}) {
+        SCOPED_TRACE(paper.name);
+        const Drawn d = draw(all, paper);
+        EXPECT_EQ(d.pages, 3);
+        // Per page: the title, 13 headings, 4 section lines and 43 lines of 13 cells.
+        EXPECT_EQ(d.texts.size(), 3u * (1 + 13 + 4 + 43 * 13));
+        expectInsideAndApart(d);
+        EXPECT_TRUE(hasText(d, "Polaris 2027, LHA Aries 240\u00b0\u2013359\u00b0: Latitude = Ho \u2212 1\u00b0 + a0 + a1 + a2"));
+        EXPECT_TRUE(hasText(d, "0 33.6"));   // a0 at LHA Aries 0°, as the text form's first line
+        EXPECT_TRUE(hasText(d, "350\u00b0\u2013359\u00b0"));
+        EXPECT_TRUE(hasText(d, "Dec"));
+    }
+    EXPECT_TRUE(orlinde::polarisPages(1899).empty());
+}
+
+// The widest and the longest tables keep to the narrower and to the shorter paper: A4 is
+// narrower than Letter, Letter shorter.
+TEST(TablePages, TheWidestAndLongestTablesOnEitherPaper)
+{
+    const std::vector<orlinde::PrintedTable> tables{orlinde::incrementsPages().at(59), orlinde::reductionPages(-1, -1).at(271),
+                                                    orlinde::altitudePages().at(2)};
+    for (const PaperArea& paper : {a4, letter}) {
+        SCOPED_TRACE(paper.name);
+        const Drawn d = draw(tables, paper);
+        expectInsideAndApart(d);
+        EXPECT_TRUE(hasText(d, "15 02.5"));
+    }
+}
+
 // A table wider than the page is drawn smaller until it fits; one longer than a page goes
 // on on the next with its headings again; one asked to keep to a page does.
 TEST(TablePages, WideAndLongTablesStayInsideTheArea)
@@ -145,6 +187,7 @@ TEST(TablePages, TheCommandLineWritesThePdf)
         {{"--tables", "altitude"}, -1},
         // A range of latitudes, each made and drawn in its turn: 360 pages each.
         {{"--tables", "reduction", "--lat", "1S", "--to", "0N"}, 720},
+        {{"--tables", "polaris", "--year", "2027", "--paper", "letter"}, 3},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.args.join(QLatin1Char(' ')).toStdString());
@@ -161,6 +204,16 @@ TEST(TablePages, TheCommandLineWritesThePdf)
         const QByteArray bytes = f.readAll();
         EXPECT_TRUE(bytes.startsWith("%PDF-"));
         const qsizetype pages = QString::fromLatin1(bytes).count(QRegularExpression(QStringLiteral("/Type\\s*/Page\\b")));
+        // Letter is 612 by 792 points; A4 595 by 842.
+        const bool letterPaper = row.args.contains(QStringLiteral("letter"));
+        const QRegularExpression box(QStringLiteral("/MediaBox\\s*\\[\\s*0\\s+0\\s+(\\d+)"));
+        const auto match = box.match(QString::fromLatin1(bytes));
+        ASSERT_TRUE(match.hasMatch());
+        if (letterPaper) {
+            EXPECT_EQ(match.captured(1), QStringLiteral("612"));
+        } else if (row.args.contains(QStringLiteral("--paper"))) {
+            EXPECT_EQ(match.captured(1), QStringLiteral("595"));
+        }
         if (row.pages > 0) {
             EXPECT_EQ(pages, row.pages);
         } else {

@@ -6,7 +6,9 @@
 // and from the reduction entries of 38° N and of 45° N (LHA 89°, 44° same name), the
 // latter as the published tables print it (Hc 30 00.3, Z 56.2).
 #include <gtest/gtest.h>
+#include <QDate>
 #include <QDir>
+#include <QRegularExpression>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -110,6 +112,43 @@ TEST_F(TablesCommandLine, WritesTheAltitudeTables)
                             [](const QString& l) { return l.startsWith(QStringLiteral("DIP\tM\t0.50\t")); }));
 }
 
+// The Polaris tables of a year: a0 for each degree of LHA Aries, a1 for each column and
+// latitude, a2 for each column and month, the azimuth for each column and latitude; this
+// year's without --year.
+TEST_F(TablesCommandLine, WritesThePolarisTablesOfAYear)
+{
+    const QStringList lines = written({"--tables", "polaris", "--year", "2027"}, "polaris.txt");
+    EXPECT_EQ(lines.size(), 360 + 36 * 13 + 36 * 12 + 36 * 7);
+    const struct {
+        const char* kind;
+        QRegularExpression form;
+        int count;
+    } kinds[] = {
+        {"A0", QRegularExpression(QStringLiteral("^A0\t(\\d|[1-9]\\d|[12]\\d\\d|3[0-5]\\d)\t[01] \\d\\d\\.\\d$")), 360},
+        {"A1", QRegularExpression(QStringLiteral("^A1\t\\d+-\\d*9\t\\d+N\t[01]\\.\\d$")), 36 * 13},
+        {"A2", QRegularExpression(QStringLiteral("^A2\t\\d+-\\d*9\t(0[1-9]|1[0-2])\t[01]\\.\\d$")), 36 * 12},
+        // Polaris bears within 2° of north at these latitudes.
+        {"AZ", QRegularExpression(QStringLiteral("^AZ\t\\d+-\\d*9\t\\d+N\t([01]\\.\\d|35[89]\\.\\d)$")), 36 * 7},
+    };
+    for (const auto& k : kinds) {
+        const auto n = std::count_if(lines.begin(), lines.end(), [&](const QString& l) { return k.form.match(l).hasMatch(); });
+        EXPECT_EQ(n, k.count) << k.kind;
+    }
+    EXPECT_EQ(lines.first().section(QLatin1Char('\t'), 0, 1), QStringLiteral("A0\t0"));
+    for (const char* start : {"A1\t0-9\t0N\t", "A1\t350-359\t68N\t", "A2\t0-9\t01\t", "A2\t350-359\t12\t"})
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const QString& l) { return l.startsWith(QLatin1String(start)); }))
+            << start;
+    // At 50° a1 is its constant 0.6′ in every column.
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const QString& l) {
+                  return l.startsWith(QLatin1String("A1\t")) && l.endsWith(QLatin1String("\t50N\t0.6"));
+              }),
+              36);
+    // The star moves towards the pole by a quarter of a minute a year: other years, other figures.
+    EXPECT_NE(written({"--tables", "polaris", "--year", "1950"}, "1950.txt"), lines);
+    EXPECT_EQ(written({"--tables", "polaris"}, "now.txt"),
+              written({"--tables", "polaris", "--year", QString::number(QDate::currentDate().year())}, "year.txt"));
+}
+
 TEST_F(TablesCommandLine, RefusesAsTheCommandLineRefuses)
 {
     const QString txt = file("refused.txt");
@@ -119,7 +158,7 @@ TEST_F(TablesCommandLine, RefusesAsTheCommandLineRefuses)
         const char* message;
     } rows[] = {
         {"an unknown table", {"--tables", "polar", "--export", txt},
-         "--tables: \"polar\" is not one of increments, altitude, reduction"},
+         "--tables: \"polar\" is not one of increments, altitude, polaris, reduction"},
         {"no file", {"--tables", "increments"}, "--tables needs --export FILE.txt or FILE.pdf"},
         {"not a text file", {"--tables", "increments", "--export", file("t.png")},
          "--export: \"" "%1" "\" is not a name ending in .txt (the figures) or .pdf (the pages)"},
@@ -131,6 +170,8 @@ TEST_F(TablesCommandLine, RefusesAsTheCommandLineRefuses)
          "--tables reduction needs --lat, such as 35N"},
         {"a latitude not whole", {"--tables", "reduction", "--lat", "38 30N", "--export", txt},
          "--lat: the tables are by whole degrees of latitude, not \"38 30N\""},
+        {"a latitude that does not read", {"--tables", "reduction", "--lat", "abc", "--export", txt},
+         "--lat: the latitude \"abc\" needs N or S after it"},
         {"a latitude at the pole", {"--tables", "reduction", "--lat", "90N", "--export", txt},
          "--lat: the tables end at 89\u00b0, not \"90N\""},
         {"the end of a range at the pole", {"--tables", "reduction", "--lat", "80S", "--to", "90S", "--export", txt},
@@ -141,6 +182,26 @@ TEST_F(TablesCommandLine, RefusesAsTheCommandLineRefuses)
         {"given twice", {"--tables", "increments", "--tables", "altitude", "--export", txt},
          "--tables is given more than once"},
         {"--to alone", {"--to", "40N"}, "--to needs --tables reduction"},
+        {"--year alone", {"--year", "2027"}, "--year needs --tables polaris"},
+        {"--paper alone", {"--paper", "a4"}, "--paper needs --tables"},
+        {"a year for the increments", {"--tables", "increments", "--year", "2027", "--export", txt},
+         "--year belongs to --tables polaris"},
+        {"a year for the reduction", {"--tables", "reduction", "--lat", "38N", "--year", "2027", "--export", txt},
+         "--year belongs to --tables polaris"},
+        {"a latitude for Polaris", {"--tables", "polaris", "--lat", "38N", "--export", txt},
+         "--lat belongs to --tables reduction"},
+        {"a year before the almanac", {"--tables", "polaris", "--year", "1899", "--export", txt},
+         "--year: the tables are for a year from 1900 to 2100, not \"1899\""},
+        {"a year after it", {"--tables", "polaris", "--year", "2101", "--export", txt},
+         "--year: the tables are for a year from 1900 to 2100, not \"2101\""},
+        {"a year not whole", {"--tables", "polaris", "--year", "2027.5", "--export", txt},
+         "--year: the tables are for a year from 1900 to 2100, not \"2027.5\""},
+        {"a year not a number", {"--tables", "polaris", "--year", "next", "--export", txt},
+         "--year: the tables are for a year from 1900 to 2100, not \"next\""},
+        {"paper for the text", {"--tables", "polaris", "--paper", "letter", "--export", txt},
+         "--paper belongs to a .pdf: the text has no pages"},
+        {"an unknown paper", {"--tables", "increments", "--paper", "legal", "--export", file("t.pdf")},
+         "--paper: \"legal\" is not one of a4, letter"},
         {"a screenshot", {"--tables", "increments", "--export", txt, "--screenshot", file("s.png")},
          "--screenshot has no place with --export, which opens no window"},
     };

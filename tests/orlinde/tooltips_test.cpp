@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Every control of the diagram and Sight windows says what it is, and a button that runs
+// Every control of the diagram, Sight and Almanac Pages windows says what it is, and a button that runs
 // a command with a key names the key.
 #include <gtest/gtest.h>
 #include "form1_fixture.h"
 #include "sight_fixture.h"
+#include "orlinde/almanacpages.h"
 #include "orlinde/sightwindow.h"
 #include "support/tooltipcheck.h"
 
@@ -11,18 +12,24 @@ using namespace form1test;
 
 namespace {
 
-TEST(OrlindeToolTips, EveryControlOfBothWindowsHasOne)
+TEST(OrlindeToolTips, EveryControlOfEachWindowHasOne)
 {
     Window w;
     EXPECT_EQ(testsupport::controlsWithoutToolTip(w.form.get()), QStringList());
     w.ui().sightButton->press();
     ASSERT_NE(w.f().sightWindow(), nullptr);
     EXPECT_EQ(testsupport::controlsWithoutToolTip(w.f().sightWindow()), QStringList());
+    w.f().openAlmanacPages();
+    ASSERT_NE(w.f().almanacPages(), nullptr);
+    EXPECT_EQ(testsupport::controlsWithoutToolTip(w.f().almanacPages()), QStringList());
 }
 
 TEST(OrlindeToolTips, ButtonsWithAKeyNameIt)
 {
     sighttest::SightBench b;
+    b.f().openAlmanacPages();
+    const orlinde::AlmanacPages* pages = b.f().almanacPages();
+    ASSERT_NE(pages, nullptr);
     const struct {
         const QWidget* control;
         const char* key;
@@ -31,6 +38,9 @@ TEST(OrlindeToolTips, ButtonsWithAKeyNameIt)
         {b.ui().display, "(Ctrl+D)"},
         {b.ui().sightButton, "(Ctrl+R)"},
         {b.s().sightPrint, "(Ctrl+P)"},
+        {pages->controls().pagePrint, "(Ctrl+P)"},
+        {pages->controls().pagePreview, "(Ctrl+Shift+P)"},
+        {pages->controls().pageExport, "(Ctrl+E)"},
     };
     for (const auto& row : rows)
         EXPECT_TRUE(row.control->toolTip().endsWith(QLatin1String(row.key)))
