@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include "almanac/polaristables.h"
 #include "almanac/reductiontable.h"
+#include "orlinde/dailypageopenings.h"
+#include "orlinde/print/dailypageprinter.h"
 #include "orlinde/print/tableprinter.h"
 #include "orlinde/tablepages.h"
 
@@ -26,6 +28,21 @@ QString latitudeText(int latitude)
 }
 
 // ---- the rows' summaries and drawings ----------------------------------------------
+
+QString dailySummary(const PageRequest& r)
+{
+    const int openings = (r.days + 2) / 3;
+    const QString from = QString::asprintf("%04d-%02d-%02d", r.firstDate.year, r.firstDate.month, r.firstDate.day);
+    if (openings == 1)
+        return tr("1 opening of up to three days, a left and a right page, from %1").arg(from);
+    return tr("%1 openings of up to three days, a left and a right page each, from %2").arg(openings).arg(from);
+}
+
+bool drawDaily(platform::DrawingSurface& page, const PageRequest& r, const std::function<bool()>& newPage)
+{
+    const auto openings = dailyPageOpenings(QDate(r.firstDate.year, r.firstDate.month, r.firstDate.day), r.days);
+    return openings && printDailyPages(page, *openings, newPage);
+}
 
 QString incrementsSummary(const PageRequest&)
 {
@@ -76,6 +93,8 @@ bool drawReduction(platform::DrawingSurface& page, const PageRequest& r, const s
 }
 
 const PageKind kinds[] = {
+    {"daily", QT_TRANSLATE_NOOP("orlinde::AlmanacPages", "Daily pages"), unsigned(PageInput::Dates), dailySummary,
+     drawDaily},
     {"increments", QT_TRANSLATE_NOOP("orlinde::AlmanacPages", "Increments and corrections"), 0, incrementsSummary,
      drawIncrements},
     {"altitude", QT_TRANSLATE_NOOP("orlinde::AlmanacPages", "Altitude correction tables"), 0, altitudeSummary,

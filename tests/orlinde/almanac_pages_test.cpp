@@ -85,12 +85,15 @@ TEST(AlmanacPages, EachKindTakesItsInputsAndSaysWhatItsPagesComeTo)
     EXPECT_EQ(b.pages->windowTitle(), QStringLiteral("Almanac Pages"));
     b.p().pageYear->setText(QStringLiteral("2027"));
     b.p().pageLatFrom->setText(QStringLiteral("38N"));
+    b.p().pageFirstDate->setText(QStringLiteral("2027-03-20"));
+    b.p().pageDays->setText(QStringLiteral("3"));
     const struct {
         const char* kind;
         const char* caption;
         bool year, latitudes, dates;
         const char* summary;
     } rows[] = {
+        {"daily", "Daily pages", false, false, true, "1 opening of up to three days, a left and a right page, from 2027-03-20"},
         {"increments", "Increments and corrections", false, false, false,
          "60 pages, a minute a page: the increments of its seconds and its v or d corrections"},
         {"altitude", "Altitude correction tables", false, false, false,
@@ -108,7 +111,7 @@ TEST(AlmanacPages, EachKindTakesItsInputsAndSaysWhatItsPagesComeTo)
         EXPECT_EQ(b.p().pageLatTo->isEnabled(), row.latitudes);
         EXPECT_EQ(b.p().pageFirstDate->isEnabled(), row.dates);
         EXPECT_EQ(b.p().pageDays->isEnabled(), row.dates);
-        EXPECT_EQ(b.p().pageSummary->caption(), QString::fromUtf8(row.summary));
+        EXPECT_EQ(b.p().pageSummary->caption().toStdString(), row.summary);
     }
     // A field that does not apply looks so: its face is the window's, not white, and its
     // caption greys with it.
