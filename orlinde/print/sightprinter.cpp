@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "orlinde/print/sightprinter.h"
 
+#include <algorithm>
+#include <QStringList>
 #include "platform/surface/drawingsurface.h"
 
 namespace orlinde {
 
-SightPrinter::SightPrinter(platform::DrawingSurface& page, const std::vector<SheetBlock>& blocks)
-    : page_(page), blocks_(blocks)
+SightPrinter::SightPrinter(platform::DrawingSurface& page, const std::vector<SheetBlock>& blocks, QString title)
+    : page_(page), blocks_(blocks), title_(std::move(title))
 {
 }
 
@@ -20,7 +22,7 @@ void SightPrinter::printPage()
     page_.setFontSize(bodySize * 1.5);
     page_.setCurrentX(sheetLabelLeftIn);
     page_.setCurrentY(sheetTitleTopIn);
-    page_.print(QStringLiteral("Sight Reduction"));
+    page_.print(title_);
     page_.setFontSize(bodySize);
 
     const double line = page_.textHeight(QStringLiteral("X")) * 1.2;
@@ -41,9 +43,14 @@ void SightPrinter::printPage()
             page_.setCurrentX(sheetLabelLeftIn);
             page_.setCurrentY(y);
             page_.print(row.label);
-            page_.setCurrentX(sheetValueLeftIn);
-            page_.setCurrentY(y);
-            page_.print(row.value);
+            const QStringList cells = block.tabsIn.empty() ? QStringList{row.value} : row.value.split(QLatin1Char('\t'));
+            for (qsizetype k = 0; k < cells.size(); ++k) {
+                const std::size_t tab = std::size_t(k);
+                page_.setCurrentX(block.tabsIn.empty() ? sheetValueLeftIn
+                                                       : block.tabsIn[std::min(tab, block.tabsIn.size() - 1)]);
+                page_.setCurrentY(y);
+                page_.print(cells[k]);
+            }
             y += line;
         }
         y += line / 2.0;
