@@ -163,7 +163,7 @@ void SightWindow::connectActions()
         {ui.sightAdd, 2}, {ui.sightRemove, 3}, {ui.sightCopyAll, 5}, {ui.sightPrintLog, 6}};
     for (const auto& [button, action] : logButtons)
         suite::setToolTip(button, made[action]);
-    addGuideAction(*this);
+    addGuideAction(*this, QStringLiteral("sight"));
     zoom_ = new suite::FormZoom(this);
     connect(zoom_, &suite::FormZoom::zoomChanged, this, &SightWindow::refitCaptions);
     suite::addAboutAction(this);
