@@ -291,9 +291,7 @@ void SightWindow::showReading()
                                            .arg(st.texts.lat.trimmed(), st.texts.lon.trimmed()));
     ui.sightAssumed->setToolTip(ui.sightAssumed->caption());
     // The calm line lies over the row of the Body and UT refusals, which wait meanwhile.
-    // The diagram's Body and UT still fill the sight's while both follow it.
-    const QString prompt = r.prompt.isEmpty() || (bodyFollows_ && utFollows_) ? r.prompt
-                                                                               : tr("Enter the body and UT of the sight");
+    const QString prompt = promptText();
     setFittedCaption(*ui.sightPrompt, prompt);
     ui.sightPrompt->setVisible(!prompt.isEmpty());
     // The whole refusal as the tip, since the caption may be cut; while the field reads,
@@ -338,6 +336,13 @@ void SightWindow::showReading()
     // Why Copy LOP copied nothing answers that press; what it copied stays, naming its sight.
     if (lastCopiedLop_.isEmpty())
         setFittedCaption(*ui.sightCopied, QString());
+}
+
+QString SightWindow::promptText() const
+{
+    // The diagram's Body and UT still fill the sight's while both follow it.
+    const QString& prompt = st.reading.prompt;
+    return prompt.isEmpty() || (bodyFollows_ && utFollows_) ? prompt : tr("Enter the body and UT of the sight");
 }
 
 void SightWindow::fillStarSha()

@@ -179,6 +179,8 @@ private:
     // Keeps the conditions the fields now read, when they differ from those kept.
     void keepConditions();
     SightTexts readTexts() const;
+    // The calm line while the Body or UT is not entered yet, naming where to enter them.
+    QString promptText() const;
     void showReading();
     // A star named in the diagram's Body, picked or typed whole in any letter case, brings
     // its SHA into the diagram's SHA as Show on Diagram writes it, so the box

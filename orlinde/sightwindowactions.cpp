@@ -44,12 +44,12 @@ std::vector<SheetRow> sightRows(const SightTexts& t, bool withHs)
 }
 
 // Why Copy LOP has no line to copy, in the order the navigator puts things right.
-QString copyRefusal(const KindSight& s, const SightReading& r)
+QString copyRefusal(const KindSight& s, const QString& prompt)
 {
     if (s.texts.hs.trimmed().isEmpty())
         return SightWindow::tr("Enter Hs to copy a line of position");
-    if (!r.prompt.isEmpty())
-        return r.prompt;
+    if (!prompt.isEmpty())
+        return prompt;
     if (!s.latitude.error.isEmpty())
         return s.latitude.error;
     return SightWindow::tr("No line of position to copy: put right the field named in red");
@@ -84,7 +84,6 @@ void SightWindow::sightFillClick()
 
 void SightWindow::sightCopyLopClick()
 {
-    const SightReading& r = st.reading;
     QClipboard* clipboard = QGuiApplication::clipboard();
     const std::optional<QString> line = lineOfPosition(st);
     if (!line) {
@@ -92,7 +91,7 @@ void SightWindow::sightCopyLopClick()
         if (!lastCopiedLop_.isEmpty() && clipboard->text() == lastCopiedLop_)
             clipboard->clear();
         lastCopiedLop_.clear();
-        setFittedCaption(*ui.sightCopied, copyRefusal(st, r));
+        setFittedCaption(*ui.sightCopied, copyRefusal(st, promptText()));
         beep();
         return;
     }
@@ -108,8 +107,8 @@ bool SightWindow::printForm(platform::DrawingSurface& page) const
     if (!r.work || !r.request)
         return false;
     std::vector<SheetBlock> blocks{
-        {QStringLiteral("Sight"), sightRows(st.texts, r.work->corrections.has_value())},
-        {QStringLiteral("Almanac"), r.work->entry ? almanacRows(*r.work->entry) : std::vector<SheetRow>{}},
+        {QStringLiteral("Sight"), sightRows(st.texts, r.work->corrections.has_value()), {}},
+        {QStringLiteral("Almanac"), r.work->entry ? almanacRows(*r.work->entry) : std::vector<SheetRow>{}, {}},
     };
     if (r.work->corrections && r.request->almanac) {
         const almanac::BodyKind kind = r.request->almanac->body.kind;
@@ -120,12 +119,12 @@ bool SightWindow::printForm(platform::DrawingSurface& page) const
         const QString note = stepsNote(*r.work->corrections, kind);
         if (!note.isEmpty())
             altitude.push_back({note, QString()});
-        blocks.push_back({QStringLiteral("Altitude"), altitude});
+        blocks.push_back({QStringLiteral("Altitude"), altitude, {}});
     }
     std::vector<SheetRow> reduction = reductionRows(*r.work);
     if (st.kind != SightKind::Intercept)
         reduction.push_back({tr("Latitude"), latitudeText(st)});
-    blocks.push_back({QStringLiteral("Reduction"), reduction});
+    blocks.push_back({QStringLiteral("Reduction"), reduction, {}});
     SightPrinter(page, blocks).printPage();
     return true;
 }
