@@ -364,6 +364,8 @@ void SightWindow::buildLogControls()
     ui.sightLog = suite::makeControl<platform::ListView>(this, captionLeftTw, logTopTw,
                                                          windowWidthTw - 2 * captionLeftTw, logHeightTw,
                                                          QStringLiteral("sightLog"));
+    // Plain type: a row holds a whole worked sight on one line.
+    ui.sightLog->setFont(suite::sansSerif(8.25, false));
     suite::setToolTip(ui.sightLog, tr("The sights of the exercise; choose one to see and edit it in the fields"));
     for (const ButtonRow& row : logButtonRows)
         ui.*row.button = suite::makeControl<platform::Button>(this, row.leftTw, logButtonsTopTw, row.widthTw, 375,
