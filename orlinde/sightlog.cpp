@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 #include <tuple>
+#include <QCoreApplication>
 #include "almanac/almanactext.h"
 #include "almanac/civiltime.h"
 #include "almanac/starcatalogue.h"
@@ -187,7 +188,7 @@ QString sightLogLine(int number, const LoggedSight& sight, const KindSight& w)
         add("Lat", latitudeText(w));
     }
     if (sight.own)
-        parts << QStringLiteral("(own conditions)");
+        parts << QCoreApplication::translate("orlinde::SightWindow", "(own conditions)");
     return parts.join(QStringLiteral("  "));
 }
 

@@ -185,24 +185,31 @@ struct BandCaption {
     const char* tip;
 };
 
-constexpr const char* bodyTip = "The body observed, picked or typed; it starts as the diagram window's";
-constexpr const char* utTip = "Universal time of the sight, hh:mm:ss; it starts as the diagram window's";
-constexpr const char* kindTip = "Intercept: a line of position from Hc and Zn; Noon: the latitude by the Sun's "
-                                "meridian altitude; Polaris: the latitude by Polaris";
-constexpr const char* latitudeTip = "The latitude of a noon or Polaris sight";
+constexpr const char* bodyTip =
+    QT_TRANSLATE_NOOP("orlinde::SightWindow", "The body observed, picked or typed; it starts as the diagram window's");
+constexpr const char* utTip =
+    QT_TRANSLATE_NOOP("orlinde::SightWindow", "Universal time of the sight, hh:mm:ss; it starts as the diagram window's");
+constexpr const char* kindTip = QT_TRANSLATE_NOOP("orlinde::SightWindow",
+                                                  "Intercept: a line of position from Hc and Zn; Noon: the latitude by "
+                                                  "the Sun's meridian altitude; Polaris: the latitude by Polaris");
+constexpr const char* latitudeTip = QT_TRANSLATE_NOOP("orlinde::SightWindow", "The latitude of a noon or Polaris sight");
 
 const BandCaption bandCaptions[] = {
-    {"Body", captionLeftTw, 540, bodyTip},
-    {"UT", 2715, 360, utTip},
-    {"Kind", 4290, 480, kindTip},
-    {"Latitude", 6360, 780, latitudeTip},
+    {QT_TRANSLATE_NOOP("orlinde::SightWindow", "Body"), captionLeftTw, 540, bodyTip},
+    {QT_TRANSLATE_NOOP("orlinde::SightWindow", "UT"), 2715, 360, utTip},
+    {QT_TRANSLATE_NOOP("orlinde::SightWindow", "Kind"), 4290, 480, kindTip},
+    {QT_TRANSLATE_NOOP("orlinde::SightWindow", "Latitude"), 6360, 780, latitudeTip},
 };
 
 const ButtonRow logButtonRows[] = {
-    {&SightControls::sightAdd, "sightAdd", captionLeftTw, 1095, "Add", nullptr},
-    {&SightControls::sightRemove, "sightRemove", captionLeftTw + 1215, 1095, "Remove", nullptr},
-    {&SightControls::sightCopyAll, "sightCopyAll", captionLeftTw + 2430, 1575, "Copy All LOPs", nullptr},
-    {&SightControls::sightPrintLog, "sightPrintLog", captionLeftTw + 4125, 1215, "Print Log", nullptr},
+    {&SightControls::sightAdd, "sightAdd", captionLeftTw, 1095, QT_TRANSLATE_NOOP("orlinde::SightWindow", "Add"),
+     nullptr},
+    {&SightControls::sightRemove, "sightRemove", captionLeftTw + 1215, 1095,
+     QT_TRANSLATE_NOOP("orlinde::SightWindow", "Remove"), nullptr},
+    {&SightControls::sightCopyAll, "sightCopyAll", captionLeftTw + 2430, 1575,
+     QT_TRANSLATE_NOOP("orlinde::SightWindow", "Copy All LOPs"), nullptr},
+    {&SightControls::sightPrintLog, "sightPrintLog", captionLeftTw + 4125, 1215,
+     QT_TRANSLATE_NOOP("orlinde::SightWindow", "Print Log"), nullptr},
 };
 
 // What a screen reader says for each control, by what it is; the tips, where they say
