@@ -138,13 +138,17 @@ QString latitudeText(const KindSight& s)
         return {};
     if (!s.latitude.error.isEmpty())
         return s.latitude.error;
+    // The passage stands before the Hs is taken: it is the time to be on deck.
+    const QString passage = s.kind == SightKind::Noon && s.passageMinute
+                                ? text(almanac::formatUt(double(*s.passageMinute) * 60.0)).left(5)
+                                : QString();
     if (!s.latitude.latitudeDegrees)
-        return {};
+        return passage.isEmpty() ? QString()
+                                 : QCoreApplication::translate("orlinde::SightWindow", "noon %1 UT").arg(passage);
     const QString latitude = text(almanac::formatDeclination(*s.latitude.latitudeDegrees));
-    if (s.kind == SightKind::Noon && s.passageMinute)
-        return QCoreApplication::translate("orlinde::SightWindow", "%1 (noon %2 UT)")
-            .arg(latitude, text(almanac::formatUt(double(*s.passageMinute) * 60.0)).left(5));
-    return latitude;
+    if (passage.isEmpty())
+        return latitude;
+    return QCoreApplication::translate("orlinde::SightWindow", "%1 (noon %2 UT)").arg(latitude, passage);
 }
 
 } // namespace orlinde

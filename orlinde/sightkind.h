@@ -54,7 +54,8 @@ KindSight workKindSight(SightKind kind, SightTexts texts, const almanac::StarCat
 std::optional<QString> lineOfPosition(const KindSight& sight);
 
 // The latitude read-out: "N 38 00.2", with the passage for a noon sight
-// ("N 38 00.2 (noon 12:08 UT)"), or the refusal; empty for an intercept sight.
+// ("N 38 00.2 (noon 12:08 UT)", or "noon 12:08 UT" before the Hs), or the refusal;
+// empty for an intercept sight.
 QString latitudeText(const KindSight& sight);
 
 } // namespace orlinde

@@ -56,6 +56,12 @@ TEST(SightKinds, NoonAndPolarisRecoverTheLatitudesOfTheReferenceAltitudes)
         if (!noon)
             b.s().sightUt->setText(f[2]);
         b.s().sightLimb->setText(noon ? QStringLiteral("Lower") : QStringLiteral("Centre"));
+        b.s().sightHs->setText(QString());
+        if (noon)
+            EXPECT_EQ(b.s().sightLatitude->caption(), QStringLiteral("noon %1 UT").arg(b.s().sightUt->text().left(5)))
+                << "the time to be on deck, before the sight";
+        else
+            EXPECT_EQ(b.s().sightLatitude->caption(), QString());
         b.s().sightHs->setText(f[7]);
         EXPECT_EQ(b.s().sightBody->text(), noon ? QStringLiteral("Sun") : QStringLiteral("Polaris"));
         const QString shown = b.s().sightLatitude->caption();
