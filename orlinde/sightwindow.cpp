@@ -159,10 +159,12 @@ void SightWindow::connectActions()
     const std::vector<QAction*> made = suite::addWindowActions<SightWindow>(*this, rows);
     suite::setToolTip(ui.sightPrint, made.front());
     // Each log button's tip is its action's.
-    const std::pair<platform::Button*, std::size_t> logButtons[] = {
-        {ui.sightAdd, 2}, {ui.sightRemove, 3}, {ui.sightCopyAll, 5}, {ui.sightPrintLog, 6}};
+    const std::pair<platform::Button*, const char*> logButtons[] = {{ui.sightAdd, "actionSightAdd"},
+                                                                    {ui.sightRemove, "actionSightRemove"},
+                                                                    {ui.sightCopyAll, "actionCopyAllLops"},
+                                                                    {ui.sightPrintLog, "actionPrintLog"}};
     for (const auto& [button, action] : logButtons)
-        suite::setToolTip(button, made[action]);
+        suite::setToolTip(button, findChild<QAction*>(QLatin1String(action)));
     addGuideAction(*this, QStringLiteral("sight"));
     zoom_ = new suite::FormZoom(this);
     connect(zoom_, &suite::FormZoom::zoomChanged, this, &SightWindow::refitCaptions);
