@@ -25,20 +25,27 @@ void SightPrinter::printPage()
     page_.print(title_);
     page_.setFontSize(bodySize);
 
-    const double line = page_.textHeight(QStringLiteral("X")) * 1.2;
+    // A form longer than the page (a long log) is set smaller to keep it on the one page.
+    double line = page_.textHeight(QStringLiteral("X")) * 1.2;
+    double lines = 0;
+    for (const SheetBlock& block : blocks_)
+        lines += 1.5 + double(block.rows.size());
+    const double room = page_.scaleHeight() - sheetFirstBlockTopIn - sheetBottomMarginIn;
+    const double textSize = lines * line > room && room > 0 ? bodySize * room / (lines * line) : bodySize;
+    line *= textSize / bodySize;
     double y = sheetFirstBlockTopIn;
     for (const SheetBlock& block : blocks_) {
         font = page_.font();
         font.setBold(true);
         page_.setFont(font);
-        page_.setFontSize(bodySize);
+        page_.setFontSize(textSize);
         page_.setCurrentX(sheetLabelLeftIn);
         page_.setCurrentY(y);
         page_.print(block.heading);
         y += line;
         font.setBold(false);
         page_.setFont(font);
-        page_.setFontSize(bodySize);
+        page_.setFontSize(textSize);
         for (const SheetRow& row : block.rows) {
             page_.setCurrentX(sheetLabelLeftIn);
             page_.setCurrentY(y);

@@ -11,7 +11,8 @@
 //
 // The log's form takes the same shape under its own title, its blocks of sights set out
 // as a table: a block with tab stops prints each row's value cut at its tabs, each cell
-// at its stop (inches), the label at 1 inch as before.
+// at its stop (inches), the label at 1 inch as before. A form that would run past
+// sheetBottomMarginIn above the page's foot is set in smaller type, to fit the page.
 
 #include <vector>
 #include <QString>
@@ -33,6 +34,7 @@ inline constexpr double sheetTitleTopIn = 0.5;
 inline constexpr double sheetFirstBlockTopIn = 1.0;
 inline constexpr double sheetLabelLeftIn = 1.0;
 inline constexpr double sheetValueLeftIn = 3.0;
+inline constexpr double sheetBottomMarginIn = 0.25;
 
 class SightPrinter {
 public:

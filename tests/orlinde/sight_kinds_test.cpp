@@ -186,4 +186,28 @@ TEST(SightKinds, TheLogPrintsAsOneWorkedForm)
         EXPECT_LT(point.y(), 10.0) << text.toStdString();
 }
 
+TEST(SightKinds, ALongLogStillPrintsOnTheOnePage)
+{
+    LogBench b;
+    auto out = std::make_unique<printtest::RecordingOutput>(1);
+    printtest::RecordingOutput* output = out.get();
+    b.sight->setPrintTarget(std::move(out));
+    constexpr int sights = 60;
+    for (int k = 0; k < sights; ++k)
+        b.add("Intercept", "Kochab", QStringLiteral("19:%1:00").arg(k, 2, 10, QLatin1Char('0')).toLatin1().constData(),
+              "42 05");
+    b.s().sightPrintLog->press();
+    ASSERT_EQ(output->page_.documents().size(), 1u);
+    int bodies = 0;
+    double lowest = 0;
+    for (const platform::PagePrimitive& p : output->page_.documents()[0].primitives)
+        if (p.kind == platform::PrimitiveKind::Text) {
+            bodies += p.text == QLatin1String("Kochab");
+            lowest = std::max(lowest, p.points[0].y());
+        }
+    EXPECT_EQ(bodies, sights);
+    // The recording page is 10.5 inches high; the last line's top stands above its foot.
+    EXPECT_LT(lowest, 10.5 - 0.25);
+}
+
 } // namespace
