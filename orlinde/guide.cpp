@@ -69,12 +69,14 @@ ellipses.</li>
 blank work sheet; <b>Quit</b> ends the program.</li>
 </ul>
 
-<h2>The sight workbench</h2>
+<h2><a name="sight"></a>The sight workbench</h2>
 <p><b>Sight&hellip;</b> under the large button (or <b>Ctrl+R</b>) opens the Sight window,
 where a whole sight is worked, from the sextant reading to the line of position, and
-then shown on the diagram. It takes the <b>Body</b>, <b>UT</b>, <b>Lat</b> and
-<b>Lon</b> of this window (Lat and Lon are the assumed position, such as 38N and
-24.3926E or 39 50.6N) and adds:</p>
+then shown on the diagram. It takes the <b>Lat</b> and <b>Lon</b> of this window (the
+assumed position, such as 38N and 24.3926E or 39 50.6N). Its own <b>Body</b> (the names
+of this window's list, and Polaris) and <b>UT</b> start as this window's and follow
+them until you set them in the Sight window; from then on they are the sight's own. It
+adds:</p>
 <ul>
 <li><b>Date</b> of the sight, as 2026-12-20 (today when the window first opens; what you
 type stays while orlinde runs, even when you close the window); the almanac covers 1900
@@ -91,7 +93,7 @@ on the arc); <b>Height of eye</b> in metres or feet, for the dip; <b>Limb</b>: t
 or upper limb of the Sun or Moon, or its centre; <b>Temp</b> and <b>Pressure</b> for the
 refraction (10 &deg;C and 1010 hPa unless you change them).</li>
 </ul>
-<p>Until you enter a body and a UT in this window, the Sight window says so in one line.
+<p>Until a body and a UT are entered, the Sight window says so in one line.
 It shows the almanac's figures (GHA, Dec, SHA of a star, GHA Aries for a star, HP of the
 Moon, Venus and Mars), the LHA
 (GHA plus east longitude), each correction from Hs to Ho, one a line (IC, dip, the
@@ -106,9 +108,49 @@ shown rounded to 0.1&prime; while Ho is worked from the unrounded steps, so the 
 add to 0.1&prime; more or less than Ho: a line under the fields, and under Ho on the
 printed form, says so. Naming a star in the Body box, picked or typed in full, puts its
 SHA into the SHA box.</p>
+<p>The <b>Kind</b> of the sight:</p>
 <ul>
-<li><b>Show on Diagram</b> turns to the meridian diagram and writes the computed Dec,
-t (or LHA), SHA, Zn and Hc into this window's boxes: the two crossings meet.</li>
+<li><b>Intercept</b>: any body; the line of position runs through the intercept from the
+assumed position, square to Zn.</li>
+<li><b>Noon</b>: the latitude by the Sun's meridian altitude. The body is the Sun and the
+UT its meridian passage at your longitude, to the minute: the time to be on deck, which
+the UT field shows. With the Hs taken then, <b>Latitude</b> gives the latitude; the
+Sun's bearing (south or north) comes from your Lat, the DR.</li>
+<li><b>Polaris</b>: the latitude by Polaris at the UT, from its Hs; your Lat (the DR)
+must be north.</li>
+</ul>
+<p>Copy LOP for a noon or Polaris sight copies a latitude line: an intercept of 0 with
+azimuth 0 or 180 through the latitude at your longitude, which the plotting sheet draws
+as that parallel.</p>
+<h3>The sight log</h3>
+<p>Under the fields the log keeps the sights of one exercise, one a row: its number,
+kind, body, date and UT, Hs, Ho, Hc, Zn and the intercept or the latitude. It lives while
+orlinde runs and is saved nowhere: the plotting sheet's file keeps the lines.</p>
+<ul>
+<li><b>Add</b> (<b>Ctrl+Return</b>) puts the sight in the fields into the log. No row is
+chosen afterwards, so you go on with the next sight: change the Body, UT and Hs and Add
+again.</li>
+<li>Choosing a row puts it back into the fields; while it is chosen, every change of the
+fields changes that row. <b>New Sight</b> (<b>Ctrl+Shift+N</b>) chooses none again.
+<b>Remove</b> (<b>Ctrl+Shift+Del</b>) takes out the chosen row.</li>
+<li>The IC, height of eye, limb, temperature and pressure are shared by the rows: the
+first sight's are the log's, and a later sight taken with other conditions keeps its own
+(the row says <i>own conditions</i>). Changing the conditions of a sharing row changes
+them for every sharing row.</li>
+<li><b>Copy All LOPs</b> (<b>Ctrl+Shift+C</b>) copies every row's line of position, one
+a line in UT order, just as Copy LOP writes each: one Paste in the plotting sheet draws
+them all, ready for its Fix and Advance. A row without a line (no Hs, say) is left out,
+and the line under the fields names it.</li>
+<li><b>Print Log</b> (<b>Ctrl+Shift+L</b>, its preview <b>Ctrl+Shift+K</b>) prints the log
+as one worked form: the assumed position and the shared conditions, the sights in UT
+order, each line of position and the rows' own conditions.</li>
+</ul>
+<p>An evening star fix: pick three stars, and for each type its name in Body, its UT and
+its Hs, and press Add; then Copy All LOPs and paste once in the plotting sheet.</p>
+<ul>
+<li><b>Show on Diagram</b> turns to the meridian diagram and writes the sight's body and
+UT and the computed Dec, t (or LHA), SHA, Zn and Hc into this window's boxes: the two
+crossings meet.</li>
 <li><b>Copy LOP</b> copies the line of position as the plotting sheet (varnaby) reads
 it, such as <i>a 0.8 T, z 205.2, L 38 0.0 N, Lo 24 23.6 E</i>, and says under the
 fields what it copied, with the sight's body and UT; it needs an Hs.</li>
@@ -261,29 +303,18 @@ QStringList glossaryTerms()
     };
 }
 
-suite::HelpPage guidePage(const QString& itemFile)
+suite::HelpPage guidePage(const QString& itemFile, const QString& anchor)
 {
     return {QStringLiteral("Orlinde Guide"),
             QString::fromUtf8(guideHtml) + QCoreApplication::translate("orlinde::Guide", almanacPagesHtml)
                 + terms::glossaryHtml(terms::readGlossary(itemFile, glossaryTerms())),
-            {}};
-}
-
-QAction* addGuideAction(QWidget& window)
-{
-    return addGuideAction(window, QString());
+            anchor};
 }
 
 QAction* addGuideAction(QWidget& window, const QString& anchor)
 {
-    return suite::addGuideAction(
-        window,
-        [anchor] {
-            suite::HelpPage page = guidePage(terms::itemFilePath());
-            page.anchor = anchor;
-            return page;
-        },
-        QStringLiteral("The program's guide"));
+    return suite::addGuideAction(window, [anchor] { return guidePage(terms::itemFilePath(), anchor); },
+                                 QStringLiteral("The program's guide"));
 }
 
 } // namespace orlinde

@@ -14,12 +14,11 @@ namespace orlinde {
 
 // The items of "q.txt" the glossary explains, named as the quiz names them.
 QStringList glossaryTerms();
-// The guide, with the glossary read from `itemFile`.
-suite::HelpPage guidePage(const QString& itemFile);
-// The window's actionGuide (F1), which opens the guide, its glossary read from the
-// quiz's "q.txt" then; owned by window.
-QAction* addGuideAction(QWidget& window);
-// The same, opening the guide at its section `anchor` (<a name="...">).
-QAction* addGuideAction(QWidget& window, const QString& anchor);
+// The guide, with the glossary read from `itemFile`, shown first at `anchor` (one of
+// its <a name> sections: "sight" for the Sight window's) or at its start.
+suite::HelpPage guidePage(const QString& itemFile, const QString& anchor = {});
+// The window's actionGuide (F1), which opens the guide at `anchor`, its glossary read
+// from the quiz's "q.txt" then; owned by window.
+QAction* addGuideAction(QWidget& window, const QString& anchor = {});
 
 } // namespace orlinde

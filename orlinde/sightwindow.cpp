@@ -19,6 +19,7 @@
 #include "platform/controls/checkbox.h"
 #include "platform/controls/combobox.h"
 #include "platform/controls/label.h"
+#include "platform/controls/listview.h"
 #include "platform/controls/textbox.h"
 #include "platform/messages.h"
 #include "platform/settings.h"
@@ -37,13 +38,25 @@ QString joinRows(const std::vector<SheetRow>& rows)
     return lines.join(QLatin1Char('\n'));
 }
 
+// The log's catalogue when the shipped one cannot be read: no star reads, as in the fields.
+const almanac::StarCatalogue& logCatalogue()
+{
+    static const almanac::StarCatalogue none;
+    const auto& shipped = shippedStarCatalogue();
+    return shipped ? *shipped : none;
+}
+
 } // namespace
 
 SightWindow::SightWindow(DiagramInputs& inputs, QWidget* owner)
     : QWidget(owner, Qt::Window), inputs_(inputs), lastBody_(inputs.text(InputText::Body))
 {
     buildControls();
+    log_ = new SightLog(logCatalogue(), this);
+    ui.sightLog->setModel(log_);
     ui.sightDate->setText(QDate::currentDate().toString(Qt::ISODate));
+    ui.sightBody->setText(inputs.text(InputText::Body));
+    ui.sightUt->setText(inputs.text(InputText::Ut));
     showKeptConditions();
     connectEvents();
     updateSight();
@@ -99,6 +112,11 @@ void SightWindow::connectEvents()
         connect(box, &platform::ComboBox::change, this, &SightWindow::updateSight);
         connect(box, &platform::ComboBox::click, this, &SightWindow::updateSight);
     }
+    connect(ui.sightBody, &platform::ComboBox::change, this, &SightWindow::bodyEdited);
+    connect(ui.sightBody, &platform::ComboBox::click, this, &SightWindow::bodyEdited);
+    connect(ui.sightUt, &platform::TextBox::change, this, &SightWindow::utEdited);
+    connect(ui.sightKind, &platform::ComboBox::click, this, &SightWindow::kindClick);
+    connect(ui.sightLog, &platform::ListView::click, this, &SightWindow::logClick);
     connect(&inputs_, &DiagramInputs::changed, this, &SightWindow::inputsChange);
     // After updateSight, so that the conditions are kept as they now read.
     for (platform::TextBox* box : {ui.sightIc, ui.sightHeight, ui.sightTemp, ui.sightPressure})
@@ -108,6 +126,10 @@ void SightWindow::connectEvents()
     connect(ui.sightFill, &platform::Button::click, this, &SightWindow::sightFillClick);
     connect(ui.sightCopyLop, &platform::Button::click, this, &SightWindow::sightCopyLopClick);
     connect(ui.sightPrint, &platform::Button::click, this, &SightWindow::sightPrintClick);
+    connect(ui.sightAdd, &platform::Button::click, this, &SightWindow::sightAddClick);
+    connect(ui.sightRemove, &platform::Button::click, this, &SightWindow::sightRemoveClick);
+    connect(ui.sightCopyAll, &platform::Button::click, this, &SightWindow::copyAllLopsClick);
+    connect(ui.sightPrintLog, &platform::Button::click, this, &SightWindow::printLogClick);
     connectActions();
 }
 
@@ -117,10 +139,33 @@ void SightWindow::connectActions()
         {"actionPrint", "Print\u2026", "Ctrl+P", "Print the worked sight form", &SightWindow::sightPrintClick},
         {"actionPrintPreview", "Print Preview", "Ctrl+Shift+P", "The worked sight form in a preview",
          &SightWindow::printPreview},
+        // The log's: none a standard key of Qt's, nor a desktop's.
+        {"actionSightAdd", QT_TRANSLATE_NOOP("orlinde::SightWindow", "Add Sight to Log"), "Ctrl+Return",
+         QT_TRANSLATE_NOOP("orlinde::SightWindow", "Add the sight in the fields to the log"), &SightWindow::sightAddClick},
+        {"actionSightRemove", QT_TRANSLATE_NOOP("orlinde::SightWindow", "Remove Sight from Log"), "Ctrl+Shift+Del",
+         QT_TRANSLATE_NOOP("orlinde::SightWindow", "Remove the chosen sight from the log"),
+         &SightWindow::sightRemoveClick},
+        {"actionSightNew", QT_TRANSLATE_NOOP("orlinde::SightWindow", "New Sight"), "Ctrl+Shift+N",
+         QT_TRANSLATE_NOOP("orlinde::SightWindow", "Choose no sight of the log: the fields are the next sight's"),
+         &SightWindow::sightNewClick},
+        {"actionCopyAllLops", QT_TRANSLATE_NOOP("orlinde::SightWindow", "Copy All LOPs"), "Ctrl+Shift+C",
+         QT_TRANSLATE_NOOP("orlinde::SightWindow", "Copy every sight's line of position for the plotting sheet, in UT order"),
+         &SightWindow::copyAllLopsClick},
+        {"actionPrintLog", QT_TRANSLATE_NOOP("orlinde::SightWindow", "Print Log\u2026"), "Ctrl+Shift+L",
+         QT_TRANSLATE_NOOP("orlinde::SightWindow", "Print the log as one worked form"), &SightWindow::printLogClick},
+        {"actionPrintLogPreview", QT_TRANSLATE_NOOP("orlinde::SightWindow", "Print Log Preview"), "Ctrl+Shift+K",
+         QT_TRANSLATE_NOOP("orlinde::SightWindow", "The log's worked form in a preview"), &SightWindow::printLogPreview},
     };
     const std::vector<QAction*> made = suite::addWindowActions<SightWindow>(*this, rows);
     suite::setToolTip(ui.sightPrint, made.front());
-    addGuideAction(*this);
+    // Each log button's tip is its action's.
+    const std::pair<platform::Button*, const char*> logButtons[] = {{ui.sightAdd, "actionSightAdd"},
+                                                                    {ui.sightRemove, "actionSightRemove"},
+                                                                    {ui.sightCopyAll, "actionCopyAllLops"},
+                                                                    {ui.sightPrintLog, "actionPrintLog"}};
+    for (const auto& [button, action] : logButtons)
+        suite::setToolTip(button, findChild<QAction*>(QLatin1String(action)));
+    addGuideAction(*this, QStringLiteral("sight"));
     zoom_ = new suite::FormZoom(this);
     connect(zoom_, &suite::FormZoom::zoomChanged, this, &SightWindow::refitCaptions);
     suite::addAboutAction(this);
@@ -130,8 +175,8 @@ void SightWindow::connectActions()
 SightTexts SightWindow::readTexts() const
 {
     SightTexts t;
-    t.body = inputs_.text(InputText::Body);
-    t.ut = inputs_.text(InputText::Ut);
+    t.body = ui.sightBody->text();
+    t.ut = ui.sightUt->text();
     t.lat = inputs_.text(InputText::Lat);
     t.lon = inputs_.text(InputText::Lon);
     t.date = ui.sightDate->text();
@@ -147,27 +192,110 @@ SightTexts SightWindow::readTexts() const
 
 void SightWindow::updateSight()
 {
-    st.texts = readTexts();
+    if (filling_ > 0)
+        return;
+    const SightKind kind = sightKindNamed(ui.sightKind->text()).value_or(SightKind::Intercept);
     const auto& catalogue = shippedStarCatalogue();
     if (catalogue) {
-        st.reading = readSight(st.texts, *catalogue);
+        static_cast<KindSight&>(st) = workKindSight(kind, readTexts(), *catalogue);
     } else {
-        st.reading = SightReading{};
+        static_cast<KindSight&>(st) = KindSight{kind, readTexts(), {}, {}, {}};
         st.reading.error(SightField::Body) = QString::fromStdString(catalogue.error);
     }
+    // A noon sight is taken at the passage: the UT field shows the time it is worked at.
+    if (kind == SightKind::Noon && st.texts.ut != ui.sightUt->text() && st.passageMinute)
+        fillField(ui.sightUt, st.texts.ut);
+    log_->setAssumedPosition(st.texts.lat, st.texts.lon);
+    const int chosen = ui.sightLog->listIndex();
+    if (chosen >= 0)
+        log_->edit(chosen, fieldsSight(), conditionsOf(st.texts));
     showReading();
+}
+
+LoggedSight SightWindow::fieldsSight() const
+{
+    const SightKind kind = sightKindNamed(ui.sightKind->text()).value_or(SightKind::Intercept);
+    return {kind, st.texts.body, ui.sightDate->text(), st.texts.ut, ui.sightHs->text(), std::nullopt};
+}
+
+template <typename Box>
+void SightWindow::fillField(Box* box, const QString& text)
+{
+    ++filling_;
+    box->setText(text);
+    --filling_;
+}
+
+void SightWindow::followDiagram()
+{
+    if (bodyFollows_)
+        fillField(ui.sightBody, inputs_.text(InputText::Body));
+    if (utFollows_)
+        fillField(ui.sightUt, inputs_.text(InputText::Ut));
+}
+
+void SightWindow::bodyEdited()
+{
+    if (filling_ == 0)
+        bodyFollows_ = false;
+    updateSight();
+}
+
+void SightWindow::utEdited()
+{
+    if (filling_ == 0)
+        utFollows_ = false;
+    updateSight();
+}
+
+void SightWindow::kindClick()
+{
+    // The kind names its body; the Body box says so, as the navigator's own choice.
+    const SightKind kind = sightKindNamed(ui.sightKind->text()).value_or(SightKind::Intercept);
+    if (kind == SightKind::Noon)
+        ui.sightBody->setText(QStringLiteral("Sun"));
+    else if (kind == SightKind::Polaris)
+        ui.sightBody->setText(QStringLiteral("Polaris"));
+    updateSight();
+}
+
+void SightWindow::logClick()
+{
+    const int row = ui.sightLog->listIndex();
+    if (row < 0)
+        return;
+    const LoggedSight& s = log_->at(row);
+    const ConditionTexts& c = log_->conditions(row);
+    // One reading of the whole row, not one per field.
+    ++filling_;
+    ui.sightKind->setText(sightKindName(s.kind));
+    ui.sightBody->setText(s.body);
+    ui.sightUt->setText(s.ut);
+    ui.sightDate->setText(s.date);
+    ui.sightHs->setText(s.hs);
+    ui.sightIc->setText(c.ic);
+    ui.sightHeightUnit->setText(c.heightUnit);
+    ui.sightHeight->setText(c.height);
+    ui.sightLimb->setText(c.limb);
+    ui.sightTemp->setText(c.temp);
+    ui.sightPressure->setText(c.pressure);
+    --filling_;
+    bodyFollows_ = false;
+    utFollows_ = false;
+    updateSight();
+    keepConditions();
 }
 
 void SightWindow::showReading()
 {
     const SightReading& r = st.reading;
-    setFittedCaption(*ui.sightAssumed, tr("Body %1   UT %2   Lat %3   Lon %4   (the diagram window's)")
-                                           .arg(st.texts.body.trimmed(), st.texts.ut.trimmed(), st.texts.lat.trimmed(),
-                                                st.texts.lon.trimmed()));
+    setFittedCaption(*ui.sightAssumed, tr("Lat %1   Lon %2   (the diagram window's)")
+                                           .arg(st.texts.lat.trimmed(), st.texts.lon.trimmed()));
     ui.sightAssumed->setToolTip(ui.sightAssumed->caption());
     // The calm line lies over the row of the Body and UT refusals, which wait meanwhile.
-    setFittedCaption(*ui.sightPrompt, r.prompt);
-    ui.sightPrompt->setVisible(!r.prompt.isEmpty());
+    const QString prompt = promptText();
+    setFittedCaption(*ui.sightPrompt, prompt);
+    ui.sightPrompt->setVisible(!prompt.isEmpty());
     // The whole refusal as the tip, since the caption may be cut; while the field reads,
     // what the place is for.
     const auto showError = [](platform::Label* e, const QString& text) {
@@ -206,9 +334,17 @@ void SightWindow::showReading()
     const std::optional<double> boxHo = boxDegrees(inputs_.text(InputText::Ho));
     ui.sightZnDiff->setCaption(r.reduction && boxZn ? znDifference(*boxZn, r.reduction->znDegrees) : QString());
     ui.sightHoDiff->setCaption(r.reduction && boxHo ? hoDifference(*boxHo, r.reduction->hcDegrees) : QString());
+    setFittedCaption(*ui.sightLatitude, latitudeText(st));
     // Why Copy LOP copied nothing answers that press; what it copied stays, naming its sight.
     if (lastCopiedLop_.isEmpty())
         setFittedCaption(*ui.sightCopied, QString());
+}
+
+QString SightWindow::promptText() const
+{
+    // The diagram's Body and UT still fill the sight's while both follow it.
+    const QString& prompt = st.reading.prompt;
+    return prompt.isEmpty() || (bodyFollows_ && utFollows_) ? prompt : tr("Enter the body and UT of the sight");
 }
 
 void SightWindow::fillStarSha()
@@ -221,17 +357,20 @@ void SightWindow::fillStarSha()
 
 void SightWindow::inputsChange()
 {
+    followDiagram();
     updateSight();
-    // After updateSight, so that the star's SHA is the one just worked.
+    // After updateSight, so that the star's SHA is the one just worked; only while the
+    // sight's body is the diagram's.
     if (inputs_.text(InputText::Body) == lastBody_)
         return;
     lastBody_ = inputs_.text(InputText::Body);
-    fillStarSha();
+    if (bodyFollows_)
+        fillStarSha();
 }
 
 void SightWindow::refitCaptions()
 {
-    for (platform::Label* label : {ui.sightAssumed, ui.sightPrompt, ui.sightHoNote, ui.sightCopied})
+    for (platform::Label* label : {ui.sightAssumed, ui.sightPrompt, ui.sightHoNote, ui.sightCopied, ui.sightLatitude})
         refitCaption(*label);
     for (platform::Label* e : ui.errors)
         refitCaption(*e);

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Sight window: the sight workbench beside the diagram. It shares the diagram's
-// inputs (orlinde/diagraminputs.h) Body, UT, Lat and Lon (the assumed position), adds the
-// date and what the navigator observed, and shows the almanac's figures, each altitude
+// inputs (orlinde/diagraminputs.h) Lat and Lon (the assumed position); its Body and UT
+// start as the diagram's and follow them until the navigator sets them here, from when
+// they are the sight's own. It adds the date and what the navigator observed, and shows the almanac's figures, each altitude
 // correction, Ho, the reduction (LHA, Hc, Zn, the intercept) and, where the diagram's Zn
 // and Ho hold values, their differences from the computed Zn and Hc. Everything follows
 // every input, its own and the diagram's; a field that does not read shows why beside
@@ -14,20 +15,31 @@
 // file that cannot be written is told once, in a message, until a write succeeds again. The
 // window's zoom (suite::FormZoom) is kept too.
 //
-// Show on Diagram writes the computed triangle into the diagram's inputs, which the
-// diagram window's boxes then show; Copy LOP
-// puts the line of position on the clipboard as varnaby's intercept line; Print prints
-// the worked sight form by the diagram's print rules.
+// Show on Diagram writes the computed triangle, with the sight's body and UT, into the
+// diagram's inputs, which the diagram window's boxes then show; Copy LOP puts the line
+// of position on the clipboard as varnaby's intercept line; Print prints the worked
+// sight form by the diagram's print rules.
+//
+// The sight is of a kind (orlinde/sightkind.h): an intercept, or a latitude by noon or
+// by Polaris. The log (orlinde/sightlog.h) keeps the exercise's sights, shown in
+// sightLog: Add puts the fields in as a row, choosing a row puts it back into the fields,
+// and while a row is chosen every edit of the fields is an edit of that row; New Sight
+// chooses none, so that the fields are the next sight's. Copy All LOPs copies every
+// row's line in UT order; Print Log prints the log as one worked form.
 
 #include <array>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <QDate>
+#include <QTime>
 #include <QWidget>
 #include "almanac/sight.h"
 #include "platform/printtarget.h"
 #include "suite/formzoom.h"
 #include "orlinde/sightconditions.h"
+#include "orlinde/sightkind.h"
+#include "orlinde/sightlog.h"
 #include "orlinde/sightreading.h"
 #include "suite/windowhooks.h"
 
@@ -36,6 +48,7 @@ class Button;
 class ComboBox;
 class DrawingSurface;
 class Label;
+class ListView;
 class TextBox;
 }
 
@@ -76,11 +89,23 @@ struct SightControls {
     platform::Button* sightFill = nullptr;
     platform::Button* sightCopyLop = nullptr;
     platform::Button* sightPrint = nullptr;
+
+    // The sight's own body (the diagram's 63 names and Polaris, or typed) and UT, its
+    // kind ("Intercept", "Noon", "Polaris") and the latitude of a noon or Polaris sight.
+    platform::ComboBox* sightBody = nullptr;
+    platform::TextBox* sightUt = nullptr;
+    platform::ComboBox* sightKind = nullptr;
+    platform::Label* sightLatitude = nullptr;
+    // The log and its buttons.
+    platform::ListView* sightLog = nullptr;
+    platform::Button* sightAdd = nullptr;
+    platform::Button* sightRemove = nullptr;
+    platform::Button* sightCopyAll = nullptr;
+    platform::Button* sightPrintLog = nullptr;
 };
 
-struct SightState {
-    SightTexts texts;       // as last read
-    SightReading reading;   // from those texts
+// The sight as last read and worked (texts, reading, kind, latitude).
+struct SightState : KindSight {
 };
 
 class SightWindow : public QWidget {
@@ -116,6 +141,27 @@ public:
     // worked sight to print.
     bool printForm(platform::DrawingSurface& page) const;
 
+    // ---- the log ------------------------------------------------------------------
+    // The sight in the fields as a new row; afterwards no row is chosen.
+    void sightAddClick();
+    // The chosen row out of the log; a beep when none is chosen.
+    void sightRemoveClick();
+    // No row chosen: the fields stay, as the next sight's.
+    void sightNewClick();
+    // Every row's line of position on the clipboard, one a line in UT order; the rows
+    // that make none are left out, and the note under the fields names them.
+    void copyAllLopsClick();
+    // The log as one worked form: the printer dialog, then the form per copy; a beep
+    // when the log is empty.
+    void printLogClick();
+    void printLogPreview();
+    // The log's form on `page`, without its EndDoc; false when the log is empty.
+    bool printLogForm(platform::DrawingSurface& page) const;
+    // The planner's start of a sight: the body, date and UT into the fields (an
+    // intercept sight, unless the body is Polaris) and a row for it in the log.
+    void startSight(const QString& body, const QDate& date, const QTime& ut);
+    const SightLog& log() const { return *log_; }
+
     // ---- hooks for tests ---------------------------------------------------------
     void setPrintTarget(std::unique_ptr<platform::PrintTarget> target) { printTarget_ = std::move(target); }
     // The beep and the message boxes (quit and ask are not used here).
@@ -123,6 +169,8 @@ public:
 
 private:
     void buildControls();
+    // The band of the Body, UT and kind, and the log with its buttons.
+    void buildLogControls();
     void connectEvents();
     // Print, its preview, the guide and About as the window's actions, and their menu.
     void connectActions();
@@ -131,6 +179,8 @@ private:
     // Keeps the conditions the fields now read, when they differ from those kept.
     void keepConditions();
     SightTexts readTexts() const;
+    // The calm line while the Body or UT is not entered yet, naming where to enter them.
+    QString promptText() const;
     void showReading();
     // A star named in the diagram's Body, picked or typed whole in any letter case, brings
     // its SHA into the diagram's SHA as Show on Diagram writes it, so the box
@@ -140,9 +190,27 @@ private:
     void refitCaptions();
     void beep();
     platform::PrintTarget& printTarget();
+    // A form printed, or shown in the preview whose Print runs `print`.
+    using PageForm = bool (SightWindow::*)(platform::DrawingSurface&) const;
+    void printPages(PageForm form);
+    void previewPages(PageForm form, void (SightWindow::*print)());
 
     // The diagram's inputs changed: the sight again, and a star's SHA when the body changed.
     void inputsChange();
+    // The diagram's Body and UT into the sight's while they follow the diagram.
+    void followDiagram();
+    // The user set the Body or UT here: from now on they are the sight's own.
+    void bodyEdited();
+    void utEdited();
+    // A kind chosen: a noon sight is of the Sun, a Polaris sight of Polaris.
+    void kindClick();
+    // The chosen row into the fields.
+    void logClick();
+    // The fields as a row of the log (its conditions apart).
+    LoggedSight fieldsSight() const;
+    // Sets a field's text without its change counting as the navigator's.
+    template <typename Box>
+    void fillField(Box* box, const QString& text);
 
     DiagramInputs& inputs_;
     QString lastBody_;   // the inputs' body at the last change
@@ -154,6 +222,10 @@ private:
     ObservingConditions kept_;                 // as last kept (or read at the start)
     bool keepFailed_ = false;                  // the last write failed, and was reported
     QString lastCopiedLop_;                    // the line Copy LOP last put on the clipboard
+    SightLog* log_ = nullptr;                  // owned by the window
+    bool bodyFollows_ = true;                  // the Body is still the diagram's
+    bool utFollows_ = true;                    // the UT is still the diagram's
+    int filling_ = 0;                          // inside fillField: not the navigator's edit
 };
 
 } // namespace orlinde

@@ -44,12 +44,14 @@ std::vector<SheetRow> sightRows(const SightTexts& t, bool withHs)
 }
 
 // Why Copy LOP has no line to copy, in the order the navigator puts things right.
-QString copyRefusal(const SightTexts& t, const SightReading& r)
+QString copyRefusal(const KindSight& s, const QString& prompt)
 {
-    if (t.hs.trimmed().isEmpty())
+    if (s.texts.hs.trimmed().isEmpty())
         return SightWindow::tr("Enter Hs to copy a line of position");
-    if (!r.prompt.isEmpty())
-        return r.prompt;
+    if (!prompt.isEmpty())
+        return prompt;
+    if (!s.latitude.error.isEmpty())
+        return s.latitude.error;
     return SightWindow::tr("No line of position to copy: put right the field named in red");
 }
 
@@ -67,6 +69,10 @@ void SightWindow::sightFillClick()
     // follow, and draws it once more, a fraction of a degree included.
     const DiagramInputs::Edit edit(inputs_);
     inputs_.setDisplayMode(DisplayMode::Meridian);
+    // The sight's body and UT too: the diagram's Body box takes a typed name (Polaris),
+    // and its time diagram places the Sun from the UT.
+    inputs_.setText(InputText::Body, st.texts.body.trimmed());
+    inputs_.setText(InputText::Ut, st.texts.ut.trimmed());
     const DiagramTexts texts = diagramTexts(*r.entry, *r.reduction, inputs_.lhaMode());
     inputs_.setText(InputText::Dec, texts.dec);
     inputs_.setText(InputText::T, texts.t);
@@ -78,20 +84,18 @@ void SightWindow::sightFillClick()
 
 void SightWindow::sightCopyLopClick()
 {
-    const SightReading& r = st.reading;
     QClipboard* clipboard = QGuiApplication::clipboard();
-    if (!r.work || !r.work->interceptMiles || !r.request) {
+    const std::optional<QString> line = lineOfPosition(st);
+    if (!line) {
         // A line copied from an earlier sight must not pass for this one's.
         if (!lastCopiedLop_.isEmpty() && clipboard->text() == lastCopiedLop_)
             clipboard->clear();
         lastCopiedLop_.clear();
-        setFittedCaption(*ui.sightCopied, copyRefusal(st.texts, r));
+        setFittedCaption(*ui.sightCopied, copyRefusal(st, promptText()));
         beep();
         return;
     }
-    const std::string lop = almanac::formatLineOfPosition(*r.work->interceptMiles, r.work->reduction.znDegrees,
-                                                          r.request->latitudeDegrees, r.request->longitudeEastDegrees);
-    lastCopiedLop_ = QString::fromStdString(lop);
+    lastCopiedLop_ = *line;
     clipboard->setText(lastCopiedLop_);
     setFittedCaption(*ui.sightCopied, tr("Copied %1 (%2 at %3 UT)")
                                           .arg(lastCopiedLop_, st.texts.body.trimmed(), st.texts.ut.trimmed()));
@@ -103,8 +107,8 @@ bool SightWindow::printForm(platform::DrawingSurface& page) const
     if (!r.work || !r.request)
         return false;
     std::vector<SheetBlock> blocks{
-        {QStringLiteral("Sight"), sightRows(st.texts, r.work->corrections.has_value())},
-        {QStringLiteral("Almanac"), r.work->entry ? almanacRows(*r.work->entry) : std::vector<SheetRow>{}},
+        {QStringLiteral("Sight"), sightRows(st.texts, r.work->corrections.has_value()), {}},
+        {QStringLiteral("Almanac"), r.work->entry ? almanacRows(*r.work->entry) : std::vector<SheetRow>{}, {}},
     };
     if (r.work->corrections && r.request->almanac) {
         const almanac::BodyKind kind = r.request->almanac->body.kind;
@@ -115,9 +119,12 @@ bool SightWindow::printForm(platform::DrawingSurface& page) const
         const QString note = stepsNote(*r.work->corrections, kind);
         if (!note.isEmpty())
             altitude.push_back({note, QString()});
-        blocks.push_back({QStringLiteral("Altitude"), altitude});
+        blocks.push_back({QStringLiteral("Altitude"), altitude, {}});
     }
-    blocks.push_back({QStringLiteral("Reduction"), reductionRows(*r.work)});
+    std::vector<SheetRow> reduction = reductionRows(*r.work);
+    if (st.kind != SightKind::Intercept)
+        reduction.push_back({tr("Latitude"), latitudeText(st)});
+    blocks.push_back({QStringLiteral("Reduction"), reduction, {}});
     SightPrinter(page, blocks).printPage();
     return true;
 }
@@ -136,15 +143,7 @@ void SightWindow::sightPrintClick()
         beep();
         return;
     }
-    const std::optional<int> copies = printTarget().askCopies(this);
-    if (!copies)
-        return;
-    for (int copy = 1; copy <= *copies; ++copy) {
-        if (!printOneDocument(
-                printTarget(), [this](const QString& text) { hooks_.message(this, text); },
-                [this](platform::DrawingSurface& page) { printForm(page); }))
-            return;
-    }
+    printPages(&SightWindow::printForm);
 }
 
 void SightWindow::printPreview()
@@ -153,14 +152,32 @@ void SightWindow::printPreview()
         beep();
         return;
     }
+    // The preview's Print is the Print button's job: its dialog, its copies, its messages.
+    previewPages(&SightWindow::printForm, &SightWindow::sightPrintClick);
+}
+
+void SightWindow::printPages(PageForm form)
+{
+    const std::optional<int> copies = printTarget().askCopies(this);
+    if (!copies)
+        return;
+    for (int copy = 1; copy <= *copies; ++copy) {
+        if (!printOneDocument(
+                printTarget(), [this](const QString& text) { hooks_.message(this, text); },
+                [this, form](platform::DrawingSurface& page) { (this->*form)(page); }))
+            return;
+    }
+}
+
+void SightWindow::previewPages(PageForm form, void (SightWindow::*print)())
+{
     platform::showPrintPreview(
-        this, QStringLiteral("Print Preview"),
-        [this](platform::PrinterPage& page) {
-            printForm(page);
+        this, tr("Print Preview"),
+        [this, form](platform::PrinterPage& page) {
+            (this->*form)(page);
             page.endDoc();
         },
-        // The preview's Print is the Print button's job: its dialog, its copies, its messages.
-        [this] { sightPrintClick(); });
+        [this, print] { (this->*print)(); });
 }
 
 } // namespace orlinde

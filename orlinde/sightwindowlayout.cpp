@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Sight window's controls at their places (twips): the inputs with their refusals
-// beside them on the left, the read-outs on the right, the buttons at the foot.
+// beside them on the left, the read-outs on the right, the buttons under them; below,
+// the sight's own Body, UT and kind with its latitude, then the log and its buttons.
 #include "orlinde/sightwindow.h"
 
 #include <array>
@@ -10,11 +11,14 @@
 #include "platform/controls/button.h"
 #include "platform/controls/combobox.h"
 #include "platform/controls/label.h"
+#include "platform/controls/listview.h"
 #include "platform/controls/textbox.h"
 #include "platform/controls/widgetcolors.h"
 #include "platform/surface/color.h"
 #include "suite/accessiblenames.h"
 #include "suite/formbuild.h"
+#include "sphere/bodynames.h"
+#include "orlinde/sightkind.h"
 
 namespace orlinde {
 
@@ -89,7 +93,12 @@ const ReadoutRow readoutRows[] = {
 constexpr double readoutLineTw = 270;
 constexpr double windowWidthTw = 9600;
 constexpr double buttonsTopTw = 4980;
-constexpr double windowHeightTw = 5520;
+// The band of the sight's own Body, UT and kind, the log under it, its buttons at the foot.
+constexpr double bandTopTw = 5520;
+constexpr double logTopTw = 5985;
+constexpr double logHeightTw = 1680;
+constexpr double logButtonsTopTw = 7785;
+constexpr double windowHeightTw = 8280;
 
 // The header of the shared fields holds two lines (a long body name and position wrap);
 // under it the calm line while the Body or UT is not entered yet, over the row of their
@@ -168,6 +177,41 @@ const ButtonRow buttonRows[] = {
     {&SightControls::sightPrint, "sightPrint", captionLeftTw + 3390, 1095, "Print", nullptr},
 };
 
+// The band: each caption with its control beside it.
+struct BandCaption {
+    const char* caption;
+    double leftTw;
+    double widthTw;
+    const char* tip;
+};
+
+constexpr const char* bodyTip =
+    QT_TRANSLATE_NOOP("orlinde::SightWindow", "The body observed, picked or typed; it starts as the diagram window's");
+constexpr const char* utTip =
+    QT_TRANSLATE_NOOP("orlinde::SightWindow", "Universal time of the sight, hh:mm:ss; it starts as the diagram window's");
+constexpr const char* kindTip = QT_TRANSLATE_NOOP("orlinde::SightWindow",
+                                                  "Intercept: a line of position from Hc and Zn; Noon: the latitude by "
+                                                  "the Sun's meridian altitude; Polaris: the latitude by Polaris");
+constexpr const char* latitudeTip = QT_TRANSLATE_NOOP("orlinde::SightWindow", "The latitude of a noon or Polaris sight");
+
+const BandCaption bandCaptions[] = {
+    {QT_TRANSLATE_NOOP("orlinde::SightWindow", "Body"), captionLeftTw, 540, bodyTip},
+    {QT_TRANSLATE_NOOP("orlinde::SightWindow", "UT"), 2715, 360, utTip},
+    {QT_TRANSLATE_NOOP("orlinde::SightWindow", "Kind"), 4290, 480, kindTip},
+    {QT_TRANSLATE_NOOP("orlinde::SightWindow", "Latitude"), 6360, 780, latitudeTip},
+};
+
+const ButtonRow logButtonRows[] = {
+    {&SightControls::sightAdd, "sightAdd", captionLeftTw, 1095, QT_TRANSLATE_NOOP("orlinde::SightWindow", "Add"),
+     nullptr},
+    {&SightControls::sightRemove, "sightRemove", captionLeftTw + 1215, 1095,
+     QT_TRANSLATE_NOOP("orlinde::SightWindow", "Remove"), nullptr},
+    {&SightControls::sightCopyAll, "sightCopyAll", captionLeftTw + 2430, 1575,
+     QT_TRANSLATE_NOOP("orlinde::SightWindow", "Copy All LOPs"), nullptr},
+    {&SightControls::sightPrintLog, "sightPrintLog", captionLeftTw + 4125, 1215,
+     QT_TRANSLATE_NOOP("orlinde::SightWindow", "Print Log"), nullptr},
+};
+
 // What a screen reader says for each control, by what it is; the tips, where they say
 // more, become the descriptions. The refusals are named by the field they refuse.
 const suite::AccessibleNameRow nameRows[] = {
@@ -199,12 +243,21 @@ const suite::AccessibleNameRow nameRows[] = {
     {"sightHo", QT_TRANSLATE_NOOP("orlinde::SightWindow", "Observed altitude Ho")},
     {"sightHc", QT_TRANSLATE_NOOP("orlinde::SightWindow", "Computed altitude Hc")},
     {"sightZn", QT_TRANSLATE_NOOP("orlinde::SightWindow", "Computed azimuth Zn")},
-    {"sightIntercept", QT_TRANSLATE_NOOP("orlinde::SightWindow", "Intercept")},
+    {"sightIntercept", QT_TRANSLATE_NOOP("orlinde::SightWindow", "Intercept in miles")},
     {"sightZnDiff", QT_TRANSLATE_NOOP("orlinde::SightWindow", "Zn box less Zn")},
     {"sightHoDiff", QT_TRANSLATE_NOOP("orlinde::SightWindow", "Ho box less Hc")},
     {"sightFill", QT_TRANSLATE_NOOP("orlinde::SightWindow", "Show on diagram")},
     {"sightCopyLop", QT_TRANSLATE_NOOP("orlinde::SightWindow", "Copy LOP")},
     {"sightPrint", QT_TRANSLATE_NOOP("orlinde::SightWindow", "Print")},
+    {"sightBody", QT_TRANSLATE_NOOP("orlinde::SightWindow", "Body of the sight")},
+    {"sightUt", QT_TRANSLATE_NOOP("orlinde::SightWindow", "Universal time of the sight")},
+    {"sightKind", QT_TRANSLATE_NOOP("orlinde::SightWindow", "Kind of sight")},
+    {"sightLatitude", QT_TRANSLATE_NOOP("orlinde::SightWindow", "Latitude by the sight")},
+    {"sightLog", QT_TRANSLATE_NOOP("orlinde::SightWindow", "Sight log")},
+    {"sightAdd", QT_TRANSLATE_NOOP("orlinde::SightWindow", "Add sight to the log")},
+    {"sightRemove", QT_TRANSLATE_NOOP("orlinde::SightWindow", "Remove sight from the log")},
+    {"sightCopyAll", QT_TRANSLATE_NOOP("orlinde::SightWindow", "Copy all lines of position")},
+    {"sightPrintLog", QT_TRANSLATE_NOOP("orlinde::SightWindow", "Print the log")},
 };
 
 } // namespace
@@ -288,9 +341,42 @@ void SightWindow::buildControls()
         if (row.tip)
             suite::setToolTip(ui.*row.button, QString::fromLatin1(row.tip));
     }
-    suite::setToolTip(ui.sightAssumed, QStringLiteral("The diagram window's body, UT and assumed position"));
+    buildLogControls();
+    suite::setToolTip(ui.sightAssumed, tr("The diagram window's assumed position"));
     suite::setAccessibleNames(this, "orlinde::SightWindow", nameRows);
     suite::placeWindow(this, 1200, 2250, windowWidthTw, windowHeightTw, true);
+}
+
+void SightWindow::buildLogControls()
+{
+    for (const BandCaption& c : bandCaptions)
+        suite::setToolTip(label(this, QString(), c.leftTw, bandTopTw + 30, c.widthTw, fieldHeightTw, tr(c.caption)),
+                          tr(c.tip));
+    ui.sightBody = suite::makeControl<platform::ComboBox>(this, 720, bandTopTw, 1935, fieldHeightTw,
+                                                          QStringLiteral("sightBody"), platform::ComboStyle::DropdownCombo);
+    ui.sightBody->addItems(sphere::bodyNames());
+    ui.sightBody->addItem(QStringLiteral("Polaris"));
+    suite::setToolTip(ui.sightBody, tr(bodyTip));
+    ui.sightUt = suite::makeControl<platform::TextBox>(this, 3135, bandTopTw, 1095, fieldHeightTw,
+                                                       QStringLiteral("sightUt"), QString());
+    suite::setToolTip(ui.sightUt, tr(utTip));
+    ui.sightKind = suite::makeControl<platform::ComboBox>(this, 4830, bandTopTw, 1215, fieldHeightTw,
+                                                          QStringLiteral("sightKind"), platform::ComboStyle::DropdownList);
+    ui.sightKind->addItems(sightKindNames());
+    ui.sightKind->setListIndex(0);
+    suite::setToolTip(ui.sightKind, tr(kindTip));
+    ui.sightLatitude = label(this, QStringLiteral("sightLatitude"), 7200, bandTopTw + 30, 2280, fieldHeightTw);
+    suite::setToolTip(ui.sightLatitude, tr(latitudeTip));
+
+    ui.sightLog = suite::makeControl<platform::ListView>(this, captionLeftTw, logTopTw,
+                                                         windowWidthTw - 2 * captionLeftTw, logHeightTw,
+                                                         QStringLiteral("sightLog"));
+    // Plain type: a row holds a whole worked sight on one line.
+    ui.sightLog->setFont(suite::sansSerif(8.25, false));
+    suite::setToolTip(ui.sightLog, tr("The sights of the exercise; choose one to see and edit it in the fields"));
+    for (const ButtonRow& row : logButtonRows)
+        ui.*row.button = suite::makeControl<platform::Button>(this, row.leftTw, logButtonsTopTw, row.widthTw, 375,
+                                                              QString::fromLatin1(row.name), tr(row.caption));
 }
 
 } // namespace orlinde

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Sight window under the monkey, beside its diagram window. After every settled
-// event the window has read the texts its fields and the diagram window's shared
-// fields hold now, it has a worked sight exactly when every field reads, and it shows
+// event the window has read the texts its fields (the body as its kind names it) and
+// the diagram window's shared fields hold now, it has a worked sight exactly when every field reads, and it shows
 // Hc exactly when the fields Hc needs read.
 #include <memory>
 #include <gtest/gtest.h>
@@ -46,13 +46,17 @@ public:
         const orlinde::SightState& st = s.state();
         const orlinde::SightControls& ui = s.controls();
         const orlinde::Form1Controls& main = form_->controls();
+        const QString kind = ui.sightKind->text();
+        const QString body = kind == QLatin1String("Noon") ? QStringLiteral("Sun")
+                             : kind == QLatin1String("Polaris") ? QStringLiteral("Polaris")
+                                                                : ui.sightBody->text();
         const struct {
             const char* name;
             QString read, now;
         } texts[] = {
             {"sightDate", st.texts.date, ui.sightDate->text()}, {"sightHs", st.texts.hs, ui.sightHs->text()},
             {"sightIc", st.texts.ic, ui.sightIc->text()},       {"sightLimb", st.texts.limb, ui.sightLimb->text()},
-            {"body", st.texts.body, main.body->text()},         {"UT", st.texts.ut, main.UT->text()},
+            {"sightBody", st.texts.body, body},                 {"sightUt", st.texts.ut, ui.sightUt->text()},
             {"Lat", st.texts.lat, main.Lat->text()},            {"lon", st.texts.lon, main.lon->text()},
         };
         for (const auto& t : texts)

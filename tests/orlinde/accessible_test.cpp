@@ -32,6 +32,12 @@ TEST(OrlindeAccessible, EveryNamedControlOfEachWindowHasANameOfItsOwn)
     for (const auto& c : cases) {
         QWidget* window = c.open();
         ASSERT_NE(window, nullptr) << c.window;
+        // The log's controls are there to be checked.
+        if (window != w.form.get()) {
+            for (const char* name : {"sightBody", "sightUt", "sightKind", "sightLatitude", "sightLog", "sightAdd",
+                                     "sightRemove", "sightCopyAll", "sightPrintLog"})
+                EXPECT_NE(window->findChild<QWidget*>(QString::fromLatin1(name)), nullptr) << name;
+        }
         EXPECT_EQ(testsupport::controlsWithoutOwnAccessibleName(window).join(QLatin1String(", ")).toStdString(), "") << c.window;
     }
 }

@@ -8,6 +8,9 @@
 #include <QDialog>
 #include <QMenu>
 #include <gtest/gtest.h>
+#include <QClipboard>
+#include <QGuiApplication>
+#include "platform/controls/listview.h"
 #include "form1_fixture.h"
 #include "sight_fixture.h"
 #include "orlinde/almanacpages.h"
@@ -152,7 +155,13 @@ TEST(SightActionMenu, ListsItsCommandsAndEachEntryRunsIt)
     const auto menu = [&] { return suite::openActionMenu(b.sight, QPoint(10, 10)); };
 
     EXPECT_EQ(entries(menu()), (QStringList{QStringLiteral("Print\u2026\tCtrl+P"),
-                                            QStringLiteral("Print Preview\tCtrl+Shift+P"), QStringLiteral("Guide\tF1"),
+                                            QStringLiteral("Print Preview\tCtrl+Shift+P"),
+                                            QStringLiteral("Add Sight to Log\tCtrl+Return"),
+                                            QStringLiteral("Remove Sight from Log\tCtrl+Shift+Del"),
+                                            QStringLiteral("New Sight\tCtrl+Shift+N"),
+                                            QStringLiteral("Copy All LOPs\tCtrl+Shift+C"),
+                                            QStringLiteral("Print Log\u2026\tCtrl+Shift+L"),
+                                            QStringLiteral("Print Log Preview\tCtrl+Shift+K"), QStringLiteral("Guide\tF1"),
                                             QStringLiteral("Zoom In\tCtrl++"), QStringLiteral("Zoom Out\tCtrl+-"),
                                             QStringLiteral("Zoom 100 %\tCtrl+0"), QStringLiteral("About\t")}));
 
@@ -164,6 +173,24 @@ TEST(SightActionMenu, ListsItsCommandsAndEachEntryRunsIt)
         EXPECT_TRUE(answer.answered());
         EXPECT_EQ(answer.className(), QStringLiteral("QPrintPreviewDialog"));
     }
+    // The log's entries: a row added, the copy of its line, its form, a new sight, its removal.
+    choose(menu(), "actionSightAdd");
+    EXPECT_EQ(b.sight->log().size(), 1);
+    choose(menu(), "actionCopyAllLops");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("a 0.8 T, z 205.2, L 38 0.0 N, Lo 24 23.6 E\n"));
+    choose(menu(), "actionPrintLog");
+    EXPECT_EQ(output->asked, 2);
+    {
+        testsupport::ModalAnswer answer(testsupport::rejectDialog());
+        choose(menu(), "actionPrintLogPreview");
+        EXPECT_TRUE(answer.answered());
+    }
+    b.s().sightLog->setListIndex(0);
+    choose(menu(), "actionSightNew");
+    EXPECT_EQ(b.s().sightLog->listIndex(), -1);
+    b.s().sightLog->setListIndex(0);
+    choose(menu(), "actionSightRemove");
+    EXPECT_EQ(b.sight->log().size(), 0);
     choose(menu(), "actionGuide");
     ASSERT_NE(suite::helpWindowOf(*b.sight), nullptr);
     EXPECT_TRUE(suite::helpWindowOf(*b.sight)->isVisible());

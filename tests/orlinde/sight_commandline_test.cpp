@@ -139,6 +139,9 @@ TEST(SightCommandLine, RefusesAsTheCommandLineRefuses)
         {"a window option with --reduce", QStringList(sunSight) << "--mode" << "time",
          "--mode has no place with --reduce, which opens no window"},
         {"a sight option alone", {"--hs", "20"}, "--hs needs --almanac or --reduce"},
+        // With a position but no mode, the same two modes and no other.
+        {"an altitude and a position without a mode", {"--hs", "20", "--lat", "38N", "--lon", "24E"},
+         "--hs needs --almanac or --reduce"},
         {"the almanac without a time", {"--almanac", "--body", "Sun", "--date", "2026-12-20"},
          "the almanac needs --body, --date and --ut"},
     };

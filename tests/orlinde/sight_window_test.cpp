@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QTest>
+#include <QScrollBar>
 #include <QTextBrowser>
 #include "sight_fixture.h"
 #include "suite/helpwindow.h"
@@ -351,8 +352,12 @@ TEST(SightWindow, F1OpensTheGuideAtTheWorkbench)
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->isVisible());
     const QString text = help->text()->toPlainText();
-    for (const char* said : {"The sight workbench", "Show on Diagram", "Copy LOP", "Ctrl+R"})
+    for (const char* said : {"The sight workbench", "Show on Diagram", "Copy LOP", "Ctrl+R", "The sight log",
+                             "Copy All LOPs", "Noon", "Polaris", "own conditions"})
         EXPECT_TRUE(text.contains(QString::fromLatin1(said))) << said;
+    // Opened at the workbench's section, not at the guide's start.
+    QApplication::processEvents();
+    EXPECT_GT(help->text()->verticalScrollBar()->value(), 0);
     help->close();
 }
 

@@ -33,21 +33,22 @@ const struct {
     {"sightHeightUnit", {2220, 2340, 555, 315}, 8.25},
     {"sightCorrections", {7680, 1200, 1800, 1890}, 8.25},
     {"sightPrint", {3510, 4980, 1095, 375}, 8.25},
+    {"sightLog", {120, 5985, 9360, 1680}, 8.25},
 };
 
 TEST(SightZoom, EveryStepScalesTheControlsAndTheirFonts)
 {
     ZoomBench b;
     const QSize designed = b.sight->size();
-    // 9600 x 5520 twips.
-    EXPECT_EQ(designed, QSize(640, 368));
+    // 9600 x 8280 twips: the fields as before, the log below them.
+    EXPECT_EQ(designed, QSize(640, 552));
     const QString intercept = b.text(&orlinde::SightControls::sightIntercept);
     EXPECT_FALSE(intercept.isEmpty());
     for (const int step : {100, 125, 150, 175, 200, 250, 300}) {
         b.zoom().setZoomPercent(step);
         const double z = step / 100.0;
         EXPECT_NEAR(b.sight->width(), 640 * z, 1.0) << step;
-        EXPECT_NEAR(b.sight->height(), 368 * z, 1.0) << step;
+        EXPECT_NEAR(b.sight->height(), 552 * z, 1.0) << step;
         for (const auto& c : controlCases) {
             const auto* control = b.sight->findChild<QWidget*>(QLatin1String(c.name));
             ASSERT_NE(control, nullptr) << c.name;
