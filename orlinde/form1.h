@@ -45,6 +45,7 @@ class TextBox;
 
 namespace orlinde {
 
+class PlannerWindow;
 class SightWindow;
 
 // The controls of the window, owned by their Qt parents. The members are named for their
@@ -58,6 +59,7 @@ struct Form1Controls {
     platform::Button* display = nullptr;
     platform::Button* sightButton = nullptr;   // "Sight…", in the strip below `display`
     QAction* actionSight = nullptr;            // Ctrl+R, as the button
+    QAction* actionPlanner = nullptr;          // Ctrl+L
     // The window's other commands, listed by its context menu.
     QAction* actionExport = nullptr;           // Ctrl+E
     QAction* actionPrint = nullptr;            // Ctrl+P, as Print
@@ -190,6 +192,12 @@ public:
     void openSightWindow();
     SightWindow* sightWindow() const { return sightWindow_.get(); }
 
+    // ---- the planner (orlinde/plannerwindow.h) --------------------------------------
+    // Shows the planner, made on first use from the inputs' Lat and Lon, and brings it to
+    // the front.
+    void openPlanner();
+    PlannerWindow* plannerWindow() const { return plannerWindow_.get(); }
+
     // ---- zoom (orlinde/form1zoom.cpp) ------------------------------------------------
     // The window's zoom; the diagram is drawn again at each step, in its own twips.
     suite::FormZoom* zoom() const { return zoom_; }
@@ -246,6 +254,7 @@ private:
     double drawnRatio_ = 1.0;           // pic's pixel ratio at the last pictureScaleChange()
     // A window of its own, yet gone before this window's inputs, which it reads.
     std::unique_ptr<SightWindow> sightWindow_;
+    std::unique_ptr<PlannerWindow> plannerWindow_;
 };
 
 } // namespace orlinde

@@ -14,10 +14,11 @@ namespace orlinde {
 
 // The items of "q.txt" the glossary explains, named as the quiz names them.
 QStringList glossaryTerms();
-// The guide, with the glossary read from `itemFile`.
-suite::HelpPage guidePage(const QString& itemFile);
-// The window's actionGuide (F1), which opens the guide, its glossary read from the
-// quiz's "q.txt" then; owned by window.
-QAction* addGuideAction(QWidget& window);
+// The guide, with the glossary read from `itemFile`, shown from the section of `anchor`
+// (its start when empty; "planner" for the planner's).
+suite::HelpPage guidePage(const QString& itemFile, const QString& anchor = {});
+// The window's actionGuide (F1), which opens the guide at the section of `anchor`, its
+// glossary read from the quiz's "q.txt" then; owned by window.
+QAction* addGuideAction(QWidget& window, const QString& anchor = {});
 
 } // namespace orlinde

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include "form1_fixture.h"
 #include "sight_fixture.h"
+#include "orlinde/plannerwindow.h"
 #include "orlinde/sightwindow.h"
 #include "platform/surface/recordingpage.h"
 #include "suite/actionmenu.h"
@@ -79,10 +80,10 @@ TEST(Form1ActionMenu, ListsEveryCommandWithItsKey)
     MenuWindow w;
     const QStringList got = entries(w.menu());
     for (const char* want : {"Export\u2026\tCtrl+E", "Print\u2026\tCtrl+P", "Print Preview\tCtrl+Shift+P", "Guide\tF1",
-                             "About\t", "Next Display Mode\tCtrl+D", "Sight\u2026\tCtrl+R", "Zoom In\tCtrl++",
-                             "Zoom Out\tCtrl+-", "Zoom 100 %\tCtrl+0"})
+                             "About\t", "Next Display Mode\tCtrl+D", "Sight\u2026\tCtrl+R", "Planner\u2026\tCtrl+L",
+                             "Zoom In\tCtrl++", "Zoom Out\tCtrl+-", "Zoom 100 %\tCtrl+0"})
         EXPECT_TRUE(got.contains(QString::fromUtf8(want))) << want << "\n" << got.join(" | ").toStdString();
-    EXPECT_EQ(got.size(), 10);
+    EXPECT_EQ(got.size(), 11);
 }
 
 TEST(Form1ActionMenu, EachEntryRunsItsCommand)
@@ -115,6 +116,10 @@ TEST(Form1ActionMenu, EachEntryRunsItsCommand)
     choose(w.menu(), "actionSight");
     ASSERT_NE(w.f().sightWindow(), nullptr);
     EXPECT_TRUE(w.f().sightWindow()->isVisible());
+
+    choose(w.menu(), "actionPlanner");
+    ASSERT_NE(w.f().plannerWindow(), nullptr);
+    EXPECT_TRUE(w.f().plannerWindow()->isVisible());
 
     expectZoomEntriesRun(w.form.get(), *w.f().zoom());
 }
