@@ -72,9 +72,13 @@ void PlannerWindow::connectActions()
         made[k]->setText(tr(actionRows[k].text));
         made[k]->setToolTip(tr(actionRows[k].tip));
     }
-    // Esc, and the platform's own key to close a window (Ctrl+W; Ctrl+F4 on Windows).
-    made.back()->setShortcuts(QList<QKeySequence>{QKeySequence(Qt::Key_Escape)}
-                              + QKeySequence::keyBindings(QKeySequence::Close));
+    // Esc, Ctrl+W, and the platform's own key to close a window where it has another
+    // (Ctrl+F4 on Windows).
+    QList<QKeySequence> closeKeys{QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)};
+    for (const QKeySequence& key : QKeySequence::keyBindings(QKeySequence::Close))
+        if (!closeKeys.contains(key))
+            closeKeys << key;
+    made.back()->setShortcuts(closeKeys);
     for (const auto& b : buttonActions)
         suite::setToolTip(ui.*b.button, findChild<QAction*>(QString::fromLatin1(b.action)));
     addGuideAction(*this, QStringLiteral("planner"));

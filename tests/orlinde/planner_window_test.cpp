@@ -216,8 +216,9 @@ TEST(Planner, AFieldThatDoesNotReadSaysWhyAndNothingIsWorkedFromIt)
         const QString said = b.p().errors[error]->caption();
         EXPECT_TRUE(said.contains(QString::fromUtf8(row.says))) << said.toStdString();
         for (std::size_t k = 0; k < b.p().errors.size(); ++k) {
-            if (k != error)
+            if (k != error) {
                 EXPECT_EQ(b.p().errors[k]->caption(), QString()) << k;
+            }
         }
         EXPECT_EQ(b.p().plannerEvents->listCount() > 0, row.stays != Nothing);
         EXPECT_EQ(b.p().plannerBodies->listCount() > 0, row.stays == EventsAndSky);
