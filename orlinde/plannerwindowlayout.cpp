@@ -110,22 +110,23 @@ const LineRow lineRows[] = {
      QT_TRANSLATE_NOOP("orlinde::PlannerWindow", "The body chosen for To Sight, in a square on the disc")},
 };
 
-// Captions above the lists, without names of their own.
-const struct {
-    const char* caption;
-    double leftTw, topTw, widthTw;
-} listCaptions[] = {
-    {QT_TRANSLATE_NOOP("orlinde::PlannerWindow", "Events of the day (UT, then zone time)"), captionLeftTw,
-     eventsCaptionTopTw, leftWidthTw},
-};
+constexpr const char* eventsTip =
+    QT_TRANSLATE_NOOP("orlinde::PlannerWindow", "The events of the UT day at the position, as orlinde --events prints "
+                                                "them, with the zone time of each");
 
 // The bodies' columns: Body, Hc, Zn and Mag from these left edges, pixels into a row.
 const QList<int> bodyColumnStops{104, 162, 204};
-const char* const bodyColumnCaptions[] = {
-    QT_TRANSLATE_NOOP("orlinde::PlannerWindow", "Body"),
-    QT_TRANSLATE_NOOP("orlinde::PlannerWindow", "Hc"),
-    QT_TRANSLATE_NOOP("orlinde::PlannerWindow", "Zn"),
-    QT_TRANSLATE_NOOP("orlinde::PlannerWindow", "Mag"),
+const struct {
+    const char* caption;
+    const char* tip;
+} bodyColumns[] = {
+    {QT_TRANSLATE_NOOP("orlinde::PlannerWindow", "Body"), QT_TRANSLATE_NOOP("orlinde::PlannerWindow", "The body")},
+    {QT_TRANSLATE_NOOP("orlinde::PlannerWindow", "Hc"),
+     QT_TRANSLATE_NOOP("orlinde::PlannerWindow", "Computed altitude, degrees and minutes")},
+    {QT_TRANSLATE_NOOP("orlinde::PlannerWindow", "Zn"),
+     QT_TRANSLATE_NOOP("orlinde::PlannerWindow", "Computed azimuth, degrees")},
+    {QT_TRANSLATE_NOOP("orlinde::PlannerWindow", "Mag"),
+     QT_TRANSLATE_NOOP("orlinde::PlannerWindow", "Visual magnitude: the smaller, the brighter")},
 };
 // A row's text starts this far into the list: its frame and the row's margin.
 constexpr double rowTextInsetTw = 30;
@@ -195,18 +196,19 @@ void PlannerWindow::buildControls()
         suite::setToolTip(l, tr(row.tip));
         ui.*row.label = l;
     }
-    for (const auto& c : listCaptions)
-        label(this, QString(), c.leftTw, c.topTw, c.widthTw, captionHeightTw, tr(c.caption));
-    for (std::size_t k = 0; k < std::size(bodyColumnCaptions); ++k) {
+    suite::setToolTip(label(this, QString(), captionLeftTw, eventsCaptionTopTw, leftWidthTw, captionHeightTw,
+                            tr("Events of the day (UT, then zone time)")),
+                      tr(eventsTip));
+    for (std::size_t k = 0; k < std::size(bodyColumns); ++k) {
         const double left = bodiesLeftTw + rowTextInsetTw
             + (k == 0 ? 0.0 : bodyColumnStops[qsizetype(k) - 1] * platform::twipsPerPixel);
-        label(this, QString(), left, firstRowTw, 900, captionHeightTw, tr(bodyColumnCaptions[k]));
+        suite::setToolTip(label(this, QString(), left, firstRowTw, 900, captionHeightTw, tr(bodyColumns[k].caption)),
+                          tr(bodyColumns[k].tip));
     }
 
     ui.plannerEvents = suite::makeControl<platform::ListView>(this, captionLeftTw, eventsTopTw, leftWidthTw,
                                                               listsBottomTw - eventsTopTw, QStringLiteral("plannerEvents"));
-    suite::setToolTip(ui.plannerEvents, tr("The events of the UT day at the position, as orlinde --events prints "
-                                           "them, with the zone time of each"));
+    suite::setToolTip(ui.plannerEvents, tr(eventsTip));
     ui.plannerBodies = suite::makeControl<platform::ListView>(this, bodiesLeftTw, firstRowTw + captionHeightTw,
                                                               bodiesWidthTw, listsBottomTw - firstRowTw - captionHeightTw,
                                                               QStringLiteral("plannerBodies"));

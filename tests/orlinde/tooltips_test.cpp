@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Every control of the diagram and Sight windows says what it is, and a button that runs
+// Every control of the diagram, Sight and planner windows says what it is, and a button that runs
 // a command with a key names the key.
 #include <gtest/gtest.h>
 #include "form1_fixture.h"
 #include "sight_fixture.h"
+#include "orlinde/plannerwindow.h"
 #include "orlinde/sightwindow.h"
 #include "support/tooltipcheck.h"
 
@@ -18,11 +19,16 @@ TEST(OrlindeToolTips, EveryControlOfBothWindowsHasOne)
     w.ui().sightButton->press();
     ASSERT_NE(w.f().sightWindow(), nullptr);
     EXPECT_EQ(testsupport::controlsWithoutToolTip(w.f().sightWindow()), QStringList());
+    w.f().openPlanner();
+    ASSERT_NE(w.f().plannerWindow(), nullptr);
+    EXPECT_EQ(testsupport::controlsWithoutToolTip(w.f().plannerWindow()), QStringList());
 }
 
 TEST(OrlindeToolTips, ButtonsWithAKeyNameIt)
 {
     sighttest::SightBench b;
+    b.f().openPlanner();
+    const auto planner = [&]() -> const orlinde::PlannerControls& { return b.f().plannerWindow()->controls(); };
     const struct {
         const QWidget* control;
         const char* key;
@@ -31,6 +37,7 @@ TEST(OrlindeToolTips, ButtonsWithAKeyNameIt)
         {b.ui().display, "(Ctrl+D)"},
         {b.ui().sightButton, "(Ctrl+R)"},
         {b.s().sightPrint, "(Ctrl+P)"},
+        {planner().plannerToSight, "(Ctrl+R)"},
     };
     for (const auto& row : rows)
         EXPECT_TRUE(row.control->toolTip().endsWith(QLatin1String(row.key)))
