@@ -181,6 +181,8 @@ void PlannerWindow::refreshSky()
     st.bestLine.clear();
     st.disc.clear();
     const auto& catalogue = shippedStarCatalogue();
+    if (r.skyReads() && st.events && !catalogue)
+        st.reading.errors[std::size_t(PlannerField::Time)] = QString::fromStdString(catalogue.error);
     if (r.skyReads() && st.events && catalogue) {
         const almanac::Instant instant{*r.date, *r.utSeconds};
         const auto sky = almanac::skyView(*r.latitudeDegrees, *r.longitudeEastDegrees, instant, *catalogue);
