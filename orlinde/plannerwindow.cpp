@@ -24,6 +24,16 @@ namespace {
 // How near a click must come to a body's place to choose it, pixels: a symbol's reach.
 constexpr double chooseReachPixels = 10.0;
 
+// Shows what fits of `caption` unless the label shows it already (the planner's labels
+// keep their font and size); whether it changed.
+bool showCaption(platform::Label& label, const QString& caption)
+{
+    if (label.caption() == caption)
+        return false;
+    setFittedCaption(label, caption);
+    return true;
+}
+
 // The best-three line of --stars, "Best three\tVega, Arcturus, Capella", as a caption.
 QString bestCaption(const QString& line)
 {
@@ -281,7 +291,7 @@ void PlannerWindow::bodiesClick()
 
 void PlannerWindow::showChosen()
 {
-    setFittedCaption(*ui.plannerChosen, st.chosen.isEmpty()
+    showCaption(*ui.plannerChosen, st.chosen.isEmpty()
                                             ? tr("Choose a body in the list or on the disc")
                                             : tr("Chosen: %1 at %2 UT").arg(st.chosen, st.texts.time.trimmed()));
 }
@@ -305,11 +315,12 @@ void PlannerWindow::showReading()
 {
     const PlannerReading& r = st.reading;
     for (std::size_t k = 0; k < plannerFieldCount; ++k) {
-        setFittedCaption(*ui.errors[k], r.errors[k]);
+        if (!showCaption(*ui.errors[k], r.errors[k]))
+            continue;
         ui.errors[k]->setToolTip(r.errors[k].isEmpty() ? tr("Why the field beside does not read, when it does not")
                                                        : r.errors[k]);
     }
-    setFittedCaption(*ui.plannerNote, st.note);
+    showCaption(*ui.plannerNote, st.note);
 }
 
 QString PlannerWindow::title() const

@@ -183,6 +183,7 @@ void PlannerWindow::buildControls()
                                    top - 30, errorWidthTw, rowTw);
         e->setFont(smallFont);
         platform::setForeColor(e, errorColor);
+        suite::setToolTip(e, tr("Why the field beside does not read, when it does not"));
         ui.errors[std::size_t(row.field)] = e;
         top += rowTw;
     }
