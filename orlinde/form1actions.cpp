@@ -7,6 +7,7 @@
 
 #include <iterator>
 #include <QAction>
+#include <QCoreApplication>
 #include "orlinde/guide.h"
 #include "suite/aboutbox.h"
 #include "suite/actionmenu.h"
@@ -26,7 +27,8 @@ const suite::WindowActionRow<Form1> actionRows[] = {
     {"actionSight", "Sight\u2026", "Ctrl+R", "The sight workbench: almanac, altitude corrections and reduction",
      &Form1::openSightWindow},
     // Ctrl+T, the first thought, is Qt's standard key to add a tab on every platform.
-    {"actionPlanner", "Planner\u2026", "Ctrl+L", "The planner: the day's events, the stars to take and the best three",
+    {"actionPlanner", QT_TRANSLATE_NOOP("orlinde::Form1", "Planner\u2026"), "Ctrl+L",
+     QT_TRANSLATE_NOOP("orlinde::Form1", "The planner: the day's events, the stars to take and the best three"),
      &Form1::openPlanner},
 };
 // Where each row's action is kept, in the order of the rows.
@@ -45,8 +47,11 @@ static_assert(std::size(actionSlots) == std::size(actionRows));
 void Form1::connectActions()
 {
     const std::vector<QAction*> made = suite::addWindowActions<Form1>(*this, actionRows);
-    for (std::size_t k = 0; k < made.size(); ++k)
+    for (std::size_t k = 0; k < made.size(); ++k) {
+        made[k]->setText(tr(actionRows[k].text));
+        made[k]->setToolTip(tr(actionRows[k].tip));
         ui.*actionSlots[k] = made[k];
+    }
     ui.actionGuide = addGuideAction(*this);
     connectZoom();
     ui.actionAbout = suite::addAboutAction(this);
