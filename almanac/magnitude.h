@@ -3,6 +3,7 @@
 
 #include "almanac/body.h"
 #include "almanac/civiltime.h"
+#include "almanac/skyframe.h"
 #include "almanac/starcatalogue.h"
 
 #include <optional>
@@ -16,5 +17,8 @@ namespace almanac {
 // the Sun, the Moon and Aries, for a star the file gives no magnitude, and outside the
 // almanac's dates or UT range.
 std::optional<double> visualMagnitude(const Body& body, const Instant& instant, const StarCatalogue& catalogue);
+// The same, with `frame` the instant's (skyFrameAt(instant)), worked once for many bodies.
+std::optional<double> visualMagnitude(const Body& body, const Instant& instant, const StarCatalogue& catalogue,
+                                      const SkyFrame& frame);
 
 } // namespace almanac

@@ -20,11 +20,13 @@ Outcome<SkyView> skyView(double latitudeDegrees, double longitudeEastDegrees, co
         return Result::refused("the latitude lies beyond 90°");
     if (!std::isfinite(longitudeEastDegrees) || std::fabs(longitudeEastDegrees) > 180.0)
         return Result::refused("the longitude lies beyond 180°");
-    // The Sun's almanac refuses an instant the almanac does not cover; the rest share
-    // one frame of the instant.
-    const Outcome<AlmanacEntry> sun = almanacEntry(Body{BodyKind::Sun, -1}, instant, catalogue);
-    if (!sun)
-        return Result::refused(sun.error);
+    // The almanac refuses an instant it does not cover (the Sun's entry says why); the
+    // bodies share one frame of the instant.
+    if (!dateProblem(instant.date).empty() || !std::isfinite(instant.utSeconds) || instant.utSeconds < 0.0
+        || instant.utSeconds >= 86400.0) {
+        const Outcome<AlmanacEntry> sun = almanacEntry(Body{BodyKind::Sun, -1}, instant, catalogue);
+        return Result::refused(sun ? std::string("the instant lies outside the almanac") : sun.error);
+    }
     const SkyFrame frame = skyFrameAt(instant);
     SkyView view;
     for (const bodies::BodyRow& row : bodies::bodyTable()) {
@@ -36,7 +38,7 @@ Outcome<SkyView> skyView(double latitudeDegrees, double longitudeEastDegrees, co
             if (body.star < 0)
                 return Result::refused("the star catalogue lacks " + std::string(row.boxName));
         }
-        const AlmanacEntry entry = row.kind == BodyKind::Sun ? *sun : almanacEntryInFrame(body, frame, catalogue);
+        const AlmanacEntry entry = almanacEntryInFrame(body, frame, catalogue);
         const Outcome<Reduction> r =
             reduce(latitudeDegrees, entry.decDegrees, localHourAngle(entry.ghaDegrees, longitudeEastDegrees));
         if (!r)
@@ -44,7 +46,7 @@ Outcome<SkyView> skyView(double latitudeDegrees, double longitudeEastDegrees, co
         if (r->hcDegrees < listedLowestHcDegrees)
             continue;
         view.bodies.push_back(
-            SkyBody{body, std::string(row.boxName), r->hcDegrees, r->znDegrees, visualMagnitude(body, instant, catalogue)});
+            SkyBody{body, std::string(row.boxName), r->hcDegrees, r->znDegrees, visualMagnitude(body, instant, catalogue, frame)});
     }
     std::stable_sort(view.bodies.begin(), view.bodies.end(),
                      [](const SkyBody& a, const SkyBody& b) { return a.znDegrees < b.znDegrees; });

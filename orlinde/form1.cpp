@@ -10,6 +10,7 @@
 #include <QSignalBlocker>
 #include "orlinde/displaymodes.h"
 #include "orlinde/almanacpages.h"
+#include "orlinde/plannerwindow.h"
 #include "orlinde/sightwindow.h"
 #include "sphere/angletext.h"
 #include "sphere/bodynames.h"

@@ -46,6 +46,7 @@ class TextBox;
 namespace orlinde {
 
 class AlmanacPages;
+class PlannerWindow;
 class SightWindow;
 
 // The controls of the window, owned by their Qt parents. The members are named for their
@@ -60,6 +61,7 @@ struct Form1Controls {
     platform::Button* sightButton = nullptr;   // "Sight…", in the strip below `display`
     QAction* actionSight = nullptr;            // Ctrl+R, as the button
     QAction* actionAlmanacPages = nullptr;     // Ctrl+Shift+T
+    QAction* actionPlanner = nullptr;          // Ctrl+L
     // The window's other commands, listed by its context menu.
     QAction* actionExport = nullptr;           // Ctrl+E
     QAction* actionPrint = nullptr;            // Ctrl+P, as Print
@@ -196,6 +198,11 @@ public:
     // Shows the window, made on first use, and brings it to the front.
     void openAlmanacPages();
     AlmanacPages* almanacPages() const { return almanacPages_.get(); }
+    // ---- the planner (orlinde/plannerwindow.h) --------------------------------------
+    // Shows the planner, made on first use from the inputs' Lat and Lon, and brings it to
+    // the front.
+    void openPlanner();
+    PlannerWindow* plannerWindow() const { return plannerWindow_.get(); }
 
     // ---- zoom (orlinde/form1zoom.cpp) ------------------------------------------------
     // The window's zoom; the diagram is drawn again at each step, in its own twips.
@@ -254,6 +261,7 @@ private:
     // A window of its own, yet gone before this window's inputs, which it reads.
     std::unique_ptr<SightWindow> sightWindow_;
     std::unique_ptr<AlmanacPages> almanacPages_;
+    std::unique_ptr<PlannerWindow> plannerWindow_;
 };
 
 } // namespace orlinde

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The diagram window's commands as its actions, each with its key, so that the context
 // menu can list them all, in this order: export, print, preview, the next display mode,
-// the Sight window, the Almanac Pages window, the guide, the zoom and About. The keys are window keys, and a
+// the Sight window, the Almanac Pages window, the planner, the guide, the zoom and About. The keys are
+// window keys, and a
 // focused text box lets them through.
 #include "orlinde/form1.h"
 
 #include <iterator>
 #include <QAction>
+#include <QCoreApplication>
 #include "orlinde/guide.h"
 #include "suite/aboutbox.h"
 #include "suite/actionmenu.h"
@@ -28,6 +30,10 @@ const suite::WindowActionRow<Form1> actionRows[] = {
     {"actionAlmanacPages", "Almanac Pages\u2026", "Ctrl+Shift+T",
      "Print the almanac's tables: increments, altitude corrections, Polaris, sight reduction",
      &Form1::openAlmanacPages},
+    // Ctrl+T, the first thought, is Qt's standard key to add a tab on every platform.
+    {"actionPlanner", QT_TRANSLATE_NOOP("orlinde::Form1", "Planner\u2026"), "Ctrl+L",
+     QT_TRANSLATE_NOOP("orlinde::Form1", "The planner: the day's events, the stars to take and the best three"),
+     &Form1::openPlanner},
 };
 // Where each row's action is kept, in the order of the rows.
 QAction* Form1Controls::* const actionSlots[] = {
@@ -37,6 +43,7 @@ QAction* Form1Controls::* const actionSlots[] = {
     &Form1Controls::actionDisplayMode,
     &Form1Controls::actionSight,
     &Form1Controls::actionAlmanacPages,
+    &Form1Controls::actionPlanner,
 };
 static_assert(std::size(actionSlots) == std::size(actionRows));
 
@@ -45,8 +52,11 @@ static_assert(std::size(actionSlots) == std::size(actionRows));
 void Form1::connectActions()
 {
     const std::vector<QAction*> made = suite::addWindowActions<Form1>(*this, actionRows);
-    for (std::size_t k = 0; k < made.size(); ++k)
+    for (std::size_t k = 0; k < made.size(); ++k) {
+        made[k]->setText(tr(actionRows[k].text));
+        made[k]->setToolTip(tr(actionRows[k].tip));
         ui.*actionSlots[k] = made[k];
+    }
     ui.actionGuide = addGuideAction(*this);
     connectZoom();
     ui.actionAbout = suite::addAboutAction(this);

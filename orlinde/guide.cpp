@@ -216,6 +216,42 @@ longitude in time (add for west, subtract for east). The marks: <b>&#x25A1;</b> 
 stays above the horizon all day, <b>&#x25A0;</b> below it all day, <b>////</b> the
 twilight lasts all night; a time past 24:00 (such as 24:18) is a moonrise or moonset
 that falls after midnight, on the next day, when this day has none.</p>
+<h2><a name="planner"></a>The planner: which stars to take tonight</h2>
+<p><b>Planner&hellip;</b> in the context menu (or <b>Ctrl+L</b>) opens the planner, where
+the evening's star fix is planned before you go on deck. It takes this window's
+<b>Lat</b> and <b>Lon</b> when it first opens (your DR) and today's date; change any of
+them in the planner:</p>
+<ul>
+<li><b>Date (UT)</b>: the UT day, as 2027-03-20. The events are those of the UT day, as
+the nautical almanac gives them: far west of Greenwich the evening of your local date
+falls in the next UT day.</li>
+<li><b>Zone (ZD)</b>: the zone description, the hours you add to zone time to get UT:
+<b>+1</b> for 15&deg; W, <b>-1</b> for 15&deg; E (UT = ZT + ZD). It follows the longitude,
+15&deg; to the hour, until you type your own (a ship keeping another zone's time).</li>
+<li><b>Time (UT)</b>: the instant of the sky shown. It starts at the evening's
+<i>star time</i>, half-way between the end of civil twilight (the Sun 6&deg; below the
+horizon) and the end of nautical twilight (12&deg;): the horizon is still sharp and the
+brighter stars are out. <b>Morning Stars</b> sets the morning's, between the beginning of
+nautical and of civil twilight; <b>Evening Stars</b> the evening's again. Where the day
+has no such twilight (a summer night in high latitudes, or a polar night) the time is
+the Sun's lowest, and a line under the buttons says why. Type a time of your own and it
+stays.</li>
+</ul>
+<p>The list on the left gives the day's events as <i>orlinde --events</i> prints them:
+twilight, sunrise, the Sun's meridian passage and its altitude there, sunset, the Moon's
+rise, passage and set and its illuminated fraction, each time in UT with the zone time
+beside it. The list on the right gives every body 5&deg; or more above the horizon at
+that time, by azimuth, with its Hc, Zn and magnitude, as <i>orlinde --stars</i> prints
+them, and under the disc the <b>best three</b> for a fix: stars and planets between
+15&deg; and 70&deg; whose azimuths lie widest apart.</p>
+<p>The disc is the sky overhead: the rim is the horizon, the centre the zenith, the
+dotted circles every 15&deg; of altitude and the lines every 30&deg; of azimuth, north at
+the top and east to the right. The best three are ringed. Choose a body by clicking it
+in the list or on the disc: it is chosen in both, and drawn in a square. <b>To Sight</b>
+(<b>Ctrl+R</b> in the planner) starts a sight of it in the Sight window at that date and
+time. <b>Ctrl+P</b> prints the disc, <b>Ctrl+Shift+P</b> shows the page first, and
+<b>Ctrl+E</b> saves it as a PDF page, a PNG picture or an SVG drawing. <b>Esc</b> or
+<b>Ctrl+W</b> closes the planner; what you typed stays for the next time.</p>
 
 <h2>Mouse and keys</h2>
 <ul>
@@ -226,8 +262,8 @@ the read-out is the meridian angle (<b>t=</b>).</li>
 (left button or none) or into t (right button), and the circles follow the pointer.</li>
 <li><b>Tab</b> moves from field to field; the arrow keys move a scroll bar that has the
 focus.</li>
-<li><b>Ctrl+R</b> opens the Sight window, <b>Ctrl+Shift+T</b> the Almanac Pages window
-(below). <b>F1</b> opens this guide. <b>Ctrl+Shift+P</b> shows the printed page before
+<li><b>Ctrl+R</b> opens the Sight window, <b>Ctrl+L</b> the planner, <b>Ctrl+Shift+T</b> the
+Almanac Pages window (below). <b>F1</b> opens this guide. <b>Ctrl+Shift+P</b> shows the printed page before
 printing. <b>Ctrl+E</b> saves the diagram or the page as a PNG, SVG or PDF file, or the
 blank work sheet as a PDF file. These keys work while you type in a field too.</li>
 <li>Without a printer, choose <b>Print to File (PDF)</b> in the printer dialog.</li>

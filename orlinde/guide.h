@@ -15,7 +15,8 @@ namespace orlinde {
 // The items of "q.txt" the glossary explains, named as the quiz names them.
 QStringList glossaryTerms();
 // The guide, with the glossary read from `itemFile`, shown first at `anchor` (one of
-// its <a name> sections: "sight" for the Sight window's) or at its start.
+// its <a name> sections: "sight" for the Sight window's, "planner" for the planner's)
+// or at its start.
 suite::HelpPage guidePage(const QString& itemFile, const QString& anchor = {});
 // The window's actionGuide (F1), which opens the guide at `anchor`, its glossary read
 // from the quiz's "q.txt" then; owned by window.

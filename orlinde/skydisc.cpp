@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "orlinde/skydisc.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <QCoreApplication>
@@ -28,6 +29,24 @@ void printCentred(platform::DrawingSurface& s, const QPointF& at, const QString&
 }
 
 } // namespace
+
+std::vector<SkyDiscBody> skyDiscBodies(const almanac::SkyView& view)
+{
+    std::vector<SkyDiscBody> disc;
+    disc.reserve(view.bodies.size());
+    for (std::size_t i = 0; i < view.bodies.size(); ++i) {
+        const almanac::SkyBody& b = view.bodies[i];
+        const bool best = view.bestThree
+            && std::find(view.bestThree->begin(), view.bestThree->end(), i) != view.bestThree->end();
+        disc.push_back({QString::fromStdString(b.name), b.hcDegrees, b.znDegrees, best});
+    }
+    return disc;
+}
+
+sphere::DiagramCircle skyDiscInSquare(double side)
+{
+    return {float(side / 2.0), float(side / 2.0), float(side * 0.42)};
+}
 
 QPointF skyDiscPoint(const sphere::DiagramCircle& disc, double hcDegrees, double znDegrees)
 {
@@ -80,6 +99,11 @@ void drawSkyDisc(platform::DrawingSurface& s, const sphere::DiagramCircle& disc,
         sphere::drawBodySymbol(s, b.name, symbols, m);
         if (b.bestThree)
             s.circle(at.x(), at.y(), ring);
+        if (b.chosen) {
+            const double half = ring * 1.4;
+            s.line(at.x() - half, at.y() - half, at.x() + half, at.y() + half, std::nullopt,
+                   platform::BoxStyle::Outline);
+        }
         sphere::printAt(s, float(at.x() + ring * 1.2), float(at.y() - s.textHeight(b.name) / 2.0), b.name);
     }
     s.setFillStyle(fill);

@@ -7,7 +7,8 @@
 // held overhead, so that the bearings read as on the compass card). A body of altitude
 // Hc and azimuth Zn stands at (90° − Hc)/90 of the radius from the centre, at the angle
 // Zn clockwise from north, drawn as its symbol (sphere/bodysymbols.h) with its name at
-// its right; each of the best three for a fix is ringed.
+// its right; each of the best three for a fix is ringed, and the body the navigator chose
+// stands in a square.
 //
 // Units: the disc's centre and radius and every length are in the surface's current
 // scale. What screen and paper draw differently is the TimeMedium's (colours, symbols as
@@ -16,6 +17,7 @@
 #include <vector>
 #include <QPointF>
 #include <QString>
+#include "almanac/skyview.h"
 #include "sphere/timefigures.h"
 
 namespace orlinde {
@@ -25,7 +27,14 @@ struct SkyDiscBody {
     double hcDegrees = 0.0;
     double znDegrees = 0.0;
     bool bestThree = false;
+    bool chosen = false;
 };
+
+// The bodies of a sky view in its order (by Zn), the best three marked.
+std::vector<SkyDiscBody> skyDiscBodies(const almanac::SkyView& view);
+
+// The disc on a square picture of `side` units, room left round it for the letters.
+sphere::DiagramCircle skyDiscInSquare(double side);
 
 // The place of a body on the disc; altitudes below the horizon land beyond the rim.
 QPointF skyDiscPoint(const sphere::DiagramCircle& disc, double hcDegrees, double znDegrees);

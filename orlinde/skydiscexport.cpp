@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <QCoreApplication>
 #include <QPageSize>
+#include "almanac/almanactext.h"
+#include "almanac/dayeventlines.h"
 #include "orlinde/exportformat.h"
 #include "platform/files/checkedfile.h"
 #include "platform/pdffile.h"
@@ -24,20 +26,30 @@ QString cannotWrite(const QString& fileName, const QString& why = {})
     return text + QLatin1Char('.');
 }
 
-// The disc on a square picture in pixels, room for the letters round the rim.
-sphere::DiagramCircle pictureDisc()
-{
-    const float side = float(skyDiscPictureSide);
-    return {side / 2.0f, side / 2.0f, side * 0.42f};
-}
-
 void drawPicture(platform::DrawingSurface& s, const std::vector<SkyDiscBody>& bodies)
 {
     s.setScaleMode(platform::ScaleMode::Pixels);
-    drawSkyDisc(s, pictureDisc(), bodies, sphere::builtInSymbols(), sphere::screenTimeMedium());
+    drawSkyDisc(s, skyDiscInSquare(skyDiscPictureSide), bodies, sphere::builtInSymbols(), sphere::screenTimeMedium());
 }
 
 } // namespace
+
+QString skyDiscTitle(const almanac::Instant& instant, double latitudeDegrees, double longitudeEastDegrees)
+{
+    return QString::fromStdString(almanac::formatDate(instant.date) + ' ' + almanac::formatUt(instant.utSeconds)
+                                  + " UT  " + almanac::formatDeclination(latitudeDegrees) + "  "
+                                  + almanac::formatLongitude(longitudeEastDegrees));
+}
+
+void printSkyDiscPage(platform::DrawingSurface& page, const std::vector<SkyDiscBody>& bodies, const QString& title)
+{
+    page.setScaleMode(platform::ScaleMode::Inches);
+    sphere::printAt(page, 0.0f, 0.0f, title);
+    // The disc fills the page's width below the title, an inch of margin for the letters.
+    const double side = std::min(page.scaleWidth(), page.scaleHeight() - 1.0);
+    const sphere::DiagramCircle disc{float(page.scaleWidth() / 2.0), float(0.5 + side / 2.0), float(side / 2.0 - 0.5)};
+    drawSkyDisc(page, disc, bodies, sphere::builtInSymbols(), sphere::paperTimeMedium());
+}
 
 std::optional<QString> exportSkyDisc(const QString& fileName, const std::vector<SkyDiscBody>& bodies,
                                      const QString& title)
@@ -52,14 +64,7 @@ std::optional<QString> exportSkyDisc(const QString& fileName, const std::vector<
         if (const QString obstacle = platform::writeObstacle(fileName); !obstacle.isEmpty())
             return cannotWrite(fileName, obstacle);
         platform::PdfFile pdf(fileName, title, QPageSize(QPageSize::Letter));
-        platform::PrinterPage& page = pdf.page();
-        page.setScaleMode(platform::ScaleMode::Inches);
-        sphere::printAt(page, 0.0f, 0.0f, title);
-        // The disc fills the page's width below the title, an inch of margin for the letters.
-        const double side = std::min(page.scaleWidth(), page.scaleHeight() - 1.0);
-        const sphere::DiagramCircle disc{float(page.scaleWidth() / 2.0), float(0.5 + side / 2.0),
-                                         float(side / 2.0 - 0.5)};
-        drawSkyDisc(page, disc, bodies, sphere::builtInSymbols(), sphere::paperTimeMedium());
+        printSkyDiscPage(pdf.page(), bodies, title);
         if (const platform::WriteResult wrote = pdf.finish(); !wrote)
             return cannotWrite(fileName, wrote.error);
         return std::nullopt;

@@ -6,8 +6,6 @@
 #include <string>
 #include <QCoreApplication>
 #include <QTextStream>
-#include "almanac/almanactext.h"
-#include "almanac/dayeventlines.h"
 #include "almanac/skyviewlines.h"
 #include "orlinde/exportformat.h"
 #include "orlinde/sightcatalogue.h"
@@ -79,16 +77,8 @@ QString StarsCommandLine::check()
         return QString::fromStdString(view.error);
     for (const std::string& line : almanac::skyViewLines(*view))
         lines_.append(QString::fromStdString(line));
-    for (std::size_t i = 0; i < view->bodies.size(); ++i) {
-        const almanac::SkyBody& b = view->bodies[i];
-        const bool best = view->bestThree
-            && std::find(view->bestThree->begin(), view->bestThree->end(), i) != view->bestThree->end();
-        disc_.push_back({QString::fromStdString(b.name), b.hcDegrees, b.znDegrees, best});
-    }
-    title_ = QString::fromStdString(almanac::formatDate(request->instant.date) + ' '
-                                    + almanac::formatUt(request->instant.utSeconds) + " UT  "
-                                    + almanac::formatDeclination(request->latitudeDegrees) + "  "
-                                    + almanac::formatLongitude(request->longitudeEastDegrees));
+    disc_ = skyDiscBodies(*view);
+    title_ = skyDiscTitle(request->instant, request->latitudeDegrees, request->longitudeEastDegrees);
     return {};
 }
 

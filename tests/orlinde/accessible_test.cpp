@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What a screen reader hears of the diagram, Sight and Almanac Pages windows: every named control has
-// a name of its own.
+// What a screen reader hears of the diagram, Sight, Almanac Pages and planner windows:
+// every named control has a name of its own, and the pictures describe what they show.
 #include <gtest/gtest.h>
 #include "form1_fixture.h"
 #include "orlinde/diagraminputs.h"
 #include "orlinde/almanacpages.h"
+#include "orlinde/plannerwindow.h"
 #include "orlinde/sightwindow.h"
+#include "planner_fixture.h"
+#include "platform/picturebox.h"
 #include "support/accessiblecheck.h"
 
 using namespace form1test;
@@ -27,6 +30,9 @@ TEST(OrlindeAccessible, EveryNamedControlOfEachWindowHasANameOfItsOwn)
         {"Almanac Pages", [&] {
              w.f().openAlmanacPages();
              return static_cast<QWidget*>(w.f().almanacPages());
+        {"Planner", [&] {
+             w.f().openPlanner();
+             return static_cast<QWidget*>(w.f().plannerWindow());
          }},
     };
     for (const auto& c : cases) {
@@ -60,6 +66,22 @@ TEST(OrlindeAccessible, TheDiagramsDescriptionFollowsTheModeAndTheTriangle)
         const QString heard = testsupport::accessibleDescription(w.ui().pic);
         EXPECT_TRUE(heard.contains(QLatin1String(row.heard))) << row.heard << " in " << heard.toStdString();
     }
+}
+
+TEST(OrlindeAccessible, TheSkyDiscsDescriptionFollowsTheTimeAndTheBestThree)
+{
+    plannertest::PlannerBench b("50N", "0E", "2027-03-20");
+    for (const char* time : {"19:04", "22:30"}) {
+        b.p().plannerTime->setText(QString::fromLatin1(time));
+        const QString heard = testsupport::accessibleDescription(b.p().plannerSky);
+        const QString expected = QStringLiteral("The sky at %1 UT: %2 bodies above 5\u00b0; %3")
+                                     .arg(QString::fromLatin1(time))
+                                     .arg(b.p().plannerBodies->listCount())
+                                     .arg(b.p().plannerBest->caption());
+        EXPECT_EQ(heard.toStdString(), expected.toStdString());
+    }
+    b.p().plannerTime->setText(QStringLiteral("25:00"));
+    EXPECT_TRUE(testsupport::accessibleDescription(b.p().plannerSky).contains(QStringLiteral("a field does not read")));
 }
 
 } // namespace

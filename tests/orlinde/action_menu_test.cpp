@@ -14,6 +14,7 @@
 #include "form1_fixture.h"
 #include "sight_fixture.h"
 #include "orlinde/almanacpages.h"
+#include "orlinde/plannerwindow.h"
 #include "orlinde/sightwindow.h"
 #include "platform/surface/recordingpage.h"
 #include "suite/actionmenu.h"
@@ -83,8 +84,8 @@ TEST(Form1ActionMenu, ListsEveryCommandWithItsKey)
     MenuWindow w;
     const QStringList got = entries(w.menu());
     for (const char* want : {"Export\u2026\tCtrl+E", "Print\u2026\tCtrl+P", "Print Preview\tCtrl+Shift+P", "Guide\tF1",
-                             "About\t", "Next Display Mode\tCtrl+D", "Sight\u2026\tCtrl+R", "Zoom In\tCtrl++",
-                             "Zoom Out\tCtrl+-", "Zoom 100 %\tCtrl+0",
+                             "About\t", "Next Display Mode\tCtrl+D", "Sight\u2026\tCtrl+R", "Planner\u2026\tCtrl+L",
+                             "Zoom In\tCtrl++", "Zoom Out\tCtrl+-", "Zoom 100 %\tCtrl+0",
                              "Almanac Pages\u2026\tCtrl+Shift+T"})
         EXPECT_TRUE(got.contains(QString::fromUtf8(want))) << want << "\n" << got.join(" | ").toStdString();
     EXPECT_EQ(got.size(), 11);
@@ -124,6 +125,9 @@ TEST(Form1ActionMenu, EachEntryRunsItsCommand)
     choose(w.menu(), "actionAlmanacPages");
     ASSERT_NE(w.f().almanacPages(), nullptr);
     EXPECT_TRUE(w.f().almanacPages()->isVisible());
+    choose(w.menu(), "actionPlanner");
+    ASSERT_NE(w.f().plannerWindow(), nullptr);
+    EXPECT_TRUE(w.f().plannerWindow()->isVisible());
 
     expectZoomEntriesRun(w.form.get(), *w.f().zoom());
 }

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Every control of the diagram, Sight and Almanac Pages windows says what it is, and a button that runs
+// Every control of the diagram, Sight, Almanac Pages and planner windows says what it is, and a button that runs
 // a command with a key names the key.
 #include <gtest/gtest.h>
 #include "form1_fixture.h"
 #include "sight_fixture.h"
 #include "orlinde/almanacpages.h"
+#include "orlinde/plannerwindow.h"
 #include "orlinde/sightwindow.h"
 #include "support/tooltipcheck.h"
 
@@ -22,6 +23,9 @@ TEST(OrlindeToolTips, EveryControlOfEachWindowHasOne)
     w.f().openAlmanacPages();
     ASSERT_NE(w.f().almanacPages(), nullptr);
     EXPECT_EQ(testsupport::controlsWithoutToolTip(w.f().almanacPages()), QStringList());
+    w.f().openPlanner();
+    ASSERT_NE(w.f().plannerWindow(), nullptr);
+    EXPECT_EQ(testsupport::controlsWithoutToolTip(w.f().plannerWindow()), QStringList());
 }
 
 TEST(OrlindeToolTips, ButtonsWithAKeyNameIt)
@@ -30,6 +34,8 @@ TEST(OrlindeToolTips, ButtonsWithAKeyNameIt)
     b.f().openAlmanacPages();
     const orlinde::AlmanacPages* pages = b.f().almanacPages();
     ASSERT_NE(pages, nullptr);
+    b.f().openPlanner();
+    const auto planner = [&]() -> const orlinde::PlannerControls& { return b.f().plannerWindow()->controls(); };
     const struct {
         const QWidget* control;
         const char* key;
@@ -41,6 +47,7 @@ TEST(OrlindeToolTips, ButtonsWithAKeyNameIt)
         {pages->controls().pagePrint, "(Ctrl+P)"},
         {pages->controls().pagePreview, "(Ctrl+Shift+P)"},
         {pages->controls().pageExport, "(Ctrl+E)"},
+        {planner().plannerToSight, "(Ctrl+R)"},
     };
     for (const auto& row : rows)
         EXPECT_TRUE(row.control->toolTip().endsWith(QLatin1String(row.key)))
