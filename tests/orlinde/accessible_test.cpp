@@ -30,6 +30,7 @@ TEST(OrlindeAccessible, EveryNamedControlOfEachWindowHasANameOfItsOwn)
         {"Almanac Pages", [&] {
              w.f().openAlmanacPages();
              return static_cast<QWidget*>(w.f().almanacPages());
+         }},
         {"Planner", [&] {
              w.f().openPlanner();
              return static_cast<QWidget*>(w.f().plannerWindow());
@@ -39,7 +40,7 @@ TEST(OrlindeAccessible, EveryNamedControlOfEachWindowHasANameOfItsOwn)
         QWidget* window = c.open();
         ASSERT_NE(window, nullptr) << c.window;
         // The log's controls are there to be checked.
-        if (window != w.form.get()) {
+        if (window == w.f().sightWindow()) {
             for (const char* name : {"sightBody", "sightUt", "sightKind", "sightLatitude", "sightLog", "sightAdd",
                                      "sightRemove", "sightCopyAll", "sightPrintLog"})
                 EXPECT_NE(window->findChild<QWidget*>(QString::fromLatin1(name)), nullptr) << name;

@@ -88,7 +88,7 @@ TEST(Form1ActionMenu, ListsEveryCommandWithItsKey)
                              "Zoom In\tCtrl++", "Zoom Out\tCtrl+-", "Zoom 100 %\tCtrl+0",
                              "Almanac Pages\u2026\tCtrl+Shift+T"})
         EXPECT_TRUE(got.contains(QString::fromUtf8(want))) << want << "\n" << got.join(" | ").toStdString();
-    EXPECT_EQ(got.size(), 11);
+    EXPECT_EQ(got.size(), 12);
 }
 
 TEST(Form1ActionMenu, EachEntryRunsItsCommand)
