@@ -82,10 +82,11 @@ struct Collector {
         else if (auto* e = qobject_cast<QLineEdit*>(w))
             check(who, "placeholder", e->placeholderText());
         else if (auto* t = qobject_cast<QTextEdit*>(w); t && t->isReadOnly()) {
-            // A page of text: each paragraph on its own, so one untranslated among
-            // translated ones shows.
-            for (const QString& para : t->toPlainText().split(QLatin1Char('\n')))
-                check(who, "paragraph", para);
+            // A page is translated whole; what follows it may be data (a glossary read
+            // from the quiz's file), so the page's start shows that it was.
+            const QString page = t->toPlainText().trimmed();
+            if (!page.isEmpty() && !page.startsWith(openMark))
+                faults << QStringLiteral("%1 page: %2").arg(who, page.left(80));
         }
     }
 };

@@ -39,8 +39,9 @@ bool isTranslatedText(const QString& text);
 
 // The texts a user sees or hears of `window` that are not translated, each as
 // "<objectName> <what>: <text>": the window's title, and of every control shown in it
-// its caption or label, items, tooltip, accessible name and description, and of every
-// action of the window its text and tooltip. A text box's own text is what the user
+// its caption or label, items, tooltip, accessible name and description (of a page of
+// text, such as a guide, its start), and of every action of the window its text and
+// tooltip. A text box's own text is what the user
 // typed and is left out; so are all texts of the controls named in `values` (objectNames,
 // a name ending in '_' standing for every element of that control array), whose texts
 // are figures the program worked out or data read from files.
