@@ -84,8 +84,9 @@ Words readWords(const QStringList& words)
 } // namespace
 
 CommandLine::CommandLine()
-    : suite_({"varnaby", "A plotting sheet for celestial navigation: positions, lines of position,\n"
-                         "vectors and dead-reckoning moves on a sheet for any mid latitude."})
+    : suite_({"varnaby", QT_TRANSLATE_NOOP("suite::CommandLine",
+                                           "A plotting sheet for celestial navigation: positions, lines of position,\n"
+                                           "vectors and dead-reckoning moves on a sheet for any mid latitude.")})
 {
     suite_.parser().addOption(loadOption);
     suite_.addWindowlessOption(exportOption);
