@@ -114,8 +114,8 @@ void SightWindow::connectEvents()
 void SightWindow::connectActions()
 {
     static const suite::WindowActionRow<SightWindow> rows[] = {
-        {"actionPrint", "Print\u2026", "Ctrl+P", "Print the worked sight form", &SightWindow::sightPrintClick},
-        {"actionPrintPreview", "Print Preview", "Ctrl+Shift+P", "The worked sight form in a preview",
+        {"actionPrint", QT_TRANSLATE_NOOP("suite::WindowActions", "Print\u2026"), "Ctrl+P", QT_TRANSLATE_NOOP("suite::WindowActions", "Print the worked sight form"), &SightWindow::sightPrintClick},
+        {"actionPrintPreview", QT_TRANSLATE_NOOP("suite::WindowActions", "Print Preview"), "Ctrl+Shift+P", QT_TRANSLATE_NOOP("suite::WindowActions", "The worked sight form in a preview"),
          &SightWindow::printPreview},
     };
     const std::vector<QAction*> made = suite::addWindowActions<SightWindow>(*this, rows);
