@@ -2,6 +2,7 @@
 #include "orlinde/guide.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include "terms/glossary.h"
 #include "terms/itemfile.h"
 
@@ -11,7 +12,7 @@ namespace {
 
 // Written for a student at the window; the control names in brackets are those the
 // window's fields are labelled with.
-const char guideHtml[] = R"(
+const char guideHtml[] = QT_TRANSLATE_NOOP("orlinde::Guide", R"(
 <h1>Orlinde: the navigational triangle</h1>
 <p>Orlinde draws the celestial sphere seen from the side, on the plane of the
 observer's celestial meridian, with the navigational triangle of elevated pole, zenith
@@ -130,7 +131,7 @@ printing. <b>Ctrl+E</b> saves the diagram or the page as a PNG, SVG or PDF file,
 blank work sheet as a PDF file. These keys work while you type in a field too.</li>
 <li>Without a printer, choose <b>Print to File (PDF)</b> in the printer dialog.</li>
 </ul>
-)";
+)");
 
 } // namespace
 
@@ -149,15 +150,15 @@ QStringList glossaryTerms()
 
 suite::HelpPage guidePage(const QString& itemFile)
 {
-    return {QStringLiteral("Orlinde Guide"),
-            QString::fromUtf8(guideHtml) + terms::glossaryHtml(terms::readGlossary(itemFile, glossaryTerms())),
+    return {QCoreApplication::translate("orlinde::Guide", "Orlinde Guide"),
+            QCoreApplication::translate("orlinde::Guide", guideHtml) + terms::glossaryHtml(terms::readGlossary(itemFile, glossaryTerms())),
             {}};
 }
 
 QAction* addGuideAction(QWidget& window)
 {
     return suite::addGuideAction(window, [] { return guidePage(terms::itemFilePath()); },
-                                 QStringLiteral("The program's guide"));
+                                 QCoreApplication::translate("orlinde::Guide", "The program's guide"));
 }
 
 } // namespace orlinde

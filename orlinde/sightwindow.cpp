@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "orlinde/sightwindow.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QKeySequence>
 #include <QAction>
@@ -33,7 +34,7 @@ QString joinRows(const std::vector<SheetRow>& rows)
 {
     QStringList lines;
     for (const SheetRow& r : rows)
-        lines << r.label + QLatin1Char(' ') + r.value;
+        lines << QCoreApplication::translate("orlinde::SightSheet", "%1 %2").arg(r.label, r.value);
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -172,7 +173,7 @@ void SightWindow::showReading()
     // what the place is for.
     const auto showError = [](platform::Label* e, const QString& text) {
         setFittedCaption(*e, text);
-        e->setToolTip(text.isEmpty() ? QStringLiteral("Why the field beside does not read, when it does not") : text);
+        e->setToolTip(text.isEmpty() ? tr("Why the field beside does not read, when it does not") : text);
     };
     for (std::size_t k = 0; k < sightFieldCount; ++k) {
         const bool waits = !r.prompt.isEmpty() && (SightField(k) == SightField::Body || SightField(k) == SightField::Ut);
@@ -184,13 +185,13 @@ void SightWindow::showReading()
 
     // Each read-out as far as its own inputs read.
     const std::vector<SheetRow> almanacFigures = r.entry ? almanacRows(*r.entry) : std::vector<SheetRow>{};
-    ui.sightGha->setCaption(rowValue(almanacFigures, QStringLiteral("GHA")));
-    ui.sightDec->setCaption(rowValue(almanacFigures, QStringLiteral("Dec")));
-    ui.sightSha->setCaption(rowValue(almanacFigures, QStringLiteral("SHA")));
+    ui.sightGha->setCaption(rowValue(almanacFigures, QCoreApplication::translate("orlinde::SightSheet", "GHA")));
+    ui.sightDec->setCaption(rowValue(almanacFigures, QCoreApplication::translate("orlinde::SightSheet", "Dec")));
+    ui.sightSha->setCaption(rowValue(almanacFigures, QCoreApplication::translate("orlinde::SightSheet", "SHA")));
     // GHA Aries for a star, whose GHA it makes with the SHA.
     const bool star = r.body && r.body->kind == almanac::BodyKind::Star;
-    ui.sightGhaAries->setCaption(star ? rowValue(almanacFigures, QStringLiteral("GHA Aries")) : QString());
-    ui.sightHp->setCaption(rowValue(almanacFigures, QStringLiteral("HP")));
+    ui.sightGhaAries->setCaption(star ? rowValue(almanacFigures, QCoreApplication::translate("orlinde::SightSheet", "GHA Aries")) : QString());
+    ui.sightHp->setCaption(rowValue(almanacFigures, QCoreApplication::translate("orlinde::SightSheet", "HP")));
 
     const auto text = [](const std::string& s) { return QString::fromStdString(s); };
     const almanac::BodyKind kind = r.body ? r.body->kind : almanac::BodyKind::Star;
