@@ -71,7 +71,7 @@ void SightWindow::keepConditions()
         // Once, not at every key: the fields work on, only the next run starts as designed.
         if (!keepFailed_) {
             keepFailed_ = true;
-            hooks_.message(this, QStringLiteral("The height of eye, index correction, temperature and pressure "
+            hooks_.message(this, tr("The height of eye, index correction, temperature and pressure "
                                                 "cannot be kept for the next run: the settings file \"%1\" "
                                                 "cannot be written.")
                                      .arg(platform::settingsStore().fileName()));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "orlinde/print/sightprinter.h"
 
+#include <QCoreApplication>
 #include "platform/surface/drawingsurface.h"
 
 namespace orlinde {
@@ -20,7 +21,7 @@ void SightPrinter::printPage()
     page_.setFontSize(bodySize * 1.5);
     page_.setCurrentX(sheetLabelLeftIn);
     page_.setCurrentY(sheetTitleTopIn);
-    page_.print(QStringLiteral("Sight Reduction"));
+    page_.print(QCoreApplication::translate("orlinde::SightWindow", "Sight Reduction"));
     page_.setFontSize(bodySize);
 
     const double line = page_.textHeight(QStringLiteral("X")) * 1.2;
