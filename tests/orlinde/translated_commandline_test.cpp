@@ -3,7 +3,6 @@
 // option's description, the program's, and the refusals of the window's options and of
 // each windowless mode. The lines the modes print for scripts stay as they are, and so
 // do the almanac's own refusals of a mode's values (it has no translations).
-#include <QRegularExpression>
 #include <gtest/gtest.h>
 #include "commandline_fixture.h"
 #include "support/pseudotranslation.h"
@@ -12,30 +11,13 @@ using namespace orlindetest;
 
 namespace {
 
-// The help with every wrapped text taken out: what is left are the options' names and
-// value names, and Qt's own headings.
-QStringList unwrappedHelpLines(const QString& help)
-{
-    QString rest = help;
-    rest.remove(QRegularExpression(QStringLiteral("\u27e6[^\u27e6\u27e7]*(\u27e6[^\u27e6\u27e7]*\u27e7[^\u27e6\u27e7]*)*\u27e7")));
-    QStringList left;
-    static const QRegularExpression entry(QStringLiteral("^\\s*(-\\w, )?-{1,2}[\\w-]+( <[^>]+>)?\\s*$"));
-    for (const QString& line : rest.split(QLatin1Char('\n'))) {
-        if (line.trimmed().isEmpty() || line.startsWith(QLatin1String("Usage:")) || line.endsWith(QLatin1Char(':'))
-            || entry.match(line).hasMatch())
-            continue;
-        left << line;
-    }
-    return left;
-}
-
 TEST(OrlindeTranslatedCommandLine, TheHelpIsTranslatedWhole)
 {
     testsupport::PseudoTranslation pseudo;
     ASSERT_TRUE(pseudo.loaded());
     const Ran r = parse({QStringLiteral("--help")});
     ASSERT_TRUE(r.outcome.exitNow);
-    EXPECT_EQ(unwrappedHelpLines(r.out).join(QLatin1Char('\n')).toStdString(), "") << r.out.toStdString();
+    EXPECT_EQ(testsupport::untranslatedHelpLines(r.out).join(QLatin1Char('\n')).toStdString(), "") << r.out.toStdString();
 }
 
 TEST(OrlindeTranslatedCommandLine, TheRefusalsAreTranslated)

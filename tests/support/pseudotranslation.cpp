@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QTextEdit>
 #include <QTranslator>
 #include <QWidget>
@@ -129,6 +130,22 @@ QStringList untranslatedTexts(QWidget* window, const QStringList& values)
         c.checkWidget(w, isValueControl(w->objectName(), values));
     }
     return c.faults;
+}
+
+QStringList untranslatedHelpLines(const QString& help)
+{
+    QString rest = help;
+    // A wrapped text may hold wrapped texts of its own (a tip with its key), one deep.
+    rest.remove(QRegularExpression(QStringLiteral("\u27e6[^\u27e6\u27e7]*(\u27e6[^\u27e6\u27e7]*\u27e7[^\u27e6\u27e7]*)*\u27e7")));
+    static const QRegularExpression entry(QStringLiteral("^\\s*(-\\w, )?(-{1,2}[\\w-]+|\\[?[A-Z]+\\]?)( <[^>]+>)?\\s*$"));
+    QStringList left;
+    for (const QString& line : rest.split(QLatin1Char('\n'))) {
+        if (line.trimmed().isEmpty() || line.startsWith(QLatin1String("Usage:")) || line.endsWith(QLatin1Char(':'))
+            || entry.match(line).hasMatch())
+            continue;
+        left << line;
+    }
+    return left;
 }
 
 } // namespace testsupport

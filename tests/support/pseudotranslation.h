@@ -47,4 +47,9 @@ bool isTranslatedText(const QString& text);
 // are figures the program worked out or data read from files.
 QStringList untranslatedTexts(QWidget* window, const QStringList& values = {});
 
+// The lines of a program's --help that are not translated: what is left once the
+// wrapped texts are taken out, less the options' names and value names and Qt's own
+// headings ("Usage:", "Options:"), which Qt translates itself.
+QStringList untranslatedHelpLines(const QString& help);
+
 } // namespace testsupport

@@ -6,8 +6,10 @@
 // lines and the entry read back) are values.
 #include <QAbstractButton>
 #include <QAction>
+#include <QTextStream>
 #include <gtest/gtest.h>
 #include "form1_fixture.h"
+#include "varnaby/commandline.h"
 #include "suite/helpwindow.h"
 #include "support/guidecheck.h"
 #include "support/pseudotranslation.h"
@@ -59,6 +61,26 @@ TEST(VarnabyTranslated, EveryTextOfTheWindowIsTranslated)
     ASSERT_NE(help, nullptr);
     EXPECT_EQ(testsupport::untranslatedTexts(help).join(QLatin1Char('\n')).toStdString(), "") << "the guide";
     help->close();
+}
+
+TEST(VarnabyTranslated, TheHelpAndTheRefusalsAreTranslated)
+{
+    testsupport::PseudoTranslation pseudo;
+    ASSERT_TRUE(pseudo.loaded());
+    for (const QStringList& args : {QStringList{"varnaby", "--help"}, QStringList{"varnaby", "a.txt", "b.txt"}}) {
+        QString out, err;
+        QTextStream o(&out), e(&err);
+        varnaby::CommandLine commandLine;
+        const varnaby::CommandLineOutcome parsed = commandLine.parse(args, o, e);
+        EXPECT_TRUE(parsed.exitNow) << args.join(' ').toStdString();
+        EXPECT_EQ(testsupport::untranslatedHelpLines(out).join(QLatin1Char('\n')).toStdString(), "") << out.toStdString();
+        // "varnaby: <why>", then the hint.
+        for (QString line : err.trimmed().split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            if (line.startsWith(QLatin1String("varnaby: ")))
+                line = line.mid(9);
+            EXPECT_TRUE(testsupport::isTranslatedText(line)) << line.toStdString();
+        }
+    }
 }
 
 } // namespace
