@@ -149,7 +149,7 @@ private:
     SightControls ui;
     SightState st;
     std::unique_ptr<platform::PrintTarget> printTarget_;
-    suite::WindowHooks hooks_{QStringLiteral("Sight")};
+    suite::WindowHooks hooks_{tr("Sight")};
     suite::FormZoom* zoom_ = nullptr;          // owned by the window
     ObservingConditions kept_;                 // as last kept (or read at the start)
     bool keepFailed_ = false;                  // the last write failed, and was reported
