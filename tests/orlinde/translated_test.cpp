@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Under the pseudo-translation every text of orlinde's windows is translated: the
 // diagram window in each display mode, the Sight window before and after a sight is
-// worked, their context menus' actions and the guides. The fields'
+// worked, their context menus' actions, the guides and the printed value block. The fields'
 // angles and times, the computed figures and the body names (the star catalogue's and
 // the almanac's, which --body and the Sight window read back) are values.
 #include <functional>
@@ -14,6 +14,8 @@
 #include "suite/helpwindow.h"
 #include "support/guidecheck.h"
 #include "support/pseudotranslation.h"
+#include "support/recordingtarget.h"
+#include "platform/surface/recordingpage.h"
 
 using namespace form1test;
 
@@ -88,6 +90,32 @@ TEST(OrlindeTranslated, EveryTextOfEachWindowIsTranslated)
         ASSERT_NE(help, nullptr) << row.window;
         EXPECT_EQ(testsupport::untranslatedTexts(help).join(QLatin1Char('\n')).toStdString(), "") << row.window << " guide";
         help->close();
+    }
+}
+
+// The printed page's value block names its fields in the language; the diagram's point
+// letters above it are notation and stay.
+TEST(OrlindeTranslated, ThePrintedValueBlockIsTranslated)
+{
+    testsupport::PseudoTranslation pseudo;
+    ASSERT_TRUE(pseudo.loaded());
+    using orlinde::DisplayMode;
+    for (const DisplayMode mode : {DisplayMode::Meridian, DisplayMode::Time, DisplayMode::GreatCircle}) {
+        Window w;
+        platform::RecordingPage page(8.0, 10.5, 600, 300);   // Letter less the margins
+        w.f().setPrintTarget(std::make_unique<testsupport::RecordingTarget>(page));
+        w.f().inputs().setDisplayMode(mode);
+        w.ui().printButton->press();
+        ASSERT_EQ(page.documents().size(), 1u);
+        int lines = 0;
+        for (const platform::PagePrimitive& t : page.documents()[0].primitives) {
+            // The value block lies from 9.1 inches down.
+            if (t.kind != platform::PrimitiveKind::Text || t.points[0].y() < 9.1 - 1e-3)
+                continue;
+            ++lines;
+            EXPECT_TRUE(testsupport::isTranslatedText(t.text)) << int(mode) << ": " << t.text.toStdString();
+        }
+        EXPECT_GE(lines, 4) << int(mode);
     }
 }
 
