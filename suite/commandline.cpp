@@ -178,9 +178,16 @@ QString CommandLine::helpText() const
     QString text = parser_.helpText();
     const qsizetype lineEnd = text.indexOf(QLatin1Char('\n'));
     const QString firstLine = text.left(lineEnd);
-    const qsizetype options = firstLine.indexOf(QLatin1String(" [options]"));
-    if (firstLine.startsWith(QLatin1String("Usage: ")) && options > 0)
-        text.replace(0, options, QStringLiteral("Usage: ") + name_);
+    // Qt's usage line as Qt's own translation words it ("Usage: %1"), which the suite's
+    // does not repeat.
+    static const char* const qtUsage = "Usage: %1";
+    static const char* const qtOptions = "[options]";
+    const QString usage = QCoreApplication::translate("QCommandLineParser", qtUsage);
+    const QString usagePrefix = usage.left(usage.indexOf(QLatin1String("%1")));
+    const qsizetype options =
+        firstLine.indexOf(QLatin1Char(' ') + QCoreApplication::translate("QCommandLineParser", qtOptions));
+    if (!usagePrefix.isEmpty() && firstLine.startsWith(usagePrefix) && options > 0)
+        text.replace(0, options, usagePrefix + name_);
     return translatedHelpText(text, "suite::CommandLine");
 }
 

@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -66,7 +67,8 @@ struct Collector {
             checkAction(who, a);
         if (w->isWindow())
             check(who, "title", w->windowTitle());
-        if (isValue)
+        // Qt's standard buttons (a message box's OK) are Qt's texts, which Qt translates.
+        if (isValue || qobject_cast<QDialogButtonBox*>(w->parentWidget()))
             return;
         if (auto* label = qobject_cast<platform::Label*>(w))
             check(who, "caption", label->caption());

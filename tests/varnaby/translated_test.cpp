@@ -57,6 +57,12 @@ TEST(VarnabyTranslated, EveryTextOfTheWindowIsTranslated)
     for (const QString& m : w.messages)
         EXPECT_TRUE(testsupport::isTranslatedText(m)) << m.toStdString();
 
+    // The About box, a message of the window.
+    w.form->findChild<QAction*>(QStringLiteral("actionAbout"))->trigger();
+    EXPECT_EQ(untranslated(w.form.get()).toStdString(), "") << "with the About box";
+    if (QWidget* about = w.form->findChild<QWidget*>(QStringLiteral("aboutBox")))
+        about->close();
+
     suite::HelpWindow* help = testsupport::pressHelpKey(*w.form);
     ASSERT_NE(help, nullptr);
     EXPECT_EQ(testsupport::untranslatedTexts(help).join(QLatin1Char('\n')).toStdString(), "") << "the guide";
