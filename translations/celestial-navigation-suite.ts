@@ -1654,13 +1654,14 @@ blank work sheet as a PDF file. These keys work while you type in a field too.&l
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location filename="../orlinde/sightwindow.h" line="+153"/>
+        <location filename="../orlinde/sightwindowactions.cpp" line="+10"/>
         <location filename="../orlinde/sightwindowlayout.cpp" line="+8"/>
         <source>Sight</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../orlinde/sightwindowactions.cpp" line="+1"/>
         <source>Almanac</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1988,7 +1989,7 @@ blank work sheet as a PDF file. These keys work while you type in a field too.&l
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+85"/>
         <source>--%1 is given more than once</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4019,6 +4020,7 @@ the window&apos;s edge does the same. Each window keeps its size for the next ti
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../varnaby/form1.h" line="+278"/>
         <location filename="../varnaby/form1layout.cpp" line="-84"/>
         <source>Varnaby</source>
         <translation type="unfinished"></translation>
@@ -4396,6 +4398,19 @@ and where the data come from.&lt;/p&gt;
     <message>
         <location line="+2"/>
         <source>Fix from %1 LOPs, largest miss %2 nm</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>varnaby::PlotItem</name>
+    <message>
+        <location filename="../varnaby/plotitem.cpp" line="+16"/>
+        <source>Invalid Lat: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Invalid Lon: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
