@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "orlinde/commandline.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QTextStream>
 #include "orlinde/anglepairs.h"
@@ -35,19 +36,19 @@ constexpr const char* number = "[+-]?(\\d+(\\.\\d*)?|\\.\\d+)";
 constexpr const char* unsignedNumber = "(\\d+(\\.\\d*)?|\\.\\d+)";
 
 const FieldOption fieldOptions[] = {
-    {"lat", "angle", "Latitude, such as 38N (in the great-circle view L1).", &Form1Controls::Lat, "[NS]?", "38N",
+    {"lat", "angle", QT_TRANSLATE_NOOP("suite::CommandLine", "Latitude, such as 38N (in the great-circle view L1)."), &Form1Controls::Lat, "[NS]?", "38N",
      PairIndex::Lat, "90S to 90N"},
-    {"lon", "angle", "Longitude, such as 122W.", &Form1Controls::lon, "[EW]?", "122W", PairIndex::Lon,
+    {"lon", "angle", QT_TRANSLATE_NOOP("suite::CommandLine", "Longitude, such as 122W."), &Form1Controls::lon, "[EW]?", "122W", PairIndex::Lon,
      "180E to 180W"},
-    {"t", "angle", "Meridian angle, such as 060E (in the great-circle view DLo).", &Form1Controls::t, "[EW]?", "060E",
+    {"t", "angle", QT_TRANSLATE_NOOP("suite::CommandLine", "Meridian angle, such as 060E (in the great-circle view DLo)."), &Form1Controls::t, "[EW]?", "060E",
      PairIndex::T, "360E to 360W"},
-    {"dec", "angle", "Declination, such as 20S (in the great-circle view L2).", &Form1Controls::Dec, "[NS]?", "20S",
+    {"dec", "angle", QT_TRANSLATE_NOOP("suite::CommandLine", "Declination, such as 20S (in the great-circle view L2)."), &Form1Controls::Dec, "[NS]?", "20S",
      PairIndex::Dec, "90S to 90N"},
-    {"z", "degrees", "Azimuth, such as 030 (in the great-circle view Cn).", &Form1Controls::Z, "", "030", PairIndex::Z,
+    {"z", "degrees", QT_TRANSLATE_NOOP("suite::CommandLine", "Azimuth, such as 030 (in the great-circle view Cn)."), &Form1Controls::Z, "", "030", PairIndex::Z,
      "0 to 360"},
-    {"ho", "degrees", "Altitude, such as 20 (in the great-circle view co-D).", &Form1Controls::Ho, "", "20",
+    {"ho", "degrees", QT_TRANSLATE_NOOP("suite::CommandLine", "Altitude, such as 20 (in the great-circle view co-D)."), &Form1Controls::Ho, "", "20",
      PairIndex::Ho, "-90 to 90"},
-    {"sha", "degrees", "Sidereal hour angle of a star, such as 80.", &Form1Controls::SHA, "", "80", std::nullopt, ""},
+    {"sha", "degrees", QT_TRANSLATE_NOOP("suite::CommandLine", "Sidereal hour angle of a star, such as 80."), &Form1Controls::SHA, "", "80", std::nullopt, ""},
 };
 
 bool matches(const QString& value, const FieldOption& o)
@@ -68,31 +69,32 @@ bool fitsTheBar(const QString& value, const FieldOption& o)
 
 const char* const modeNames[] = {"meridian", "time", "great-circle"};
 
-const QCommandLineOption bodyOption(QStringLiteral("body"), QStringLiteral("The body's name, such as Sun or Vega."),
+const QCommandLineOption bodyOption(QStringLiteral("body"), QStringLiteral(QT_TRANSLATE_NOOP("suite::CommandLine", "The body's name, such as Sun or Vega.")),
                                     QStringLiteral("name"));
 const QCommandLineOption utOption(
     QStringLiteral("ut"),
-    QStringLiteral("Universal time, HH:MM or HH:MM:SS. UT is UT1: the time signals' UTC differs from it by less "
+    QStringLiteral(QT_TRANSLATE_NOOP("suite::CommandLine", "Universal time, HH:MM or HH:MM:SS. UT is UT1: the time signals' UTC differs from it by less "
                    "than 0.9 s (up to 0.23' of GHA). The almanac places the bodies at TT = UT1 + Delta T, "
-                   "Delta T from the Espenak-Meeus polynomials (NASA/TP-2006-214141)."),
+                   "Delta T from the Espenak-Meeus polynomials (NASA/TP-2006-214141).")),
     QStringLiteral("time"));
-const QCommandLineOption modeOption(QStringLiteral("mode"), QStringLiteral("The view: meridian, time or great-circle."),
+const QCommandLineOption modeOption(QStringLiteral("mode"), QStringLiteral(QT_TRANSLATE_NOOP("suite::CommandLine", "The view: meridian, time or great-circle.")),
                                     QStringLiteral("view"));
 const QCommandLineOption ellipseOption(QStringLiteral("ellipse"),
-                                       QStringLiteral("Draw the hour and vertical circles as ellipses."));
+                                       QStringLiteral(QT_TRANSLATE_NOOP("suite::CommandLine", "Draw the hour and vertical circles as ellipses.")));
 const QCommandLineOption exportOption(
     QStringLiteral("export"),
-    QStringLiteral("Write FILE without showing the window: .pdf the printed page, .png or .svg the diagram."),
+    QStringLiteral(QT_TRANSLATE_NOOP("suite::CommandLine", "Write FILE without showing the window: .pdf the printed page, .png or .svg the diagram.")),
     QStringLiteral("FILE"));
 const QCommandLineOption formOption(
-    QStringLiteral("form"), QStringLiteral("With --export: the blank work sheet (the Form button's page) as .pdf."));
+    QStringLiteral("form"), QStringLiteral(QT_TRANSLATE_NOOP("suite::CommandLine", "With --export: the blank work sheet (the Form button's page) as .pdf.")));
 
 } // namespace
 
 CommandLine::CommandLine()
     : suite_({"orlinde",
-              "The navigational triangle on the plane of the meridian, the time diagram\n"
-              "and the great-circle sailing diagram."})
+              QT_TRANSLATE_NOOP("suite::CommandLine",
+                                "The navigational triangle on the plane of the meridian, the time diagram\n"
+                                "and the great-circle sailing diagram.")})
 {
     QCommandLineParser& parser = suite_.parser();
     for (const FieldOption& o : fieldOptions)
@@ -148,22 +150,22 @@ QString CommandLine::checkValues()
             continue;
         const QString value = parser.value(name);
         if (!matches(value, o))
-            return QStringLiteral("--%1: \"%2\" is not an angle such as %3").arg(name, value, QLatin1String(o.example));
+            return QCoreApplication::translate("orlinde::CommandLine", "--%1: \"%2\" is not an angle such as %3").arg(name, value, QLatin1String(o.example));
         if (!fitsTheBar(value, o))
-            return QStringLiteral("--%1: \"%2\" is beyond what the field holds (%3)")
+            return QCoreApplication::translate("orlinde::CommandLine", "--%1: \"%2\" is beyond what the field holds (%3)")
                 .arg(name, value, QLatin1String(o.range));
     }
     if (parser.isSet(utOption) && !sphere::utHours(parser.value(utOption)))
-        return QStringLiteral("--ut: \"%1\" is not a time such as 18:00:00").arg(parser.value(utOption));
+        return QCoreApplication::translate("orlinde::CommandLine", "--ut: \"%1\" is not a time such as 18:00:00").arg(parser.value(utOption));
     if (parser.isSet(formOption) && !parser.isSet(exportOption))
-        return QStringLiteral("--form: the blank form is only written with --export FILE.pdf");
+        return QCoreApplication::translate("orlinde::CommandLine", "--form: the blank form is only written with --export FILE.pdf");
     modeIndex_ = -1;
     if (parser.isSet(modeOption)) {
         for (int k = 0; k < 3; ++k)
             if (parser.value(modeOption) == QLatin1String(modeNames[k]))
                 modeIndex_ = k;
         if (modeIndex_ < 0)
-            return QStringLiteral("--mode: \"%1\" is not one of meridian, time, great-circle").arg(parser.value(modeOption));
+            return QCoreApplication::translate("orlinde::CommandLine", "--mode: \"%1\" is not one of meridian, time, great-circle").arg(parser.value(modeOption));
     }
     return {};
 }

@@ -2,6 +2,7 @@
 // Exporting the diagram window's pictures to files.
 #include "orlinde/form1.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <iterator>
@@ -28,10 +29,9 @@ namespace {
 
 QString cannotWrite(const QString& fileName, const QString& why = {})
 {
-    QString text = QStringLiteral("Cannot write \"%1\"").arg(fileName);
-    if (!why.isEmpty())
-        text += QStringLiteral(": ") + why;
-    return text + QLatin1Char('.');
+    if (why.isEmpty())
+        return QCoreApplication::translate("orlinde::Form1", "Cannot write \"%1\".").arg(fileName);
+    return QCoreApplication::translate("orlinde::Form1", "Cannot write \"%1\": %2.").arg(fileName, why);
 }
 
 // The file types the export dialog offers, in its order.
@@ -42,10 +42,10 @@ struct ExportType {
 };
 
 constexpr ExportType exportTypes[] = {
-    {"PDF Document (the printed page)", "*.pdf", ExportContent::Diagram},
-    {"PNG Picture (the diagram)", "*.png", ExportContent::Diagram},
-    {"SVG Drawing (the diagram)", "*.svg", ExportContent::Diagram},
-    {"PDF Document (the blank form)", "*.pdf", ExportContent::BlankForm},
+    {QT_TRANSLATE_NOOP("orlinde::Form1", "PDF Document (the printed page)"), "*.pdf", ExportContent::Diagram},
+    {QT_TRANSLATE_NOOP("orlinde::Form1", "PNG Picture (the diagram)"), "*.png", ExportContent::Diagram},
+    {QT_TRANSLATE_NOOP("orlinde::Form1", "SVG Drawing (the diagram)"), "*.svg", ExportContent::Diagram},
+    {QT_TRANSLATE_NOOP("orlinde::Form1", "PDF Document (the blank form)"), "*.pdf", ExportContent::BlankForm},
 };
 
 } // namespace
@@ -55,9 +55,9 @@ std::optional<QString> Form1::exportDiagram(const QString& fileName, ExportConte
     const std::optional<ExportFormat> format = exportFormatOf(fileName);
     const bool blankForm = content == ExportContent::BlankForm;
     if (blankForm && format != ExportFormat::Pdf)
-        return QStringLiteral("The blank form is a printed page: use a name ending in .pdf for \"%1\".").arg(fileName);
+        return tr("The blank form is a printed page: use a name ending in .pdf for \"%1\".").arg(fileName);
     if (!format)
-        return QStringLiteral("Cannot tell the format of \"%1\": use a name ending in .pdf, .png or .svg.")
+        return tr("Cannot tell the format of \"%1\": use a name ending in .pdf, .png or .svg.")
             .arg(fileName);
 
     switch (*format) {
@@ -107,9 +107,9 @@ void Form1::exportWithDialog()
 {
     QStringList filter;
     for (const ExportType& type : exportTypes)
-        filter << QString::fromLatin1(type.label) << QString::fromLatin1(type.pattern);
+        filter << tr(type.label) << QString::fromLatin1(type.pattern);
     const platform::SaveChoice choice =
-        platform::showSaveDialog(this, QStringLiteral("Export"), filter.join(QLatin1Char('|')), QStringLiteral("pdf"));
+        platform::showSaveDialog(this, tr("Export"), filter.join(QLatin1Char('|')), QStringLiteral("pdf"));
     if (choice.cancelled)
         return;
     const int type = std::clamp(choice.fileType, 0, int(std::size(exportTypes)) - 1);

@@ -111,8 +111,8 @@ void DiagramInputs::readNumbers()
 QString tLabelCaption(const DiagramInputs& inputs)
 {
     if (inputs.displayMode() == DisplayMode::GreatCircle)
-        return QStringLiteral("DLo");
-    return inputs.lhaMode() ? QStringLiteral("LHA") : QStringLiteral("t");
+        return QCoreApplication::translate("orlinde::Form1", "DLo");
+    return inputs.lhaMode() ? QCoreApplication::translate("orlinde::Form1", "LHA") : QCoreApplication::translate("orlinde::Form1", "t");
 }
 
 } // namespace orlinde

@@ -13,6 +13,7 @@ namespace orlinde {
 
 enum class DisplayMode { Meridian, Time, GreatCircle };
 
+// The texts are marked in the window's context and translated where they are shown.
 struct DisplayModeTexts {
     const char* caption;       // of `display`
     const char* title;         // of the window
@@ -25,9 +26,9 @@ struct DisplayModeTexts {
 
 // In the order of DisplayMode, which is also the order `display` steps through.
 inline constexpr std::array<DisplayModeTexts, 3> displayModes{{
-    {"Meridian", "Meridian Diagram", "Zn", "Ho", "Dec", "Lat", false},
-    {"Time", "Time Diagram", "Zn", "Ho", "Dec", "Lat", false},
-    {"Great Circle", "Great Circle Diagram", "Cn", "co-D", "L2", "L1", true},
+    {QT_TRANSLATE_NOOP("orlinde::Form1", "Meridian"), QT_TRANSLATE_NOOP("orlinde::Form1", "Meridian Diagram"), QT_TRANSLATE_NOOP("orlinde::Form1", "Zn"), QT_TRANSLATE_NOOP("orlinde::Form1", "Ho"), QT_TRANSLATE_NOOP("orlinde::Form1", "Dec"), QT_TRANSLATE_NOOP("orlinde::Form1", "Lat"), false},
+    {QT_TRANSLATE_NOOP("orlinde::Form1", "Time"), QT_TRANSLATE_NOOP("orlinde::Form1", "Time Diagram"), QT_TRANSLATE_NOOP("orlinde::Form1", "Zn"), QT_TRANSLATE_NOOP("orlinde::Form1", "Ho"), QT_TRANSLATE_NOOP("orlinde::Form1", "Dec"), QT_TRANSLATE_NOOP("orlinde::Form1", "Lat"), false},
+    {QT_TRANSLATE_NOOP("orlinde::Form1", "Great Circle"), QT_TRANSLATE_NOOP("orlinde::Form1", "Great Circle Diagram"), QT_TRANSLATE_NOOP("orlinde::Form1", "Cn"), QT_TRANSLATE_NOOP("orlinde::Form1", "co-D"), QT_TRANSLATE_NOOP("orlinde::Form1", "L2"), QT_TRANSLATE_NOOP("orlinde::Form1", "L1"), true},
 }};
 
 inline const DisplayModeTexts& displayModeTexts(DisplayMode mode)

@@ -28,10 +28,10 @@ EventsCommandLine::EventsCommandLine(suite::CommandLine& commandLine)
 void EventsCommandLine::addOptions()
 {
     commandLine_.addWindowlessOption(
-        {eventsName, QStringLiteral("Print the events of the day --date (UT) at --lat and --lon: nautical and civil "
+        {eventsName, QStringLiteral(QT_TRANSLATE_NOOP("suite::CommandLine", "Print the events of the day --date (UT) at --lat and --lon: nautical and civil "
                                     "twilight, sunrise, the Sun's meridian passage and altitude, sunset, moonrise, "
                                     "the Moon's meridian passage, moonset and the Moon's illuminated fraction, as "
-                                    "the nautical almanac defines them; then quit.")});
+                                    "the nautical almanac defines them; then quit."))});
 }
 
 bool EventsCommandLine::asked() const { return commandLine_.parser().isSet(eventsName); }
@@ -46,7 +46,7 @@ QString EventsCommandLine::check()
         const auto read = std::find_if(std::begin(readOptions), std::end(readOptions),
                                        [&](const char* o) { return option == QLatin1String(o); });
         if (read == std::end(readOptions))
-            return QStringLiteral("--%1 has no place with --events").arg(option);
+            return QCoreApplication::translate("orlinde::CommandLine", "--%1 has no place with --events").arg(option);
     }
     const almanac::DayEventsOptionTexts texts{optionText(parser, "date"), optionText(parser, "lat"), optionText(parser, "lon")};
     const auto request = almanac::parseDayEventsRequest(texts);

@@ -318,12 +318,12 @@ void Form1::displayClick()
 void Form1::showDisplayMode()
 {
     const DisplayModeTexts& mode = displayModeTexts(inputs_.displayMode());
-    ui.display->setCaption(QString::fromLatin1(mode.caption));
-    setWindowTitle(QString::fromLatin1(mode.title));
-    ui.znLabel->setCaption(QString::fromLatin1(mode.label1));
-    ui.hoLabel->setCaption(QString::fromLatin1(mode.label2));
-    ui.decLabel->setCaption(QString::fromLatin1(mode.label3));
-    ui.latLabel->setCaption(QString::fromLatin1(mode.label5));
+    ui.display->setCaption(QCoreApplication::translate("orlinde::Form1", mode.caption));
+    setWindowTitle(QCoreApplication::translate("orlinde::Form1", mode.title));
+    ui.znLabel->setCaption(QCoreApplication::translate("orlinde::Form1", mode.label1));
+    ui.hoLabel->setCaption(QCoreApplication::translate("orlinde::Form1", mode.label2));
+    ui.decLabel->setCaption(QCoreApplication::translate("orlinde::Form1", mode.label3));
+    ui.latLabel->setCaption(QCoreApplication::translate("orlinde::Form1", mode.label5));
     updateTLabel();
     ui.distance->setVisible(mode.showsDistance);
 }
@@ -340,7 +340,7 @@ void Form1::bodyChange()
 void Form1::showInputs()
 {
     bool shown = false;
-    if (ui.display->caption() != QLatin1String(displayModeTexts(inputs_.displayMode()).caption)) {
+    if (ui.display->caption() != QCoreApplication::translate("orlinde::Form1", displayModeTexts(inputs_.displayMode()).caption)) {
         showDisplayMode();
         shown = true;
     }

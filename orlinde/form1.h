@@ -254,7 +254,7 @@ private:
     std::unique_ptr<platform::PrintTarget> printTarget_;
     Form1State st;
     int redraws = 0;
-    suite::WindowHooks hooks_{programTitle};
+    suite::WindowHooks hooks_{tr(displayModes[0].title)};
     suite::StartZoom startZoom_;
     suite::FormZoom* zoom_ = nullptr;   // owned by the form
     double drawnRatio_ = 1.0;           // pic's pixel ratio at the last pictureScaleChange()

@@ -19,13 +19,13 @@ namespace orlinde {
 namespace {
 
 const suite::WindowActionRow<Form1> actionRows[] = {
-    {"actionExport", "Export\u2026", "Ctrl+E", "Export the diagram or the blank form to a file",
+    {"actionExport", QT_TRANSLATE_NOOP("suite::WindowActions", "Export\u2026"), "Ctrl+E", QT_TRANSLATE_NOOP("suite::WindowActions", "Export the diagram or the blank form to a file"),
      &Form1::exportWithDialog},
-    {"actionPrint", "Print\u2026", "Ctrl+P", "Print the diagram", &Form1::printDiagram},
-    {"actionPrintPreview", "Print Preview", "Ctrl+Shift+P", "The printed diagram in a preview", &Form1::printPreview},
-    {"actionDisplayMode", "Next Display Mode", "Ctrl+D", "The next display mode: meridian, time or great circle",
+    {"actionPrint", QT_TRANSLATE_NOOP("suite::WindowActions", "Print\u2026"), "Ctrl+P", QT_TRANSLATE_NOOP("suite::WindowActions", "Print the diagram"), &Form1::printDiagram},
+    {"actionPrintPreview", QT_TRANSLATE_NOOP("suite::WindowActions", "Print Preview"), "Ctrl+Shift+P", QT_TRANSLATE_NOOP("suite::WindowActions", "The printed diagram in a preview"), &Form1::printPreview},
+    {"actionDisplayMode", QT_TRANSLATE_NOOP("suite::WindowActions", "Next Display Mode"), "Ctrl+D", QT_TRANSLATE_NOOP("suite::WindowActions", "The next display mode: meridian, time or great circle"),
      &Form1::displayClick},
-    {"actionSight", "Sight\u2026", "Ctrl+R", "The sight workbench: almanac, altitude corrections and reduction",
+    {"actionSight", QT_TRANSLATE_NOOP("suite::WindowActions", "Sight\u2026"), "Ctrl+R", QT_TRANSLATE_NOOP("suite::WindowActions", "The sight workbench: almanac, altitude corrections and reduction"),
      &Form1::openSightWindow},
     {"actionAlmanacPages", "Almanac Pages\u2026", "Ctrl+Shift+T",
      "Print the almanac's tables: increments, altitude corrections, Polaris, sight reduction",

@@ -3,6 +3,7 @@
 // to their container), captions, colours and fonts.
 #include "orlinde/form1.h"
 
+#include <QCoreApplication>
 #include <variant>
 
 #include "sphere/bodysymbols.h"
@@ -53,7 +54,9 @@ struct ControlRow {
     In parent;
     const char* name;    // the designed name, the control's objectName
     double left, top, width, height;
-    const char* caption = "";   // or a text box's start text
+    // Marked QT_TRANSLATE_NOOP("orlinde::Form1", ...) and translated, or a text box's start
+    // text, a value.
+    const char* caption = "";
     Qt::Orientation orientation = Qt::Vertical;   // scroll bars
     int maximum = 0;                              // scroll bars, from 0
     LabelLook look = LabelLook::Opaque;           // labels
@@ -61,49 +64,49 @@ struct ControlRow {
 
 const ControlRow controlRows[] = {
     // Qt shows the doubled ampersand as one, as the designed caption means.
-    {&C::drawEllipse, In::Form, "drawEllipse", 4800, 4800, 4095, 285, "Draw Hr Circles && Vert. Circles using ellipse"},
-    {&C::quitButton, In::Form, "Command5", 8280, 6120, 1095, 375, "Quit"},
-    {&C::formButton, In::Form, "Command6", 8280, 5160, 1095, 375, "Form"},
-    {&C::printButton, In::Form, "Command4", 8280, 5640, 1095, 375, "Print"},
-    {&C::display, In::Form, "display", 375, 4710, 4215, 375, "Meridian"},
+    {&C::drawEllipse, In::Form, "drawEllipse", 4800, 4800, 4095, 285, QT_TRANSLATE_NOOP("orlinde::Form1", "Draw Hr Circles && Vert. Circles using ellipse")},
+    {&C::quitButton, In::Form, "Command5", 8280, 6120, 1095, 375, QT_TRANSLATE_NOOP("orlinde::Form1", "Quit")},
+    {&C::formButton, In::Form, "Command6", 8280, 5160, 1095, 375, QT_TRANSLATE_NOOP("orlinde::Form1", "Form")},
+    {&C::printButton, In::Form, "Command4", 8280, 5640, 1095, 375, QT_TRANSLATE_NOOP("orlinde::Form1", "Print")},
+    {&C::display, In::Form, "display", 375, 4710, 4215, 375, QT_TRANSLATE_NOOP("orlinde::Form1", "Meridian")},
     // The sight workbench's button, in the free strip under `display`.
-    {&C::sightButton, In::Form, "sightButton", 375, 5280, 1215, 375, "Sight\u2026"},
+    {&C::sightButton, In::Form, "sightButton", 375, 5280, 1215, 375, QT_TRANSLATE_NOOP("orlinde::Form1", "Sight\u2026")},
 
     {&C::positionFrame, In::Form, "Frame3D3", 4800, 0, 4695, 2175},
     {&C::body, In::PositionFrame, "body", 720, 360, 1935, 315, "Combo1"},
-    {&C::bodyLabel, In::PositionFrame, "Label7", 120, 360, 615, 375, "Body"},
-    {&C::utLabel, In::PositionFrame, "U", 2760, 240, 495, 375, "UT"},
+    {&C::bodyLabel, In::PositionFrame, "Label7", 120, 360, 615, 375, QT_TRANSLATE_NOOP("orlinde::Form1", "Body")},
+    {&C::utLabel, In::PositionFrame, "U", 2760, 240, 495, 375, QT_TRANSLATE_NOOP("orlinde::Form1", "UT")},
     {&C::UT, In::PositionFrame, "UT", 3360, 240, 1215, 375, "hh:mm:ss"},
-    {&C::shaLabel, In::PositionFrame, "shaLabel", 2760, 600, 495, 375, "SHA"},
+    {&C::shaLabel, In::PositionFrame, "shaLabel", 2760, 600, 495, 375, QT_TRANSLATE_NOOP("orlinde::Form1", "SHA")},
     {&C::SHA, In::PositionFrame, "SHA", 3360, 600, 1215, 375},
-    {&C::latLabel, In::PositionFrame, "Label5", 120, 1440, 375, 255, "Lat"},
+    {&C::latLabel, In::PositionFrame, "Label5", 120, 1440, 375, 255, QT_TRANSLATE_NOOP("orlinde::Form1", "Lat")},
     {&C::Lat, In::PositionFrame, "Lat", 480, 1440, 1215, 285},
     {&C::latScroll, In::PositionFrame, "latScroll", 1920, 1080, 255, 975, "", Qt::Vertical, 180},
-    {&C::lonLabel, In::PositionFrame, "Label6", 2400, 1440, 375, 255, "Lon"},
+    {&C::lonLabel, In::PositionFrame, "Label6", 2400, 1440, 375, 255, QT_TRANSLATE_NOOP("orlinde::Form1", "Lon")},
     {&C::lon, In::PositionFrame, "lon", 2760, 1440, 1215, 285},
     {&C::lonScroll, In::PositionFrame, "lonScroll", 4200, 1080, 255, 975, "", Qt::Vertical, 360},
 
-    {&C::equatorFrame, In::Form, "Frame3D2", 7080, 2280, 2415, 2415, "Equator"},
-    {&C::tLabel, In::EquatorFrame, "Label4", 120, 360, 735, 375, "t", {}, 0, LabelLook::Transparent},
+    {&C::equatorFrame, In::Form, "Frame3D2", 7080, 2280, 2415, 2415, QT_TRANSLATE_NOOP("orlinde::Form1", "Equator")},
+    {&C::tLabel, In::EquatorFrame, "Label4", 120, 360, 735, 375, QT_TRANSLATE_NOOP("orlinde::Form1", "t"), {}, 0, LabelLook::Transparent},
     {&C::t, In::EquatorFrame, "t", 120, 600, 735, 375},
     {&C::tscroll, In::EquatorFrame, "tscroll", 120, 1080, 1215, 255, "", Qt::Horizontal, 360},
-    {&C::decLabel, In::EquatorFrame, "Label3", 1080, 360, 735, 375, "Dec", {}, 0, LabelLook::Transparent},
+    {&C::decLabel, In::EquatorFrame, "Label3", 1080, 360, 735, 375, QT_TRANSLATE_NOOP("orlinde::Form1", "Dec"), {}, 0, LabelLook::Transparent},
     {&C::Dec, In::EquatorFrame, "Dec", 1080, 600, 615, 375},
     {&C::decScroll, In::EquatorFrame, "decScroll", 1800, 360, 255, 975, "", Qt::Vertical, 180},
-    {&C::LHA, In::EquatorFrame, "LHA", 120, 1440, 2175, 255, "Use LHA instead of t"},
-    {&C::hideEquator, In::EquatorFrame, "hideEquator", 120, 1740, 1455, 255, "Hide "},
-    {&C::drawVertConstruct, In::EquatorFrame, "drawVertConstruct", 120, 2040, 2175, 255, "Hour Circle Construct"},
+    {&C::LHA, In::EquatorFrame, "LHA", 120, 1440, 2175, 255, QT_TRANSLATE_NOOP("orlinde::Form1", "Use LHA instead of t")},
+    {&C::hideEquator, In::EquatorFrame, "hideEquator", 120, 1740, 1455, 255, QT_TRANSLATE_NOOP("orlinde::Form1", "Hide ")},
+    {&C::drawVertConstruct, In::EquatorFrame, "drawVertConstruct", 120, 2040, 2175, 255, QT_TRANSLATE_NOOP("orlinde::Form1", "Hour Circle Construct")},
 
-    {&C::horizonFrame, In::Form, "Frame3D1", 4800, 2280, 2310, 2415, "Horizon"},
-    {&C::znLabel, In::HorizonFrame, "Label1", 120, 360, 735, 375, "Zn", {}, 0, LabelLook::Transparent},
+    {&C::horizonFrame, In::Form, "Frame3D1", 4800, 2280, 2310, 2415, QT_TRANSLATE_NOOP("orlinde::Form1", "Horizon")},
+    {&C::znLabel, In::HorizonFrame, "Label1", 120, 360, 735, 375, QT_TRANSLATE_NOOP("orlinde::Form1", "Zn"), {}, 0, LabelLook::Transparent},
     {&C::Z, In::HorizonFrame, "Z", 120, 600, 615, 375},
     {&C::zscroll, In::HorizonFrame, "zscroll", 120, 1080, 1215, 255, "", Qt::Horizontal, 360},
-    {&C::hoLabel, In::HorizonFrame, "Label2", 1080, 360, 735, 375, "Ho", {}, 0, LabelLook::Transparent},
+    {&C::hoLabel, In::HorizonFrame, "Label2", 1080, 360, 735, 375, QT_TRANSLATE_NOOP("orlinde::Form1", "Ho"), {}, 0, LabelLook::Transparent},
     {&C::Ho, In::HorizonFrame, "Ho", 1080, 600, 615, 375},
     {&C::HScroll, In::HorizonFrame, "HScroll", 1800, 360, 255, 975, "", Qt::Vertical, 180},
-    {&C::hideHorizon, In::HorizonFrame, "hideHorizon", 120, 1440, 735, 495, "Hide "},
-    {&C::distance, In::HorizonFrame, "distance", 1080, 1560, 1095, 255, "Dist:"},
-    {&C::drawHrConstruct, In::HorizonFrame, "drawHrConstruct", 120, 1800, 2175, 495, "Vert Circle Construct"},
+    {&C::hideHorizon, In::HorizonFrame, "hideHorizon", 120, 1440, 735, 495, QT_TRANSLATE_NOOP("orlinde::Form1", "Hide ")},
+    {&C::distance, In::HorizonFrame, "distance", 1080, 1560, 1095, 255, QT_TRANSLATE_NOOP("orlinde::Form1", "Dist:")},
+    {&C::drawHrConstruct, In::HorizonFrame, "drawHrConstruct", 120, 1800, 2175, 495, QT_TRANSLATE_NOOP("orlinde::Form1", "Vert Circle Construct")},
 };
 
 // The control of one row, made in its container and kept in its member.
@@ -119,10 +122,14 @@ struct MakeControl {
                                            QString::fromLatin1(row.name), args...);
     }
     QString caption() const { return QString::fromUtf8(row.caption); }
+    QString translatedCaption() const
+    {
+        return *row.caption ? QCoreApplication::translate("orlinde::Form1", row.caption) : QString();
+    }
 
-    void operator()(platform::Button* C::*m) const { ui.*m = make<platform::Button>(caption()); }
-    void operator()(platform::Frame* C::*m) const { ui.*m = make<platform::Frame>(caption()); }
-    void operator()(platform::CheckBox* C::*m) const { ui.*m = make<platform::CheckBox>(caption()); }
+    void operator()(platform::Button* C::*m) const { ui.*m = make<platform::Button>(translatedCaption()); }
+    void operator()(platform::Frame* C::*m) const { ui.*m = make<platform::Frame>(translatedCaption()); }
+    void operator()(platform::CheckBox* C::*m) const { ui.*m = make<platform::CheckBox>(translatedCaption()); }
     void operator()(platform::ScrollBar* C::*m) const
     {
         ui.*m = make<platform::ScrollBar>(row.orientation, 0, row.maximum);
@@ -134,7 +141,7 @@ struct MakeControl {
     }
     void operator()(platform::Label* C::*m) const
     {
-        ui.*m = make<platform::Label>(caption());
+        ui.*m = make<platform::Label>(translatedCaption());
         if (row.look == LabelLook::Transparent)
             (ui.*m)->setTransparent(true);
     }
@@ -151,7 +158,7 @@ struct MakeControl {
 void Form1::buildControls()
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Meridian Diagram"));
+    setWindowTitle(tr("Meridian Diagram"));
     setFont(formFont());
     platform::setBackColor(this, formBack);
 

@@ -43,7 +43,7 @@ void Form1::trackPointer(float x1, float y1, float x2, float y2, Qt::MouseButton
     // middle one, with or without the left, the hour angle. Any modifier key sets it.
     if (!(buttons & (Qt::RightButton | Qt::MiddleButton))) {
         const QString zn = sphere::azimuthReading(sphere::pointerAngle(x1, y1, x2, y2));
-        ui.lblTheta->setCaption(QStringLiteral("Zn=") + zn);
+        ui.lblTheta->setCaption(tr("Zn=%1").arg(zn));
         if (modifiers != Qt::NoModifier)
             ui.Z->setText(zn);
         return;
@@ -58,7 +58,7 @@ void Form1::trackPointer(float x1, float y1, float x2, float y2, Qt::MouseButton
         p = aQ - double(sphere::pointerAngle(x1, y1, x2, y2));
     }
     const QString t = sphere::meridianAngleReading(p);
-    ui.lblTheta->setCaption(QStringLiteral("t=") + t);
+    ui.lblTheta->setCaption(tr("t=%1").arg(t));
     // A W/E text is a meridian angle in either state of the LHA box.
     if (modifiers != Qt::NoModifier)
         ui.t->setText(t);

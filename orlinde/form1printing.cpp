@@ -23,8 +23,8 @@ PrintInputs Form1::printInputs() const
 {
     const DisplayModeTexts& mode = displayModeTexts(inputs_.displayMode());
     PrintInputs in;
-    in.modeCaption = QString::fromLatin1(mode.caption);
-    in.title = QString::fromLatin1(mode.title);
+    in.modeCaption = QCoreApplication::translate("orlinde::Form1", mode.caption);
+    in.title = QCoreApplication::translate("orlinde::Form1", mode.title);
     in.greatCircle = inputs_.displayMode() == DisplayMode::GreatCircle;
     in.body = inputs_.text(InputText::Body);
     in.ut = inputs_.text(InputText::Ut);
@@ -36,11 +36,11 @@ PrintInputs Form1::printInputs() const
     in.z = inputs_.text(InputText::Z);
     in.ho = inputs_.text(InputText::Ho);
     // The labels the window shows in this mode, as the value block names the fields.
-    in.label1 = QString::fromLatin1(mode.label1);
-    in.label2 = QString::fromLatin1(mode.label2);
-    in.label3 = QString::fromLatin1(mode.label3);
+    in.label1 = QCoreApplication::translate("orlinde::Form1", mode.label1);
+    in.label2 = QCoreApplication::translate("orlinde::Form1", mode.label2);
+    in.label3 = QCoreApplication::translate("orlinde::Form1", mode.label3);
     in.label4 = tLabelCaption(inputs_);
-    in.label5 = QString::fromLatin1(mode.label5);
+    in.label5 = QCoreApplication::translate("orlinde::Form1", mode.label5);
     in.star = inputs_.isStar();
     in.hideHorizon = inputs_.checked(InputCheck::HideHorizon);
     in.hideEquator = inputs_.checked(InputCheck::HideEquator);
@@ -92,7 +92,7 @@ void Form1::printPreview()
 {
     const PrintInputs in = printInputs();
     platform::showPrintPreview(
-        this, QStringLiteral("Print Preview"),
+        this, tr("Print Preview"),
         [&](platform::PrinterPage& page) {
             DiagramPrinter(page, st, in).printPage();
             page.endDoc();

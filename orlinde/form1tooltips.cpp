@@ -24,45 +24,45 @@ struct TipRow {
 // Labels name their field; the Zn/Ho and Lat/Dec captions change with the display
 // mode, so their tips name every meaning.
 const TipRow tipRows[] = {
-    {"drawEllipse", "Draw the hour and vertical circles as ellipses"},
-    {"Command5", "Quit the program"},
-    {"Command6", "Print a blank work sheet"},
-    {"Frame3D3", "The body, the time and the observer's position"},
-    {"body", "The body observed: Sun, Moon, a planet or a star"},
-    {"Label7", "The body observed"},
-    {"U", "Universal time"},
-    {"UT", "Universal time, hh:mm:ss"},
-    {"shaLabel", "Sidereal hour angle of the star"},
-    {"SHA", "Sidereal hour angle of the star, in degrees"},
-    {"Label5", "Latitude (L1, the starting latitude, in the great-circle view)"},
-    {"Lat", "Latitude, e.g. 38N (L1 in the great-circle view)"},
-    {"latScroll", "Move the latitude by whole degrees"},
-    {"Label6", "Longitude"},
-    {"lon", "Longitude, e.g. 122W"},
-    {"lonScroll", "Move the longitude by whole degrees"},
-    {"Frame3D2", "The equator system: meridian angle and declination"},
-    {"Label4", "Meridian angle t, local hour angle, or DLo in the great-circle view"},
-    {"t", "Meridian angle, e.g. 060E (or LHA, or DLo in the great-circle view)"},
-    {"tscroll", "Move the meridian angle by whole degrees"},
-    {"Label3", "Declination (L2, the destination's latitude, in the great-circle view)"},
-    {"Dec", "Declination, e.g. 20S (L2 in the great-circle view)"},
-    {"decScroll", "Move the declination by whole degrees"},
-    {"LHA", "Type the local hour angle in place of the meridian angle"},
-    {"hideEquator", "Hide the equator system's circles"},
-    {"drawVertConstruct", "Show the construction of the hour circle"},
-    {"Frame3D1", "The horizon system: azimuth and altitude"},
-    {"Label1", "Azimuth Zn (initial course Cn in the great-circle view)"},
-    {"Z", "Azimuth in degrees, e.g. 030 (Cn in the great-circle view)"},
-    {"zscroll", "Move the azimuth by whole degrees"},
-    {"Label2", "Observed altitude Ho (co-D in the great-circle view)"},
-    {"Ho", "Altitude in degrees, e.g. 20 (co-D in the great-circle view)"},
-    {"HScroll", "Move the altitude by whole degrees"},
-    {"hideHorizon", "Hide the horizon system's circles"},
-    {"distance", "The great-circle distance"},
-    {"drawHrConstruct", "Show the construction of the vertical circle"},
-    {"pic", "The diagram: drag to read an azimuth (left button) or a meridian angle (right button); "
-            "Shift, Ctrl or Alt writes it into Zn or t"},
-    {"lblTheta", "The angle the guide line marks"},
+    {"drawEllipse", QT_TRANSLATE_NOOP("orlinde::Form1", "Draw the hour and vertical circles as ellipses")},
+    {"Command5", QT_TRANSLATE_NOOP("orlinde::Form1", "Quit the program")},
+    {"Command6", QT_TRANSLATE_NOOP("orlinde::Form1", "Print a blank work sheet")},
+    {"Frame3D3", QT_TRANSLATE_NOOP("orlinde::Form1", "The body, the time and the observer's position")},
+    {"body", QT_TRANSLATE_NOOP("orlinde::Form1", "The body observed: Sun, Moon, a planet or a star")},
+    {"Label7", QT_TRANSLATE_NOOP("orlinde::Form1", "The body observed")},
+    {"U", QT_TRANSLATE_NOOP("orlinde::Form1", "Universal time")},
+    {"UT", QT_TRANSLATE_NOOP("orlinde::Form1", "Universal time, hh:mm:ss")},
+    {"shaLabel", QT_TRANSLATE_NOOP("orlinde::Form1", "Sidereal hour angle of the star")},
+    {"SHA", QT_TRANSLATE_NOOP("orlinde::Form1", "Sidereal hour angle of the star, in degrees")},
+    {"Label5", QT_TRANSLATE_NOOP("orlinde::Form1", "Latitude (L1, the starting latitude, in the great-circle view)")},
+    {"Lat", QT_TRANSLATE_NOOP("orlinde::Form1", "Latitude, e.g. 38N (L1 in the great-circle view)")},
+    {"latScroll", QT_TRANSLATE_NOOP("orlinde::Form1", "Move the latitude by whole degrees")},
+    {"Label6", QT_TRANSLATE_NOOP("orlinde::Form1", "Longitude")},
+    {"lon", QT_TRANSLATE_NOOP("orlinde::Form1", "Longitude, e.g. 122W")},
+    {"lonScroll", QT_TRANSLATE_NOOP("orlinde::Form1", "Move the longitude by whole degrees")},
+    {"Frame3D2", QT_TRANSLATE_NOOP("orlinde::Form1", "The equator system: meridian angle and declination")},
+    {"Label4", QT_TRANSLATE_NOOP("orlinde::Form1", "Meridian angle t, local hour angle, or DLo in the great-circle view")},
+    {"t", QT_TRANSLATE_NOOP("orlinde::Form1", "Meridian angle, e.g. 060E (or LHA, or DLo in the great-circle view)")},
+    {"tscroll", QT_TRANSLATE_NOOP("orlinde::Form1", "Move the meridian angle by whole degrees")},
+    {"Label3", QT_TRANSLATE_NOOP("orlinde::Form1", "Declination (L2, the destination's latitude, in the great-circle view)")},
+    {"Dec", QT_TRANSLATE_NOOP("orlinde::Form1", "Declination, e.g. 20S (L2 in the great-circle view)")},
+    {"decScroll", QT_TRANSLATE_NOOP("orlinde::Form1", "Move the declination by whole degrees")},
+    {"LHA", QT_TRANSLATE_NOOP("orlinde::Form1", "Type the local hour angle in place of the meridian angle")},
+    {"hideEquator", QT_TRANSLATE_NOOP("orlinde::Form1", "Hide the equator system's circles")},
+    {"drawVertConstruct", QT_TRANSLATE_NOOP("orlinde::Form1", "Show the construction of the hour circle")},
+    {"Frame3D1", QT_TRANSLATE_NOOP("orlinde::Form1", "The horizon system: azimuth and altitude")},
+    {"Label1", QT_TRANSLATE_NOOP("orlinde::Form1", "Azimuth Zn (initial course Cn in the great-circle view)")},
+    {"Z", QT_TRANSLATE_NOOP("orlinde::Form1", "Azimuth in degrees, e.g. 030 (Cn in the great-circle view)")},
+    {"zscroll", QT_TRANSLATE_NOOP("orlinde::Form1", "Move the azimuth by whole degrees")},
+    {"Label2", QT_TRANSLATE_NOOP("orlinde::Form1", "Observed altitude Ho (co-D in the great-circle view)")},
+    {"Ho", QT_TRANSLATE_NOOP("orlinde::Form1", "Altitude in degrees, e.g. 20 (co-D in the great-circle view)")},
+    {"HScroll", QT_TRANSLATE_NOOP("orlinde::Form1", "Move the altitude by whole degrees")},
+    {"hideHorizon", QT_TRANSLATE_NOOP("orlinde::Form1", "Hide the horizon system's circles")},
+    {"distance", QT_TRANSLATE_NOOP("orlinde::Form1", "The great-circle distance")},
+    {"drawHrConstruct", QT_TRANSLATE_NOOP("orlinde::Form1", "Show the construction of the vertical circle")},
+    {"pic", QT_TRANSLATE_NOOP("orlinde::Form1", "The diagram: drag to read an azimuth (left button) or a meridian angle (right button); "
+            "Shift, Ctrl or Alt writes it into Zn or t")},
+    {"lblTheta", QT_TRANSLATE_NOOP("orlinde::Form1", "The angle the guide line marks")},
 };
 
 // What a screen reader says for each control, by what it is; the tips above, where they
@@ -123,9 +123,9 @@ QString diagramDescription(const DiagramInputs& in)
         QString caption;
         InputText field;
     } values[] = {
-        {QString::fromLatin1(mode.label5), InputText::Lat}, {QStringLiteral("Lon"), InputText::Lon},
-        {QString::fromLatin1(mode.label3), InputText::Dec}, {tLabelCaption(in), InputText::T},
-        {QString::fromLatin1(mode.label1), InputText::Z},   {QString::fromLatin1(mode.label2), InputText::Ho},
+        {QCoreApplication::translate("orlinde::Form1", mode.label5), InputText::Lat}, {QCoreApplication::translate("orlinde::Form1", "Lon"), InputText::Lon},
+        {QCoreApplication::translate("orlinde::Form1", mode.label3), InputText::Dec}, {tLabelCaption(in), InputText::T},
+        {QCoreApplication::translate("orlinde::Form1", mode.label1), InputText::Z},   {QCoreApplication::translate("orlinde::Form1", mode.label2), InputText::Ho},
     };
     QStringList parts;
     for (const auto& v : values)
@@ -140,12 +140,12 @@ QString diagramDescription(const DiagramInputs& in)
 void Form1::setToolTips()
 {
     for (const TipRow& row : tipRows)
-        suite::setToolTip(findChild<QWidget*>(QString::fromLatin1(row.control)), QString::fromLatin1(row.tip));
+        suite::setToolTip(findChild<QWidget*>(QString::fromLatin1(row.control)), tr(row.tip));
     suite::setToolTip(ui.printButton, ui.actionPrint);
     suite::setToolTip(ui.display, ui.actionDisplayMode);
     suite::setToolTip(ui.sightButton, ui.actionSight);
     for (int k = 0; k < ui.symbol.count(); ++k)
-        suite::setToolTip(ui.symbol[k], QStringLiteral("A body's symbol"));
+        suite::setToolTip(ui.symbol[k], tr("A body's symbol"));
     suite::setAccessibleNames(this, "orlinde::Form1", nameRows);
     // The description follows the drawing, which follows the inputs.
     const auto describe = [this] { ui.pic->setAccessibleDescription(diagramDescription(inputs_)); };

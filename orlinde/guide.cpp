@@ -12,7 +12,7 @@ namespace {
 
 // Written for a student at the window; the control names in brackets are those the
 // window's fields are labelled with.
-const char guideHtml[] = R"(
+const char guideHtml[] = QT_TRANSLATE_NOOP("orlinde::Guide", R"(
 <h1>Orlinde: the navigational triangle</h1>
 <p>Orlinde draws the celestial sphere seen from the side, on the plane of the
 observer's celestial meridian, with the navigational triangle of elevated pole, zenith
@@ -268,7 +268,7 @@ printing. <b>Ctrl+E</b> saves the diagram or the page as a PNG, SVG or PDF file,
 blank work sheet as a PDF file. These keys work while you type in a field too.</li>
 <li>Without a printer, choose <b>Print to File (PDF)</b> in the printer dialog.</li>
 </ul>
-)";
+)");
 
 // How a student works a sight with the printed tables of the Almanac Pages window.
 const char almanacPagesHtml[] = R"(
@@ -341,8 +341,9 @@ QStringList glossaryTerms()
 
 suite::HelpPage guidePage(const QString& itemFile, const QString& anchor)
 {
-    return {QStringLiteral("Orlinde Guide"),
-            QString::fromUtf8(guideHtml) + QCoreApplication::translate("orlinde::Guide", almanacPagesHtml)
+    return {QCoreApplication::translate("orlinde::Guide", "Orlinde Guide"),
+            QCoreApplication::translate("orlinde::Guide", guideHtml)
+                + QCoreApplication::translate("orlinde::Guide", almanacPagesHtml)
                 + terms::glossaryHtml(terms::readGlossary(itemFile, glossaryTerms())),
             anchor};
 }
@@ -350,7 +351,7 @@ suite::HelpPage guidePage(const QString& itemFile, const QString& anchor)
 QAction* addGuideAction(QWidget& window, const QString& anchor)
 {
     return suite::addGuideAction(window, [anchor] { return guidePage(terms::itemFilePath(), anchor); },
-                                 QStringLiteral("The program's guide"));
+                                 QCoreApplication::translate("orlinde::Guide", "The program's guide"));
 }
 
 } // namespace orlinde

@@ -22,7 +22,8 @@ const QString bearingName = QStringLiteral("bearing");
 const char* const readOptions[] = {"noon", "polaris", "date", "ut", "lat", "lon", "bearing",
                                    "hs", "ic", "height", "limb", "temp", "pressure"};
 
-QString tr(const char* text) { return QCoreApplication::translate("orlinde::LatitudeCommandLine", text); }
+// The help is translated as it is printed, in the command line's context (suite/helptranslation.h).
+QString helpText(const char* text) { return QString::fromUtf8(text); }
 
 } // namespace
 
@@ -34,14 +35,14 @@ LatitudeCommandLine::LatitudeCommandLine(suite::CommandLine& commandLine)
 void LatitudeCommandLine::addOptions()
 {
     commandLine_.addWindowlessOption(
-        {noonName, tr("Print the Sun's meridian passage on --date at --lon (UT, the time to be on deck) and its "
+        {noonName, helpText(QT_TRANSLATE_NOOP("suite::CommandLine", "Print the Sun's meridian passage on --date at --lon (UT, the time to be on deck) and its "
                       "declination there; with --hs also the corrections, Ho and the latitude, the Sun's bearing "
-                      "told by --lat (the DR) or --bearing; then quit.")});
+                      "told by --lat (the DR) or --bearing; then quit."))});
     commandLine_.addWindowlessOption(
-        {polarisName, tr("Print the almanac of Polaris at --date and --ut, the corrections of --hs, Ho and the "
-                         "latitude at which Polaris stands at Ho at --lon; then quit.")});
+        {polarisName, helpText(QT_TRANSLATE_NOOP("suite::CommandLine", "Print the almanac of Polaris at --date and --ut, the corrections of --hs, Ho and the "
+                         "latitude at which Polaris stands at Ho at --lon; then quit."))});
     commandLine_.parser().addOption(
-        {bearingName, tr("The Sun's bearing at its meridian passage, N or S (with --noon, without --lat)."),
+        {bearingName, helpText(QT_TRANSLATE_NOOP("suite::CommandLine", "The Sun's bearing at its meridian passage, N or S (with --noon, without --lat).")),
          QStringLiteral("N|S")});
 }
 
@@ -59,15 +60,15 @@ QString LatitudeCommandLine::check()
         return {};
     const QCommandLineParser& parser = commandLine_.parser();
     if (!asked())
-        return parser.isSet(bearingName) ? QStringLiteral("--bearing needs --noon") : QString();
+        return parser.isSet(bearingName) ? QCoreApplication::translate("orlinde::CommandLine", "--bearing needs --noon") : QString();
     if (parser.isSet(noonName) && parser.isSet(polarisName))
-        return QStringLiteral("give either --noon or --polaris, not both");
+        return QCoreApplication::translate("orlinde::CommandLine", "give either --noon or --polaris, not both");
     const bool noon = parser.isSet(noonName);
     for (const QString& option : parser.optionNames()) {
         const auto read = std::find_if(std::begin(readOptions), std::end(readOptions),
                                        [&](const char* o) { return option == QLatin1String(o); });
         if (read == std::end(readOptions))
-            return QStringLiteral("--%1 has no place with --%2").arg(option, noon ? noonName : polarisName);
+            return QCoreApplication::translate("orlinde::CommandLine", "--%1 has no place with --%2").arg(option, noon ? noonName : polarisName);
     }
     almanac::LatitudeOptionTexts texts;
     texts.date = optionText(parser, "date");

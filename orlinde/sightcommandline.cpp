@@ -44,24 +44,24 @@ struct SightOption {
 };
 
 const SightOption sightOptions[] = {
-    {"date", "date", "The date of the sight, YYYY-MM-DD (with --almanac, --reduce, --stars, --noon or --polaris), or of the "
-     "day (with --events).", true,
+    {"date", "date", QT_TRANSLATE_NOOP("suite::CommandLine", "The date of the sight, YYYY-MM-DD (with --almanac, --reduce, --stars, --noon or --polaris), or of the "
+     "day (with --events)."), true,
      &almanac::SightOptionTexts::date},
-    {"hs", "angle", "Sextant altitude, such as \"24 05.0\", 24°05.0′ or 24.0833 (with --reduce, --noon or --polaris).", false,
+    {"hs", "angle", QT_TRANSLATE_NOOP("suite::CommandLine", "Sextant altitude, such as \"24 05.0\", 24°05.0′ or 24.0833 (with --reduce, --noon or --polaris)."), false,
      &almanac::SightOptionTexts::hs},
-    {"lha", "angle", "Local hour angle, with --dec instead of a body (with --reduce); t 8 18.1 E is \"351 41.9\".",
+    {"lha", "angle", QT_TRANSLATE_NOOP("suite::CommandLine", "Local hour angle, with --dec instead of a body (with --reduce); t 8 18.1 E is \"351 41.9\"."),
      false, &almanac::SightOptionTexts::lha},
-    {"gha", "angle", "Greenwich hour angle, with --dec and --lon instead of a body (with --reduce).", false,
+    {"gha", "angle", QT_TRANSLATE_NOOP("suite::CommandLine", "Greenwich hour angle, with --dec and --lon instead of a body (with --reduce)."), false,
      &almanac::SightOptionTexts::gha},
-    {"ic", "minutes", "Index correction in minutes, added, such as -1.2 (with --reduce --hs; 0 unless given).", false,
+    {"ic", "minutes", QT_TRANSLATE_NOOP("suite::CommandLine", "Index correction in minutes, added, such as -1.2 (with --reduce --hs; 0 unless given)."), false,
      &almanac::SightOptionTexts::ic},
-    {"height", "height", "Height of eye, such as 3m or 10ft (with --reduce --hs; 0 unless given).", false,
+    {"height", "height", QT_TRANSLATE_NOOP("suite::CommandLine", "Height of eye, such as 3m or 10ft (with --reduce --hs; 0 unless given)."), false,
      &almanac::SightOptionTexts::height},
-    {"limb", "limb", "The limb observed: lower, upper or centre (with --reduce --hs; lower unless given).", false,
+    {"limb", "limb", QT_TRANSLATE_NOOP("suite::CommandLine", "The limb observed: lower, upper or centre (with --reduce --hs; lower unless given)."), false,
      &almanac::SightOptionTexts::limb},
-    {"temp", "C", "Air temperature in degrees Celsius (with --reduce --hs; 10 unless given).", false,
+    {"temp", "C", QT_TRANSLATE_NOOP("suite::CommandLine", "Air temperature in degrees Celsius (with --reduce --hs; 10 unless given)."), false,
      &almanac::SightOptionTexts::temp},
-    {"pressure", "hPa", "Air pressure in hectopascals (with --reduce --hs; 1010 unless given).", false,
+    {"pressure", "hPa", QT_TRANSLATE_NOOP("suite::CommandLine", "Air pressure in hectopascals (with --reduce --hs; 1010 unless given)."), false,
      &almanac::SightOptionTexts::pressure},
 };
 
@@ -92,7 +92,7 @@ const Dependent dependentOptions[] = {
     {"pressure", {"hs"}, "--pressure needs --hs"},
     {"date", {"body"}, "--date needs --body (the reduction by --dec takes no date)"},
     {"ut", {"body"}, "--ut needs --body (the reduction by --dec takes no time)"},
-    {"lon", {"body", "gha"}, "--lon needs --body or --gha (with --lha it is not used)"},
+    {"lon", {"body", "gha"}, QT_TRANSLATE_NOOP("orlinde::CommandLine", "--lon needs --body or --gha (with --lha it is not used)")},
 };
 
 // Why the options given to --reduce do nothing, or an empty text.
@@ -105,7 +105,7 @@ QString unusedReduceOption(const QCommandLineParser& parser)
         for (const char* n : d.needs)
             needed = needed || (n && parser.isSet(QString::fromLatin1(n)));
         if (!needed)
-            return QString::fromLatin1(d.refusal);
+            return QCoreApplication::translate("orlinde::CommandLine", d.refusal);
     }
     return {};
 }
@@ -123,13 +123,13 @@ void SightCommandLine::addOptions()
 {
     commandLine_.addWindowlessOption(
         {name(almanacName),
-         QStringLiteral("Print the almanac of --body (or Aries) at --date and --ut: GHA, Dec, SHA, GHA Aries, SD "
-                        "and HP; then quit.")});
+         QStringLiteral(QT_TRANSLATE_NOOP("suite::CommandLine", "Print the almanac of --body (or Aries) at --date and --ut: GHA, Dec, SHA, GHA Aries, SD "
+                        "and HP; then quit."))});
     commandLine_.addWindowlessOption(
         {name(reduceName),
-         QStringLiteral("Reduce a sight from the assumed position --lat and --lon (such as \"39 50.6N\", "
+         QStringLiteral(QT_TRANSLATE_NOOP("suite::CommandLine", "Reduce a sight from the assumed position --lat and --lon (such as \"39 50.6N\", "
                         "24.3926E): the almanac of --body at --date and --ut, LHA, Hc and Zn, and with --hs the "
-                        "altitude corrections, Ho and the intercept; then quit.")});
+                        "altitude corrections, Ho and the intercept; then quit."))});
     for (const SightOption& o : sightOptions)
         commandLine_.parser().addOption({name(o.name), QString::fromUtf8(o.help), name(o.valueName)});
     commandLine_.parser().addOption(
@@ -177,17 +177,17 @@ QString SightCommandLine::check()
     if (!asked()) {
         for (const SightOption& o : sightOptions)
             if (parser.isSet(name(o.name)))
-                return QStringLiteral("--%1 needs --almanac or --reduce").arg(name(o.name));
+                return QCoreApplication::translate("orlinde::CommandLine", "--%1 needs --almanac or --reduce").arg(name(o.name));
         return {};
     }
     const QString command = almanacAsked ? QStringLiteral("--almanac") : QStringLiteral("--reduce");
     if (almanacAsked && parser.isSet(name(reduceName)))
-        return QStringLiteral("give either --almanac or --reduce, not both");
+        return QCoreApplication::translate("orlinde::CommandLine", "give either --almanac or --reduce, not both");
     if (const QString why = methodRefusal(); !why.isEmpty())
         return why;
     for (const char* o : windowOnlyOptions)
         if (parser.isSet(name(o)))
-            return QStringLiteral("--%1 has no place with %2, which opens no window").arg(name(o), command);
+            return QCoreApplication::translate("orlinde::CommandLine", "--%1 has no place with %2, which opens no window").arg(name(o), command);
 
     almanac::SightOptionTexts texts;
     QString misplaced;
@@ -195,7 +195,7 @@ QString SightCommandLine::check()
         if (!parser.isSet(name(o.name)))
             return;
         if (almanacAsked && !o.almanac && misplaced.isEmpty())
-            misplaced = QStringLiteral("--%1 belongs to --reduce, not --almanac").arg(name(o.name));
+            misplaced = QCoreApplication::translate("orlinde::CommandLine", "--%1 belongs to --reduce, not --almanac").arg(name(o.name));
         texts.*o.text = parser.value(name(o.name)).toStdString();
     };
     for (const SightOption& o : sharedOptions)
@@ -217,7 +217,7 @@ QString SightCommandLine::check()
     if (!almanacAsked && texts.body) {
         const auto body = almanac::findBody(*texts.body, *catalogue, almanac::AriesUse::Allowed);
         if (body && body->kind == almanac::BodyKind::Aries)
-            return QStringLiteral("Aries has no altitude to reduce");
+            return QCoreApplication::translate("orlinde::CommandLine", "Aries has no altitude to reduce");
     }
     almanac::Outcome<std::vector<std::string>> lines;
     if (almanacAsked) {

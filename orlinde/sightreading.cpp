@@ -32,7 +32,7 @@ template <typename T, typename Parse>
 bool readRequired(const QString& s, Parse parse, T& out, QString& error, const char* missing)
 {
     if (s.trimmed().isEmpty()) {
-        error = QString::fromUtf8(missing);
+        error = QCoreApplication::translate("orlinde::SightWindow", missing);
         return false;
     }
     return readField(s, parse, out, error);
@@ -73,13 +73,13 @@ SightReading readSight(const SightTexts& t, const almanac::StarCatalogue& catalo
                                  a.body, r.error(SightField::Body));
     const bool utRead = utEntered && readField(t.ut, almanac::parseUt, a.instant.utSeconds, r.error(SightField::Ut));
     const bool dateRead = readRequired(t.date, almanac::parseDate, a.instant.date, r.error(SightField::Date),
-                                       "type the date, such as 2026-12-20");
+                                       QT_TRANSLATE_NOOP("orlinde::SightWindow", "type the date, such as 2026-12-20"));
     const bool latRead = readRequired(
         t.lat, [](const std::string& s) { return almanac::parseNorthSouth(s, "latitude"); }, request.latitudeDegrees,
-        r.error(SightField::Lat), "type the latitude, such as 38N");
+        r.error(SightField::Lat), QT_TRANSLATE_NOOP("orlinde::SightWindow", "type the latitude, such as 38N"));
     const bool lonRead = readRequired(
         t.lon, [](const std::string& s) { return almanac::parseEastWest(s, "longitude"); },
-        request.longitudeEastDegrees, r.error(SightField::Lon), "type the longitude, such as 122W");
+        request.longitudeEastDegrees, r.error(SightField::Lon), QT_TRANSLATE_NOOP("orlinde::SightWindow", "type the longitude, such as 122W"));
     request.almanac = a;
 
     almanac::SightConditions c;
@@ -102,7 +102,7 @@ SightReading readSight(const SightTexts& t, const almanac::StarCatalogue& catalo
     if (bodyRead) {
         r.body = a.body;
         if (a.body.kind == almanac::BodyKind::Aries)
-            r.workError = QStringLiteral("Aries has no altitude to reduce");
+            r.workError = QCoreApplication::translate("orlinde::SightWindow", "Aries has no altitude to reduce");
     }
     if (bodyRead && utRead && dateRead && r.workError.isEmpty()) {
         const almanac::Outcome<almanac::AlmanacEntry> entry = almanac::almanacEntry(a.body, a.instant, catalogue);

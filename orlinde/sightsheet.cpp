@@ -47,42 +47,42 @@ double below360(double degrees)
 std::vector<SheetRow> almanacRows(const almanac::AlmanacEntry& e)
 {
     std::vector<SheetRow> rows;
-    rows.push_back({QStringLiteral("GHA"), q(almanac::formatAngle360(e.ghaDegrees))});
-    rows.push_back({QStringLiteral("Dec"), q(almanac::formatDeclination(e.decDegrees))});
+    rows.push_back({QCoreApplication::translate("orlinde::SightSheet", "GHA"), q(almanac::formatAngle360(e.ghaDegrees))});
+    rows.push_back({QCoreApplication::translate("orlinde::SightSheet", "Dec"), q(almanac::formatDeclination(e.decDegrees))});
     if (e.shaDegrees)
-        rows.push_back({QStringLiteral("SHA"), q(almanac::formatAngle360(*e.shaDegrees))});
-    rows.push_back({QStringLiteral("GHA Aries"), q(almanac::formatAngle360(e.ghaAriesDegrees))});
+        rows.push_back({QCoreApplication::translate("orlinde::SightSheet", "SHA"), q(almanac::formatAngle360(*e.shaDegrees))});
+    rows.push_back({QCoreApplication::translate("orlinde::SightSheet", "GHA Aries"), q(almanac::formatAngle360(e.ghaAriesDegrees))});
     if (e.sdMinutes)
-        rows.push_back({QStringLiteral("SD"), q(almanac::formatMinutes(*e.sdMinutes))});
+        rows.push_back({QCoreApplication::translate("orlinde::SightSheet", "SD"), q(almanac::formatMinutes(*e.sdMinutes))});
     if (e.hpMinutes)
-        rows.push_back({QStringLiteral("HP"), q(almanac::formatMinutes(*e.hpMinutes))});
+        rows.push_back({QCoreApplication::translate("orlinde::SightSheet", "HP"), q(almanac::formatMinutes(*e.hpMinutes))});
     return rows;
 }
 
 std::vector<SheetRow> correctionRows(const almanac::AltitudeCorrections& c, almanac::BodyKind kind)
 {
     std::vector<SheetRow> rows;
-    rows.push_back({QStringLiteral("Hs"), q(almanac::formatDegreesMinutes(c.hsDegrees))});
-    rows.push_back({QStringLiteral("IC"), q(almanac::formatCorrection(c.indexCorrectionMinutes))});
-    rows.push_back({QStringLiteral("Dip"), q(almanac::formatCorrection(c.dipMinutes))});
-    rows.push_back({QStringLiteral("Ha"), q(almanac::formatDegreesMinutes(c.haDegrees))});
-    rows.push_back({QStringLiteral("Refraction"), q(almanac::formatCorrection(c.refractionMinutes))});
+    rows.push_back({QCoreApplication::translate("orlinde::SightSheet", "Hs"), q(almanac::formatDegreesMinutes(c.hsDegrees))});
+    rows.push_back({QCoreApplication::translate("orlinde::SightSheet", "IC"), q(almanac::formatCorrection(c.indexCorrectionMinutes))});
+    rows.push_back({QCoreApplication::translate("orlinde::SightSheet", "Dip"), q(almanac::formatCorrection(c.dipMinutes))});
+    rows.push_back({QCoreApplication::translate("orlinde::SightSheet", "Ha"), q(almanac::formatDegreesMinutes(c.haDegrees))});
+    rows.push_back({QCoreApplication::translate("orlinde::SightSheet", "Refraction"), q(almanac::formatCorrection(c.refractionMinutes))});
     if (almanac::hasSemiDiameter(kind))
-        rows.push_back({QStringLiteral("SD"), q(almanac::formatCorrection(c.sdMinutes))});
-    rows.push_back({QStringLiteral("Parallax"), q(almanac::formatCorrection(c.parallaxMinutes))});
+        rows.push_back({QCoreApplication::translate("orlinde::SightSheet", "SD"), q(almanac::formatCorrection(c.sdMinutes))});
+    rows.push_back({QCoreApplication::translate("orlinde::SightSheet", "Parallax"), q(almanac::formatCorrection(c.parallaxMinutes))});
     return rows;
 }
 
 std::vector<SheetRow> reductionRows(const almanac::SightWork& work)
 {
     std::vector<SheetRow> rows{
-        {QStringLiteral("LHA"), q(almanac::formatAngle360(work.reduction.lhaDegrees))},
-        {QStringLiteral("Hc"), q(almanac::formatDegreesMinutes(work.reduction.hcDegrees))},
-        {QStringLiteral("Zn"), q(almanac::formatAzimuth(work.reduction.znDegrees))},
+        {QCoreApplication::translate("orlinde::SightSheet", "LHA"), q(almanac::formatAngle360(work.reduction.lhaDegrees))},
+        {QCoreApplication::translate("orlinde::SightSheet", "Hc"), q(almanac::formatDegreesMinutes(work.reduction.hcDegrees))},
+        {QCoreApplication::translate("orlinde::SightSheet", "Zn"), q(almanac::formatAzimuth(work.reduction.znDegrees))},
     };
     if (work.corrections && work.interceptMiles) {
-        rows.push_back({QStringLiteral("Ho"), q(almanac::formatDegreesMinutes(work.corrections->hoDegrees))});
-        rows.push_back({QStringLiteral("Intercept"), q(almanac::formatIntercept(*work.interceptMiles))});
+        rows.push_back({QCoreApplication::translate("orlinde::SightSheet", "Ho"), q(almanac::formatDegreesMinutes(work.corrections->hoDegrees))});
+        rows.push_back({QCoreApplication::translate("orlinde::SightSheet", "Intercept"), q(almanac::formatIntercept(*work.interceptMiles))});
     }
     return rows;
 }
@@ -100,7 +100,7 @@ QString stepsNote(const almanac::AltitudeCorrections& c, almanac::BodyKind kind)
     const std::vector<SheetRow> rows = correctionRows(c, kind);
     long long sum = 0;
     for (const SheetRow& row : rows)
-        if (row.label != QLatin1String("Ha"))
+        if (row.label != QCoreApplication::translate("orlinde::SightSheet", "Ha"))
             sum += printedTenths(row.value.toStdString());
     const std::string ho = almanac::formatDegreesMinutes(c.hoDegrees);
     if (sum == printedTenths(ho))

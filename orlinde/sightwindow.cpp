@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "orlinde/sightwindow.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QKeySequence>
 #include <QAction>
@@ -34,7 +35,7 @@ QString joinRows(const std::vector<SheetRow>& rows)
 {
     QStringList lines;
     for (const SheetRow& r : rows)
-        lines << r.label + QLatin1Char(' ') + r.value;
+        lines << QCoreApplication::translate("orlinde::SightSheet", "%1 %2").arg(r.label, r.value);
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -83,7 +84,7 @@ void SightWindow::keepConditions()
         // Once, not at every key: the fields work on, only the next run starts as designed.
         if (!keepFailed_) {
             keepFailed_ = true;
-            hooks_.message(this, QStringLiteral("The height of eye, index correction, temperature and pressure "
+            hooks_.message(this, tr("The height of eye, index correction, temperature and pressure "
                                                 "cannot be kept for the next run: the settings file \"%1\" "
                                                 "cannot be written.")
                                      .arg(platform::settingsStore().fileName()));
@@ -136,8 +137,8 @@ void SightWindow::connectEvents()
 void SightWindow::connectActions()
 {
     static const suite::WindowActionRow<SightWindow> rows[] = {
-        {"actionPrint", "Print\u2026", "Ctrl+P", "Print the worked sight form", &SightWindow::sightPrintClick},
-        {"actionPrintPreview", "Print Preview", "Ctrl+Shift+P", "The worked sight form in a preview",
+        {"actionPrint", QT_TRANSLATE_NOOP("suite::WindowActions", "Print\u2026"), "Ctrl+P", QT_TRANSLATE_NOOP("suite::WindowActions", "Print the worked sight form"), &SightWindow::sightPrintClick},
+        {"actionPrintPreview", QT_TRANSLATE_NOOP("suite::WindowActions", "Print Preview"), "Ctrl+Shift+P", QT_TRANSLATE_NOOP("suite::WindowActions", "The worked sight form in a preview"),
          &SightWindow::printPreview},
         // The log's: none a standard key of Qt's, nor a desktop's.
         {"actionSightAdd", QT_TRANSLATE_NOOP("orlinde::SightWindow", "Add Sight to Log"), "Ctrl+Return",
@@ -300,7 +301,7 @@ void SightWindow::showReading()
     // what the place is for.
     const auto showError = [](platform::Label* e, const QString& text) {
         setFittedCaption(*e, text);
-        e->setToolTip(text.isEmpty() ? QStringLiteral("Why the field beside does not read, when it does not") : text);
+        e->setToolTip(text.isEmpty() ? tr("Why the field beside does not read, when it does not") : text);
     };
     for (std::size_t k = 0; k < sightFieldCount; ++k) {
         const bool waits = !r.prompt.isEmpty() && (SightField(k) == SightField::Body || SightField(k) == SightField::Ut);
@@ -312,13 +313,13 @@ void SightWindow::showReading()
 
     // Each read-out as far as its own inputs read.
     const std::vector<SheetRow> almanacFigures = r.entry ? almanacRows(*r.entry) : std::vector<SheetRow>{};
-    ui.sightGha->setCaption(rowValue(almanacFigures, QStringLiteral("GHA")));
-    ui.sightDec->setCaption(rowValue(almanacFigures, QStringLiteral("Dec")));
-    ui.sightSha->setCaption(rowValue(almanacFigures, QStringLiteral("SHA")));
+    ui.sightGha->setCaption(rowValue(almanacFigures, QCoreApplication::translate("orlinde::SightSheet", "GHA")));
+    ui.sightDec->setCaption(rowValue(almanacFigures, QCoreApplication::translate("orlinde::SightSheet", "Dec")));
+    ui.sightSha->setCaption(rowValue(almanacFigures, QCoreApplication::translate("orlinde::SightSheet", "SHA")));
     // GHA Aries for a star, whose GHA it makes with the SHA.
     const bool star = r.body && r.body->kind == almanac::BodyKind::Star;
-    ui.sightGhaAries->setCaption(star ? rowValue(almanacFigures, QStringLiteral("GHA Aries")) : QString());
-    ui.sightHp->setCaption(rowValue(almanacFigures, QStringLiteral("HP")));
+    ui.sightGhaAries->setCaption(star ? rowValue(almanacFigures, QCoreApplication::translate("orlinde::SightSheet", "GHA Aries")) : QString());
+    ui.sightHp->setCaption(rowValue(almanacFigures, QCoreApplication::translate("orlinde::SightSheet", "HP")));
 
     const auto text = [](const std::string& s) { return QString::fromStdString(s); };
     const almanac::BodyKind kind = r.body ? r.body->kind : almanac::BodyKind::Star;

@@ -33,6 +33,7 @@
 #include <optional>
 #include <QDate>
 #include <QTime>
+#include <QCoreApplication>
 #include <QWidget>
 #include "almanac/sight.h"
 #include "platform/printtarget.h"
@@ -217,7 +218,7 @@ private:
     SightControls ui;
     SightState st;
     std::unique_ptr<platform::PrintTarget> printTarget_;
-    suite::WindowHooks hooks_{QStringLiteral("Sight")};
+    suite::WindowHooks hooks_{QCoreApplication::translate("orlinde::SightWindow", "Sight")};
     suite::FormZoom* zoom_ = nullptr;          // owned by the window
     ObservingConditions kept_;                 // as last kept (or read at the start)
     bool keepFailed_ = false;                  // the last write failed, and was reported

@@ -2,6 +2,7 @@
 // The Sight window's buttons: Show on Diagram, Copy LOP and Print (with its preview).
 #include "orlinde/sightwindow.h"
 
+#include <QCoreApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include "almanac/almanactext.h"
@@ -27,18 +28,18 @@ namespace {
 std::vector<SheetRow> sightRows(const SightTexts& t, bool withHs)
 {
     std::vector<SheetRow> rows{
-        {QStringLiteral("Body"), t.body.trimmed()}, {QStringLiteral("Date"), t.date.trimmed()},
-        {QStringLiteral("UT"), t.ut.trimmed()},     {QStringLiteral("Lat"), t.lat.trimmed()},
-        {QStringLiteral("Lon"), t.lon.trimmed()},
+        {QCoreApplication::translate("orlinde::SightSheet", "Body"), t.body.trimmed()}, {QCoreApplication::translate("orlinde::SightSheet", "Date"), t.date.trimmed()},
+        {QCoreApplication::translate("orlinde::SightSheet", "UT"), t.ut.trimmed()},     {QCoreApplication::translate("orlinde::SightSheet", "Lat"), t.lat.trimmed()},
+        {QCoreApplication::translate("orlinde::SightSheet", "Lon"), t.lon.trimmed()},
     };
     if (withHs) {
         const auto orDefault = [](const QString& s, const char* d) {
             return s.trimmed().isEmpty() ? QString::fromLatin1(d) : s.trimmed();
         };
-        rows.push_back({QStringLiteral("Height of eye"), orDefault(t.height, "0") + QLatin1Char(' ') + t.heightUnit});
-        rows.push_back({QStringLiteral("Limb"), t.limb});
-        rows.push_back({QStringLiteral("Temperature"), orDefault(t.temp, "10") + QStringLiteral(" \u00b0C")});
-        rows.push_back({QStringLiteral("Pressure"), orDefault(t.pressure, "1010") + QStringLiteral(" hPa")});
+        rows.push_back({QCoreApplication::translate("orlinde::SightSheet", "Height of eye"), orDefault(t.height, "0") + QLatin1Char(' ') + t.heightUnit});
+        rows.push_back({QCoreApplication::translate("orlinde::SightSheet", "Limb"), t.limb});
+        rows.push_back({QCoreApplication::translate("orlinde::SightSheet", "Temperature"), orDefault(t.temp, "10") + QStringLiteral(" \u00b0C")});
+        rows.push_back({QCoreApplication::translate("orlinde::SightSheet", "Pressure"), orDefault(t.pressure, "1010") + QStringLiteral(" hPa")});
     }
     return rows;
 }
@@ -107,24 +108,24 @@ bool SightWindow::printForm(platform::DrawingSurface& page) const
     if (!r.work || !r.request)
         return false;
     std::vector<SheetBlock> blocks{
-        {QStringLiteral("Sight"), sightRows(st.texts, r.work->corrections.has_value()), {}},
-        {QStringLiteral("Almanac"), r.work->entry ? almanacRows(*r.work->entry) : std::vector<SheetRow>{}, {}},
+        {tr("Sight"), sightRows(st.texts, r.work->corrections.has_value()), {}},
+        {tr("Almanac"), r.work->entry ? almanacRows(*r.work->entry) : std::vector<SheetRow>{}, {}},
     };
     if (r.work->corrections && r.request->almanac) {
         const almanac::BodyKind kind = r.request->almanac->body.kind;
         std::vector<SheetRow> altitude = correctionRows(*r.work->corrections, kind);
-        altitude.push_back({QStringLiteral("Ho"), QString::fromStdString(
+        altitude.push_back({QCoreApplication::translate("orlinde::SightSheet", "Ho"), QString::fromStdString(
                                                       almanac::formatDegreesMinutes(r.work->corrections->hoDegrees))});
         // The note stands alone under Ho, as a line without a value.
         const QString note = stepsNote(*r.work->corrections, kind);
         if (!note.isEmpty())
             altitude.push_back({note, QString()});
-        blocks.push_back({QStringLiteral("Altitude"), altitude, {}});
+        blocks.push_back({tr("Altitude"), altitude, {}});
     }
     std::vector<SheetRow> reduction = reductionRows(*r.work);
     if (st.kind != SightKind::Intercept)
         reduction.push_back({tr("Latitude"), latitudeText(st)});
-    blocks.push_back({QStringLiteral("Reduction"), reduction, {}});
+    blocks.push_back({tr("Reduction"), reduction, {}});
     SightPrinter(page, blocks).printPage();
     return true;
 }

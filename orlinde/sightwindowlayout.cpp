@@ -53,16 +53,16 @@ struct InputRow {
 };
 
 constexpr double firstRowTw = 1080;
-constexpr const char* limbTip = "The limb of the Sun or Moon brought to the horizon";
+constexpr const char* limbTip = QT_TRANSLATE_NOOP("orlinde::SightWindow", "The limb of the Sun or Moon brought to the horizon");
 
 const InputRow inputRows[] = {
-    {"Date", &SightControls::sightDate, "sightDate", "", SightField::Date, 1215, "Date of the sight, yyyy-mm-dd"},
-    {"Hs", &SightControls::sightHs, "sightHs", "", SightField::Hs, 1215, "Sextant altitude, degrees and minutes, e.g. 24 05.0"},
-    {"IC (')", &SightControls::sightIc, "sightIc", "0", SightField::Ic, 1215, "Index correction in minutes of arc, e.g. -1.2"},
-    {"Height of eye", &SightControls::sightHeight, "sightHeight", "0", SightField::Height, 615, "Height of eye above the sea"},
-    {"Limb", nullptr, nullptr, nullptr, SightField::Limb, 1215, limbTip},
-    {"Temp (\u00b0C)", &SightControls::sightTemp, "sightTemp", "10", SightField::Temp, 1215, "Air temperature in degrees Celsius"},
-    {"Pressure (hPa)", &SightControls::sightPressure, "sightPressure", "1010", SightField::Pressure, 1215, "Air pressure in hectopascals"},
+    {QT_TRANSLATE_NOOP("orlinde::SightWindow", "Date"), &SightControls::sightDate, "sightDate", "", SightField::Date, 1215, QT_TRANSLATE_NOOP("orlinde::SightWindow", "Date of the sight, yyyy-mm-dd")},
+    {QT_TRANSLATE_NOOP("orlinde::SightWindow", "Hs"), &SightControls::sightHs, "sightHs", "", SightField::Hs, 1215, QT_TRANSLATE_NOOP("orlinde::SightWindow", "Sextant altitude, degrees and minutes, e.g. 24 05.0")},
+    {QT_TRANSLATE_NOOP("orlinde::SightWindow", "IC (')"), &SightControls::sightIc, "sightIc", "0", SightField::Ic, 1215, QT_TRANSLATE_NOOP("orlinde::SightWindow", "Index correction in minutes of arc, e.g. -1.2")},
+    {QT_TRANSLATE_NOOP("orlinde::SightWindow", "Height of eye"), &SightControls::sightHeight, "sightHeight", "0", SightField::Height, 615, QT_TRANSLATE_NOOP("orlinde::SightWindow", "Height of eye above the sea")},
+    {QT_TRANSLATE_NOOP("orlinde::SightWindow", "Limb"), nullptr, nullptr, nullptr, SightField::Limb, 1215, limbTip},
+    {QT_TRANSLATE_NOOP("orlinde::SightWindow", "Temp (°C)"), &SightControls::sightTemp, "sightTemp", "10", SightField::Temp, 1215, QT_TRANSLATE_NOOP("orlinde::SightWindow", "Air temperature in degrees Celsius")},
+    {QT_TRANSLATE_NOOP("orlinde::SightWindow", "Pressure (hPa)"), &SightControls::sightPressure, "sightPressure", "1010", SightField::Pressure, 1215, QT_TRANSLATE_NOOP("orlinde::SightWindow", "Air pressure in hectopascals")},
 };
 
 struct ReadoutRow {
@@ -75,19 +75,19 @@ struct ReadoutRow {
 };
 
 const ReadoutRow readoutRows[] = {
-    {"GHA", &SightControls::sightGha, "sightGha", 1, "Greenwich hour angle of the body at the sight"},
-    {"Dec", &SightControls::sightDec, "sightDec", 1, "Declination of the body at the sight"},
-    {"SHA", &SightControls::sightSha, "sightSha", 1, "Sidereal hour angle of the star"},
-    {"LHA", &SightControls::sightLha, "sightLha", 1, "Local hour angle at the assumed position"},
-    {"Corrections", &SightControls::sightCorrections, "sightCorrections", 7, "Each altitude correction from Hs to Ho"},
-    {"Ho", &SightControls::sightHo, "sightHo", 1, "Observed altitude"},
-    {"Hc", &SightControls::sightHc, "sightHc", 1, "Computed altitude at the assumed position"},
-    {"Zn", &SightControls::sightZn, "sightZn", 1, "Computed azimuth"},
-    {"Intercept", &SightControls::sightIntercept, "sightIntercept", 1, "Intercept: Ho minus Hc, toward or away"},
-    {"Zn box \u2212 Zn", &SightControls::sightZnDiff, "sightZnDiff", 1, "The diagram window's Zn less the computed Zn"},
-    {"Ho box \u2212 Hc (')", &SightControls::sightHoDiff, "sightHoDiff", 1, "The diagram window's Ho less the computed Hc, in minutes"},
-    {"GHA Aries", &SightControls::sightGhaAries, "sightGhaAries", 1, "Greenwich hour angle of Aries, for a star: GHA = GHA Aries + SHA", true},
-    {"HP", &SightControls::sightHp, "sightHp", 1, "Horizontal parallax of the Moon, Venus or Mars, in minutes", true},
+    {QT_TRANSLATE_NOOP("orlinde::SightWindow", "GHA"), &SightControls::sightGha, "sightGha", 1, QT_TRANSLATE_NOOP("orlinde::SightWindow", "Greenwich hour angle of the body at the sight")},
+    {QT_TRANSLATE_NOOP("orlinde::SightWindow", "Dec"), &SightControls::sightDec, "sightDec", 1, QT_TRANSLATE_NOOP("orlinde::SightWindow", "Declination of the body at the sight")},
+    {QT_TRANSLATE_NOOP("orlinde::SightWindow", "SHA"), &SightControls::sightSha, "sightSha", 1, QT_TRANSLATE_NOOP("orlinde::SightWindow", "Sidereal hour angle of the star")},
+    {QT_TRANSLATE_NOOP("orlinde::SightWindow", "LHA"), &SightControls::sightLha, "sightLha", 1, QT_TRANSLATE_NOOP("orlinde::SightWindow", "Local hour angle at the assumed position")},
+    {QT_TRANSLATE_NOOP("orlinde::SightWindow", "Corrections"), &SightControls::sightCorrections, "sightCorrections", 7, QT_TRANSLATE_NOOP("orlinde::SightWindow", "Each altitude correction from Hs to Ho")},
+    {QT_TRANSLATE_NOOP("orlinde::SightWindow", "Ho"), &SightControls::sightHo, "sightHo", 1, QT_TRANSLATE_NOOP("orlinde::SightWindow", "Observed altitude")},
+    {QT_TRANSLATE_NOOP("orlinde::SightWindow", "Hc"), &SightControls::sightHc, "sightHc", 1, QT_TRANSLATE_NOOP("orlinde::SightWindow", "Computed altitude at the assumed position")},
+    {QT_TRANSLATE_NOOP("orlinde::SightWindow", "Zn"), &SightControls::sightZn, "sightZn", 1, QT_TRANSLATE_NOOP("orlinde::SightWindow", "Computed azimuth")},
+    {QT_TRANSLATE_NOOP("orlinde::SightWindow", "Intercept"), &SightControls::sightIntercept, "sightIntercept", 1, QT_TRANSLATE_NOOP("orlinde::SightWindow", "Intercept: Ho minus Hc, toward or away")},
+    {QT_TRANSLATE_NOOP("orlinde::SightWindow", "Zn box \u2212 Zn"), &SightControls::sightZnDiff, "sightZnDiff", 1, QT_TRANSLATE_NOOP("orlinde::SightWindow", "The diagram window's Zn less the computed Zn")},
+    {QT_TRANSLATE_NOOP("orlinde::SightWindow", "Ho box \u2212 Hc (')"), &SightControls::sightHoDiff, "sightHoDiff", 1, QT_TRANSLATE_NOOP("orlinde::SightWindow", "The diagram window's Ho less the computed Hc, in minutes")},
+    {QT_TRANSLATE_NOOP("orlinde::SightWindow", "GHA Aries"), &SightControls::sightGhaAries, "sightGhaAries", 1, QT_TRANSLATE_NOOP("orlinde::SightWindow", "Greenwich hour angle of Aries, for a star: GHA = GHA Aries + SHA"), true},
+    {QT_TRANSLATE_NOOP("orlinde::SightWindow", "HP"), &SightControls::sightHp, "sightHp", 1, QT_TRANSLATE_NOOP("orlinde::SightWindow", "Horizontal parallax of the Moon, Venus or Mars, in minutes"), true},
 };
 
 constexpr double readoutLineTw = 270;
@@ -135,11 +135,11 @@ struct NoteRow {
 };
 
 const NoteRow noteRows[] = {
-    {&SightControls::sightPrompt, "sightPrompt", sharedErrorsTopTw, sharedErrorHeightTw, "Sight prompt",
-     "What the sight still needs from the diagram window"},
-    {&SightControls::sightHoNote, "sightHoNote", hoNoteTopTw, noteHeightTw, "Ho note", "Whether the rounded steps add to Ho"},
-    {&SightControls::sightCopied, "sightCopied", copiedTopTw, noteHeightTw, "Copy LOP result",
-     "What Copy LOP copied, or why it copied nothing"},
+    {&SightControls::sightPrompt, "sightPrompt", sharedErrorsTopTw, sharedErrorHeightTw, QT_TRANSLATE_NOOP("orlinde::SightWindow", "Sight prompt"),
+     QT_TRANSLATE_NOOP("orlinde::SightWindow", "What the sight still needs from the diagram window")},
+    {&SightControls::sightHoNote, "sightHoNote", hoNoteTopTw, noteHeightTw, QT_TRANSLATE_NOOP("orlinde::SightWindow", "Ho note"), QT_TRANSLATE_NOOP("orlinde::SightWindow", "Whether the rounded steps add to Ho")},
+    {&SightControls::sightCopied, "sightCopied", copiedTopTw, noteHeightTw, QT_TRANSLATE_NOOP("orlinde::SightWindow", "Copy LOP result"),
+     QT_TRANSLATE_NOOP("orlinde::SightWindow", "What Copy LOP copied, or why it copied nothing")},
 };
 
 // The two lists of the own inputs, each on its input's row; the first item is chosen.
@@ -155,7 +155,7 @@ struct ChoiceRow {
 
 const ChoiceRow choiceRows[] = {
     {&SightControls::sightHeightUnit, "sightHeightUnit", fieldLeftTw + 660, 3, 555, {"m", "ft", nullptr},
-     "Unit of the height of eye: metres or feet"},
+     QT_TRANSLATE_NOOP("orlinde::SightWindow", "Unit of the height of eye: metres or feet")},
     {&SightControls::sightLimb, "sightLimb", fieldLeftTw, 4, 1215, {"Lower", "Upper", "Centre"}, limbTip},
 };
 
@@ -170,11 +170,11 @@ struct ButtonRow {
 };
 
 const ButtonRow buttonRows[] = {
-    {&SightControls::sightFill, "sightFill", captionLeftTw, 1935, "Show on Diagram",
-     "Write the computed triangle into the diagram window"},
-    {&SightControls::sightCopyLop, "sightCopyLop", captionLeftTw + 2055, 1215, "Copy LOP",
-     "Copy the line of position for the plotting sheet"},
-    {&SightControls::sightPrint, "sightPrint", captionLeftTw + 3390, 1095, "Print", nullptr},
+    {&SightControls::sightFill, "sightFill", captionLeftTw, 1935, QT_TRANSLATE_NOOP("orlinde::SightWindow", "Show on Diagram"),
+     QT_TRANSLATE_NOOP("orlinde::SightWindow", "Write the computed triangle into the diagram window")},
+    {&SightControls::sightCopyLop, "sightCopyLop", captionLeftTw + 2055, 1215, QT_TRANSLATE_NOOP("orlinde::SightWindow", "Copy LOP"),
+     QT_TRANSLATE_NOOP("orlinde::SightWindow", "Copy the line of position for the plotting sheet")},
+    {&SightControls::sightPrint, "sightPrint", captionLeftTw + 3390, 1095, QT_TRANSLATE_NOOP("orlinde::SightWindow", "Print"), nullptr},
 };
 
 // The band: each caption with its control beside it.
@@ -265,7 +265,7 @@ const suite::AccessibleNameRow nameRows[] = {
 void SightWindow::buildControls()
 {
     setObjectName(QStringLiteral("Sight"));
-    setWindowTitle(QStringLiteral("Sight"));
+    setWindowTitle(tr("Sight"));
     setFont(suite::sansSerif(8.25, true));
     const QFont errorFont = suite::sansSerif(7.5, false);
 
@@ -288,9 +288,9 @@ void SightWindow::buildControls()
 
     double top = firstRowTw;
     for (const InputRow& row : inputRows) {
-        const QString tip = QString::fromLatin1(row.tip);
+        const QString tip = tr(row.tip);
         suite::setToolTip(label(this, QString(), captionLeftTw, top + 30, fieldLeftTw - captionLeftTw - 60,
-                                fieldHeightTw, QString::fromUtf8(row.caption)),
+                                fieldHeightTw, tr(row.caption)),
                           tip);
         if (row.box) {
             auto* box = suite::makeControl<platform::TextBox>(this, fieldLeftTw, top, row.widthTw, fieldHeightTw,
@@ -312,7 +312,7 @@ void SightWindow::buildControls()
             if (item)
                 box->addItem(QString::fromLatin1(item));
         box->setListIndex(0);
-        suite::setToolTip(box, QString::fromLatin1(row.tip));
+        suite::setToolTip(box, tr(row.tip));
         ui.*row.box = box;
     }
     for (platform::Label* e : ui.errors) {
@@ -323,9 +323,9 @@ void SightWindow::buildControls()
     top = 120;
     for (const ReadoutRow& row : readoutRows) {
         const double height = row.lines * readoutLineTw;
-        const QString tip = QString::fromLatin1(row.tip);
+        const QString tip = tr(row.tip);
         suite::setToolTip(label(this, QString(), readoutCaptionLeftTw, top,
-                                readoutLeftTw - readoutCaptionLeftTw - 60, readoutLineTw, QString::fromUtf8(row.caption)),
+                                readoutLeftTw - readoutCaptionLeftTw - 60, readoutLineTw, tr(row.caption)),
                           tip);
         ui.*row.value = label(this, QString::fromLatin1(row.name), readoutLeftTw, top, readoutWidthTw, height);
         suite::setToolTip(ui.*row.value, tip);
@@ -337,9 +337,9 @@ void SightWindow::buildControls()
     for (const ButtonRow& row : buttonRows) {
         ui.*row.button = suite::makeControl<platform::Button>(this, row.leftTw, buttonsTopTw, row.widthTw, 375,
                                                               QString::fromLatin1(row.name),
-                                                              QString::fromLatin1(row.caption));
+                                                              tr(row.caption));
         if (row.tip)
-            suite::setToolTip(ui.*row.button, QString::fromLatin1(row.tip));
+            suite::setToolTip(ui.*row.button, tr(row.tip));
     }
     buildLogControls();
     suite::setToolTip(ui.sightAssumed, tr("The diagram window's assumed position"));

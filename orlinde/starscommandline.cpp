@@ -32,7 +32,7 @@ void StarsCommandLine::addOptions()
 {
     commandLine_.addWindowlessOption(
         {starsName, QCoreApplication::translate(
-                        "orlinde::StarsCommandLine",
+                        "suite::CommandLine",
                         "Print the bodies to take at --date and --ut from --lat and --lon: every navigational body "
                         "with an Hc of 5 degrees or more, by azimuth, with its Hc, Zn and magnitude, then the best "
                         "three for a fix; with --export FILE (.svg, .png or .pdf) also draw the sky disc; then "
@@ -54,7 +54,7 @@ QString StarsCommandLine::check()
         const auto read = std::find_if(std::begin(readOptions), std::end(readOptions),
                                        [&](const char* o) { return option == QLatin1String(o); });
         if (read == std::end(readOptions))
-            return QStringLiteral("--%1 has no place with --stars").arg(option);
+            return QCoreApplication::translate("orlinde::CommandLine", "--%1 has no place with --stars").arg(option);
     }
     const almanac::SkyViewOptionTexts texts{optionText(parser, "date"), optionText(parser, "ut"), optionText(parser, "lat"),
                                             optionText(parser, "lon")};
@@ -64,7 +64,7 @@ QString StarsCommandLine::check()
     if (parser.isSet(QStringLiteral("export"))) {
         exportFile_ = parser.value(QStringLiteral("export"));
         if (!exportFormatOf(exportFile_))
-            return QStringLiteral("--export: \"%1\" is not a name ending in .svg, .png or .pdf").arg(exportFile_);
+            return QCoreApplication::translate("orlinde::CommandLine", "--export: \"%1\" is not a name ending in .svg, .png or .pdf").arg(exportFile_);
     }
     const auto& catalogue = shippedStarCatalogue();
     if (!catalogue) {

@@ -16,7 +16,6 @@ namespace orlinde {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("orlinde::TablePages", text); }
 QString q(const std::string& s) { return QString::fromStdString(s); }
 QString dm(long long tenths) { return q(almanac::formatDegreesMinutesTenths(tenths)); }
 QString minutes(long long tenths) { return q(almanac::formatMinutesTenths(tenths)); }
@@ -46,12 +45,12 @@ std::vector<PrintedTable> incrementsPages()
 {
     std::vector<PrintedTable> pages;
     for (int m = 0; m < almanac::incrementTableMinutes; ++m) {
-        PrintedTable t{tr("Increments and corrections  %1m").arg(m),
-                       {tr("s"), tr("Sun Planets"), tr("Aries"), tr("Moon")},
+        PrintedTable t{QCoreApplication::translate("orlinde::TablePages", "Increments and corrections  %1m").arg(m),
+                       {QCoreApplication::translate("orlinde::TablePages", "s"), QCoreApplication::translate("orlinde::TablePages", "Sun Planets"), QCoreApplication::translate("orlinde::TablePages", "Aries"), QCoreApplication::translate("orlinde::TablePages", "Moon")},
                        {},
                        true};
         for (int k = 0; k < vdColumns; ++k)
-            t.headings << tr("v or d") << tr("Corr");
+            t.headings << QCoreApplication::translate("orlinde::TablePages", "v or d") << QCoreApplication::translate("orlinde::TablePages", "Corr");
         for (int s = 0; s <= almanac::incrementTableLastSecond; ++s) {
             QStringList row{twoDigits(s)};
             for (almanac::IncrementRate rate : almanac::incrementRates)
@@ -72,21 +71,21 @@ std::vector<PrintedTable> incrementsPages()
 std::vector<PrintedTable> altitudePages()
 {
     std::vector<PrintedTable> pages;
-    const QStringList altitudeRange{tr("App. Alt from"), tr("to")};
+    const QStringList altitudeRange{QCoreApplication::translate("orlinde::TablePages", "App. Alt from"), QCoreApplication::translate("orlinde::TablePages", "to")};
     const struct {
         almanac::SunSeason season;
         const char* title;
-    } seasons[] = {{almanac::SunSeason::OctoberToMarch, "Sun, October to March (SD %1')"},
-                   {almanac::SunSeason::AprilToSeptember, "Sun, April to September (SD %1')"}};
+    } seasons[] = {{almanac::SunSeason::OctoberToMarch, QT_TRANSLATE_NOOP("orlinde::TablePages", "Sun, October to March (SD %1')")},
+                   {almanac::SunSeason::AprilToSeptember, QT_TRANSLATE_NOOP("orlinde::TablePages", "Sun, April to September (SD %1')")}};
     for (const auto& s : seasons)
-        pages.push_back(criticalPage(tr(s.title).arg(almanac::sunTableSemiDiameterMinutes(s.season), 0, 'f', 1),
-                                     altitudeRange + QStringList{tr("Lower limb"), tr("Upper limb")},
+        pages.push_back(criticalPage(QCoreApplication::translate("orlinde::TablePages", s.title).arg(almanac::sunTableSemiDiameterMinutes(s.season), 0, 'f', 1),
+                                     altitudeRange + QStringList{QCoreApplication::translate("orlinde::TablePages", "Lower limb"), QCoreApplication::translate("orlinde::TablePages", "Upper limb")},
                                      almanac::sunCorrectionTable(s.season), dm));
-    pages.push_back(criticalPage(tr("Stars and planets"), altitudeRange + QStringList{tr("Corr")},
+    pages.push_back(criticalPage(QCoreApplication::translate("orlinde::TablePages", "Stars and planets"), altitudeRange + QStringList{QCoreApplication::translate("orlinde::TablePages", "Corr")},
                                  almanac::starCorrectionTable(), dm));
-    pages.push_back(criticalPage(tr("Dip, height of eye in metres"), {tr("Height from"), tr("to"), tr("Dip")},
+    pages.push_back(criticalPage(QCoreApplication::translate("orlinde::TablePages", "Dip, height of eye in metres"), {QCoreApplication::translate("orlinde::TablePages", "Height from"), QCoreApplication::translate("orlinde::TablePages", "to"), QCoreApplication::translate("orlinde::TablePages", "Dip")},
                                  almanac::dipTable(almanac::HeightUnit::Metres), hundredths));
-    pages.push_back(criticalPage(tr("Dip, height of eye in feet"), {tr("Height from"), tr("to"), tr("Dip")},
+    pages.push_back(criticalPage(QCoreApplication::translate("orlinde::TablePages", "Dip, height of eye in feet"), {QCoreApplication::translate("orlinde::TablePages", "Height from"), QCoreApplication::translate("orlinde::TablePages", "to"), QCoreApplication::translate("orlinde::TablePages", "Dip")},
                                  almanac::dipTable(almanac::HeightUnit::Feet), minutes));
 
     // The Moon: a table for each limb and each group of HP columns that fits a page.
@@ -99,9 +98,9 @@ std::vector<PrintedTable> altitudePages()
     for (bool lower : {true, false}) {
         for (std::size_t first = 0; first < hps.size(); first += hpPerPage) {
             const std::size_t last = std::min(hps.size(), first + hpPerPage) - 1;
-            PrintedTable t{(lower ? tr("Moon, lower limb, HP %1' to %2'") : tr("Moon, upper limb, HP %1' to %2'"))
+            PrintedTable t{(lower ? QCoreApplication::translate("orlinde::TablePages", "Moon, lower limb, HP %1' to %2'") : QCoreApplication::translate("orlinde::TablePages", "Moon, upper limb, HP %1' to %2'"))
                                .arg(minutes(hps[first]), minutes(hps[last])),
-                           {tr("App. Alt")},
+                           {QCoreApplication::translate("orlinde::TablePages", "App. Alt")},
                            {}};
             for (std::size_t k = first; k <= last; ++k)
                 t.headings << minutes(hps[k]);
@@ -122,12 +121,12 @@ std::vector<PrintedTable> altitudePages()
     // The additional refraction: a table for each pressure, by altitude and temperature.
     const std::vector<almanac::AdditionalRefraction> air = almanac::additionalRefractionTable();
     for (int p = 970; p <= 1050; p += 10) {
-        PrintedTable t{tr("Additional refraction at %1 hPa").arg(p), {tr("App. Alt")}, {}};
+        PrintedTable t{QCoreApplication::translate("orlinde::TablePages", "Additional refraction at %1 hPa").arg(p), {QCoreApplication::translate("orlinde::TablePages", "App. Alt")}, {}};
         std::vector<long long> altitudes;
         for (const auto& a : air) {
             if (a.pressureHpa != p)
                 continue;
-            const QString heading = tr("%1 C").arg(a.temperatureC);
+            const QString heading = QCoreApplication::translate("orlinde::TablePages", "%1 C").arg(a.temperatureC);
             if (!t.headings.contains(heading))
                 t.headings << heading;
             auto at = std::find(altitudes.begin(), altitudes.end(), a.haTenths);
@@ -151,13 +150,13 @@ std::vector<PrintedTable> reductionPages(int firstLatitude, int lastLatitude)
         return pages;
     const int step = lastLatitude >= firstLatitude ? 1 : -1;
     for (int lat = firstLatitude;; lat += step) {
-        const QString latText = tr("%1\u00b0 %2").arg(std::abs(lat)).arg(lat < 0 ? tr("S") : tr("N"));
+        const QString latText = QCoreApplication::translate("orlinde::TablePages", "%1\u00b0 %2").arg(std::abs(lat)).arg(lat < 0 ? QCoreApplication::translate("orlinde::TablePages", "S") : QCoreApplication::translate("orlinde::TablePages", "N"));
         for (int lha = 0; lha < 360; ++lha) {
             const auto column = almanac::reductionColumn(lat, lha);
             if (!column)
                 return {};
-            PrintedTable t{tr("Sight reduction tables  Latitude %1  LHA %2\u00b0").arg(latText).arg(lha),
-                           {tr("Dec"), tr("Same name Hc"), tr("d"), tr("Z"), tr("Contrary name Hc"), tr("d"), tr("Z")},
+            PrintedTable t{QCoreApplication::translate("orlinde::TablePages", "Sight reduction tables  Latitude %1  LHA %2\u00b0").arg(latText).arg(lha),
+                           {QCoreApplication::translate("orlinde::TablePages", "Dec"), QCoreApplication::translate("orlinde::TablePages", "Same name Hc"), QCoreApplication::translate("orlinde::TablePages", "d"), QCoreApplication::translate("orlinde::TablePages", "Z"), QCoreApplication::translate("orlinde::TablePages", "Contrary name Hc"), QCoreApplication::translate("orlinde::TablePages", "d"), QCoreApplication::translate("orlinde::TablePages", "Z")},
                            {},
                            true};
             for (int dec = 0; dec < almanac::reductionTableDeclinations; ++dec) {

@@ -68,13 +68,13 @@ void TablesCommandLine::addOptions()
 {
     commandLine_.addWindowlessOption(
         {tablesName,
-         QStringLiteral("Write a printed table to --export FILE.txt, one figure a line, or FILE.pdf, its pages: "
+         QStringLiteral(QT_TRANSLATE_NOOP("suite::CommandLine", "Write a printed table to --export FILE.txt, one figure a line, or FILE.pdf, its pages: "
                         "increments (the increments and corrections), altitude (the altitude correction tables), "
                         "polaris (the Polaris tables of --year, this year unless given) or reduction "
-                        "(the sight reduction tables of --lat, or of --lat to --to); then quit."),
+                        "(the sight reduction tables of --lat, or of --lat to --to); then quit.")),
          QStringLiteral("table")});
     commandLine_.parser().addOption(
-        {toName, QStringLiteral("With --tables reduction: the last latitude of the range, such as 40N."),
+        {toName, QStringLiteral(QT_TRANSLATE_NOOP("suite::CommandLine", "With --tables reduction: the last latitude of the range, such as 40N.")),
          QStringLiteral("angle")});
     commandLine_.parser().addOption(
         {yearName, QStringLiteral("With --tables polaris: the year of the tables, 1900 to 2100."), QStringLiteral("year")});
@@ -97,35 +97,35 @@ QString TablesCommandLine::check()
     const QCommandLineParser& parser = commandLine_.parser();
     if (!asked()) {
         if (parser.isSet(toName))
-            return QStringLiteral("--to needs --tables reduction");
+            return QCoreApplication::translate("orlinde::CommandLine", "--to needs --tables reduction");
         if (parser.isSet(yearName))
-            return QStringLiteral("--year needs --tables polaris");
+            return QCoreApplication::translate("orlinde::CommandLine", "--year needs --tables polaris");
         if (parser.isSet(paperName))
-            return QStringLiteral("--paper needs --tables");
+            return QCoreApplication::translate("orlinde::CommandLine", "--paper needs --tables");
         return {};
     }
     for (const QString& option : parser.optionNames()) {
         const auto read = std::find_if(std::begin(readOptions), std::end(readOptions),
                                        [&](const char* o) { return option == QLatin1String(o); });
         if (read == std::end(readOptions))
-            return QStringLiteral("--%1 has no place with --tables").arg(option);
+            return QCoreApplication::translate("orlinde::CommandLine", "--%1 has no place with --tables").arg(option);
     }
     const QString kindText = parser.value(tablesName);
     const std::optional<TableKind> kind = kindNamed(kindText);
     if (!kind)
-        return QStringLiteral("--tables: \"%1\" is not one of increments, altitude, polaris, reduction").arg(kindText);
+        return QCoreApplication::translate("orlinde::CommandLine", "--tables: \"%1\" is not one of increments, altitude, polaris, reduction").arg(kindText);
     if (!parser.isSet(exportName))
-        return QStringLiteral("--tables needs --export FILE.txt or FILE.pdf");
+        return QCoreApplication::translate("orlinde::CommandLine", "--tables needs --export FILE.txt or FILE.pdf");
     const QString file = parser.value(exportName);
     const QString suffix = QFileInfo(file).suffix();
     pdf_ = suffix.compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0;
     if (!pdf_ && suffix.compare(QLatin1String("txt"), Qt::CaseInsensitive) != 0)
-        return QStringLiteral("--export: \"%1\" is not a name ending in .txt (the figures) or .pdf (the pages)")
+        return QCoreApplication::translate("orlinde::CommandLine", "--export: \"%1\" is not a name ending in .txt (the figures) or .pdf (the pages)")
             .arg(file);
     if (*kind != TableKind::Reduction) {
         for (const QString& o : {latName, toName})
             if (parser.isSet(o))
-                return QStringLiteral("--%1 belongs to --tables reduction").arg(o);
+                return QCoreApplication::translate("orlinde::CommandLine", "--%1 belongs to --tables reduction").arg(o);
     }
     if (*kind != TableKind::Polaris && parser.isSet(yearName))
         return QStringLiteral("--year belongs to --tables polaris");
@@ -156,7 +156,7 @@ QString TablesCommandLine::check()
     case TableKind::Reduction: break;
     }
     if (!parser.isSet(latName))
-        return QStringLiteral("--tables reduction needs --lat, such as 35N");
+        return QCoreApplication::translate("orlinde::CommandLine", "--tables reduction needs --lat, such as 35N");
     const auto first = wholeLatitude(parser.value(latName), latName);
     if (!first)
         return QString::fromStdString(first.error);
@@ -229,7 +229,7 @@ suite::StartOutcome TablesCommandLine::write(QTextStream& err) const
         wrote = platform::writeFileWhole(file, QByteArray::fromRawData(text_.data(), qsizetype(text_.size())));
     }
     if (!wrote)
-        return commandLine_.fail(QStringLiteral("Cannot write \"%1\": %2.").arg(file, wrote.error), err);
+        return commandLine_.fail(QCoreApplication::translate("orlinde::CommandLine", "Cannot write \"%1\": %2.").arg(file, wrote.error), err);
     return {true, 0};
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/pdffile.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <QBuffer>
 #include <QPdfWriter>
@@ -77,9 +78,9 @@ WriteResult PdfFile::finish()
 {
     const bool drawn = page_->documentOpen() || page_->documentsEnded() > 0;
     if (!page_->endDoc() || !drawn || bytes_.isEmpty())
-        return {QStringLiteral("the document could not be made")};
+        return {QCoreApplication::translate("platform::PdfFile", "the document could not be made")};
     if (buffer_->failed() || !endsAsPdf(bytes_))
-        return {QStringLiteral("the document could not be made whole")};
+        return {QCoreApplication::translate("platform::PdfFile", "the document could not be made whole")};
     return writeFileWhole(path_, bytes_);
 }
 

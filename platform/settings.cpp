@@ -181,13 +181,13 @@ bool SettingsStore::write(Values values)
 {
     const std::optional<QByteArray> bytes = encode(values);
     if (!bytes) {
-        writeError_ = QStringLiteral("cannot be made");
+        writeError_ = QCoreApplication::translate("platform::Settings", "cannot be made");
         return false;
     }
     // The folder of the user's settings may not exist yet on a first run.
     const QString folder = QFileInfo(path_).absolutePath();
     if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder)) {
-        writeError_ = QStringLiteral("its folder cannot be made");
+        writeError_ = QCoreApplication::translate("platform::Settings", "its folder cannot be made");
         return false;
     }
     const WriteResult written = writeFileWhole(path_, *bytes);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sphere/angletext.h"
 
+#include <QCoreApplication>
 #include "sphere/geometry.h"
 #include "numbers/numberformat.h"
 #include "numbers/numbertext.h"
@@ -145,7 +146,7 @@ QString altitudeText(int v)
 QString distanceCaption(const QString& hoText)
 {
     const double d = (90.0 - angleNumber(hoText)) * 60.0;
-    return QStringLiteral("Dist: ") + numbers::plainText(toFloatAngle(d)) + QStringLiteral(" nm");
+    return QCoreApplication::translate("sphere::AngleText", "Dist: %1 nm").arg(numbers::plainText(toFloatAngle(d)));
 }
 
 QString toLocalHourAngleText(const QString& t)

@@ -35,7 +35,7 @@ QString aboutText()
                "(almanac/stars.txt) is from the Hipparcos catalogue, as given in PyEphem's "
                "stars.py (python3-ephem), under the GNU Lesser General Public License, "
                "version 3 (LGPL-3).</p>")
-        .arg(program.isEmpty() ? QStringLiteral("Celestial Navigation Suite") : program,
+        .arg(program.isEmpty() ? QCoreApplication::translate("suite::aboutText", "Celestial Navigation Suite") : program,
              suiteVersion().toHtmlEscaped(), copyrightFile().toHtmlEscaped());
 }
 
@@ -44,7 +44,7 @@ QDialog* showAbout(QWidget* window)
     auto* box = new QMessageBox(window);
     box->setObjectName(QStringLiteral("aboutBox"));
     box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setWindowTitle(QStringLiteral("About %1").arg(QCoreApplication::applicationName()));
+    box->setWindowTitle(QCoreApplication::translate("suite::aboutText", "About %1").arg(QCoreApplication::applicationName()));
     box->setTextFormat(Qt::RichText);
     box->setText(aboutText());
     box->setStandardButtons(QMessageBox::Ok);
@@ -55,7 +55,7 @@ QDialog* showAbout(QWidget* window)
 
 QAction* addAboutAction(QWidget* window)
 {
-    auto* about = new QAction(QStringLiteral("About"), window);
+    auto* about = new QAction(QCoreApplication::translate("suite::WindowActions", "About"), window);
     about->setObjectName(QStringLiteral("actionAbout"));
     about->setShortcutContext(Qt::WindowShortcut);
     QObject::connect(about, &QAction::triggered, window, [window] { showAbout(window); });

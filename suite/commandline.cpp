@@ -10,6 +10,7 @@
 #include <QTextStream>
 #include <QTimer>
 #include <QWidget>
+#include "suite/helptranslation.h"
 #include "platform/desktopidentity.h"
 #include "platform/files/checkedfile.h"
 
@@ -131,15 +132,17 @@ QString suiteVersion()
 
 CommandLine::CommandLine(const ProgramIdentity& program)
     : name_(QString::fromLatin1(program.name)),
-      help_({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help and quit.")),
-      version_({QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral("Show the version and quit.")),
+      help_({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral(QT_TRANSLATE_NOOP("suite::CommandLine", "Show this help and quit."))),
+      version_({QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral(QT_TRANSLATE_NOOP("suite::CommandLine", "Show the version and quit."))),
       screenshot_(QStringLiteral("screenshot"),
-                  QStringLiteral("Save the window as a picture (.png) once it is up, then quit."),
-                  QStringLiteral("FILE"))
+                  QStringLiteral(QT_TRANSLATE_NOOP("suite::CommandLine",
+                                                   "Save the window as a picture (.png) once it is up, then quit.")),
+                  QStringLiteral("FILE")),
+      description_(program.description)
 {
     QCoreApplication::setApplicationName(name_);
     QCoreApplication::setApplicationVersion(suiteVersion());
-    parser_.setApplicationDescription(QString::fromUtf8(program.description));
+    parser_.setApplicationDescription(QString::fromUtf8(description_));
     parser_.addOptions({help_, version_, screenshot_});
 }
 
@@ -175,10 +178,17 @@ QString CommandLine::helpText() const
     QString text = parser_.helpText();
     const qsizetype lineEnd = text.indexOf(QLatin1Char('\n'));
     const QString firstLine = text.left(lineEnd);
-    const qsizetype options = firstLine.indexOf(QLatin1String(" [options]"));
-    if (firstLine.startsWith(QLatin1String("Usage: ")) && options > 0)
-        text.replace(0, options, QStringLiteral("Usage: ") + name_);
-    return text;
+    // Qt's usage line as Qt's own translation words it ("Usage: %1"), which the suite's
+    // does not repeat.
+    static const char* const qtUsage = "Usage: %1";
+    static const char* const qtOptions = "[options]";
+    const QString usage = QCoreApplication::translate("QCommandLineParser", qtUsage);
+    const QString usagePrefix = usage.left(usage.indexOf(QLatin1String("%1")));
+    const qsizetype options =
+        firstLine.indexOf(QLatin1Char(' ') + QCoreApplication::translate("QCommandLineParser", qtOptions));
+    if (!usagePrefix.isEmpty() && firstLine.startsWith(usagePrefix) && options > 0)
+        text.replace(0, options, usagePrefix + name_);
+    return translatedHelpText(text, "suite::CommandLine");
 }
 
 StartOutcome CommandLine::parse(const QStringList& arguments, QTextStream& out, QTextStream& err)
@@ -187,6 +197,8 @@ StartOutcome CommandLine::parse(const QStringList& arguments, QTextStream& out, 
     if (!parser_.parse(rewritten(arguments)))
         return refuse(parser_.errorText(), err);
     if (parser_.isSet(help_)) {
+        // The translations exist only now that the application does.
+        parser_.setApplicationDescription(QCoreApplication::translate("suite::CommandLine", description_));
         out << helpText();
         out.flush();
         return {true, 0};
@@ -208,25 +220,27 @@ QString CommandLine::refusal() const
     QStringList seen;
     for (const QString& name : parser_.optionNames()) {
         if (seen.contains(name))
-            return QStringLiteral("--%1 is given more than once").arg(name);
+            return QCoreApplication::translate("suite::CommandLine", "--%1 is given more than once").arg(name);
         seen << name;
     }
     if (!takesWords_ && !parser_.positionalArguments().isEmpty())
-        return QStringLiteral("unexpected argument \"%1\"").arg(parser_.positionalArguments().first());
+        return QCoreApplication::translate("suite::CommandLine", "unexpected argument \"%1\"").arg(parser_.positionalArguments().first());
     // A run without a window shows nothing to take a picture of.
     if (parser_.isSet(screenshot_))
         for (const QCommandLineOption& o : windowless_)
             if (parser_.isSet(o))
-                return QStringLiteral("--screenshot has no place with --%1, which opens no window").arg(o.names().constFirst());
+                return QCoreApplication::translate("suite::CommandLine", "--screenshot has no place with --%1, which opens no window").arg(o.names().constFirst());
     if (parser_.isSet(screenshot_) && !pictureTypeKnown(parser_.value(screenshot_)))
-        return QStringLiteral("--screenshot: \"%1\" is not the name of a picture file such as shot.png")
+        return QCoreApplication::translate("suite::CommandLine",
+                                           "--screenshot: \"%1\" is not the name of a picture file such as shot.png")
             .arg(parser_.value(screenshot_));
     return valueCheck_ ? valueCheck_() : QString();
 }
 
 StartOutcome CommandLine::refuse(const QString& message, QTextStream& err) const
 {
-    err << name_ << ": " << message << '\n' << "Try '" << name_ << " --help'.\n";
+    err << name_ << ": " << message << '\n'
+        << QCoreApplication::translate("suite::CommandLine", "Try '%1 --help'.").arg(name_) << '\n';
     err.flush();
     return {true, 2};
 }

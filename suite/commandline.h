@@ -35,7 +35,7 @@ namespace suite {
 
 struct ProgramIdentity {
     const char* name;          // the command, as typed: "orlinde"
-    const char* description;   // a sentence or two for --help
+    const char* description;   // a sentence or two for --help, marked QT_TRANSLATE_NOOP("suite::CommandLine", ...)
 };
 
 // The suite's version, as every program's --version prints it.
@@ -107,6 +107,7 @@ private:
     QCommandLineOption help_;
     QCommandLineOption version_;
     QCommandLineOption screenshot_;
+    const char* description_;
     QList<QCommandLineOption> windowless_;
     bool takesWords_ = false;
     std::function<QString()> valueCheck_;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <QAction>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFont>
 #include <QResizeEvent>
@@ -68,13 +69,13 @@ FormZoom::FormZoom(QWidget* form, StartZoom start) : QObject(form), form_(form),
         QList<QKeySequence> keys;
     };
     const Entry entries[] = {
-        {&in_, "actionZoomIn", "Zoom In",
+        {&in_, "actionZoomIn", QT_TRANSLATE_NOOP("suite::WindowActions", "Zoom In"),
          {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}},
-        {&out_, "actionZoomOut", "Zoom Out", {QKeySequence(Qt::CTRL | Qt::Key_Minus)}},
-        {&reset_, "actionZoomReset", "Zoom 100 %", {QKeySequence(Qt::CTRL | Qt::Key_0)}},
+        {&out_, "actionZoomOut", QT_TRANSLATE_NOOP("suite::WindowActions", "Zoom Out"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)}},
+        {&reset_, "actionZoomReset", QT_TRANSLATE_NOOP("suite::WindowActions", "Zoom 100 %"), {QKeySequence(Qt::CTRL | Qt::Key_0)}},
     };
     for (const Entry& e : entries) {
-        *e.action = new QAction(QString::fromUtf8(e.text), form);
+        *e.action = new QAction(QCoreApplication::translate("suite::WindowActions", e.text), form);
         (*e.action)->setObjectName(QLatin1String(e.name));
         (*e.action)->setShortcuts(e.keys);
         (*e.action)->setShortcutContext(Qt::WindowShortcut);

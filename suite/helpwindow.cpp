@@ -38,9 +38,12 @@ HelpWindow::HelpWindow(QWidget* owner)
     resize(560, 620);
 
     designedFont_ = text_->font();
-    QAction* in = addWindowAction(*this, "actionZoomIn", "Zoom In", "Ctrl++; Ctrl+=", "Larger text");
-    QAction* out = addWindowAction(*this, "actionZoomOut", "Zoom Out", "Ctrl+-", "Smaller text");
-    QAction* reset = addWindowAction(*this, "actionZoomReset", "Zoom 100 %", "Ctrl+0", "The text at its first size");
+    QAction* in = addWindowAction(*this, "actionZoomIn", QT_TRANSLATE_NOOP("suite::WindowActions", "Zoom In"), "Ctrl++; Ctrl+=",
+                                   QT_TRANSLATE_NOOP("suite::WindowActions", "Larger text"));
+    QAction* out = addWindowAction(*this, "actionZoomOut", QT_TRANSLATE_NOOP("suite::WindowActions", "Zoom Out"), "Ctrl+-",
+                                    QT_TRANSLATE_NOOP("suite::WindowActions", "Smaller text"));
+    QAction* reset = addWindowAction(*this, "actionZoomReset", QT_TRANSLATE_NOOP("suite::WindowActions", "Zoom 100 %"), "Ctrl+0",
+                                      QT_TRANSLATE_NOOP("suite::WindowActions", "The text at its first size"));
     connect(in, &QAction::triggered, this, [this] { setZoomPercent(nextZoomStep(zoomPercent_)); });
     connect(out, &QAction::triggered, this, [this] { setZoomPercent(previousZoomStep(zoomPercent_)); });
     connect(reset, &QAction::triggered, this, [this] { setZoomPercent(100); });
@@ -84,7 +87,7 @@ HelpWindow* helpWindowOf(const QWidget& window)
 
 QAction* addGuideAction(QWidget& window, std::function<HelpPage()> page, const QString& tip)
 {
-    QAction* action = addWindowAction(window, "actionGuide", "Guide", "F1", "");
+    QAction* action = addWindowAction(window, "actionGuide", QT_TRANSLATE_NOOP("suite::WindowActions", "Guide"), "F1", "");
     action->setToolTip(tip);
     QObject::connect(action, &QAction::triggered, &window,
                      [&window, page = std::move(page)] { showHelp(window, page()); });

@@ -6,6 +6,8 @@
 #include <QWidget>
 #include "suite/commandline.h"
 #include "suite/fonts.h"
+#include "suite/translations.h"
+#include "platform/files/datafiles.h"
 
 namespace suite {
 
@@ -16,6 +18,8 @@ int runProgram(int argc, char** argv, CommandLine& commandLine, const StartProgr
     // No application display name: Qt would append it to every window title that
     // differs from it ("Time Diagram — Meridian Diagram"); messages name the program themselves.
     installDesignFonts();
+    // Before the command line is read: its help and refusals are translated too.
+    installTranslations(app, QLocale::system(), translationFolders(platform::programFolder()));
 
     QTextStream out(stdout);
     QTextStream err(stderr);

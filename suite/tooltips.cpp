@@ -2,6 +2,7 @@
 #include "suite/tooltips.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QWidget>
 
 namespace suite {
@@ -10,7 +11,7 @@ QString tipWithShortcut(const QString& tip, const QKeySequence& shortcut)
 {
     if (shortcut.isEmpty())
         return tip;
-    return QStringLiteral("%1 (%2)").arg(tip, shortcut.toString(QKeySequence::NativeText));
+    return QCoreApplication::translate("suite::ToolTips", "%1 (%2)").arg(tip, shortcut.toString(QKeySequence::NativeText));
 }
 
 void setToolTip(QWidget* control, const QString& tip, const QKeySequence& shortcut)

@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "suite/windowactions.h"
 
+#include <QCoreApplication>
+
 namespace suite {
 
 QAction* addWindowAction(QWidget& window, const char* name, const char* text, const char* keys, const char* tip)
 {
-    auto* a = new QAction(QString::fromUtf8(text), &window);   // owned by the window
+    // The rows mark their texts with QT_TRANSLATE_NOOP("suite::WindowActions", ...).
+    auto* a = new QAction(QCoreApplication::translate("suite::WindowActions", text), &window);   // owned by the window
     a->setObjectName(QString::fromLatin1(name));
-    a->setToolTip(QString::fromUtf8(tip));
+    a->setToolTip(tip && *tip ? QCoreApplication::translate("suite::WindowActions", tip) : QString());
     a->setShortcuts(QKeySequence::listFromString(QString::fromLatin1(keys), QKeySequence::PortableText));
     a->setShortcutContext(Qt::WindowShortcut);
     window.addAction(a);

@@ -20,9 +20,9 @@ QAction* addWindowAction(QWidget& window, const char* name, const char* text, co
 template <class Window>
 struct WindowActionRow {
     const char* name;
-    const char* text;   // UTF-8
+    const char* text;   // UTF-8, marked QT_TRANSLATE_NOOP("suite::WindowActions", ...)
     const char* keys;
-    const char* tip;    // UTF-8
+    const char* tip;    // the same
     void (Window::*run)();
 };
 

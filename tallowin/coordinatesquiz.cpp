@@ -59,35 +59,35 @@ void CoordinatesQuiz::installShell()
     // Right and Wrong take Alt with their initials: every Ctrl letter they might take
     // closes, quits or edits in some desktop, and a stray Ctrl+W must not grade.
     const ButtonCommand commands[] = {
-        {ui.showAnswerButton, "actionShowAnswer", "Show Answer", "Show the correct answers",
+        {ui.showAnswerButton, "actionShowAnswer", QT_TRANSLATE_NOOP("suite::WindowActions", "Show Answer"), QT_TRANSLATE_NOOP("suite::WindowActions", "Show the correct answers"),
          QKeySequence(Qt::CTRL | Qt::Key_M)},
-        {ui.gradeButtons[0], "actionRight", "Right", "Grade your answer right; the next item follows",
+        {ui.gradeButtons[0], "actionRight", QT_TRANSLATE_NOOP("suite::WindowActions", "Right"), QT_TRANSLATE_NOOP("suite::WindowActions", "Grade your answer right; the next item follows"),
          QKeySequence(Qt::ALT | Qt::Key_R)},
-        {ui.gradeButtons[1], "actionWrong", "Wrong", "Grade your answer wrong; the next item follows",
+        {ui.gradeButtons[1], "actionWrong", QT_TRANSLATE_NOOP("suite::WindowActions", "Wrong"), QT_TRANSLATE_NOOP("suite::WindowActions", "Grade your answer wrong; the next item follows"),
          QKeySequence(Qt::ALT | Qt::Key_W)},
-        {ui.quitButton, "actionQuit", "Quit", "Close this quiz", QKeySequence(Qt::CTRL | Qt::Key_Q)},
+        {ui.quitButton, "actionQuit", QT_TRANSLATE_NOOP("suite::WindowActions", "Quit"), QT_TRANSLATE_NOOP("suite::WindowActions", "Close this quiz"), QKeySequence(Qt::CTRL | Qt::Key_Q)},
     };
     zoom_ = installWindowShell(*this, commands);
     const struct {
         QWidget* control;
         const char* tip;
     } tips[] = {
-        {ui.itemFrame, "The navigational item asked"},
-        {ui.coordinate, "The item asked; you may pick another at any time"},
-        {ui.thresholdLabel, "How many right answers put an item away"},
-        {ui.txtThreshold, "Right answers that put an item away; a change starts the drill afresh"},
-        {ui.lblQA, "The questions on the item, then its correct answers"},
-        {ui.measurefrom, "The first correct answer, shown by Show Answer"},
-        {ui.measureAlong, "The second correct answer, shown by Show Answer"},
-        {ui.measureTo, "The third correct answer, shown by Show Answer"},
-        {ui.answerFrame, "Your answers"},
-        {ui.tally, "Your right and wrong answers so far"},
+        {ui.itemFrame, QT_TRANSLATE_NOOP("tallowin::CoordinatesQuiz", "The navigational item asked")},
+        {ui.coordinate, QT_TRANSLATE_NOOP("tallowin::CoordinatesQuiz", "The item asked; you may pick another at any time")},
+        {ui.thresholdLabel, QT_TRANSLATE_NOOP("tallowin::CoordinatesQuiz", "How many right answers put an item away")},
+        {ui.txtThreshold, QT_TRANSLATE_NOOP("tallowin::CoordinatesQuiz", "Right answers that put an item away; a change starts the drill afresh")},
+        {ui.lblQA, QT_TRANSLATE_NOOP("tallowin::CoordinatesQuiz", "The questions on the item, then its correct answers")},
+        {ui.measurefrom, QT_TRANSLATE_NOOP("tallowin::CoordinatesQuiz", "The first correct answer, shown by Show Answer")},
+        {ui.measureAlong, QT_TRANSLATE_NOOP("tallowin::CoordinatesQuiz", "The second correct answer, shown by Show Answer")},
+        {ui.measureTo, QT_TRANSLATE_NOOP("tallowin::CoordinatesQuiz", "The third correct answer, shown by Show Answer")},
+        {ui.answerFrame, QT_TRANSLATE_NOOP("tallowin::CoordinatesQuiz", "Your answers")},
+        {ui.tally, QT_TRANSLATE_NOOP("tallowin::CoordinatesQuiz", "Your right and wrong answers so far")},
     };
     for (const auto& t : tips)
-        suite::setToolTip(t.control, QString::fromUtf8(t.tip));
-    ui.lblQuestion.forEach([](int, platform::Label* l) { suite::setToolTip(l, QStringLiteral("The question on the item")); });
+        suite::setToolTip(t.control, tr(t.tip));
+    ui.lblQuestion.forEach([](int, platform::Label* l) { suite::setToolTip(l, tr("The question on the item")); });
     ui.answerBoxes.forEach([](int, platform::TextBox* box) {
-        suite::setToolTip(box, QStringLiteral("Your answer to the question beside it"));
+        suite::setToolTip(box, tr("Your answer to the question beside it"));
     });
     suite::setAccessibleNames(this, "tallowin::CoordinatesQuiz", coordinatesNames);
 }
@@ -152,11 +152,11 @@ void CoordinatesQuiz::showQuestion()
 {
     const int r = ui.coordinate->listIndex();
     if (!ui.measureTo->list(r).isEmpty()) {
-        ui.lblQuestion[0]->setCaption(QStringLiteral("Measure From"));
-        ui.lblQuestion[1]->setCaption(ui.measureAlong->list(r).isEmpty() ? QString() : QStringLiteral("Measure Along"));
-        ui.lblQuestion[2]->setCaption(QStringLiteral("Measure To"));
+        ui.lblQuestion[0]->setCaption(tr("Measure From"));
+        ui.lblQuestion[1]->setCaption(ui.measureAlong->list(r).isEmpty() ? QString() : tr("Measure Along"));
+        ui.lblQuestion[2]->setCaption(tr("Measure To"));
     } else {
-        ui.lblQuestion[0]->setCaption(QStringLiteral("Definition"));
+        ui.lblQuestion[0]->setCaption(tr("Definition"));
         ui.lblQuestion[1]->setCaption(QString());
         ui.lblQuestion[2]->setCaption(QString());
     }
@@ -165,7 +165,7 @@ void CoordinatesQuiz::showQuestion()
 
 void CoordinatesQuiz::nextQuestion()
 {
-    ui.lblQA->setTitle(QStringLiteral("Questions"));
+    ui.lblQA->setTitle(tr("Questions"));
     switch (drawNextQuestion()) {
     case Drawn::Failed:
         return;
@@ -182,7 +182,7 @@ void CoordinatesQuiz::nextQuestion()
 
 void CoordinatesQuiz::showAnswerClick()
 {
-    ui.lblQA->setTitle(QStringLiteral("Correct Answers"));
+    ui.lblQA->setTitle(tr("Correct Answers"));
     const int r = ui.coordinate->listIndex();
     for (platform::ComboBox* d : {ui.measurefrom, ui.measureAlong, ui.measureTo}) {
         d->setListIndex(r);
@@ -218,7 +218,7 @@ void CoordinatesQuiz::answerBoxGotFocus(int index)
 
 void CoordinatesQuiz::allDoneAction()
 {
-    program().showMessage(this, QStringLiteral("Congratulations, you've answered them all correctly!"));
+    program().showMessage(this, tr("Congratulations, you've answered them all correctly!"));
     if (!isClosed())
         program().openQuiz(Quiz::Horizons, this);
 }

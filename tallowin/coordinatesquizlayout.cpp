@@ -33,24 +33,24 @@ platform::ComboBox* display(QWidget* parent, const char* name, double l, double 
 void CoordinatesQuiz::buildControls()
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Navigational Coordinates"));
+    setWindowTitle(tr("Navigational Coordinates"));
     setFont(suite::sansSerif(8.25, true));
     platform::setBackColor(this, lightCyan);
     suite::placeWindow(this, 1590, 5565, 9480, 5295, true);
 
     ui.itemFrame = suite::makeControl<platform::Frame>(this, 120, 120, 3660, 870, QStringLiteral("Frame2"),
-                                                       QStringLiteral("Navigational Item"));
+                                                       tr("Navigational Item"));
     ui.itemFrame->setFont(suite::sansSerif(9.75, true));
     ui.coordinate = display(ui.itemFrame, "coordinate", 150, 390, 3330, 300, platform::ComboStyle::DropdownList);
 
     ui.thresholdLabel = suite::makeControl<platform::Label>(this, 3915, 90, 1860, 495, QStringLiteral("Label1"),
-                                                            QStringLiteral("Correct Answer Threshold"));
+                                                            tr("Correct Answer Threshold"));
     platform::setBackColor(ui.thresholdLabel, lightCyan);
     ui.txtThreshold = suite::makeControl<platform::TextBox>(this, 5880, 135, 345, 285, QStringLiteral("txtThreshold"),
                                               QStringLiteral("1"));
     platform::setBackColor(ui.txtThreshold, lightCyan);
 
-    ui.lblQA = suite::makeControl<platform::Frame>(this, 105, 1050, 4690, 2265, QStringLiteral("lblQA"), QStringLiteral("Questions"));
+    ui.lblQA = suite::makeControl<platform::Frame>(this, 105, 1050, 4690, 2265, QStringLiteral("lblQA"), tr("Questions"));
     ui.lblQA->setFont(suite::sansSerif(9.75, true));
     const double questionTops[] = {405, 1005, 1545};
     const double questionLefts[] = {150, 120, 120};
@@ -74,7 +74,7 @@ void CoordinatesQuiz::buildControls()
         ui.*d.member = display(ui.lblQA, d.name, d.left, d.top, 4500, 315, platform::ComboStyle::SimpleCombo);
 
     ui.answerFrame = suite::makeControl<platform::Frame>(this, 5000, 1050, 4365, 2265, QStringLiteral("Frame1"),
-                                                         QStringLiteral("Your Answers"));
+                                                         tr("Your Answers"));
     ui.answerFrame->setFont(suite::sansSerif(9.75, true));
     const struct {
         double left, top;
@@ -87,16 +87,16 @@ void CoordinatesQuiz::buildControls()
     }
 
     ui.showAnswerButton =
-        makeButton(this, QStringLiteral("Command1"), 3000, 3420, 1770, 450, QStringLiteral("Show Answer"));
+        makeButton(this, QStringLiteral("Command1"), 3000, 3420, 1770, 450, tr("Show Answer"));
     // Wrong is made first, on the left, so Tab meets it first.
     const struct {
         int index;   // 0 Right, 1 Wrong
         double left;
         const char* caption;
-    } gradeRows[] = {{1, 3000, "Wrong"}, {0, 3885, "Right"}};
+    } gradeRows[] = {{1, 3000, QT_TR_NOOP("Wrong")}, {0, 3885, QT_TR_NOOP("Right")}};
     for (const auto& g : gradeRows) {
         ui.gradeButtons.add(g.index, makeButton(this, ui.gradeButtons.elementName(g.index), g.left, 3870, 885, 450,
-                                                QString::fromLatin1(g.caption)));
+                                                tr(g.caption)));
     }
 
     ui.tally = suite::makeControl<platform::Label>(this, 5160, 3540, 3345, 645, QStringLiteral("tally"));
@@ -104,7 +104,7 @@ void CoordinatesQuiz::buildControls()
     ui.tally->setFont(suite::sansSerif(9.75, true));
     platform::setBackColor(ui.tally, lightCyan);
 
-    ui.quitButton = makeButton(this, QStringLiteral("Command5"), 255, 4740, 1620, 435, QStringLiteral("Quit"));
+    ui.quitButton = makeButton(this, QStringLiteral("Command5"), 255, 4740, 1620, 435, tr("Quit"));
 }
 
 } // namespace tallowin

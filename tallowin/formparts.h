@@ -3,6 +3,7 @@
 // What the quiz windows share in building their controls (suite/formbuild.h places them).
 
 #include <span>
+#include <QCoreApplication>
 #include <QString>
 #include "platform/surface/color.h"
 #include "suite/formbuild.h"
@@ -27,7 +28,7 @@ struct ButtonRow {
     platform::Button* Controls::*member;
     const char* name;
     double left, top, width, height;
-    const char* caption;
+    const char* caption;   // marked QT_TRANSLATE_NOOP("tallowin::ButtonRow", ...)
 };
 
 // The rows' buttons, made in the rows' order (later ones stand in front), into their members.
@@ -36,7 +37,7 @@ void makeButtons(QWidget* parent, Controls& ui, std::span<const ButtonRow<Contro
 {
     for (const ButtonRow<Controls>& r : rows)
         ui.*r.member = makeButton(parent, QString::fromLatin1(r.name), r.left, r.top, r.width, r.height,
-                                  QString::fromLatin1(r.caption));
+                                  QCoreApplication::translate("tallowin::ButtonRow", r.caption));
 }
 
 } // namespace tallowin

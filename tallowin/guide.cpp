@@ -2,6 +2,7 @@
 #include "tallowin/guide.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QWidget>
 
 namespace tallowin {
@@ -11,7 +12,7 @@ namespace {
 // Written for a student at the windows; the names in bold are their captions. Each
 // section's anchor is the object name of the window it describes; the menu's is the
 // guide's start.
-const char guideHtml[] = R"(
+const char guideHtml[] = QT_TRANSLATE_NOOP("tallowin::Guide", R"(
 <h1><a name="Form4"></a>Tallowin: the navigation quiz</h1>
 <p>Tallowin drills the words and figures of celestial navigation in three quizzes.
 Each quiz asks its questions in random order, keeps a tally of your right and wrong
@@ -90,20 +91,20 @@ all its commands with their keys, About among them.</li>
 <b>Ctrl+&minus;</b> smaller, and <b>Ctrl+0</b> brings it back to its first size; dragging
 the window's edge does the same. Each window keeps its size for the next time.</li>
 </ul>
-)";
+)");
 
 } // namespace
 
 suite::HelpPage guidePage(const QString& anchor)
 {
-    return {QStringLiteral("Tallowin Guide"), QString::fromUtf8(guideHtml), anchor};
+    return {QCoreApplication::translate("tallowin::Guide", "Tallowin Guide"), QCoreApplication::translate("tallowin::Guide", guideHtml), anchor};
 }
 
 QAction* addGuideAction(QWidget& window)
 {
     // Each window opens the guide at its own section.
     return suite::addGuideAction(window, [&window] { return guidePage(window.objectName()); },
-                                 QStringLiteral("Open the guide at this window's section"));
+                                 QCoreApplication::translate("tallowin::Guide", "Open the guide at this window's section"));
 }
 
 } // namespace tallowin

@@ -72,23 +72,23 @@ HorizonsQuiz::HorizonsQuiz(QuizProgram& program, QWidget* parent)
 void HorizonsQuiz::installShell()
 {
     const ButtonCommand commands[] = {
-        {ui.checkButton, "actionCheckAnswer", "Check My Answer", "Check the buttons you pressed",
+        {ui.checkButton, "actionCheckAnswer", QT_TRANSLATE_NOOP("suite::WindowActions", "Check My Answer"), QT_TRANSLATE_NOOP("suite::WindowActions", "Check the buttons you pressed"),
          QKeySequence(Qt::CTRL | Qt::Key_Return)},
-        {ui.nextButton, "actionNext", "Next", "Go on to another element", QKeySequence(Qt::CTRL | Qt::Key_N)},
-        {ui.showMeButton, "actionShowMe", "Show Me", "Press the right buttons for you",
+        {ui.nextButton, "actionNext", QT_TRANSLATE_NOOP("suite::WindowActions", "Next"), QT_TRANSLATE_NOOP("suite::WindowActions", "Go on to another element"), QKeySequence(Qt::CTRL | Qt::Key_N)},
+        {ui.showMeButton, "actionShowMe", QT_TRANSLATE_NOOP("suite::WindowActions", "Show Me"), QT_TRANSLATE_NOOP("suite::WindowActions", "Press the right buttons for you"),
          QKeySequence(Qt::CTRL | Qt::Key_M)},
-        {ui.quitButton, "actionQuit", "Quit", "Close this quiz", QKeySequence(Qt::CTRL | Qt::Key_Q)},
+        {ui.quitButton, "actionQuit", QT_TRANSLATE_NOOP("suite::WindowActions", "Quit"), QT_TRANSLATE_NOOP("suite::WindowActions", "Close this quiz"), QKeySequence(Qt::CTRL | Qt::Key_Q)},
     };
     zoom_ = installWindowShell(*this, commands);
-    suite::setToolTip(ui.component, QStringLiteral("The element asked; you may pick another at any time"));
-    suite::setToolTip(ui.parts, QStringLiteral("The buttons of each element, row for row"));
-    suite::setToolTip(ui.soundOff, QStringLiteral("Silence the applause and the other sounds"));
-    suite::setToolTip(ui.tally, QStringLiteral("Your right and wrong answers so far"));
-    suite::setToolTip(ui.instructions, QStringLiteral("How to answer"));
+    suite::setToolTip(ui.component, tr("The element asked; you may pick another at any time"));
+    suite::setToolTip(ui.parts, tr("The buttons of each element, row for row"));
+    suite::setToolTip(ui.soundOff, tr("Silence the applause and the other sounds"));
+    suite::setToolTip(ui.tally, tr("Your right and wrong answers so far"));
+    suite::setToolTip(ui.instructions, tr("How to answer"));
     // Neutral: a tip that named the button's line would give the answer away.
     std::vector<QWidget*> buttons;
     ui.pick.forEach([&](int, platform::ToggleButton* b) {
-        suite::setToolTip(b, QStringLiteral("an element of the drawing"));
+        suite::setToolTip(b, tr("an element of the drawing"));
         buttons.push_back(b);
     });
     suite::setAccessibleNames(this, "tallowin::HorizonsQuiz", horizonsNames);
@@ -121,7 +121,7 @@ void HorizonsQuiz::fillElementTable()
     ui.component->clear();
     ui.parts->clear();
     for (const HorizonElement& e : elementTable()) {
-        ui.component->addItem(QString::fromLatin1(e.name));
+        ui.component->addItem(QCoreApplication::translate("tallowin::ElementTable", e.name));
         ui.parts->addItem(QString::fromLatin1(e.code));
     }
 }

@@ -57,10 +57,10 @@ const ShapeRow shapeRows[] = {
 
 using C = HorizonsQuizControls;
 const ButtonRow<C> buttonRows[] = {
-    {&C::checkButton, "Command1", 225, 1725, 1740, 435, "Check My Answer"},
-    {&C::nextButton, "Command2", 2115, 1725, 735, 435, "Next"},
-    {&C::showMeButton, "Command4", 3000, 1725, 915, 435, "Show Me"},
-    {&C::quitButton, "Command3", 7380, 4980, 735, 510, "Quit"},
+    {&C::checkButton, "Command1", 225, 1725, 1740, 435, QT_TRANSLATE_NOOP("tallowin::ButtonRow", "Check My Answer")},
+    {&C::nextButton, "Command2", 2115, 1725, 735, 435, QT_TRANSLATE_NOOP("tallowin::ButtonRow", "Next")},
+    {&C::showMeButton, "Command4", 3000, 1725, 915, 435, QT_TRANSLATE_NOOP("tallowin::ButtonRow", "Show Me")},
+    {&C::quitButton, "Command3", 7380, 4980, 735, 510, QT_TRANSLATE_NOOP("tallowin::ButtonRow", "Quit")},
 };
 
 struct PickRow {
@@ -101,7 +101,7 @@ void HorizonsQuiz::buildDrawing()
 void HorizonsQuiz::buildControls()
 {
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("Horizons and Altitudes"));
+    setWindowTitle(tr("Horizons and Altitudes"));
     setFont(suite::sansSerif(8.25, true));
     platform::setBackColor(this, lightYellow);
     suite::placeWindow(this, 1470, 4875, 9180, 6780, true);
@@ -114,15 +114,15 @@ void HorizonsQuiz::buildControls()
     ui.parts = suite::makeControl<platform::ComboBox>(this, 255, 2460, 3495, 300, QStringLiteral("parts"), platform::ComboStyle::DropdownList);
     ui.parts->hide();
     ui.soundOff = suite::makeControl<platform::CheckBox>(this, 4200, 375, 1410, 330, QStringLiteral("soundOff"),
-                                           QStringLiteral("Sound Off"));
+                                           tr("Sound Off"));
     platform::setBackColor(ui.soundOff, lightYellow);
     ui.tally = suite::makeControl<platform::Label>(this, 360, 990, 3450, 480, QStringLiteral("tally"), QStringLiteral("tally"));
     platform::setBackColor(ui.tally, lightYellow);
     makeButtons<HorizonsQuizControls>(this, ui, buttonRows);
     ui.instructions = suite::makeControl<platform::Label>(
         this, 5385, 5655, 3525, 990, QStringLiteral("Label1"),
-        QStringLiteral("Click on the buttons which make up the asked for element.  Next click on \"Check My "
-                       "Answer\" to see if you got it right.  Having trouble?  Click on \"Show Me\"."));
+        tr("Click on the buttons which make up the asked for element.  Next click on \"Check My "
+           "Answer\" to see if you got it right.  Having trouble?  Click on \"Show Me\"."));
     platform::setBackColor(ui.instructions, lightYellow);
 
     for (int k = 0; k < pickCount; ++k) {

@@ -14,8 +14,8 @@
 
 int main(int argc, char** argv)
 {
-    suite::CommandLine commandLine({"tallowin", "A quiz on the navigational coordinates, the horizons and\n"
-                                                   "altitudes, and the meridian diagram."});
+    suite::CommandLine commandLine({"tallowin", QT_TRANSLATE_NOOP("suite::CommandLine", "A quiz on the navigational coordinates, the horizons and\n"
+                                                   "altitudes, and the meridian diagram.")});
     return suite::runProgram(argc, argv, commandLine, [&](QTextStream& out, QTextStream& err) {
         suite::Started started;
         const suite::StartOutcome parsed = commandLine.parse(QApplication::arguments(), out, err);

@@ -56,27 +56,27 @@ MeridianDiagramQuiz::MeridianDiagramQuiz(QuizProgram& program, QWidget* parent)
 void MeridianDiagramQuiz::installShell()
 {
     const ButtonCommand commands[] = {
-        {ui.checkButton, "actionCheckAnswer", "Check My Answer", "Check your answer",
+        {ui.checkButton, "actionCheckAnswer", QT_TRANSLATE_NOOP("suite::WindowActions", "Check My Answer"), QT_TRANSLATE_NOOP("suite::WindowActions", "Check your answer"),
          QKeySequence(Qt::CTRL | Qt::Key_Return)},
-        {ui.nextButton, "actionNext", "Next", "Go on to another question", QKeySequence(Qt::CTRL | Qt::Key_N)},
-        {ui.showMeButton, "actionShowMe", "Show Me", "Show the answer", QKeySequence(Qt::CTRL | Qt::Key_M)},
-        {ui.quitButton, "actionQuit", "Quit", "Close this quiz", QKeySequence(Qt::CTRL | Qt::Key_Q)},
+        {ui.nextButton, "actionNext", QT_TRANSLATE_NOOP("suite::WindowActions", "Next"), QT_TRANSLATE_NOOP("suite::WindowActions", "Go on to another question"), QKeySequence(Qt::CTRL | Qt::Key_N)},
+        {ui.showMeButton, "actionShowMe", QT_TRANSLATE_NOOP("suite::WindowActions", "Show Me"), QT_TRANSLATE_NOOP("suite::WindowActions", "Show the answer"), QKeySequence(Qt::CTRL | Qt::Key_M)},
+        {ui.quitButton, "actionQuit", QT_TRANSLATE_NOOP("suite::WindowActions", "Quit"), QT_TRANSLATE_NOOP("suite::WindowActions", "Close this quiz"), QKeySequence(Qt::CTRL | Qt::Key_Q)},
     };
     zoom_ = installWindowShell(*this, commands);
     // The picture is drawn afresh at each zoom, never an enlarged bitmap.
     connect(zoom_, &suite::FormZoom::zoomChanged, this, &MeridianDiagramQuiz::drawPicture);
 
-    suite::setToolTip(ui.diagramBox, QStringLiteral("The diagram on the plane of the meridian"));
-    suite::setToolTip(ui.question, QStringLiteral("The question; you may pick another at any time"));
-    suite::setToolTip(ui.answer, QStringLiteral("The answers, row for row"));
-    suite::setToolTip(ui.myAnswer, QStringLiteral("Your answer: the letters of its points"), QKeySequence(Qt::Key_Return));
-    suite::setToolTip(ui.hint, QStringLiteral("How answers are typed"));
-    suite::setToolTip(ui.soundOff, QStringLiteral("Silence the applause and the other sounds"));
-    suite::setToolTip(ui.tally, QStringLiteral("Your right and wrong answers so far"));
+    suite::setToolTip(ui.diagramBox, tr("The diagram on the plane of the meridian"));
+    suite::setToolTip(ui.question, tr("The question; you may pick another at any time"));
+    suite::setToolTip(ui.answer, tr("The answers, row for row"));
+    suite::setToolTip(ui.myAnswer, tr("Your answer: the letters of its points"), QKeySequence(Qt::Key_Return));
+    suite::setToolTip(ui.hint, tr("How answers are typed"));
+    suite::setToolTip(ui.soundOff, tr("Silence the applause and the other sounds"));
+    suite::setToolTip(ui.tally, tr("Your right and wrong answers so far"));
     // Neutral: a tip that named the button's letter would give the answer away.
     std::vector<QWidget*> buttons;
     ui.pick.forEach([&](int, platform::ToggleButton* b) {
-        suite::setToolTip(b, QStringLiteral("a point of the drawing"));
+        suite::setToolTip(b, tr("a point of the drawing"));
         buttons.push_back(b);
     });
     suite::setAccessibleNames(this, "tallowin::MeridianDiagramQuiz", meridianNames);

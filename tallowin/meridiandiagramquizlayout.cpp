@@ -34,10 +34,10 @@ const PickRow pickRows[diagramPickCount] = {
 
 using C = MeridianDiagramQuizControls;
 const ButtonRow<C> buttonRows[] = {
-    {&C::checkButton, "Command1", 5040, 2850, 1740, 435, "Check My Answer"},
-    {&C::nextButton, "Command2", 7095, 2850, 735, 435, "Next"},
-    {&C::showMeButton, "Command4", 5040, 3405, 1755, 435, "Show Me"},
-    {&C::quitButton, "Command3", 7095, 3405, 765, 435, "Quit"},
+    {&C::checkButton, "Command1", 5040, 2850, 1740, 435, QT_TRANSLATE_NOOP("tallowin::ButtonRow", "Check My Answer")},
+    {&C::nextButton, "Command2", 7095, 2850, 735, 435, QT_TRANSLATE_NOOP("tallowin::ButtonRow", "Next")},
+    {&C::showMeButton, "Command4", 5040, 3405, 1755, 435, QT_TRANSLATE_NOOP("tallowin::ButtonRow", "Show Me")},
+    {&C::quitButton, "Command3", 7095, 3405, 765, 435, QT_TRANSLATE_NOOP("tallowin::ButtonRow", "Quit")},
 };
 
 } // namespace
@@ -52,7 +52,7 @@ QString diagramPickTag(int index)
 void MeridianDiagramQuiz::buildControls()
 {
     setObjectName(QStringLiteral("Form3"));
-    setWindowTitle(QStringLiteral("Meridian Diagram"));
+    setWindowTitle(tr("Meridian Diagram"));
     setFont(suite::sansSerif(8.25, true));
     platform::setBackColor(this, lightYellow);
     suite::placeWindow(this, 4410, 6195, 8520, 4710, true);
@@ -76,12 +76,12 @@ void MeridianDiagramQuiz::buildControls()
                                           QStringLiteral("myAnswer"));
     // In the free strip between the answer field and the buttons.
     ui.hint = suite::makeControl<platform::Label>(this, 4935, 2535, 3300, 315, QStringLiteral("hint"),
-                                                  QStringLiteral("letters separated by commas, e.g. Z, Pn; O has no button: type it"));
+                                                  tr("letters separated by commas, e.g. Z, Pn; O has no button: type it"));
     ui.hint->setFont(suite::sansSerif(6.0, false));
     platform::setBackColor(ui.hint, lightYellow);
     makeButtons<MeridianDiagramQuizControls>(this, ui, buttonRows);
     ui.soundOff = suite::makeControl<platform::CheckBox>(this, 6600, 150, 1305, 330, QStringLiteral("soundOff"),
-                                           QStringLiteral("Sound Off"));
+                                           tr("Sound Off"));
     platform::setBackColor(ui.soundOff, lightYellow);
     ui.tally = suite::makeControl<platform::Label>(this, 4860, 3900, 3345, 645, QStringLiteral("tally"));
     ui.tally->setAlignmentCentred(true);

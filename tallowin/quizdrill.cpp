@@ -2,6 +2,7 @@
 #include "tallowin/quizdrill.h"
 
 #include <algorithm>
+#include <QCoreApplication>
 #include "tallowin/randomsource.h"
 #include "numbers/numberformat.h"
 
@@ -91,8 +92,8 @@ AnswerCount countAnswer(QuizDrill& d, int row, bool right)
 
 QString tallyText(const QuizDrill& d)
 {
-    return QStringLiteral("Correct = ") + numbers::signedText(int(d.correctTotal))
-           + QStringLiteral("  Incorrect = ") + numbers::signedText(int(d.incorrectTotal));
+    return QCoreApplication::translate("tallowin::QuizDrill", "Correct = %1  Incorrect = %2")
+        .arg(numbers::signedText(int(d.correctTotal)), numbers::signedText(int(d.incorrectTotal)));
 }
 
 int coinFlip(RandomSource& random)

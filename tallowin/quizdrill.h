@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <optional>
 #include <vector>
+#include <QCoreApplication>
 #include <QString>
 #include "terms/counterlimit.h"
 
@@ -47,7 +48,7 @@ AnswerCount countAnswer(QuizDrill& d, int row, bool right);
 // "Correct = ", num(correctTotal), "  Incorrect = ", num(incorrectTotal), where num
 // writes a blank before a number that is not negative, a minus sign before one that is.
 QString tallyText(const QuizDrill& d);
-inline QString readyText() { return QStringLiteral("Ready"); }
+inline QString readyText() { return QCoreApplication::translate("tallowin::QuizDrill", "Ready"); }
 
 // 0 or 1 with equal chance, from one draw: which of the two wrong-answer sounds plays.
 int coinFlip(RandomSource& random);

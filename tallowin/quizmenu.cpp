@@ -43,23 +43,23 @@ QuizMenu::QuizMenu(QuizProgram& program, QWidget* parent, suite::StartZoom start
 void QuizMenu::installShell(suite::StartZoom start)
 {
     const ButtonCommand commands[] = {
-        {ui.quizButtons[1], "actionNavigationalItems", "Navigational Items",
-         "Open the quiz on the navigational coordinates and terms", QKeySequence(Qt::CTRL | Qt::Key_1)},
-        {ui.quizButtons[2], "actionHorizonsAndAngles", "Horizons and Angles",
-         "Open the quiz on the horizons and the altitudes of a sight", QKeySequence(Qt::CTRL | Qt::Key_2)},
-        {ui.quizButtons[3], "actionMeridianDiagram", "Meridian Diagram",
-         "Open the quiz on the diagram on the plane of the meridian", QKeySequence(Qt::CTRL | Qt::Key_3)},
-        {ui.quitButton, "actionQuit", "Quit", "End the program", QKeySequence(Qt::CTRL | Qt::Key_Q)},
+        {ui.quizButtons[1], "actionNavigationalItems", QT_TRANSLATE_NOOP("suite::WindowActions", "Navigational Items"),
+         QT_TRANSLATE_NOOP("suite::WindowActions", "Open the quiz on the navigational coordinates and terms"), QKeySequence(Qt::CTRL | Qt::Key_1)},
+        {ui.quizButtons[2], "actionHorizonsAndAngles", QT_TRANSLATE_NOOP("suite::WindowActions", "Horizons and Angles"),
+         QT_TRANSLATE_NOOP("suite::WindowActions", "Open the quiz on the horizons and the altitudes of a sight"), QKeySequence(Qt::CTRL | Qt::Key_2)},
+        {ui.quizButtons[3], "actionMeridianDiagram", QT_TRANSLATE_NOOP("suite::WindowActions", "Meridian Diagram"),
+         QT_TRANSLATE_NOOP("suite::WindowActions", "Open the quiz on the diagram on the plane of the meridian"), QKeySequence(Qt::CTRL | Qt::Key_3)},
+        {ui.quitButton, "actionQuit", QT_TRANSLATE_NOOP("suite::WindowActions", "Quit"), QT_TRANSLATE_NOOP("suite::WindowActions", "End the program"), QKeySequence(Qt::CTRL | Qt::Key_Q)},
     };
     zoom_ = installWindowShell(*this, commands, start);
-    suite::setToolTip(ui.versionLabel, QStringLiteral("The quiz's version"));
+    suite::setToolTip(ui.versionLabel, tr("The quiz's version"));
     suite::setAccessibleNames(this, "tallowin::QuizMenu", menuNames);
 }
 
 void QuizMenu::buildControls()
 {
     setObjectName(QStringLiteral("Form4"));
-    setWindowTitle(QStringLiteral("Tallowin"));
+    setWindowTitle(tr("Tallowin"));
     setFont(suite::sansSerif(8.25, true));
     platform::setBackColor(this, platform::rgb(0, 0, 255));
 
@@ -68,21 +68,21 @@ void QuizMenu::buildControls()
         double top;
         const char* caption;
     } quizButtons[] = {
-        {1, 210, "Navigational Items"},
-        {2, 750, "Horizons and Angles"},
-        {3, 1320, "Meridian Diagram"},
+        {1, 210, QT_TR_NOOP("Navigational Items")},
+        {2, 750, QT_TR_NOOP("Horizons and Angles")},
+        {3, 1320, QT_TR_NOOP("Meridian Diagram")},
     };
     for (const auto& b : quizButtons) {
-        platform::Button* button = ui.quizButtons.create(b.index, this, QString::fromLatin1(b.caption));
+        platform::Button* button = ui.quizButtons.create(b.index, this, tr(b.caption));
         platform::place(button, 195, b.top, 2805, 405);
         platform::setBackColor(button, windowBack);
     }
     ui.quitButton = suite::makeControl<platform::Button>(this, 1170, 1905, 870, 420, QStringLiteral("Command4"),
-                                                         QStringLiteral("Quit"));
+                                                         tr("Quit"));
     platform::setBackColor(ui.quitButton, windowBack);
 
     ui.versionLabel = suite::makeControl<platform::Label>(this, -30, 1950, 1125, 525, QStringLiteral("Label1"),
-                                      QStringLiteral(" Version 1.4  8 Apr 97"));
+                                      tr(" Version 1.4  8 Apr 97"));
     ui.versionLabel->setTransparent(true);
     ui.versionLabel->setAlignmentCentred(true);
     platform::setForeColor(ui.versionLabel, platform::rgb(255, 255, 255));

@@ -6,6 +6,7 @@
 // shows its messages through. Nothing of it is saved.
 
 #include <memory>
+#include <QCoreApplication>
 #include <QString>
 #include "suite/windowhooks.h"
 
@@ -57,7 +58,7 @@ public:
     // their own quit and messages in place of the platform's.
     suite::WindowHooks& hooks() { return hooks_; }
 
-    static QString title() { return QStringLiteral("Tallowin"); }
+    static QString title() { return QCoreApplication::translate("tallowin::QuizProgram", "Tallowin"); }
 
 private:
     QString folder_;

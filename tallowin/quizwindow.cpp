@@ -2,6 +2,7 @@
 #include "tallowin/quizwindow.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include "tallowin/quizprogram.h"
 #include "tallowin/randomsource.h"
 #include "platform/controls/checkbox.h"
@@ -73,7 +74,7 @@ QuizWindow::Drawn QuizWindow::drawNextQuestion()
     const std::optional<int> row = pickNextRow(drill_, previous, program_.random());
     if (!row || *row >= questions_->listCount()) {
         quitWindow();
-        program_.endWithMessage(parentWidget(), QStringLiteral("Can't find last question!"));
+        program_.endWithMessage(parentWidget(), QCoreApplication::translate("tallowin::QuizWindow", "Can't find last question!"));
         return Drawn::Failed;
     }
     if (*row == previous)
@@ -100,7 +101,8 @@ bool QuizWindow::wrongAnswerFeedback()
     program_.playSound(tooBad ? QStringLiteral("toobad") : QStringLiteral("Sorry"));
     if (closed_)
         return false;
-    program_.showMessage(this, tooBad ? QStringLiteral("Too bad") : QStringLiteral("Sorry"));
+    program_.showMessage(this, tooBad ? QCoreApplication::translate("tallowin::QuizWindow", "Too bad") 
+                                      : QCoreApplication::translate("tallowin::QuizWindow", "Sorry"));
     return !closed_;
 }
 
@@ -119,7 +121,7 @@ void QuizWindow::wellDoneAndClose()
 {
     program_.playSound(QStringLiteral("welldone"));
     if (!closed_)
-        program_.showMessage(this, QStringLiteral("Well done, you got all of them!"));
+        program_.showMessage(this, QCoreApplication::translate("tallowin::QuizWindow", "Well done, you got all of them!"));
     quitWindow();
 }
 

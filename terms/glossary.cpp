@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "terms/glossary.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace terms {
@@ -50,10 +51,10 @@ QString entryHtml(const GlossaryEntry& e)
         html += escaped(e.definition) + QLatin1Char('.');
     } else {
         // The quiz's own captions of the three answers.
-        html += QStringLiteral("Measure From: %1.").arg(escaped(e.from));
+        html += QCoreApplication::translate("terms::Glossary", "Measure From: %1.").arg(escaped(e.from));
         if (!e.along.isEmpty())
-            html += QStringLiteral("<br>Measure Along: %1.").arg(escaped(e.along));
-        html += QStringLiteral("<br>Measure To: %1.").arg(escaped(e.to));
+            html += QStringLiteral("<br>") + QCoreApplication::translate("terms::Glossary", "Measure Along: %1.").arg(escaped(e.along));
+        html += QStringLiteral("<br>") + QCoreApplication::translate("terms::Glossary", "Measure To: %1.").arg(escaped(e.to));
     }
     return html + QStringLiteral("</dd>");
 }
@@ -62,10 +63,10 @@ QString entryHtml(const GlossaryEntry& e)
 
 QString glossaryHtml(const std::variant<Glossary, FileError>& glossary)
 {
-    QString html = QStringLiteral("<h2><a name=\"glossary\"></a>Glossary</h2>");
+    QString html = QStringLiteral("<h2><a name=\"glossary\"></a>%1</h2>").arg(QCoreApplication::translate("terms::Glossary", "Glossary"));
     if (const auto* error = std::get_if<FileError>(&glossary))
-        return html + QStringLiteral("<p>The glossary could not be read. %1</p>").arg(escaped(error->message));
-    html += QStringLiteral("<p>These are the definitions that the quiz Tallowin asks for.</p><dl>");
+        return html + QStringLiteral("<p>%1</p>").arg(QCoreApplication::translate("terms::Glossary", "The glossary could not be read. %1").arg(escaped(error->message)));
+    html += QStringLiteral("<p>%1</p><dl>").arg(QCoreApplication::translate("terms::Glossary", "These are the definitions that the quiz Tallowin asks for."));
     std::vector<GlossaryEntry> entries = std::get<Glossary>(glossary).entries;
     std::stable_sort(entries.begin(), entries.end(), [](const GlossaryEntry& a, const GlossaryEntry& b) {
         return a.term.compare(b.term, Qt::CaseInsensitive) < 0;

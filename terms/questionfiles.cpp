@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "terms/questionfiles.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include "terms/itemreader.h"
@@ -52,12 +53,12 @@ void dropTrailingBlankLines(QByteArray& bytes, int itemsPerRecord)
 
 FileError noRecords(const QString& path)
 {
-    return FileError{QStringLiteral("The question file %1 holds no questions.").arg(QDir::toNativeSeparators(path))};
+    return FileError{QCoreApplication::translate("terms::QuestionFiles", "The question file %1 holds no questions.").arg(QDir::toNativeSeparators(path))};
 }
 
 FileError tooMany(const QString& path)
 {
-    return FileError{QStringLiteral("The question file %1 holds more than %2 questions.")
+    return FileError{QCoreApplication::translate("terms::QuestionFiles", "The question file %1 holds more than %2 questions.")
                          .arg(QDir::toNativeSeparators(path))
                          .arg(counterLimit)};
 }
@@ -69,11 +70,11 @@ std::variant<std::vector<QStringList>, FileError> readRecords(const QString& pat
     const QString shown = QDir::toNativeSeparators(path);
     auto bytes = platform::readFileBytes(path, kMaxQuestionFileBytes);
     if (const auto* why = std::get_if<QString>(&bytes))
-        return FileError{QStringLiteral("The question file %1 %2.").arg(shown, *why)};
+        return FileError{QCoreApplication::translate("terms::QuestionFiles", "The question file %1 %2.").arg(shown, *why)};
     dropTrailingBlankLines(std::get<QByteArray>(bytes), itemsPerRecord);
     const std::optional<QString> text = questionText(std::move(std::get<QByteArray>(bytes)));
     if (!text)
-        return FileError{QStringLiteral("The question file %1 is not UTF-8 text: save it as UTF-8 (or plain ASCII).")
+        return FileError{QCoreApplication::translate("terms::QuestionFiles", "The question file %1 is not UTF-8 text: save it as UTF-8 (or plain ASCII).")
                              .arg(shown)};
 
     // One record past the limit is enough to know the file holds too many.
@@ -81,7 +82,7 @@ std::variant<std::vector<QStringList>, FileError> readRecords(const QString& pat
     if (read.overLimit)
         return tooMany(path);
     if (read.unfinishedRecord) {
-        return FileError{QStringLiteral("The question file %1 ends inside record %2: each record needs %3 items.")
+        return FileError{QCoreApplication::translate("terms::QuestionFiles", "The question file %1 ends inside record %2: each record needs %3 items.")
                              .arg(shown)
                              .arg(*read.unfinishedRecord)
                              .arg(itemsPerRecord)};

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "varnaby/commandline.h"
 
+#include <QCoreApplication>
 #include <memory>
 #include <optional>
 #include <QFileInfo>
@@ -14,11 +15,11 @@ namespace varnaby {
 
 namespace {
 
-const QCommandLineOption loadOption(QStringLiteral("load"), QStringLiteral("Open PLOT, a plot file saved by Save."),
+const QCommandLineOption loadOption(QStringLiteral("load"), QStringLiteral(QT_TRANSLATE_NOOP("suite::CommandLine", "Open PLOT, a plot file saved by Save.")),
                                     QStringLiteral("PLOT"));
 const QCommandLineOption exportOption(
     QStringLiteral("export"),
-    QStringLiteral("Write the printed page to FILE (.pdf or .png) without showing the window, then quit."),
+    QStringLiteral(QT_TRANSLATE_NOOP("suite::CommandLine", "Write the printed page to FILE (.pdf or .png) without showing the window, then quit.")),
     QStringLiteral("FILE"));
 
 // The options an argument may name, by whether a value follows them.
@@ -84,14 +85,15 @@ Words readWords(const QStringList& words)
 } // namespace
 
 CommandLine::CommandLine()
-    : suite_({"varnaby", "A plotting sheet for celestial navigation: positions, lines of position,\n"
-                         "vectors and dead-reckoning moves on a sheet for any mid latitude."})
+    : suite_({"varnaby", QT_TRANSLATE_NOOP("suite::CommandLine",
+                                           "A plotting sheet for celestial navigation: positions, lines of position,\n"
+                                           "vectors and dead-reckoning moves on a sheet for any mid latitude.")})
 {
     suite_.parser().addOption(loadOption);
     suite_.addWindowlessOption(exportOption);
-    suite_.acceptWords(QStringLiteral("TEST"), QStringLiteral("Show the self-test button (any word holding \"test\")."),
+    suite_.acceptWords(QStringLiteral("TEST"), QStringLiteral(QT_TRANSLATE_NOOP("suite::CommandLine", "Show the self-test button (any word holding \"test\").")),
                        QStringLiteral("[TEST]"));
-    suite_.acceptWords(QStringLiteral("PLOT"), QStringLiteral("Open PLOT, as --load does."), QStringLiteral("[PLOT]"));
+    suite_.acceptWords(QStringLiteral("PLOT"), QStringLiteral(QT_TRANSLATE_NOOP("suite::CommandLine", "Open PLOT, as --load does.")), QStringLiteral("[PLOT]"));
     suite_.setArgumentRewrite(testWordsAsWords);
     suite_.setValueCheck([this] { return wordsRefusal(); });
 }
@@ -100,12 +102,12 @@ QString CommandLine::wordsRefusal() const
 {
     const Words w = readWords(suite_.parser().positionalArguments());
     if (!w.stray.isEmpty())
-        return QStringLiteral("unexpected argument \"%1\"").arg(w.stray);
+        return QCoreApplication::translate("varnaby::CommandLine", "unexpected argument \"%1\"").arg(w.stray);
     QStringList plots = w.files;
     if (suite_.parser().isSet(loadOption))
         plots.prepend(suite_.parser().value(loadOption));
     if (plots.size() > 1)
-        return QStringLiteral("one plot at a time: \"%1\" and \"%2\"").arg(plots[0], plots[1]);
+        return QCoreApplication::translate("varnaby::CommandLine", "one plot at a time: \"%1\" and \"%2\"").arg(plots[0], plots[1]);
     return {};
 }
 

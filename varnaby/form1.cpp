@@ -79,7 +79,7 @@ Form1::Form1(const QString& commandLine, QWidget* parent)
     buildControls();
     document_ = new PlotDocument(this);   // owned by this form
     ui.plotList->setModel(document_);
-    sheet_ = new SheetView(*ui.pic, *document_, st.sheet, st.mid, QStringLiteral("Version: ") + programVersion(),
+    sheet_ = new SheetView(*ui.pic, *document_, st.sheet, st.mid, tr("Version: %1").arg(programVersion()),
                            [this](const QString& text) { message(text); }, this);   // owned by this form
     resize(platform::twipsToPixels(clientWidthTw), platform::twipsToPixels(clientHeightTw));
     connectEvents();
@@ -335,8 +335,8 @@ bool Form1::mayQuit()
 {
     if (!hasUnsavedWork())
         return true;
-    switch (platform::askSaveDiscardCancel(this, QStringLiteral("Save the plot before quitting?"),
-                                           QStringLiteral("Varnaby"))) {
+    switch (platform::askSaveDiscardCancel(this, tr("Save the plot before quitting?"),
+                                           tr("Varnaby"))) {
     case platform::SaveAnswer::Save:
         return savePlot();
     case platform::SaveAnswer::Discard:

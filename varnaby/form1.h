@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <QCoreApplication>
 #include <QFont>
 #include <QString>
 #include <QStringList>
@@ -274,7 +275,7 @@ private:
     Form1State st;
     PlotDocument* document_ = nullptr;   // owned by this form; plotList shows it
     SheetView* sheet_ = nullptr;         // owned by this form; pic follows the document
-    suite::WindowHooks hooks_{QStringLiteral("Varnaby")};
+    suite::WindowHooks hooks_{QCoreApplication::translate("varnaby::Form1", "Varnaby")};
     std::unique_ptr<QPrinter> printer_;
     PlotHistory history_;     // the steps of the plot, and the one last saved or loaded
     bool quitting_ = false;   // Quit has asked already; its close of the window asks no more

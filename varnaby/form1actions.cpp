@@ -33,19 +33,19 @@ namespace {
 // Ctrl+V and the undo keys for its own editing (platform::isTextEditingKey); elsewhere
 // those act on the plot. Load, Save and Print run what their buttons run.
 const suite::WindowActionRow<Form1> kActions[] = {
-    {"actionLoad", "Load\u2026", "Ctrl+O", "Load a plot saved by Save", &Form1::loadPlot},
-    {"actionSave", "Save\u2026", "Ctrl+S", "Save the plot to a text file", &Form1::saveClick},
-    {"actionExport", "Export\u2026", "Ctrl+E", "Save the printed page as a PDF or PNG file", &Form1::exportClick},
-    {"actionPrint", "Print\u2026", "Ctrl+P", "Print the sheet to scale on one page", &Form1::printPlot},
-    {"actionPrintPreview", "Print Preview", "Ctrl+Shift+P", "The printed page in a preview", &Form1::printPreview},
-    {"actionFix", "Fix", "Ctrl+Shift+F", "Plot the fix from the lines of position", &Form1::fixClick},
-    {"actionAdvance", "Advance Line", "Ctrl+Shift+A",
-     "Advance the selected line of position by the run in the Plotting fields, for a running fix",
+    {"actionLoad", QT_TRANSLATE_NOOP("suite::WindowActions", "Load\u2026"), "Ctrl+O", QT_TRANSLATE_NOOP("suite::WindowActions", "Load a plot saved by Save"), &Form1::loadPlot},
+    {"actionSave", QT_TRANSLATE_NOOP("suite::WindowActions", "Save\u2026"), "Ctrl+S", QT_TRANSLATE_NOOP("suite::WindowActions", "Save the plot to a text file"), &Form1::saveClick},
+    {"actionExport", QT_TRANSLATE_NOOP("suite::WindowActions", "Export\u2026"), "Ctrl+E", QT_TRANSLATE_NOOP("suite::WindowActions", "Save the printed page as a PDF or PNG file"), &Form1::exportClick},
+    {"actionPrint", QT_TRANSLATE_NOOP("suite::WindowActions", "Print\u2026"), "Ctrl+P", QT_TRANSLATE_NOOP("suite::WindowActions", "Print the sheet to scale on one page"), &Form1::printPlot},
+    {"actionPrintPreview", QT_TRANSLATE_NOOP("suite::WindowActions", "Print Preview"), "Ctrl+Shift+P", QT_TRANSLATE_NOOP("suite::WindowActions", "The printed page in a preview"), &Form1::printPreview},
+    {"actionFix", QT_TRANSLATE_NOOP("suite::WindowActions", "Fix"), "Ctrl+Shift+F", QT_TRANSLATE_NOOP("suite::WindowActions", "Plot the fix from the lines of position"), &Form1::fixClick},
+    {"actionAdvance", QT_TRANSLATE_NOOP("suite::WindowActions", "Advance Line"), "Ctrl+Shift+A",
+     QT_TRANSLATE_NOOP("suite::WindowActions", "Advance the selected line of position by the run in the Plotting fields, for a running fix"),
      &Form1::advanceClick},
-    {"actionCopy", "Copy", "Ctrl+C", "Copy the selected item, or every item, to the clipboard", &Form1::copyClick},
-    {"actionPaste", "Paste", "Ctrl+V", "Add the plot items on the clipboard", &Form1::pasteClick},
-    {"actionUndo", "Undo", "Ctrl+Z", "Take back the last change to the plot", &Form1::undoClick},
-    {"actionRedo", "Redo", "Ctrl+Shift+Z; Ctrl+Y", "Do again the change taken back", &Form1::redoClick},
+    {"actionCopy", QT_TRANSLATE_NOOP("suite::WindowActions", "Copy"), "Ctrl+C", QT_TRANSLATE_NOOP("suite::WindowActions", "Copy the selected item, or every item, to the clipboard"), &Form1::copyClick},
+    {"actionPaste", QT_TRANSLATE_NOOP("suite::WindowActions", "Paste"), "Ctrl+V", QT_TRANSLATE_NOOP("suite::WindowActions", "Add the plot items on the clipboard"), &Form1::pasteClick},
+    {"actionUndo", QT_TRANSLATE_NOOP("suite::WindowActions", "Undo"), "Ctrl+Z", QT_TRANSLATE_NOOP("suite::WindowActions", "Take back the last change to the plot"), &Form1::undoClick},
+    {"actionRedo", QT_TRANSLATE_NOOP("suite::WindowActions", "Redo"), "Ctrl+Shift+Z; Ctrl+Y", QT_TRANSLATE_NOOP("suite::WindowActions", "Do again the change taken back"), &Form1::redoClick},
 };
 
 } // namespace

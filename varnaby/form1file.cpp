@@ -2,6 +2,7 @@
 // Save and Load of the plot file.
 #include "varnaby/form1.h"
 
+#include <QCoreApplication>
 #include "platform/controls/button.h"
 #include "platform/dialogs.h"
 #include "numbers/numbertext.h"
@@ -16,20 +17,24 @@
 namespace varnaby {
 
 namespace {
-const QString kFilter = QStringLiteral("Text Files|*.txt|All Files|*.*");
+// The dialogs' classic filter: names and patterns between the bars.
+QString plotFilter()
+{
+    //: The file dialogs' types: a name, then its patterns, each after a |; keep the patterns.
+    return QCoreApplication::translate("varnaby::Form1", "Text Files|*.txt|All Files|*.*");
+}
 }
 
 bool Form1::savePlot()
 {
-    const platform::SaveChoice choice = platform::showSaveDialog(this, QStringLiteral("Save Plot"), kFilter,
+    const platform::SaveChoice choice = platform::showSaveDialog(this, tr("Save Plot"), plotFilter(),
                                                                  QStringLiteral(".txt"));
     if (choice.cancelled)
         return false;
     const QStringList lines = plotFileLines(currentPlot());
     // Written whole or not at all: a failure leaves any old file as it was.
     if (const platform::WriteResult wrote = platform::writeTextLines(choice.fileName, lines); !wrote) {
-        message(QStringLiteral("The plot could not be saved to ") + choice.fileName + QStringLiteral(": ")
-                + wrote.error + QLatin1Char('.'));
+        message(tr("The plot could not be saved to %1: %2.").arg(choice.fileName, wrote.error));
         return false;
     }
     history_.markSaved();
@@ -47,7 +52,7 @@ PlotFile Form1::currentPlot() const
 
 void Form1::loadPlot()
 {
-    const platform::OpenChoice choice = platform::showOpenDialog(this, QStringLiteral("Load Plot"), kFilter);
+    const platform::OpenChoice choice = platform::showOpenDialog(this, tr("Load Plot"), plotFilter());
     if (choice.cancelled)
         return;
     loadPlotFile(choice.fileName);
@@ -59,20 +64,19 @@ bool Form1::loadPlotFile(const QString& path)
     // right line; empty item lines are skipped by the reader anyway.
     const auto lines = platform::readTextLines(path, {kMaxPlotFileBytes, 3});
     if (const auto* why = std::get_if<QString>(&lines)) {
-        message(QStringLiteral("The file ") + path + QLatin1Char(' ') + *why + QLatin1Char('.'));
+        message(tr("The file %1 %2.").arg(path, *why));
         return false;
     }
     const auto read = readPlotFile(std::get<QStringList>(lines));
     if (const auto* error = std::get_if<PlotFileError>(&read)) {
-        message(path + QStringLiteral(" is not a plot that Varnaby can load: line ")
-                + QString::number(error->line) + QStringLiteral(", ") + error->reason + QLatin1Char('.'));
+        message(tr("%1 is not a plot that Varnaby can load: line %2, %3.").arg(path, QString::number(error->line), error->reason));
         return false;
     }
     const PlotFile& plot = std::get<PlotFile>(read);
     ItemRows rows = itemRows(plot.items);
     // A file of other line ends, or with a longer head than Save writes, may hold more.
     if (!(rows.bytes <= kMaxPlotItemBytes)) {
-        message(path + tr(" holds a larger plot than Varnaby keeps (64 MiB as a plot file); nothing was loaded."));
+        message(tr("%1 holds a larger plot than Varnaby keeps (64 MiB as a plot file); nothing was loaded.").arg(path));
         return false;
     }
     SheetView::Batch once(*sheet_);

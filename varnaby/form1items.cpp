@@ -162,7 +162,7 @@ void Form1::setReferenceFromItem(const QString& text)
     st.refY = p.y();
     placeRefHilite();
     ui.RefHilite->setVisible(ui.ShowRef->isTicked());
-    ui.lblRefPoint->setCaption(QStringLiteral("Ref Pt: ") + st.refText);
+    ui.lblRefPoint->setCaption(tr("Ref Pt: %1").arg(st.refText));
     // A step of its own, so that undoing a later step keeps this reference point.
     plotChanged();
 }

@@ -3,6 +3,7 @@
 // to their container), captions, colours and fonts, and the Tab order.
 #include "varnaby/form1.h"
 
+#include <QCoreApplication>
 #include "platform/controls/button.h"
 #include "platform/controls/checkbox.h"
 #include "platform/surface/color.h"
@@ -41,19 +42,30 @@ platform::TextBox* textBox(QWidget* parent, const QString& name, double l, doubl
 platform::Button* button(QWidget* parent, const char* name, double l, double t, double w, double h,
                          const char* caption)
 {
-    return suite::makeControl<platform::Button>(parent, l, t, w, h, QString::fromLatin1(name), QString::fromLatin1(caption));
+    return suite::makeControl<platform::Button>(parent, l, t, w, h, QString::fromLatin1(name),
+                                                QCoreApplication::translate("varnaby::Form1", caption));
+}
+
+// A button whose caption is a letter the window reads back (a hemisphere, toward or
+// away): a value, never translated.
+platform::Button* letterButton(QWidget* parent, const char* name, double l, double t, double w, double h,
+                               const char* letter)
+{
+    return suite::makeControl<platform::Button>(parent, l, t, w, h, QString::fromLatin1(name), QString::fromLatin1(letter));
 }
 
 platform::Frame* frame(QWidget* parent, const char* name, double l, double t, double w, double h,
                        const char* caption)
 {
-    return suite::makeControl<platform::Frame>(parent, l, t, w, h, QString::fromLatin1(name), QString::fromLatin1(caption));
+    return suite::makeControl<platform::Frame>(parent, l, t, w, h, QString::fromLatin1(name),
+                                               *caption ? QCoreApplication::translate("varnaby::Form1", caption) : QString());
 }
 
 platform::Label* label(QWidget* parent, const char* name, double l, double t, double w, double h,
                        const char* caption)
 {
-    return suite::makeControl<platform::Label>(parent, l, t, w, h, QString::fromLatin1(name), QString::fromLatin1(caption));
+    return suite::makeControl<platform::Label>(parent, l, t, w, h, QString::fromLatin1(name),
+                                               *caption ? QCoreApplication::translate("varnaby::Form1", caption) : QString());
 }
 
 // Degrees and minutes boxes with their hemisphere button, as the mid frames and the
@@ -64,7 +76,7 @@ platform::Button* anglePair(QWidget* parent, platform::ControlArray<platform::Te
 {
     boxes.add(0, textBox(parent, boxes.elementName(0), 240, top, 495, 285, deg));
     boxes.add(1, textBox(parent, boxes.elementName(1), 840, top, minutesWidth, 285, min));
-    return button(parent, buttonName, buttonLeft, top, 255, 285, letter);
+    return letterButton(parent, buttonName, buttonLeft, top, 255, 285, letter);
 }
 
 } // namespace
@@ -72,7 +84,7 @@ platform::Button* anglePair(QWidget* parent, platform::ControlArray<platform::Te
 void Form1::buildControls()
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Varnaby"));
+    setWindowTitle(tr("Varnaby"));
     setFont(suite::designFont(QStringLiteral("MS Sans Serif"), 8.25, true));
     platform::setBackColor(this, formBack);
 
@@ -92,7 +104,7 @@ void Form1::buildControls()
     ui.RefHilite->setBorderColor(red);
     ui.RefHilite->hide();
 
-    ui.lblRefPoint = label(pic, "lblRefPoint", 2115, 30, 3600, 345, "Ref Pt:");
+    ui.lblRefPoint = label(pic, "lblRefPoint", 2115, 30, 3600, 345, QT_TR_NOOP("Ref Pt:"));
     ui.lblRefPoint->setTransparent(true);
     ui.lblRefPoint->setFont(suite::designFont(QStringLiteral("MS Serif"), 9.75, true));
     platform::setForeColor(ui.lblRefPoint, red);
@@ -104,60 +116,59 @@ void Form1::buildControls()
     ui.controlPanel = frame(this, "Frame3D5", 5835, 0, 3615, 6855, "");
     QWidget* panel = ui.controlPanel;
 
-    ui.midLatFrame = frame(panel, "Frame3D1", 240, 120, 1575, 855, "Mid Lat");
+    ui.midLatFrame = frame(panel, "Frame3D1", 240, 120, 1575, 855, QT_TR_NOOP("Mid Lat"));
     ui.latNam = anglePair(ui.midLatFrame, ui.Lat, 360, 375, "38", "0", "latNam", 1200, "N");
-    ui.midLonFrame = frame(panel, "Frame3D2", 1920, 120, 1575, 855, "Mid Lon");
+    ui.midLonFrame = frame(panel, "Frame3D2", 1920, 120, 1575, 855, QT_TR_NOOP("Mid Lon"));
     ui.lonNam = anglePair(ui.midLonFrame, ui.Lon, 360, 375, "122", "0", "lonNam", 1200, "W");
 
     ui.plotList = suite::makeControl<platform::ListView>(panel, 255, 1035, 3255, 1005, QStringLiteral("List1"));
-    ui.clearButton = button(panel, "Command1", 405, 2190, 735, 300, "Clear");
-    ui.cDelete = button(panel, "cDelete", 1245, 2190, 1515, 300, "Delete Item");
-    ui.cRef = button(panel, "cRef", 2835, 2190, 520, 300, "REF");
+    ui.clearButton = button(panel, "Command1", 405, 2190, 735, 300, QT_TR_NOOP("Clear"));
+    ui.cDelete = button(panel, "cDelete", 1245, 2190, 1515, 300, QT_TR_NOOP("Delete Item"));
+    ui.cRef = button(panel, "cRef", 2835, 2190, 520, 300, QT_TR_NOOP("REF"));
     platform::setBackColor(ui.cRef, red);
 
-    ui.Position = frame(panel, "Position", 240, 2580, 3255, 1215, "Position");
+    ui.Position = frame(panel, "Position", 240, 2580, 3255, 1215, QT_TR_NOOP("Position"));
     QWidget* position = ui.Position;
-    ui.posLatLabel = label(position, "Label1", 8, 360, 255, 255, "L");
-    ui.posLonLabel = label(position, "Label2", 8, 720, 255, 255, "Lo");
+    ui.posLatLabel = label(position, "Label1", 8, 360, 255, 255, QT_TR_NOOP("L"));
+    ui.posLonLabel = label(position, "Label2", 8, 720, 255, 255, QT_TR_NOOP("Lo"));
     ui.posLatNam = anglePair(position, ui.posLat, 360, 615, "Deg", "Min", "posLatNam", 1440, "N");
     ui.posLonNam = anglePair(position, ui.posLon, 720, 615, "Deg", "Min", "posLonNam", 1440, "W");
-    ui.symPick = button(position, "symPick", 2025, 150, 1080, 285, "Symbol");
+    ui.symPick = button(position, "symPick", 2025, 150, 1080, 285, QT_TR_NOOP("Symbol"));
     for (int k = 0; k <= int(PlotSymbol::Dot); ++k) {
         platform::ImageControl* image = ui.symbolImages.create(k, position);
         platform::place(image, 2310, 390, 480, 480);
         image->setVisible(k == int(PlotSymbol::Cross));
     }
-    ui.plotPosition.add(0, button(position, "plotPosition_0", 2085, 840, 975, 300, "Plot"));
+    ui.plotPosition.add(0, button(position, "plotPosition_0", 2085, 840, 975, 300, QT_TR_NOOP("Plot")));
 
-    ui.plottingFrame = frame(panel, "Frame3D3", 240, 3810, 3255, 975, "Plotting");
+    ui.plottingFrame = frame(panel, "Frame3D3", 240, 3810, 3255, 975, QT_TR_NOOP("Plotting"));
     QWidget* plotting = ui.plottingFrame;
     ui.intercept = textBox(plotting, QStringLiteral("intercept"), 240, 255, 615, 285, "a");
-    ui.intDirection = button(plotting, "intDirection", 840, 255, 255, 285, "A");
+    ui.intDirection = letterButton(plotting, "intDirection", 840, 255, 255, 285, "A");
     ui.azimuth = textBox(plotting, QStringLiteral("azimuth"), 1200, 255, 615, 285, "Zn");
-    ui.PlotIntercept = button(plotting, "PlotIntercept", 2115, 135, 930, 300, "Intercept");
-    ui.PlotVector = button(plotting, "PlotVector", 2115, 480, 930, 300, "Vector");
-    ui.cMoveTo = button(plotting, "cMoveTo", 525, 600, 930, 270, "Move To");
+    ui.PlotIntercept = button(plotting, "PlotIntercept", 2115, 135, 930, 300, QT_TR_NOOP("Intercept"));
+    ui.PlotVector = button(plotting, "PlotVector", 2115, 480, 930, 300, QT_TR_NOOP("Vector"));
+    ui.cMoveTo = button(plotting, "cMoveTo", 525, 600, 930, 270, QT_TR_NOOP("Move To"));
 
-    ui.cursorFrame = frame(panel, "Frame3D4", 240, 4815, 3255, 885, "Cursor");
+    ui.cursorFrame = frame(panel, "Frame3D4", 240, 4815, 3255, 885, QT_TR_NOOP("Cursor"));
     ui.readout = label(ui.cursorFrame, "readout", 90, 240, 3075, 510, "");
 
     ui.fileFrame = frame(panel, "Frame3D6", 240, 5640, 3255, 705, "");
     QWidget* files = ui.fileFrame;
-    ui.cSave = button(files, "cSave", 135, 240, 735, 375, "Save");
-    ui.cLoad = button(files, "cLoad", 915, 240, 735, 375, "Load");
-    ui.printThePlot = button(files, "printThePlot", 1680, 240, 735, 375, "Print");
-    ui.quitButton = button(files, "Command2", 2445, 240, 735, 375, "Quit");
+    ui.cSave = button(files, "cSave", 135, 240, 735, 375, QT_TR_NOOP("Save"));
+    ui.cLoad = button(files, "cLoad", 915, 240, 735, 375, QT_TR_NOOP("Load"));
+    ui.printThePlot = button(files, "printThePlot", 1680, 240, 735, 375, QT_TR_NOOP("Print"));
+    ui.quitButton = button(files, "Command2", 2445, 240, 735, 375, QT_TR_NOOP("Quit"));
 
-    ui.cTest = button(panel, "cTest", 180, 6360, 975, 405, "Test(0)");
+    ui.cTest = button(panel, "cTest", 180, 6360, 975, 405, QT_TR_NOOP("Test(0)"));
     ui.cTest->hide();
     ui.ShowRef = suite::makeControl<platform::CheckBox>(panel, 1335, 6450, 1905, 270, QStringLiteral("ShowRef"),
-                                          QStringLiteral("Show Reference"));
+                                          tr("Show Reference"));
     platform::setForeColor(ui.ShowRef, darkRed);
     ui.ShowRef->setValue(platform::CheckValue::Checked);
 
     ui.mnuSymbol = new platform::PopupMenu(this, QStringLiteral("mnuSym"),
-                                           {QStringLiteral("+"), QStringLiteral("Fix"), QStringLiteral("DR"),
-                                            QStringLiteral("EP"), QStringLiteral("KP"), QStringLiteral(".")},
+                                           {QStringLiteral("+"), tr("Fix"), tr("DR"), tr("EP"), tr("KP"), QStringLiteral(".")},
                                            QStringLiteral("mnuSymbol"));   // owned by this form
     drawSymbolPictures();
     arrangeTabOrder();

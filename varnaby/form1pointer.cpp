@@ -71,10 +71,11 @@ void Form1::handlePointer(Qt::MouseButtons button, Qt::KeyboardModifiers shift, 
     const QString text = readoutText(e);
     if (setPoint) {
         st.refText = text;
-        ui.lblRefPoint->setCaption(QStringLiteral("Ref Pt: ") + st.refText);
+        ui.lblRefPoint->setCaption(tr("Ref Pt: %1").arg(st.refText));
     }
-    ui.readout->setCaption(text + QStringLiteral("\nRng = ") + numbers::formatPattern(st.refRange, QStringLiteral("0.0"))
-                           + QStringLiteral(" Brg = ") + numbers::formatPattern(int(st.refBearing), QStringLiteral("000")));
+    ui.readout->setCaption(tr("%1\nRng = %2 Brg = %3")
+                               .arg(text, numbers::formatPattern(st.refRange, QStringLiteral("0.0")),
+                                    numbers::formatPattern(int(st.refBearing), QStringLiteral("000"))));
     if (setPoint && pos.valid) {
         st.refX = x;
         st.refY = y;

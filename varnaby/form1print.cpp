@@ -2,6 +2,7 @@
 // Printing the plot to scale on one page, and the same page as a PDF or PNG file.
 #include "varnaby/form1.h"
 
+#include <QCoreApplication>
 #include <cmath>
 #include <utility>
 #include <QFileInfo>
@@ -29,8 +30,8 @@ constexpr int kPngHeight = 1056;
 
 QString rescaled(const char* what, float s)
 {
-    return QString::fromLatin1(what) + QStringLiteral("\nRescaled ") + numbers::formatPattern(1.0 / s, QStringLiteral("0.00"))
-        + QLatin1Char('\n');
+    return QCoreApplication::translate("varnaby::Form1", "%1\nRescaled %2\n")
+        .arg(QCoreApplication::translate("varnaby::Form1", what), numbers::formatPattern(1.0 / s, QStringLiteral("0.00")));
 }
 }
 
@@ -41,14 +42,14 @@ bool Form1::fitToPage(platform::DrawingSurface& page, bool askUser)
     page.setFontSize(8);
     const double innerW = page.scaleWidth(), innerH = page.scaleHeight();
     if (!(std::isfinite(innerW) && std::isfinite(innerH) && innerW > 0 && innerH > 0)) {
-        message(QStringLiteral("The printer gives no printable area on the page."));
+        message(tr("The printer gives no printable area on the page."));
         return false;
     }
     const double height = double(st.sheet.sheetBottom) + st.sheet.marginLen - st.sheet.sheetTop;
     if (height > innerH) {
         const float s = toFloat(height / innerH);
         layoutSheet(s);
-        if (askUser && !ask(rescaled("Plot too tall for printer page", s)))
+        if (askUser && !ask(rescaled(QT_TR_NOOP("Plot too tall for printer page"), s)))
             return false;
     }
     const double labelWidth = page.textWidth(kWidestLabel);
@@ -57,7 +58,7 @@ bool Form1::fitToPage(platform::DrawingSurface& page, bool askUser)
     if (width > innerW) {
         const float s = toFloat(width / innerW * st.sheet.sheetScale);
         layoutSheet(s);
-        if (askUser && !ask(rescaled("Plot too wide for printer page", s)))
+        if (askUser && !ask(rescaled(QT_TR_NOOP("Plot too wide for printer page"), s)))
             return false;
     }
     const double overBottom = double(st.sheet.sheetBottom) + st.sheet.marginLen - innerH;
@@ -83,9 +84,9 @@ void Form1::restoreScreen(float savedScale)
 
 void Form1::printSheet(platform::DrawingSurface& page, const std::function<bool()>& begun)
 {
-    const QString header = QStringLiteral("Vers:") + programVersion() + QStringLiteral(" Scale: ")
-        + numbers::formatPattern(1.0 / st.sheet.sheetScale, QStringLiteral("0.00")) + QStringLiteral("  Ref Pt:")
-        + st.refText;
+    const QString header = tr("Vers:%1 Scale: %2  Ref Pt:%3")
+                               .arg(programVersion(), numbers::formatPattern(1.0 / st.sheet.sheetScale, QStringLiteral("0.00")),
+                                    st.refText);
     drawSheetFigure(page, st.sheet, st.mid, SheetMedium::paper(), header);
     // On a page that could not begin its document every item would fail as well.
     if (begun && !begun())
@@ -102,11 +103,11 @@ int Form1::printCopies(platform::PrintTarget& target, int copies, bool askToResc
         for (int k = 0; k < copies; ++k) {
             printSheet(target.page(), [&target] { return target.documentBegun(); });
             if (!target.documentBegun()) {
-                message(QStringLiteral("The printer could not begin the document; nothing was printed."));
+                message(tr("The printer could not begin the document; nothing was printed."));
                 break;
             }
             if (!target.endDocument()) {
-                message(QStringLiteral("The document could not be sent to the printer."));
+                message(tr("The document could not be sent to the printer."));
                 break;
             }
             ++sent;
@@ -121,7 +122,7 @@ void Form1::printPlot()
     // A job that could not begin leaves the printer unusable; the next one gets a new one.
     if (printer_ && !platform::printerReusable(*printer_))
         printer_.reset();
-    const platform::PrintChoice choice = platform::showPrinterDialog(this, printer(), QStringLiteral("Print Plot"), true);
+    const platform::PrintChoice choice = platform::showPrinterDialog(this, printer(), tr("Print Plot"), true);
     if (choice.cancelled)
         return;
     platform::PrinterPage page(printer());
@@ -133,13 +134,13 @@ QString Form1::exportSheet(const QString& path)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix != QLatin1String("pdf") && suffix != QLatin1String("png"))
-        return QStringLiteral("The export file name must end in .pdf or .png: ") + path;
+        return tr("The export file name must end in .pdf or .png: %1").arg(path);
     const bool isPdf = suffix == QLatin1String("pdf");
-    const QString cannot = (isPdf ? QStringLiteral("The PDF file could not be written: ")
-                                  : QStringLiteral("The PNG file could not be written: ")) + path;
+    const QString cannot = (isPdf ? tr("The PDF file could not be written: %1") : tr("The PNG file could not be written: %1"))
+                               .arg(path);
     // A place the file cannot go is said once, before any page is drawn for it.
     if (const QString obstacle = platform::writeObstacle(path); !obstacle.isEmpty())
-        return cannot + QStringLiteral(": ") + obstacle;
+        return tr("%1: %2").arg(cannot, obstacle);
     const float saved = st.sheet.sheetScale;
     QString problem;
     platform::WriteResult wrote;
@@ -150,7 +151,7 @@ QString Form1::exportSheet(const QString& path)
             printSheet(pdf.page(), [&pdf] { return pdf.page().documentOpen(); });
             wrote = pdf.finish();
         } else {
-            problem = QStringLiteral("The PDF page has no room for the sheet.");
+            problem = tr("The PDF page has no room for the sheet.");
         }
     } else {
         platform::ImageSurface image(kPngWidth, kPngHeight);
@@ -162,7 +163,7 @@ QString Form1::exportSheet(const QString& path)
         }
     }
     if (!wrote)
-        problem = cannot + QStringLiteral(": ") + wrote.error;
+        problem = tr("%1: %2").arg(cannot, wrote.error);
     restoreScreen(saved);
     return problem;
 }
@@ -170,7 +171,9 @@ QString Form1::exportSheet(const QString& path)
 void Form1::exportClick()
 {
     const platform::SaveChoice choice = platform::showSaveDialog(
-        this, QStringLiteral("Export Sheet"), QStringLiteral("PDF Files|*.pdf|PNG Images|*.png"), QStringLiteral(".pdf"));
+        this, tr("Export Sheet"),
+        //: The file dialog's types: a name, then its patterns, each after a |; keep the patterns.
+        tr("PDF Files|*.pdf|PNG Images|*.png"), QStringLiteral(".pdf"));
     if (choice.cancelled)
         return;
     const QString problem = exportSheet(choice.fileName);
@@ -191,7 +194,7 @@ void Form1::printPreview()
     });
     bool printChosen = false;
     platform::showPrintPreview(
-        this, QStringLiteral("Print Preview"),
+        this, tr("Print Preview"),
         [this](platform::PrinterPage& page) {
             platform::PrinterPageTarget target(page);
             printCopies(target, 1, false);

@@ -33,21 +33,21 @@ struct EvenStep {
 };
 
 const EvenStep kSteps[] = {
-    {0, true, "Testing @Equator and Prime Meridian", Place{"0", "0", "N", "0", "0", "W"}, false,
+    {0, true, QT_TRANSLATE_NOOP("varnaby::Form1", "Testing @Equator and Prime Meridian"), Place{"0", "0", "N", "0", "0", "W"}, false,
      {"0", "10", "N", "0", "10", "W"}, std::nullopt, true},
     {2, false, nullptr, std::nullopt, false, {"0", "10", "S", "0", "10", "W"}, PlotSymbol::Fix, false},
     {4, false, nullptr, std::nullopt, false, {"0", "10", "S", "0", "10", "E"}, PlotSymbol::DeadReckoning, false},
     {6, false, nullptr, std::nullopt, false, {"0", "10", "N", "0", "10", "E"}, PlotSymbol::Estimated, false},
-    {8, true, "Testing in North/West", Place{"38", "0", "N", "122", "0", "W"}, false,
+    {8, true, QT_TRANSLATE_NOOP("varnaby::Form1", "Testing in North/West"), Place{"38", "0", "N", "122", "0", "W"}, false,
      {"38", "10", "N", "122", "10", "W"}, PlotSymbol::Known, false},
     {10, false, nullptr, Place{"38", "0", "N", "122", "0", "W"}, false, {"37", "50", "N", "122", "10", "W"}, PlotSymbol::Dot, false},
     {12, false, nullptr, std::nullopt, false, {"37", "50", "N", "121", "50", "W"}, std::nullopt, true},
     {14, false, nullptr, std::nullopt, false, {"38", "10", "N", "121", "50", "W"}, std::nullopt, true},
-    {16, true, "Testing in South/East", std::nullopt, true, {"38", "10", "S", "122", "10", "E"}, PlotSymbol::Fix, false},
+    {16, true, QT_TRANSLATE_NOOP("varnaby::Form1", "Testing in South/East"), std::nullopt, true, {"38", "10", "S", "122", "10", "E"}, PlotSymbol::Fix, false},
     {18, false, nullptr, std::nullopt, false, {"37", "50", "S", "122", "10", "E"}, PlotSymbol::DeadReckoning, false},
     {20, false, nullptr, std::nullopt, false, {"37", "50", "S", "121", "50", "E"}, PlotSymbol::Estimated, false},
     {22, false, nullptr, std::nullopt, false, {"38", "10", "S", "121", "50", "E"}, PlotSymbol::Known, false},
-    {24, true, "Testing @Equator and International Date Line", Place{"0", "0", "N", "180", "0", "W"}, false,
+    {24, true, QT_TRANSLATE_NOOP("varnaby::Form1", "Testing @Equator and International Date Line"), Place{"0", "0", "N", "180", "0", "W"}, false,
      {"0", "10", "N", "179", "50", "W"}, PlotSymbol::Dot, false},
     {26, false, nullptr, std::nullopt, false, {"0", "10", "S", "179", "50", "W"}, std::nullopt, true},
     {28, false, nullptr, std::nullopt, false, {"0", "10", "S", "179", "50", "E"}, std::nullopt, true},
@@ -81,7 +81,7 @@ void Form1::selfTestStep()
             ownPlot = true;
         }
         if (step.message)
-            message(text(step.message));
+            message(tr(step.message));
         if (step.mid) {
             const Place& m = *step.mid;
             ui.latNam->setCaption(text(m.latNam));
@@ -118,7 +118,7 @@ void Form1::selfTestStep()
     if (ownPlot)
         history_.clear(snapshot());
     ++st.testStep;
-    ui.cTest->setCaption(QStringLiteral("Test(") + numbers::signedText(int(st.testStep)) + QLatin1Char(')'));
+    ui.cTest->setCaption(tr("Test(%1)").arg(numbers::signedText(int(st.testStep))));
 }
 
 } // namespace varnaby

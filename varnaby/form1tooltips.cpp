@@ -21,38 +21,38 @@ struct TipRow {
 };
 
 const TipRow tipRows[] = {
-    {"pic", "The plotting sheet: move the pointer to read its position, click to plot it; "
-            "Shift and a button draw a rubber band from the reference point"},
-    {"lblRefPoint", "The reference point, from which Rng and Brg are measured"},
-    {"Frame3D5", "The plot's controls"},
-    {"Frame3D1", "The mid latitude of the sheet"},
-    {"latNam", "North or south mid latitude"},
-    {"Frame3D2", "The mid longitude of the sheet"},
-    {"lonNam", "West or east mid longitude"},
-    {"List1", "The plot items; double-click one to put its values back into the entry fields"},
-    {"Command1", "Remove every plot item"},
-    {"cDelete", "Remove the selected plot item"},
-    {"cRef", "Make the selected position the reference point"},
-    {"Position", "The position to plot, or to start a line or a move from"},
-    {"Label1", "Latitude"},
-    {"Label2", "Longitude"},
-    {"posLatNam", "North or south latitude"},
-    {"posLonNam", "West or east longitude"},
-    {"symPick", "Choose the symbol of the next plotted position"},
-    {"plotPosition_0", "Plot the entry as a position"},
-    {"Frame3D3", "An intercept, a vector or a move from the entry's position"},
-    {"intercept", "The intercept or the distance, in nautical miles"},
-    {"intDirection", "Toward (T) or away (A)"},
-    {"azimuth", "The azimuth or the course, in degrees true"},
-    {"PlotIntercept", "Plot a line of position from the intercept and the azimuth"},
-    {"PlotVector", "Plot a vector of that length in that direction"},
-    {"cMoveTo", "Run the entry's position on by that distance and direction"},
-    {"Frame3D4", "The pointer's position, and its range and bearing from the reference point"},
-    {"readout", "The pointer's position, and its range (Rng, miles) and true bearing (Brg) from the reference point"},
-    {"Frame3D6", "The plot's file and printing"},
-    {"Command2", "Quit the program"},
-    {"cTest", "The next step of the self-test"},
-    {"ShowRef", "Show or hide the red box round the reference point"},
+    {"pic", QT_TRANSLATE_NOOP("varnaby::Form1", "The plotting sheet: move the pointer to read its position, click to plot it; "
+            "Shift and a button draw a rubber band from the reference point")},
+    {"lblRefPoint", QT_TRANSLATE_NOOP("varnaby::Form1", "The reference point, from which Rng and Brg are measured")},
+    {"Frame3D5", QT_TRANSLATE_NOOP("varnaby::Form1", "The plot's controls")},
+    {"Frame3D1", QT_TRANSLATE_NOOP("varnaby::Form1", "The mid latitude of the sheet")},
+    {"latNam", QT_TRANSLATE_NOOP("varnaby::Form1", "North or south mid latitude")},
+    {"Frame3D2", QT_TRANSLATE_NOOP("varnaby::Form1", "The mid longitude of the sheet")},
+    {"lonNam", QT_TRANSLATE_NOOP("varnaby::Form1", "West or east mid longitude")},
+    {"List1", QT_TRANSLATE_NOOP("varnaby::Form1", "The plot items; double-click one to put its values back into the entry fields")},
+    {"Command1", QT_TRANSLATE_NOOP("varnaby::Form1", "Remove every plot item")},
+    {"cDelete", QT_TRANSLATE_NOOP("varnaby::Form1", "Remove the selected plot item")},
+    {"cRef", QT_TRANSLATE_NOOP("varnaby::Form1", "Make the selected position the reference point")},
+    {"Position", QT_TRANSLATE_NOOP("varnaby::Form1", "The position to plot, or to start a line or a move from")},
+    {"Label1", QT_TRANSLATE_NOOP("varnaby::Form1", "Latitude")},
+    {"Label2", QT_TRANSLATE_NOOP("varnaby::Form1", "Longitude")},
+    {"posLatNam", QT_TRANSLATE_NOOP("varnaby::Form1", "North or south latitude")},
+    {"posLonNam", QT_TRANSLATE_NOOP("varnaby::Form1", "West or east longitude")},
+    {"symPick", QT_TRANSLATE_NOOP("varnaby::Form1", "Choose the symbol of the next plotted position")},
+    {"plotPosition_0", QT_TRANSLATE_NOOP("varnaby::Form1", "Plot the entry as a position")},
+    {"Frame3D3", QT_TRANSLATE_NOOP("varnaby::Form1", "An intercept, a vector or a move from the entry's position")},
+    {"intercept", QT_TRANSLATE_NOOP("varnaby::Form1", "The intercept or the distance, in nautical miles")},
+    {"intDirection", QT_TRANSLATE_NOOP("varnaby::Form1", "Toward (T) or away (A)")},
+    {"azimuth", QT_TRANSLATE_NOOP("varnaby::Form1", "The azimuth or the course, in degrees true")},
+    {"PlotIntercept", QT_TRANSLATE_NOOP("varnaby::Form1", "Plot a line of position from the intercept and the azimuth")},
+    {"PlotVector", QT_TRANSLATE_NOOP("varnaby::Form1", "Plot a vector of that length in that direction")},
+    {"cMoveTo", QT_TRANSLATE_NOOP("varnaby::Form1", "Run the entry's position on by that distance and direction")},
+    {"Frame3D4", QT_TRANSLATE_NOOP("varnaby::Form1", "The pointer's position, and its range and bearing from the reference point")},
+    {"readout", QT_TRANSLATE_NOOP("varnaby::Form1", "The pointer's position, and its range (Rng, miles) and true bearing (Brg) from the reference point")},
+    {"Frame3D6", QT_TRANSLATE_NOOP("varnaby::Form1", "The plot's file and printing")},
+    {"Command2", QT_TRANSLATE_NOOP("varnaby::Form1", "Quit the program")},
+    {"cTest", QT_TRANSLATE_NOOP("varnaby::Form1", "The next step of the self-test")},
+    {"ShowRef", QT_TRANSLATE_NOOP("varnaby::Form1", "Show or hide the red box round the reference point")},
 };
 
 // The buttons of commands that are actions: their tips are the actions' with the key.
@@ -126,7 +126,7 @@ const suite::AccessibleNameRow nameRows[] = {
 void Form1::setToolTips()
 {
     for (const TipRow& row : tipRows)
-        suite::setToolTip(findChild<QWidget*>(QString::fromLatin1(row.control)), QString::fromUtf8(row.tip));
+        suite::setToolTip(findChild<QWidget*>(QString::fromLatin1(row.control)), tr(row.tip));
     for (const auto& row : actionButtons)
         suite::setToolTip(ui.*row.button, findChild<QAction*>(QString::fromLatin1(row.action)));
     const auto tipEach = [](const auto& boxes, const char* const tips[]) {
@@ -135,22 +135,22 @@ void Form1::setToolTips()
         });
     };
     // The mid minutes keep their first digit as the tens: "5" is 50, "15" becomes 10.
-    const char* const midLat[] = {"Degrees of the mid latitude, 0 to 60",
+    const char* const midLat[] = {QT_TRANSLATE_NOOP("varnaby::Form1", "Degrees of the mid latitude, 0 to 60"),
                                   QT_TRANSLATE_NOOP("varnaby::Form1",
                                                     "Minutes of the mid latitude, in steps of 10 (0 to 50): "
                                                     "15 becomes 10, with a beep")};
-    const char* const midLon[] = {"Degrees of the mid longitude, 0 to 180",
+    const char* const midLon[] = {QT_TRANSLATE_NOOP("varnaby::Form1", "Degrees of the mid longitude, 0 to 180"),
                                   QT_TRANSLATE_NOOP("varnaby::Form1",
                                                     "Minutes of the mid longitude, in steps of 10 (0 to 50): "
                                                     "15 becomes 10, with a beep")};
-    const char* const posLat[] = {"Degrees of latitude", "Minutes of latitude"};
-    const char* const posLon[] = {"Degrees of longitude", "Minutes of longitude"};
+    const char* const posLat[] = {QT_TRANSLATE_NOOP("varnaby::Form1", "Degrees of latitude"), QT_TRANSLATE_NOOP("varnaby::Form1", "Minutes of latitude")};
+    const char* const posLon[] = {QT_TRANSLATE_NOOP("varnaby::Form1", "Degrees of longitude"), QT_TRANSLATE_NOOP("varnaby::Form1", "Minutes of longitude")};
     tipEach(ui.Lat, midLat);
     tipEach(ui.Lon, midLon);
     tipEach(ui.posLat, posLat);
     tipEach(ui.posLon, posLon);
     ui.symbolImages.forEach([](int, QWidget* image) {
-        suite::setToolTip(image, QStringLiteral("The symbol of the next plotted position"));
+        suite::setToolTip(image, tr("The symbol of the next plotted position"));
     });
     suite::setAccessibleNames(this, "varnaby::Form1", nameRows);
 }

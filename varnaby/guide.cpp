@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "varnaby/guide.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include "terms/glossary.h"
 #include "terms/itemfile.h"
@@ -10,7 +11,7 @@ namespace varnaby {
 namespace {
 
 // Written for a student at the window; the names in bold are the window's captions.
-const char guideHtml[] = R"(
+const char guideHtml[] = QT_TRANSLATE_NOOP("varnaby::Guide", R"(
 <h1>Varnaby: the plotting sheet</h1>
 <p>Varnaby is a universal plotting sheet: a blank chart laid out for the mid latitude
 and mid longitude you choose. You plot positions, lines of position from an intercept
@@ -125,7 +126,7 @@ window's edge picks the largest step that fits, and the zoom is kept for the nex
 start. The sheet is drawn afresh at each size: its scale, the read-out and the printed
 page stay as they are. <b>About</b>, in the menu only, shows the version, the licence
 and where the data come from.</p>
-)";
+)");
 
 } // namespace
 
@@ -141,15 +142,15 @@ QStringList glossaryTerms()
 
 suite::HelpPage guidePage(const QString& itemFile)
 {
-    return {QStringLiteral("Varnaby Guide"),
-            QString::fromUtf8(guideHtml) + terms::glossaryHtml(terms::readGlossary(itemFile, glossaryTerms())),
+    return {QCoreApplication::translate("varnaby::Guide", "Varnaby Guide"),
+            QCoreApplication::translate("varnaby::Guide", guideHtml) + terms::glossaryHtml(terms::readGlossary(itemFile, glossaryTerms())),
             {}};
 }
 
 QAction* addGuideAction(QWidget& window)
 {
     return suite::addGuideAction(window, [] { return guidePage(terms::itemFilePath()); },
-                                 QStringLiteral("The program's guide"));
+                                 QCoreApplication::translate("varnaby::Guide", "The program's guide"));
 }
 
 } // namespace varnaby

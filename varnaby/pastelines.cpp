@@ -69,18 +69,18 @@ QString lineList(const QList<int>& lines)
             ++j;
         if (runs.size() < shownRuns)
             runs << (j == i ? QString::number(lines[i])
-                            : QString::number(lines[i]) + (j == i + 1 ? QStringLiteral(", ") : QStringLiteral(" to "))
+                            : QString::number(lines[i]) + (j == i + 1 ? QCoreApplication::translate("Paste", ", ") : QCoreApplication::translate("Paste", " to "))
                                   + QString::number(lines[j]));
         else
             hiddenLines += j - i + 1;
         i = j + 1;
     }
     if (hiddenLines > 0)
-        return runs.join(QStringLiteral(", ")) + QStringLiteral(" and %1 more").arg(hiddenLines);
+        return QCoreApplication::translate("Paste", "%1 and %2 more").arg(runs.join(QCoreApplication::translate("Paste", ", ")), QString::number(hiddenLines));
     if (runs.size() == 1)
         return runs.front();
     const QString last = runs.takeLast();
-    return runs.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+    return QCoreApplication::translate("Paste", "%1 and %2").arg(runs.join(QCoreApplication::translate("Paste", ", ")), last);
 }
 
 } // namespace
@@ -90,11 +90,11 @@ QString pasteRefusalMessage(const QList<int>& refusedLines)
     if (refusedLines.isEmpty())
         return {};
     const QString which = refusedLines.size() == 1
-        ? QStringLiteral("Line %1 is not a plot item and was not pasted.").arg(refusedLines.front())
-        : QStringLiteral("Lines %1 are not plot items and were not pasted.").arg(lineList(refusedLines));
-    return which
-        + QStringLiteral(" A plot item is a position such as \"L 38 10 N, Lo 122 10 W ,  1\" or a line such as "
-                         "\"a 5 T, z 45, L 38 10 N, Lo 122 10 W\".");
+        ? QCoreApplication::translate("Paste", "Line %1 is not a plot item and was not pasted.").arg(refusedLines.front())
+        : QCoreApplication::translate("Paste", "Lines %1 are not plot items and were not pasted.").arg(lineList(refusedLines));
+    return QCoreApplication::translate("Paste", "%1 A plot item is a position such as \"L 38 10 N, Lo 122 10 W ,  1\" or a line such as "
+                                          "\"a 5 T, z 45, L 38 10 N, Lo 122 10 W\".")
+        .arg(which);
 }
 
 QString pasteMessage(const PasteReading& reading)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "varnaby/plotfix.h"
 
+#include <QCoreApplication>
 #include <cmath>
 #include <vector>
 #include "numbers/numberformat.h"
@@ -73,19 +74,19 @@ FixRefusal refusal(FixProblem problem)
 {
     switch (problem) {
     case FixProblem::NoLines:
-        return {problem, QStringLiteral("No fix: the plot has no line of position. A fix needs two or more "
+        return {problem, QCoreApplication::translate("varnaby::PlotFix", "No fix: the plot has no line of position. A fix needs two or more "
                                         "intercept lines.")};
     case FixProblem::OneLine:
-        return {problem, QStringLiteral("No fix: the plot has only one line of position. A fix needs two or more "
+        return {problem, QCoreApplication::translate("varnaby::PlotFix", "No fix: the plot has only one line of position. A fix needs two or more "
                                         "intercept lines.")};
     case FixProblem::NoCrossing:
-        return {problem, QStringLiteral("No fix: no two lines of position cross at 15° or more, so where they "
+        return {problem, QCoreApplication::translate("varnaby::PlotFix", "No fix: no two lines of position cross at 15° or more, so where they "
                                         "meet cannot be told. Add a line of a body at a wider angle.")};
     case FixProblem::BeyondPole:
         break;
     }
     return {FixProblem::BeyondPole,
-            QStringLiteral("No fix: the lines of position meet beyond a pole, off any plotting sheet.")};
+            QCoreApplication::translate("varnaby::PlotFix", "No fix: the lines of position meet beyond a pole, off any plotting sheet.")};
 }
 
 } // namespace
@@ -138,10 +139,11 @@ std::variant<Fix, FixRefusal> fixFromReadings(const SheetGeometry& g, const Shee
 
 QString fixReadout(const Fix& fix)
 {
-    QString text = QStringLiteral("Fix from %1 LOPs").arg(fix.lines);
+    QString text = QCoreApplication::translate("varnaby::PlotFix", "Fix from %1 LOPs").arg(fix.lines);
     if (fix.lines >= 3)
-        text += QStringLiteral(", largest miss ") + numbers::formatPattern(fix.largestMiss, QStringLiteral("0.0"))
-            + QStringLiteral(" nm");
+        text = QCoreApplication::translate("varnaby::PlotFix", "Fix from %1 LOPs, largest miss %2 nm")
+                   .arg(fix.lines)
+                   .arg(numbers::formatPattern(fix.largestMiss, QStringLiteral("0.0")));
     return text;
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "varnaby/plotitem.h"
 
+#include <QCoreApplication>
 #include <cmath>
 #include "varnaby/sheetgeometry.h"
 #include "numbers/numberformat.h"
@@ -12,9 +13,9 @@ std::optional<QString> lineStartProblem(double lat, double lon)
     // A NaN differs from everything, its clamp included, and so is refused too.
     const double aLat = std::fabs(lat), aLon = std::fabs(lon);
     if (!(clampMidLat(aLat) == aLat))
-        return QStringLiteral("Invalid Lat: ") + numbers::signedText(toFloat(lat));
+        return QCoreApplication::translate("varnaby::PlotItem", "Invalid Lat: %1").arg(numbers::signedText(toFloat(lat)));
     if (!(normalizeLon(aLon) == aLon))
-        return QStringLiteral("Invalid Lon: ") + numbers::signedText(toFloat(lon));
+        return QCoreApplication::translate("varnaby::PlotItem", "Invalid Lon: %1").arg(numbers::signedText(toFloat(lon)));
     return std::nullopt;
 }
 

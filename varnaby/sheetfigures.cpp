@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "varnaby/sheetfigures.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include "varnaby/plotitem.h"
@@ -202,8 +203,8 @@ bool drawPositionAt(DrawingSurface& s, const SheetGeometry& g, const SheetMedium
     }
     const bool ok = drawSymbol(s, g, p.x(), p.y(), symbol);
     if (!ok && medium.reportBadPoint && sink)
-        sink(QStringLiteral("Invalid Point: \nL :") + numbers::plainText(toFloat(lat)) + QStringLiteral("\nLo:")
-             + numbers::plainText(toFloat(lon)));
+        sink(QCoreApplication::translate("varnaby::SheetFigures", "Invalid Point: \nL :%1\nLo:%2")
+                 .arg(numbers::plainText(toFloat(lat)), numbers::plainText(toFloat(lon))));
     return ok;
 }
 
@@ -212,7 +213,7 @@ bool drawReading(DrawingSurface& s, const SheetGeometry& g, const SheetProjectio
                  const QString& text, const ItemReading& item, const MessageSink& sink)
 {
     if (item.noComma && sink)
-        sink(QStringLiteral("No comma: ") + text);
+        sink(QCoreApplication::translate("varnaby::SheetFigures", "No comma: %1").arg(text));
     switch (item.kind) {
     case ItemKind::Position:
         return drawPositionAt(s, g, medium, sheet.at(item.lat, item.lon), item.lat, item.lon, item.symbol, sink);

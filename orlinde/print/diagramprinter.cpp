@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "orlinde/print/diagramprinter.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include "platform/surface/drawingsurface.h"
 
@@ -87,15 +88,12 @@ QStringList DiagramPrinter::valueLines(const PrintInputs& in)
 {
     QStringList lines{in.title};
     if (!in.greatCircle) {
-        lines << QStringLiteral("Body: ") + in.body;
-        QString ut = QStringLiteral("UT: ") + in.ut;
-        if (in.star)
-            ut += QStringLiteral("  SHA: ") + in.sha;
-        lines << ut;
+        lines << QCoreApplication::translate("orlinde::DiagramPrinter", "Body: %1").arg(in.body);
+        lines << (in.star ? QCoreApplication::translate("orlinde::DiagramPrinter", "UT: %1  SHA: %2").arg(in.ut, in.sha) : QCoreApplication::translate("orlinde::DiagramPrinter", "UT: %1").arg(in.ut));
     }
-    lines << in.label5 + QStringLiteral(": ") + in.lat + QStringLiteral("  Lon: ") + in.lon;
-    lines << in.label4 + QStringLiteral(":   ") + in.t + QStringLiteral("  ") + in.label3 + QStringLiteral(": ") + in.dec;
-    lines << in.label1 + QStringLiteral(":  ") + in.z + QStringLiteral("  ") + in.label2 + QStringLiteral(":  ") + in.ho;
+    lines << QCoreApplication::translate("orlinde::DiagramPrinter", "%1: %2  Lon: %3").arg(in.label5, in.lat, in.lon);
+    lines << QCoreApplication::translate("orlinde::DiagramPrinter", "%1:   %2  %3: %4").arg(in.label4, in.t, in.label3, in.dec);
+    lines << QCoreApplication::translate("orlinde::DiagramPrinter", "%1:  %2  %3:  %4").arg(in.label1, in.z, in.label2, in.ho);
     return lines;
 }
 

@@ -3,12 +3,14 @@
 
 #include <algorithm>
 #include <QStringList>
+#include <QCoreApplication>
 #include "platform/surface/drawingsurface.h"
 
 namespace orlinde {
 
 SightPrinter::SightPrinter(platform::DrawingSurface& page, const std::vector<SheetBlock>& blocks, QString title)
-    : page_(page), blocks_(blocks), title_(std::move(title))
+    : page_(page), blocks_(blocks),
+      title_(title.isEmpty() ? QCoreApplication::translate("orlinde::SightWindow", "Sight Reduction") : std::move(title))
 {
 }
 

@@ -39,7 +39,7 @@ inline constexpr double sheetBottomMarginIn = 0.25;
 class SightPrinter {
 public:
     SightPrinter(platform::DrawingSurface& page, const std::vector<SheetBlock>& blocks,
-                 QString title = QStringLiteral("Sight Reduction"));
+                 QString title = {});   // empty: "Sight Reduction"
     void printPage();
 
 private:

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/files/checkedfile.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -234,11 +235,11 @@ QString writeObstacle(const QString& path)
 {
     const QFileInfo target(path);
     if (path.isEmpty())
-        return QStringLiteral("no file name was given");
+        return QCoreApplication::translate("platform::CheckedFile", "no file name was given");
     if (target.exists() && !target.isFile())
-        return QStringLiteral("it is not a regular file and is not replaced");
+        return QCoreApplication::translate("platform::CheckedFile", "it is not a regular file and is not replaced");
     if (!QFileInfo(target.absolutePath()).isDir())
-        return QStringLiteral("its folder does not exist");
+        return QCoreApplication::translate("platform::CheckedFile", "its folder does not exist");
     return {};
 }
 
@@ -304,17 +305,17 @@ std::variant<QByteArray, QString> readFileBytes(const QString& path, qint64 maxB
 {
     const QFileInfo info(path);
     if (!info.exists())
-        return QStringLiteral("cannot be opened: No such file or directory");
+        return QCoreApplication::translate("platform::CheckedFile", "cannot be opened: No such file or directory");
     // A device or a FIFO is never opened: /dev/zero has no end, a FIFO waits for a writer.
     if (!info.isFile())
-        return QStringLiteral("cannot be opened: it is not a regular file");
-    const QString tooLarge = maxBytes % kMiB == 0 ? QStringLiteral("is larger than %1 MiB").arg(maxBytes / kMiB)
-                                                  : QStringLiteral("is larger than %1 bytes").arg(maxBytes);
+        return QCoreApplication::translate("platform::CheckedFile", "cannot be opened: it is not a regular file");
+    const QString tooLarge = maxBytes % kMiB == 0 ? QCoreApplication::translate("platform::CheckedFile", "is larger than %1 MiB").arg(maxBytes / kMiB)
+                                                  : QCoreApplication::translate("platform::CheckedFile", "is larger than %1 bytes").arg(maxBytes);
     if (info.size() > maxBytes)
         return tooLarge;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("cannot be opened: ") + file.errorString();
+        return QCoreApplication::translate("platform::CheckedFile", "cannot be opened: ") + file.errorString();
     // Read in pieces up to one byte past the limit: some files (under /proc) say they are
     // empty and hold more, and a file may grow after it was measured.
     constexpr qint64 kPiece = 64 * 1024;
@@ -326,7 +327,7 @@ std::variant<QByteArray, QString> readFileBytes(const QString& path, qint64 maxB
         bytes += piece;
     }
     if (file.error() != QFileDevice::NoError)
-        return QStringLiteral("cannot be read: ") + file.errorString();
+        return QCoreApplication::translate("platform::CheckedFile", "cannot be read: ") + file.errorString();
     if (bytes.size() > maxBytes)
         return tooLarge;
     return bytes;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/surface/svgsurface.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <QBuffer>
 #include <QPainter>
@@ -50,7 +51,7 @@ bool SvgSurface::finish()
     finished_ = true;
     if (!ended)
     {
-        error_ = QStringLiteral("the drawing could not be finished");
+        error_ = QCoreApplication::translate("platform::SvgSurface", "the drawing could not be finished");
         return written_ = false;
     }
     const WriteResult wrote = writeFileWhole(path_, buffer_->data());
