@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The diagram window's commands as its actions, each with its key, so that the context
 // menu can list them all, in this order: export, print, preview, the next display mode,
-// the Sight window, the Almanac Pages window, the planner, the guide, the zoom and About. The keys are
-// window keys, and a
-// focused text box lets them through.
+// the Sight window, the Almanac Pages window, the planner, the guide, the zoom and About.
+// The keys are window keys, and a focused text box lets them through.
 #include "orlinde/form1.h"
 
 #include <iterator>
@@ -27,12 +26,12 @@ const suite::WindowActionRow<Form1> actionRows[] = {
      &Form1::displayClick},
     {"actionSight", QT_TRANSLATE_NOOP("suite::WindowActions", "Sight\u2026"), "Ctrl+R", QT_TRANSLATE_NOOP("suite::WindowActions", "The sight workbench: almanac, altitude corrections and reduction"),
      &Form1::openSightWindow},
-    {"actionAlmanacPages", "Almanac Pages\u2026", "Ctrl+Shift+T",
-     "Print the almanac's tables: increments, altitude corrections, Polaris, sight reduction",
+    {"actionAlmanacPages", QT_TRANSLATE_NOOP("suite::WindowActions", "Almanac Pages\u2026"), "Ctrl+Shift+T",
+     QT_TRANSLATE_NOOP("suite::WindowActions", "Print the almanac's pages and tables: daily pages, increments, altitude corrections, Polaris, sight reduction"),
      &Form1::openAlmanacPages},
     // Ctrl+T, the first thought, is Qt's standard key to add a tab on every platform.
-    {"actionPlanner", QT_TRANSLATE_NOOP("orlinde::Form1", "Planner\u2026"), "Ctrl+L",
-     QT_TRANSLATE_NOOP("orlinde::Form1", "The planner: the day's events, the stars to take and the best three"),
+    {"actionPlanner", QT_TRANSLATE_NOOP("suite::WindowActions", "Planner\u2026"), "Ctrl+L",
+     QT_TRANSLATE_NOOP("suite::WindowActions", "The planner: the day's events, the stars to take and the best three"),
      &Form1::openPlanner},
 };
 // Where each row's action is kept, in the order of the rows.
@@ -52,11 +51,8 @@ static_assert(std::size(actionSlots) == std::size(actionRows));
 void Form1::connectActions()
 {
     const std::vector<QAction*> made = suite::addWindowActions<Form1>(*this, actionRows);
-    for (std::size_t k = 0; k < made.size(); ++k) {
-        made[k]->setText(tr(actionRows[k].text));
-        made[k]->setToolTip(tr(actionRows[k].tip));
+    for (std::size_t k = 0; k < made.size(); ++k)
         ui.*actionSlots[k] = made[k];
-    }
     ui.actionGuide = addGuideAction(*this);
     connectZoom();
     ui.actionAbout = suite::addAboutAction(this);

@@ -38,16 +38,19 @@ PagesCommandLine::PagesCommandLine(suite::CommandLine& commandLine)
 
 void PagesCommandLine::addOptions()
 {
+    static_assert(almanac::mostDailyPageDays == 400 && defaultDays == 3, "the help of --days says so");
     commandLine_.addWindowlessOption(
-        {pagesName, QStringLiteral("Write the almanac's daily pages of --days days from --from to --export "
-                                   "FILE.txt, one figure a line, or FILE.pdf, an opening of three days as a "
-                                   "left and a right A4 page; then quit.")});
+        {pagesName, QStringLiteral(QT_TRANSLATE_NOOP("suite::CommandLine",
+                                                     "Write the almanac's daily pages of --days days from --from to --export "
+                                                     "FILE.txt, one figure a line, or FILE.pdf, an opening of three days as a "
+                                                     "left and a right A4 page; then quit."))});
     commandLine_.parser().addOption(
-        {fromName, QStringLiteral("With --pages: the first day, YYYY-MM-DD (1900-01-01 to 2100-12-31)."),
+        {fromName, QStringLiteral(QT_TRANSLATE_NOOP("suite::CommandLine", "With --pages: the first day, YYYY-MM-DD (1900-01-01 to 2100-12-31).")),
          QStringLiteral("date")});
     commandLine_.parser().addOption(
         {daysName,
-         QStringLiteral("With --pages: how many days, 1 to %1 (3 unless given).").arg(almanac::mostDailyPageDays),
+         // The help is translated as printed, so its figures are written out.
+         QStringLiteral(QT_TRANSLATE_NOOP("suite::CommandLine", "With --pages: how many days, 1 to 400 (3 unless given).")),
          QStringLiteral("count")});
 }
 
@@ -64,41 +67,41 @@ QString PagesCommandLine::check()
     if (!asked()) {
         for (const QString& o : {fromName, daysName})
             if (parser.isSet(o))
-                return QStringLiteral("--%1 needs --pages").arg(o);
+                return QCoreApplication::translate("orlinde::CommandLine", "--%1 needs --pages").arg(o);
         return {};
     }
     for (const QString& option : parser.optionNames()) {
         const auto read = std::find_if(std::begin(readOptions), std::end(readOptions),
                                        [&](const char* o) { return option == QLatin1String(o); });
         if (read == std::end(readOptions))
-            return QStringLiteral("--%1 has no place with --pages").arg(option);
+            return QCoreApplication::translate("orlinde::CommandLine", "--%1 has no place with --pages").arg(option);
     }
     if (!parser.isSet(fromName))
-        return QStringLiteral("--pages needs --from, the first day, such as 2027-03-20");
+        return QCoreApplication::translate("orlinde::CommandLine", "--pages needs --from, the first day, such as 2027-03-20");
     const auto first = almanac::parseDate(QString::fromStdString(*optionText(parser, "from")).trimmed().toStdString());
     if (!first)
-        return QStringLiteral("--from: %1").arg(QString::fromStdString(first.error));
+        return QCoreApplication::translate("orlinde::CommandLine", "--from: %1").arg(QString::fromStdString(first.error));
     int days = defaultDays;
     if (parser.isSet(daysName)) {
         bool whole = false;
         const QString text = parser.value(daysName).trimmed();
         days = text.toInt(&whole);
         if (!whole || days < 1 || days > almanac::mostDailyPageDays)
-            return QStringLiteral("--days: \"%1\" is not a count of days from 1 to %2")
+            return QCoreApplication::translate("orlinde::CommandLine", "--days: \"%1\" is not a count of days from 1 to %2")
                 .arg(parser.value(daysName))
                 .arg(almanac::mostDailyPageDays);
     }
     const almanac::CivilDate last = almanac::dateAfter(*first, days - 1);
     if (!almanac::dateProblem(last).empty())
-        return QStringLiteral("--days: the pages would run past %1")
+        return QCoreApplication::translate("orlinde::CommandLine", "--days: the pages would run past %1")
             .arg(QString::fromStdString(almanac::formatDate(almanac::lastAlmanacDate)));
     if (!parser.isSet(exportName))
-        return QStringLiteral("--pages needs --export FILE.txt or FILE.pdf");
+        return QCoreApplication::translate("orlinde::CommandLine", "--pages needs --export FILE.txt or FILE.pdf");
     const QString file = parser.value(exportName);
     const QString suffix = QFileInfo(file).suffix();
     pdf_ = suffix.compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0;
     if (!pdf_ && suffix.compare(QLatin1String("txt"), Qt::CaseInsensitive) != 0)
-        return QStringLiteral("--export: \"%1\" is not a name ending in .txt (the figures) or .pdf (the pages)")
+        return QCoreApplication::translate("orlinde::CommandLine", "--export: \"%1\" is not a name ending in .txt (the figures) or .pdf (the pages)")
             .arg(file);
 
     // A catalogue that cannot be read is a failure of the run, not of the command line.
@@ -134,7 +137,7 @@ suite::StartOutcome PagesCommandLine::write(QTextStream& err) const
         wrote = platform::writeFileWhole(file, QByteArray::fromRawData(text_.data(), qsizetype(text_.size())));
     }
     if (!wrote)
-        return commandLine_.fail(QStringLiteral("Cannot write \"%1\": %2.").arg(file, wrote.error), err);
+        return commandLine_.fail(QCoreApplication::translate("orlinde::CommandLine", "Cannot write \"%1\": %2.").arg(file, wrote.error), err);
     return {true, 0};
 }
 

@@ -235,9 +235,10 @@ void PlannerWindow::redrawSky()
 {
     drawSky(ui.plannerSky->surface());
     const QString best = st.bestLine.isEmpty() ? tr("no bodies: a field does not read") : st.bestLine;
-    ui.plannerSky->setAccessibleDescription(tr("The sky at %1 UT: %n bodies above 5\u00b0; %2", nullptr,
-                                               int(st.disc.size()))
-                                                .arg(st.texts.time.trimmed(), best));
+    ui.plannerSky->setAccessibleDescription(tr("The sky at %1 UT: %2 bodies above 5\u00b0; %3")
+                                                .arg(st.texts.time.trimmed())
+                                                .arg(st.disc.size())
+                                                .arg(best));
 }
 
 std::optional<QString> PlannerWindow::bodyAt(double x, double y) const

@@ -209,42 +209,42 @@ std::vector<PrintedTable> polarisPages(const almanac::PolarisTables& tables)
     for (int first = 0; first < almanac::polarisColumns; first += columnsPerPage) {
         const int firstLha = first * almanac::polarisColumnDegrees;
         const int lastLha = (first + columnsPerPage) * almanac::polarisColumnDegrees - 1;
-        PrintedTable t{tr("Polaris %1, LHA Aries %2\u00b0\u2013%3\u00b0: Latitude = Ho \u2212 1\u00b0 + a0 + a1 + a2")
+        PrintedTable t{QCoreApplication::translate("orlinde::TablePages", "Polaris %1, LHA Aries %2\u00b0\u2013%3\u00b0: Latitude = Ho \u2212 1\u00b0 + a0 + a1 + a2")
                            .arg(tables.year)
                            .arg(firstLha)
                            .arg(lastLha),
-                       {tr("LHA Aries")},
+                       {QCoreApplication::translate("orlinde::TablePages", "LHA Aries")},
                        {},
                        true};
         for (int c = first; c < first + columnsPerPage; ++c)
-            t.headings << tr("%1\u00b0\u2013%2\u00b0")
+            t.headings << QCoreApplication::translate("orlinde::TablePages", "%1\u00b0\u2013%2\u00b0")
                               .arg(c * almanac::polarisColumnDegrees)
                               .arg(c * almanac::polarisColumnDegrees + almanac::polarisColumnDegrees - 1);
         // a0 by the units of LHA Aries; the row of 10 is the next column's 0, for interpolating.
-        t.rows.push_back({tr("a0")});
+        t.rows.push_back({QCoreApplication::translate("orlinde::TablePages", "a0")});
         for (int units = 0; units <= almanac::polarisColumnDegrees; ++units) {
             QStringList row{QString::number(units)};
             for (int c = first; c < first + columnsPerPage; ++c)
                 row << dm(tables.a0Tenths[std::size_t((c * almanac::polarisColumnDegrees + units) % 360)]);
             t.rows.push_back(row);
         }
-        t.rows.push_back({tr("a1  Lat.")});
+        t.rows.push_back({QCoreApplication::translate("orlinde::TablePages", "a1  Lat.")});
         for (std::size_t k = 0; k < almanac::polarisLatitudes.size(); ++k) {
-            QStringList row{tr("%1\u00b0").arg(almanac::polarisLatitudes[k])};
+            QStringList row{QCoreApplication::translate("orlinde::TablePages", "%1\u00b0").arg(almanac::polarisLatitudes[k])};
             for (int c = first; c < first + columnsPerPage; ++c)
                 row << minutes(tables.a1Tenths[std::size_t(c)][k]);
             t.rows.push_back(row);
         }
-        t.rows.push_back({tr("a2  Month")});
+        t.rows.push_back({QCoreApplication::translate("orlinde::TablePages", "a2  Month")});
         for (int m = 0; m < almanac::polarisMonths; ++m) {
-            QStringList row{tr(months[m])};
+            QStringList row{QCoreApplication::translate("orlinde::TablePages", months[m])};
             for (int c = first; c < first + columnsPerPage; ++c)
                 row << minutes(tables.a2Tenths[std::size_t(c)][std::size_t(m)]);
             t.rows.push_back(row);
         }
-        t.rows.push_back({tr("Azimuth  Lat.")});
+        t.rows.push_back({QCoreApplication::translate("orlinde::TablePages", "Azimuth  Lat.")});
         for (std::size_t k = 0; k < almanac::polarisAzimuthLatitudes.size(); ++k) {
-            QStringList row{tr("%1\u00b0").arg(almanac::polarisAzimuthLatitudes[k])};
+            QStringList row{QCoreApplication::translate("orlinde::TablePages", "%1\u00b0").arg(almanac::polarisAzimuthLatitudes[k])};
             for (int c = first; c < first + columnsPerPage; ++c)
                 row << minutes(tables.azimuthTenths[std::size_t(c)][k]);
             t.rows.push_back(row);

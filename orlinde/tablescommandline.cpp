@@ -77,11 +77,13 @@ void TablesCommandLine::addOptions()
         {toName, QStringLiteral(QT_TRANSLATE_NOOP("suite::CommandLine", "With --tables reduction: the last latitude of the range, such as 40N.")),
          QStringLiteral("angle")});
     commandLine_.parser().addOption(
-        {yearName, QStringLiteral("With --tables polaris: the year of the tables, 1900 to 2100."), QStringLiteral("year")});
+        {yearName, QStringLiteral(QT_TRANSLATE_NOOP("suite::CommandLine", "With --tables polaris: the year of the tables, 1900 to 2100.")),
+         QStringLiteral("year")});
     commandLine_.parser().addOption(
         {paperName,
-         QStringLiteral("With --tables and a .pdf: the paper, a4 or letter; by default letter where the system's "
-                        "locale measures in US units, else a4."),
+         QStringLiteral(QT_TRANSLATE_NOOP("suite::CommandLine",
+                                          "With --tables and a .pdf: the paper, a4 or letter; by default letter where the system's "
+                                          "locale measures in US units, else a4.")),
          QStringLiteral("paper")});
 }
 
@@ -128,14 +130,14 @@ QString TablesCommandLine::check()
                 return QCoreApplication::translate("orlinde::CommandLine", "--%1 belongs to --tables reduction").arg(o);
     }
     if (*kind != TableKind::Polaris && parser.isSet(yearName))
-        return QStringLiteral("--year belongs to --tables polaris");
+        return QCoreApplication::translate("orlinde::CommandLine", "--year belongs to --tables polaris");
     paper_ = defaultPaper();
     if (parser.isSet(paperName)) {
         if (!pdf_)
-            return QStringLiteral("--paper belongs to a .pdf: the text has no pages");
+            return QCoreApplication::translate("orlinde::CommandLine", "--paper belongs to a .pdf: the text has no pages");
         const std::optional<Paper> paper = paperNamed(parser.value(paperName));
         if (!paper)
-            return QStringLiteral("--paper: \"%1\" is not one of a4, letter").arg(parser.value(paperName));
+            return QCoreApplication::translate("orlinde::CommandLine", "--paper: \"%1\" is not one of a4, letter").arg(parser.value(paperName));
         paper_ = *paper;
     }
 
@@ -187,7 +189,7 @@ QString TablesCommandLine::checkPolaris()
     if (parser.isSet(yearName)) {
         const auto given = almanac::parsePolarisYear(parser.value(yearName).toStdString());
         if (!given)
-            return QStringLiteral("--year: %1").arg(QString::fromStdString(given.error));
+            return QCoreApplication::translate("orlinde::CommandLine", "--year: %1").arg(QString::fromStdString(given.error));
         year = *given;
     }
     const auto& catalogue = shippedStarCatalogue();

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The diagram and Sight windows' texts stay readable under the desktop's palette, light
+// The diagram, Sight, planner and Almanac Pages windows' texts stay readable under the desktop's palette, light
 // or dark, also when the palette changes while the windows are open. With
 // ORLINDE_SCREENSHOT_DIR set, each window under the dark palette is saved there.
 #include <functional>
@@ -8,6 +8,8 @@
 #include <QApplication>
 #include "form1_fixture.h"
 #include "orlinde/diagraminputs.h"
+#include "orlinde/almanacpages.h"
+#include "orlinde/plannerwindow.h"
 #include "orlinde/sightwindow.h"
 #include "support/contrastcheck.h"
 
@@ -47,6 +49,14 @@ TEST(OrlindePalette, EveryTextIsReadableUnderTheDefaultAndADarkPalette)
             {"sight", [&] {
                  w.ui().sightButton->press();
                  return static_cast<QWidget*>(w.f().sightWindow());
+             }},
+            {"planner", [&] {
+                 w.f().openPlanner();
+                 return static_cast<QWidget*>(w.f().plannerWindow());
+             }},
+            {"almanac-pages", [&] {
+                 w.f().openAlmanacPages();
+                 return static_cast<QWidget*>(w.f().almanacPages());
              }},
         };
         for (const auto& c : cases) {

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include "form1_fixture.h"
 #include "orlinde/diagraminputs.h"
+#include "orlinde/almanacpages.h"
+#include "orlinde/plannerwindow.h"
 #include "orlinde/sightwindow.h"
 #include "platform/controls/button.h"
 #include "platform/controls/textbox.h"
@@ -48,7 +50,9 @@ const std::vector<TranslatedWindow>& translatedWindows()
          },
          // The read-outs are figures; the refusals beside the fields are the almanac's,
          // which has no translations; the unit and the limb are read back as typed.
-         {"sightHeightUnit", "sightLimb", "sightGha", "sightDec", "sightSha", "sightLha", "sightHo", "sightHc",
+         // The body list is the almanac's names, the kinds are read back as the limb is, the
+         // log's rows and the latitude are figures.
+         {"sightBody", "sightKind", "sightLog", "sightLatitude", "sightHeightUnit", "sightLimb", "sightGha", "sightDec", "sightSha", "sightLha", "sightHo", "sightHc",
           "sightZn", "sightIntercept", "sightZnDiff", "sightHoDiff", "sightGhaAries", "sightHp", "sightBodyError",
           "sightUtError", "sightLatError", "sightLonError", "sightDateError", "sightHsError", "sightIcError",
           "sightHeightError", "sightLimbError", "sightTempError", "sightPressureError"},
@@ -65,6 +69,22 @@ const std::vector<TranslatedWindow>& translatedWindows()
               s.sightHeight->setText(QStringLiteral("3"));
           },
           [](Window& w) { w.f().sightWindow()->controls().sightCopyLop->press(); }}},
+        {"Planner",
+         [](Window& w) {
+             w.f().openPlanner();
+             return static_cast<QWidget*>(w.f().plannerWindow());
+         },
+         // The events and bodies are the lines --events and --stars print, the best three
+         // the almanac's names.
+         {"plannerEvents", "plannerBodies", "plannerBest"},
+         {[](Window& w) { w.f().plannerWindow()->controls().plannerMorning->press(); }}},
+        {"Almanac Pages",
+         [](Window& w) {
+             w.f().openAlmanacPages();
+             return static_cast<QWidget*>(w.f().almanacPages());
+         },
+         {},
+         {}},
     };
     return rows;
 }

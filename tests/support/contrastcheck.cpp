@@ -125,8 +125,10 @@ QStringList textsBelowContrast(QWidget* window, double minimum, const QStringLis
     QStringList low;
     for (QWidget* w : window->findChildren<QWidget*>()) {
         const QString name = w->objectName();
+        // A disabled control is exempt, as the guideline exempts inactive components: it
+        // is greyed on purpose.
         if (name.isEmpty() || name.startsWith(QLatin1String("qt_")) || exempt.contains(name) || !w->isVisibleTo(window)
-            || shownText(w).trimmed().isEmpty())
+            || !w->isEnabled() || shownText(w).trimmed().isEmpty())
             continue;
         const QRect local = textArea(w);
         const QRect area = QRect(QPointF(QPointF(w->mapTo(window, local.topLeft())) * dpr).toPoint(), local.size() * dpr)

@@ -21,8 +21,8 @@ double contrastRatio(const QColor& a, const QColor& b);
 // A dark palette of the kind desktops offer (light text on near-black faces).
 QPalette darkPalette();
 
-// "objectName 2.3" for each visible text control of the window, named and holding a
-// text, whose ink meets its background below `minimum`, except the controls `exempt`
+// "objectName 2.3" for each visible, enabled text control of the window, named and
+// holding a text, whose ink meets its background below `minimum`, except the controls `exempt`
 // names.
 QStringList textsBelowContrast(QWidget* window, double minimum, const QStringList& exempt = {});
 
