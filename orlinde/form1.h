@@ -61,6 +61,7 @@ struct Form1Controls {
     // The window's other commands, listed by its context menu.
     QAction* actionExport = nullptr;           // Ctrl+E
     QAction* actionPrint = nullptr;            // Ctrl+P, as Print
+    QAction* actionForm = nullptr;             // as Form
     QAction* actionPrintPreview = nullptr;     // Ctrl+Shift+P
     QAction* actionGuide = nullptr;            // F1
     QAction* actionAbout = nullptr;

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The diagram window's commands as its actions, each with its key, so that the context
-// menu can list them all, in this order: export, print, preview, the next display mode,
-// the Sight window, the guide, the zoom and About. The keys are window keys, and a
-// focused text box lets them through.
+// menu can list them all, in this order: export, print, the blank form, preview, the next
+// display mode, the Sight window, Close, Quit, the guide, the zoom and About. The keys are
+// window keys, and a focused text box lets them through.
 #include "orlinde/form1.h"
 
 #include <iterator>
@@ -10,6 +10,7 @@
 #include "orlinde/guide.h"
 #include "suite/aboutbox.h"
 #include "suite/actionmenu.h"
+#include "suite/standardkeys.h"
 #include "suite/windowactions.h"
 
 namespace orlinde {
@@ -20,6 +21,8 @@ const suite::WindowActionRow<Form1> actionRows[] = {
     {"actionExport", "Export\u2026", "Ctrl+E", "Export the diagram or the blank form to a file",
      &Form1::exportWithDialog},
     {"actionPrint", "Print\u2026", "Ctrl+P", "Print the diagram", &Form1::printDiagram},
+    {"actionForm", "Print Blank Form", "", "Print a blank work sheet, as the Form button does",
+     &Form1::printBlankForm},
     {"actionPrintPreview", "Print Preview", "Ctrl+Shift+P", "The printed diagram in a preview", &Form1::printPreview},
     {"actionDisplayMode", "Next Display Mode", "Ctrl+D", "The next display mode: meridian, time or great circle",
      &Form1::displayClick},
@@ -30,6 +33,7 @@ const suite::WindowActionRow<Form1> actionRows[] = {
 QAction* Form1Controls::* const actionSlots[] = {
     &Form1Controls::actionExport,
     &Form1Controls::actionPrint,
+    &Form1Controls::actionForm,
     &Form1Controls::actionPrintPreview,
     &Form1Controls::actionDisplayMode,
     &Form1Controls::actionSight,
@@ -43,6 +47,8 @@ void Form1::connectActions()
     const std::vector<QAction*> made = suite::addWindowActions<Form1>(*this, actionRows);
     for (std::size_t k = 0; k < made.size(); ++k)
         ui.*actionSlots[k] = made[k];
+    suite::addCloseAction(*this);
+    suite::addQuitAction(*this, [this] { quitClick(); });
     ui.actionGuide = addGuideAction(*this);
     connectZoom();
     ui.actionAbout = suite::addAboutAction(this);

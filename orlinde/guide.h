@@ -14,10 +14,13 @@ namespace orlinde {
 
 // The items of "q.txt" the glossary explains, named as the quiz names them.
 QStringList glossaryTerms();
-// The guide, with the glossary read from `itemFile`.
-suite::HelpPage guidePage(const QString& itemFile);
+// The guide, with the glossary read from `itemFile`, shown from the section `anchor`
+// ("diagram" is the start, "sight" the Sight window's); from its start when empty.
+suite::HelpPage guidePage(const QString& itemFile, const QString& anchor = {});
 // The window's actionGuide (F1), which opens the guide, its glossary read from the
-// quiz's "q.txt" then; owned by window.
+// quiz's "q.txt" then, at the section `anchor`; owned by window. Without an anchor it
+// opens at the start, as for the diagram window.
+QAction* addGuideAction(QWidget& window, const QString& anchor);
 QAction* addGuideAction(QWidget& window);
 
 } // namespace orlinde

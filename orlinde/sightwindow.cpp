@@ -8,6 +8,7 @@
 #include "orlinde/guide.h"
 #include "suite/aboutbox.h"
 #include "suite/actionmenu.h"
+#include "suite/standardkeys.h"
 #include "suite/windowactions.h"
 #include "suite/tooltips.h"
 #include "orlinde/sightcatalogue.h"
@@ -114,13 +115,20 @@ void SightWindow::connectEvents()
 void SightWindow::connectActions()
 {
     static const suite::WindowActionRow<SightWindow> rows[] = {
+        {"actionShowOnDiagram", "Show on Diagram", "", "Write the computed triangle into the diagram window",
+         &SightWindow::sightFillClick},
+        {"actionCopyLop", "Copy LOP", "", "Copy the line of position for the plotting sheet",
+         &SightWindow::sightCopyLopClick},
         {"actionPrint", "Print\u2026", "Ctrl+P", "Print the worked sight form", &SightWindow::sightPrintClick},
         {"actionPrintPreview", "Print Preview", "Ctrl+Shift+P", "The worked sight form in a preview",
          &SightWindow::printPreview},
     };
     const std::vector<QAction*> made = suite::addWindowActions<SightWindow>(*this, rows);
-    suite::setToolTip(ui.sightPrint, made.front());
-    addGuideAction(*this);
+    suite::setToolTip(ui.sightPrint, made[2]);
+    // A tool window: Esc closes it as well; Ctrl+Q is the diagram window's Quit.
+    suite::addCloseAction(*this, suite::EscapeKey::Closes);
+    suite::addQuitAction(*this);
+    addGuideAction(*this, QStringLiteral("sight"));
     zoom_ = new suite::FormZoom(this);
     connect(zoom_, &suite::FormZoom::zoomChanged, this, &SightWindow::refitCaptions);
     suite::addAboutAction(this);

@@ -2,10 +2,12 @@
 #include "suite/actionmenu.h"
 
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QShortcut>
 #include <QTextEdit>
 #include <QWidget>
 #include "platform/picturebox.h"
@@ -25,9 +27,10 @@ protected:
             return false;
         auto* e = static_cast<QContextMenuEvent*>(event);
         // The event reaches the window from the child under the pointer that let it
-        // pass; that child decides.
+        // pass; that child decides. From the keyboard the focused control had its say
+        // already: a text box opened its own menu, a picture box has none.
         const QWidget* under = window_->childAt(e->pos());
-        if (!opensActionMenu(under ? under : window_))
+        if (e->reason() != QContextMenuEvent::Keyboard && !opensActionMenu(under ? under : window_))
             return false;
         openActionMenu(window_, e->globalPos());
         return true;
@@ -56,6 +59,23 @@ void installActionMenu(QWidget* window)
 {
     window->setContextMenuPolicy(Qt::DefaultContextMenu);
     window->installEventFilter(new ActionMenuFilter(window));
+    // Shortcuts, not actions: the menu does not list the keys that open it.
+    for (const QKeySequence& key : {QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)}) {
+        auto* shortcut = new QShortcut(key, window);   // owned by the window
+        shortcut->setContext(Qt::WindowShortcut);
+        QObject::connect(shortcut, &QShortcut::activated, window, [window] { openMenuFromKeyboard(window); });
+    }
+}
+
+void openMenuFromKeyboard(QWidget* window)
+{
+    QWidget* focus = window->focusWidget();
+    QWidget* target = focus && focus->window() == window ? focus : window;
+    const QPoint at = target == window ? window->rect().center() : target->rect().center();
+    // Sent as the window system sends the Menu key's: to the focused control, and on to
+    // its parents and the window while none takes it.
+    QContextMenuEvent e(QContextMenuEvent::Keyboard, at, target->mapToGlobal(at));
+    QApplication::sendEvent(target, &e);
 }
 
 QMenu* openActionMenu(QWidget* window, const QPoint& globalPos)
@@ -65,7 +85,7 @@ QMenu* openActionMenu(QWidget* window, const QPoint& globalPos)
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->setToolTipsVisible(true);
     for (QAction* a : window->actions()) {
-        if (!a->text().isEmpty())
+        if (!a->text().isEmpty() && a->isVisible())
             menu->addAction(a);
     }
     menu->popup(globalPos);

@@ -8,7 +8,9 @@
 // zoom, the line and shape controls follow their containers, and the picture boxes get
 // the zoom (platform::PictureBox::setZoom): their owners draw them again on
 // zoomChanged(), so each picture is a fresh drawing at its new size. The window never
-// gets smaller than its designed size. The zoom is kept in the settings under the
+// gets smaller than its designed size, nor larger than the available geometry of its
+// screen: a step (or a kept zoom) that does not fit there gives the largest that does,
+// and the window is kept wholly on the screen, when zoomed and when shown. The zoom is kept in the settings under the
 // form's objectName and comes back when the window is made again, unless the window is
 // asked for at its designed size (a screenshot or an export, which must not change what
 // the user keeps).
@@ -34,8 +36,9 @@ public:
     int zoomPercent() const { return percent_; }
     double zoom() const { return percent_ / 100.0; }
     QSize designedSize() const { return designed_; }
-    // Goes to a step (others are taken to the nearest step below) and makes the window
-    // that step's size.
+    // Goes to a step (others are taken to the nearest step below; one too large for the
+    // screen to the largest that fits) and makes the window that step's size, moved
+    // onto the screen where it would stand off it.
     void setZoomPercent(int percent);
 
     QAction* zoomInAction() const { return in_; }
@@ -50,6 +53,9 @@ protected:
 
 private:
     void apply(int percent, QSize windowSize);
+    // The client area's room on the form's screen, its frame taken off.
+    QSize roomOnScreen() const;
+    void keepOnScreen();
 
     QWidget* form_;
     QSize designed_;

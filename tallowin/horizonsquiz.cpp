@@ -7,6 +7,7 @@
 #include "tallowin/windowshell.h"
 #include <QCoreApplication>
 #include "suite/accessiblenames.h"
+#include "suite/standardkeys.h"
 #include "suite/tooltips.h"
 #include "platform/controls/button.h"
 #include "platform/controls/checkbox.h"
@@ -73,13 +74,13 @@ void HorizonsQuiz::installShell()
 {
     const ButtonCommand commands[] = {
         {ui.checkButton, "actionCheckAnswer", "Check My Answer", "Check the buttons you pressed",
-         QKeySequence(Qt::CTRL | Qt::Key_Return)},
-        {ui.nextButton, "actionNext", "Next", "Go on to another element", QKeySequence(Qt::CTRL | Qt::Key_N)},
+         {QKeySequence(Qt::CTRL | Qt::Key_Return)}},
+        {ui.nextButton, "actionNext", "Next", "Go on to another element", {QKeySequence(Qt::CTRL | Qt::Key_N)}},
         {ui.showMeButton, "actionShowMe", "Show Me", "Press the right buttons for you",
-         QKeySequence(Qt::CTRL | Qt::Key_M)},
-        {ui.quitButton, "actionQuit", "Quit", "Close this quiz", QKeySequence(Qt::CTRL | Qt::Key_Q)},
+         {QKeySequence(Qt::CTRL | Qt::Key_M)}},
+        {ui.quitButton, "actionClose", "Close", "Close this quiz, as its Quit button does", suite::closeKeys()},
     };
-    zoom_ = installWindowShell(*this, commands);
+    zoom_ = installWindowShell(*this, commands, [this] { program().endProgram(); });
     suite::setToolTip(ui.component, QStringLiteral("The element asked; you may pick another at any time"));
     suite::setToolTip(ui.parts, QStringLiteral("The buttons of each element, row for row"));
     suite::setToolTip(ui.soundOff, QStringLiteral("Silence the applause and the other sounds"));

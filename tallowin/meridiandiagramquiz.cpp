@@ -9,6 +9,7 @@
 #include "suite/formzoom.h"
 #include <QCoreApplication>
 #include "suite/accessiblenames.h"
+#include "suite/standardkeys.h"
 #include "suite/tooltips.h"
 #include "platform/controls/button.h"
 #include "platform/controls/checkbox.h"
@@ -57,12 +58,12 @@ void MeridianDiagramQuiz::installShell()
 {
     const ButtonCommand commands[] = {
         {ui.checkButton, "actionCheckAnswer", "Check My Answer", "Check your answer",
-         QKeySequence(Qt::CTRL | Qt::Key_Return)},
-        {ui.nextButton, "actionNext", "Next", "Go on to another question", QKeySequence(Qt::CTRL | Qt::Key_N)},
-        {ui.showMeButton, "actionShowMe", "Show Me", "Show the answer", QKeySequence(Qt::CTRL | Qt::Key_M)},
-        {ui.quitButton, "actionQuit", "Quit", "Close this quiz", QKeySequence(Qt::CTRL | Qt::Key_Q)},
+         {QKeySequence(Qt::CTRL | Qt::Key_Return)}},
+        {ui.nextButton, "actionNext", "Next", "Go on to another question", {QKeySequence(Qt::CTRL | Qt::Key_N)}},
+        {ui.showMeButton, "actionShowMe", "Show Me", "Show the answer", {QKeySequence(Qt::CTRL | Qt::Key_M)}},
+        {ui.quitButton, "actionClose", "Close", "Close this quiz, as its Quit button does", suite::closeKeys()},
     };
-    zoom_ = installWindowShell(*this, commands);
+    zoom_ = installWindowShell(*this, commands, [this] { program().endProgram(); });
     // The picture is drawn afresh at each zoom, never an enlarged bitmap.
     connect(zoom_, &suite::FormZoom::zoomChanged, this, &MeridianDiagramQuiz::drawPicture);
 

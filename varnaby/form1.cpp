@@ -26,6 +26,7 @@
 #include "platform/controls/twips.h"
 #include "varnaby/entrychecks.h"
 #include "varnaby/sheetview.h"
+#include "suite/standardkeys.h"
 #include "suite/formzoom.h"
 
 namespace varnaby {
@@ -174,8 +175,10 @@ void Form1::load(const QString& commandLine)
     applyMidLat();
     applyMidLon();
     referenceAtCentre();
-    if (commandLine.toUpper().contains(QLatin1String("TEST")))
+    if (commandLine.toUpper().contains(QLatin1String("TEST"))) {
         ui.cTest->show();
+        suite::windowAction(*this, "actionSelfTest")->setVisible(true);
+    }
     history_.clear(snapshot());
 }
 
