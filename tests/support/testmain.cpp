@@ -29,6 +29,9 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screens.fileName()));
     }
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome.path()));
+    // Qt's own file dialogs, which the tests answer through their widgets, in this process
+    // and in the programs it starts.
+    qputenv("SUITE_QT_FILE_DIALOGS", "1");
     QApplication app(argc, argv);
     suite::installDesignFonts();
     // The settings of a test run are its own, never the user's: each process starts empty.
