@@ -42,18 +42,27 @@ private:
 
 } // namespace
 
-bool opensActionMenu(const QWidget* w)
+namespace {
+
+// Whether w is a text box, or lies in one.
+bool inTextBox(const QWidget* w, bool orPicture)
 {
     for (; w; w = w->parentWidget()) {
-        if (qobject_cast<const platform::PictureBox*>(w) || qobject_cast<const QLineEdit*>(w) ||
+        if ((orPicture && qobject_cast<const platform::PictureBox*>(w)) || qobject_cast<const QLineEdit*>(w) ||
             qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QTextEdit*>(w) ||
             qobject_cast<const QPlainTextEdit*>(w))
-            return false;
+            return true;
         if (w->isWindow())
             break;
     }
-    return true;
+    return false;
 }
+
+bool keepsOwnMenu(const QWidget* w) { return inTextBox(w, false); }
+
+} // namespace
+
+bool opensActionMenu(const QWidget* w) { return !inTextBox(w, true); }
 
 void installActionMenu(QWidget* window)
 {
@@ -70,12 +79,16 @@ void installActionMenu(QWidget* window)
 void openMenuFromKeyboard(QWidget* window)
 {
     QWidget* focus = window->focusWidget();
-    QWidget* target = focus && focus->window() == window ? focus : window;
-    const QPoint at = target == window ? window->rect().center() : target->rect().center();
-    // Sent as the window system sends the Menu key's: to the focused control, and on to
-    // its parents and the window while none takes it.
-    QContextMenuEvent e(QContextMenuEvent::Keyboard, at, target->mapToGlobal(at));
-    QApplication::sendEvent(target, &e);
+    QWidget* at = focus && focus->window() == window ? focus : window;
+    const QPoint centre = at->rect().center();
+    // A text box opens its own editing menu, as the window system's Menu key would
+    // have it; every other control (a scroll bar has a menu of its own) the window's.
+    if (at != window && keepsOwnMenu(at)) {
+        QContextMenuEvent e(QContextMenuEvent::Keyboard, centre, at->mapToGlobal(centre));
+        QApplication::sendEvent(at, &e);
+        return;
+    }
+    openActionMenu(window, at->mapToGlobal(centre));
 }
 
 QMenu* openActionMenu(QWidget* window, const QPoint& globalPos)
