@@ -39,7 +39,7 @@ struct Keys : sighttest::SightBench {
         if (on)
             on->setFocus();
         QApplication::processEvents();
-        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : window;
+        QWidget* target = window->focusWidget() ? window->focusWidget() : window;
         QTest::keySequence(target, key);
         QApplication::processEvents();
     }
