@@ -202,6 +202,10 @@ public:
     // Where Print and Form send their documents; the system printer unless set.
     void setPrintTarget(std::unique_ptr<platform::PrintTarget> target) { printTarget_ = std::move(target); }
 
+protected:
+    // The Sight window and the guide close with this window, so that the program ends.
+    void closeEvent(QCloseEvent* e) override;
+
 private:
     void buildControls();
     // Tab follows the reading order of the window.

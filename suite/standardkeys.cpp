@@ -46,6 +46,13 @@ QAction* windowAction(const QWidget& window, const char* objectName)
     return nullptr;
 }
 
+void closeOwnedWindows(QWidget& window)
+{
+    for (QWidget* owned : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (owned->isWindow())
+            owned->close();
+}
+
 QAction* addCloseAction(QWidget& window, EscapeKey escape)
 {
     QList<QKeySequence> keys = closeKeys();

@@ -38,6 +38,11 @@ QAction* addQuitAction(QWidget& window, std::function<void()> quit);
 // window's Quit does (its questions included). Nothing when no owner has one.
 QAction* addQuitAction(QWidget& window);
 
+// Closes the windows `window` owns (its tool windows, its guide): a main window calls it
+// from its closeEvent once the close is accepted, or they would outlive it and keep the
+// program running without it.
+void closeOwnedWindows(QWidget& window);
+
 // The action of that objectName among window's own actions; null when it has none.
 QAction* windowAction(const QWidget& window, const char* objectName);
 

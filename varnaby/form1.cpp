@@ -327,6 +327,8 @@ void Form1::closeEvent(QCloseEvent* event)
         return;
     }
     QWidget::closeEvent(event);
+    // The guide goes with the window, so that the program ends.
+    suite::closeOwnedWindows(*this);
 }
 
 bool Form1::hasUnsavedWork() const

@@ -111,6 +111,21 @@ TEST(StandardKeys, CtrlWClosesTheWindowItIsPressedInAndEscTheSightWindowAndTheGu
     EXPECT_EQ(k.quits, 0);
 }
 
+// Closing the diagram window closes the windows it owns: none is left to keep the
+// program running without it.
+TEST(StandardKeys, TheSightWindowAndTheGuideCloseWithTheDiagramWindow)
+{
+    Keys k;
+    k.sight->show();
+    ASSERT_NE(k.guideOf(*k.form), nullptr);
+    Keys::press(k.form.get(), k.ui().Lat, ctrlW);
+    EXPECT_FALSE(k.form->isVisible());
+    EXPECT_FALSE(k.sight->isVisible());
+    EXPECT_FALSE(suite::helpWindowOf(*k.form)->isVisible());
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+}
+
 // The popup open now, closed again; null when none is.
 QMenu* takeOpenMenu()
 {

@@ -84,6 +84,18 @@ TEST(Form1StandardKeys, InTheGuideEscAndCtrlWCloseItAndCtrlQIsTheWindowsQuit)
     EXPECT_EQ(w.quits, 1);
 }
 
+TEST(Form1StandardKeys, TheGuideClosesWithTheWindow)
+{
+    ShownWindow w;
+    ASSERT_TRUE(w.active());
+    w.focusList();
+    w.press(Qt::Key_F1, Qt::NoModifier);
+    ASSERT_NE(suite::helpWindowOf(*w.form), nullptr);
+    EXPECT_FALSE(pressAnswering(w, w.form.get(), QKeySequence(Qt::CTRL | Qt::Key_W), QMessageBox::Cancel));
+    EXPECT_FALSE(w.form->isVisible());
+    EXPECT_FALSE(suite::helpWindowOf(*w.form)->isVisible());
+}
+
 TEST(Form1StandardKeys, TheMenuHoldsEveryButtonsCommand)
 {
     // The hemisphere buttons are letters of their fields, not commands.
