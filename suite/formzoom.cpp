@@ -94,17 +94,19 @@ FormZoom::FormZoom(QWidget* form, StartZoom start) : QObject(form), form_(form),
     if (start == StartZoom::Designed)
         return;
     if (const std::optional<int> kept = platform::savedZoomPercent(form->objectName()); kept && isZoomStep(*kept))
-        setZoomPercent(*kept);
+        showStep(*kept, Keep::Asked);
 }
 
-void FormZoom::setZoomPercent(int percent)
+void FormZoom::setZoomPercent(int percent) { showStep(percent, Keep::Shown); }
+
+void FormZoom::showStep(int percent, Keep keep)
 {
     // Never larger than the screen: the largest step that fits there instead.
     const int step = std::min(stepAtOrBelow(percent), largestStepThatFits(designed_, roomOnScreen()));
     const QSize size = zoomedSize(designed_, step);
     form_->resize(size);
     // A hidden window hears of its size only when shown: the form is zoomed now.
-    apply(step, size);
+    apply(step, size, keep);
     keepOnScreen();
 }
 
@@ -143,14 +145,14 @@ bool FormZoom::eventFilter(QObject* watched, QEvent* event)
         // screen, or a place off this one, is put right now.
         if (zoomedSize(designed_, percent_).width() > roomOnScreen().width() ||
             zoomedSize(designed_, percent_).height() > roomOnScreen().height())
-            setZoomPercent(percent_);
+            showStep(percent_, Keep::Asked);
         else
             keepOnScreen();
     }
     return QObject::eventFilter(watched, event);
 }
 
-void FormZoom::apply(int percent, QSize windowSize)
+void FormZoom::apply(int percent, QSize windowSize, Keep keep)
 {
     if (percent == percent_ && windowSize == appliedFor_)
         return;
@@ -184,7 +186,8 @@ void FormZoom::apply(int percent, QSize windowSize)
                     nextZoomStep(percent_) <= largestStepThatFits(designed_, roomOnScreen()));
     out_->setEnabled(percent_ > zoomStepsPercent.front());
     if (changed) {
-        if (!form_->objectName().isEmpty() && !platform::saveZoomPercent(form_->objectName(), percent_))
+        if (keep == Keep::Shown && !form_->objectName().isEmpty() &&
+            !platform::saveZoomPercent(form_->objectName(), percent_))
             qWarning("The zoom could not be kept in the settings file.");
         emit zoomChanged(z);
     }

@@ -10,7 +10,8 @@
 // zoomChanged(), so each picture is a fresh drawing at its new size. The window never
 // gets smaller than its designed size, nor larger than the available geometry of its
 // screen: a step (or a kept zoom) that does not fit there gives the largest that does,
-// and the window is kept wholly on the screen, when zoomed and when shown. The zoom is kept in the settings under the
+// and the window is kept wholly on the screen, when zoomed and when shown. A kept zoom
+// lowered so stays kept as it was, for a larger screen. The zoom is kept in the settings under the
 // form's objectName and comes back when the window is made again, unless the window is
 // asked for at its designed size (a screenshot or an export, which must not change what
 // the user keeps).
@@ -52,7 +53,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void apply(int percent, QSize windowSize);
+    // What the settings keep of a step: the step shown (the user's zoom, or a drag), or
+    // the step asked for, when the screen made the window smaller than that (a zoom
+    // kept from a larger screen comes back there).
+    enum class Keep { Shown, Asked };
+    void showStep(int percent, Keep keep);
+    void apply(int percent, QSize windowSize, Keep keep = Keep::Shown);
     // The client area's room on the form's screen, its frame taken off.
     QSize roomOnScreen() const;
     void keepOnScreen();

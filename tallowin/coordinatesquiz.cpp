@@ -66,7 +66,7 @@ void CoordinatesQuiz::installShell()
          {QKeySequence(Qt::ALT | Qt::Key_R)}},
         {ui.gradeButtons[1], "actionWrong", "Wrong", "Grade your answer wrong; the next item follows",
          {QKeySequence(Qt::ALT | Qt::Key_W)}},
-        {ui.quitButton, "actionClose", "Close", "Close this quiz, as its Quit button does", suite::closeKeys()},
+        {ui.quitButton, "actionClose", "Close", "Close this quiz and go back to the menu", suite::closeKeys()},
     };
     zoom_ = installWindowShell(*this, commands, [this] { program().endProgram(); });
     const struct {

@@ -78,7 +78,7 @@ void HorizonsQuiz::installShell()
         {ui.nextButton, "actionNext", "Next", "Go on to another element", {QKeySequence(Qt::CTRL | Qt::Key_N)}},
         {ui.showMeButton, "actionShowMe", "Show Me", "Press the right buttons for you",
          {QKeySequence(Qt::CTRL | Qt::Key_M)}},
-        {ui.quitButton, "actionClose", "Close", "Close this quiz, as its Quit button does", suite::closeKeys()},
+        {ui.quitButton, "actionClose", "Close", "Close this quiz and go back to the menu", suite::closeKeys()},
     };
     zoom_ = installWindowShell(*this, commands, [this] { program().endProgram(); });
     suite::setToolTip(ui.component, QStringLiteral("The element asked; you may pick another at any time"));

@@ -61,7 +61,7 @@ void MeridianDiagramQuiz::installShell()
          {QKeySequence(Qt::CTRL | Qt::Key_Return)}},
         {ui.nextButton, "actionNext", "Next", "Go on to another question", {QKeySequence(Qt::CTRL | Qt::Key_N)}},
         {ui.showMeButton, "actionShowMe", "Show Me", "Show the answer", {QKeySequence(Qt::CTRL | Qt::Key_M)}},
-        {ui.quitButton, "actionClose", "Close", "Close this quiz, as its Quit button does", suite::closeKeys()},
+        {ui.quitButton, "actionClose", "Close", "Close this quiz and go back to the menu", suite::closeKeys()},
     };
     zoom_ = installWindowShell(*this, commands, [this] { program().endProgram(); });
     // The picture is drawn afresh at each zoom, never an enlarged bitmap.

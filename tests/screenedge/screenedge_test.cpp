@@ -83,7 +83,7 @@ TEST(ScreenEdge, TheScreenIsTheSmallOne)
     EXPECT_EQ(screenRect().size(), QSize(1024, 768));
 }
 
-TEST(ScreenEdge, AKeptZoomThatNoLongerFitsIsLoweredAtStartUpAndKeptSo)
+TEST(ScreenEdge, AKeptZoomThatNoLongerFitsIsLoweredAtStartUpAndStaysKeptForALargerScreen)
 {
     for (const Case& c : cases()) {
         SCOPED_TRACE(c.name);
@@ -91,8 +91,10 @@ TEST(ScreenEdge, AKeptZoomThatNoLongerFitsIsLoweredAtStartUpAndKeptSo)
         std::unique_ptr<QWidget> w = c.make();
         const int lowered = zoomOf(*w)->zoomPercent();
         expectOnScreenAtTheLargestStep(*w);
-        EXPECT_EQ(platform::savedZoomPercent(QString::fromLatin1(c.form)), lowered);
+        EXPECT_EQ(platform::savedZoomPercent(QString::fromLatin1(c.form)), 300) << "shown at " << lowered;
+        // The user's own step is kept.
         zoomOf(*w)->setZoomPercent(100);
+        EXPECT_EQ(platform::savedZoomPercent(QString::fromLatin1(c.form)), 100);
     }
 }
 
