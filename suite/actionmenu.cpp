@@ -3,6 +3,7 @@
 
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -80,6 +81,9 @@ void openMenuFromKeyboard(QWidget* window)
 {
     QWidget* focus = window->focusWidget();
     QWidget* at = focus && focus->window() == window ? focus : window;
+    // An editable list's text is a text box: the list holds the focus for it.
+    if (auto* list = qobject_cast<QComboBox*>(at); list && list->lineEdit())
+        at = list->lineEdit();
     const QPoint centre = at->rect().center();
     // A text box opens its own editing menu, as the window system's Menu key would
     // have it; every other control (a scroll bar has a menu of its own) the window's.

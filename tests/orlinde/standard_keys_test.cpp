@@ -144,7 +144,8 @@ TEST(StandardKeys, ShiftF10AndTheMenuKeyOpenTheMenuAtTheFocusedControl)
     } rows[] = {
         {"on the latitude bar", k.form.get(), k.ui().latScroll, "actionMenu"},
         {"on the diagram", k.form.get(), k.ui().pic, "actionMenu"},
-        {"on the body list", k.form.get(), k.ui().body, "actionMenu"},
+        {"in the body list's text", k.form.get(), k.ui().body, "qt_edit_menu"},
+        {"on the display button", k.form.get(), k.ui().display, "actionMenu"},
         {"in Lat", k.form.get(), k.ui().Lat, "qt_edit_menu"},
         {"on Show on Diagram", k.sight, k.s().sightFill, "actionMenu"},
     };
