@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "orlinde/form1.h"
 #include "suite/formbuild.h"
+#include "suite/standardkeys.h"
 
 #include <algorithm>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QCloseEvent>
 #include <QKeySequence>
 #include <QScreen>
 #include <QSignalBlocker>
@@ -374,6 +376,13 @@ void Form1::showInputs()
     }
     if (shown)
         redrawDiagram();
+}
+
+void Form1::closeEvent(QCloseEvent* e)
+{
+    QWidget::closeEvent(e);
+    if (e->isAccepted())
+        suite::closeOwnedWindows(*this);
 }
 
 void Form1::quitClick()

@@ -65,6 +65,7 @@ struct Form1Controls {
     // The window's other commands, listed by its context menu.
     QAction* actionExport = nullptr;           // Ctrl+E
     QAction* actionPrint = nullptr;            // Ctrl+P, as Print
+    QAction* actionForm = nullptr;             // as Form
     QAction* actionPrintPreview = nullptr;     // Ctrl+Shift+P
     QAction* actionGuide = nullptr;            // F1
     QAction* actionAbout = nullptr;
@@ -214,6 +215,10 @@ public:
     suite::WindowHooks& hooks() { return hooks_; }
     // Where Print and Form send their documents; the system printer unless set.
     void setPrintTarget(std::unique_ptr<platform::PrintTarget> target) { printTarget_ = std::move(target); }
+
+protected:
+    // The Sight window and the guide close with this window, so that the program ends.
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     void buildControls();

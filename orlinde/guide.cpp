@@ -13,7 +13,7 @@ namespace {
 // Written for a student at the window; the control names in brackets are those the
 // window's fields are labelled with.
 const char guideHtml[] = QT_TRANSLATE_NOOP("orlinde::Guide", R"(
-<h1>Orlinde: the navigational triangle</h1>
+<h1><a name="diagram"></a>Orlinde: the navigational triangle</h1>
 <p>Orlinde draws the celestial sphere seen from the side, on the plane of the
 observer's celestial meridian, with the navigational triangle of elevated pole, zenith
 and body. You place the body twice: by its meridian angle and declination (on the
@@ -267,6 +267,16 @@ Almanac Pages window (below). <b>F1</b> opens this guide. <b>Ctrl+Shift+P</b> sh
 printing. <b>Ctrl+E</b> saves the diagram or the page as a PNG, SVG or PDF file, or the
 blank work sheet as a PDF file. These keys work while you type in a field too.</li>
 <li>Without a printer, choose <b>Print to File (PDF)</b> in the printer dialog.</li>
+<li><b>Ctrl+W</b> closes the window you are in: here it ends the program, as <b>Quit</b>
+does. <b>Esc</b> closes the Sight window and this guide too. <b>Ctrl+Q</b> ends the
+program from any of its windows. <b>F1</b> opens this guide at the section of the window
+you are in.</li>
+<li><b>Shift+F10</b> or the Menu key opens the menu of all the window's commands, its
+buttons' among them (<b>Form</b> is Print Blank Form there; the Sight window's <b>Show on
+Diagram</b> and <b>Copy LOP</b> are in its own), as a right click outside the diagram
+and the fields does. In a field it opens the field's own editing menu.</li>
+<li><b>Ctrl++</b> (or <b>Ctrl+=</b>), <b>Ctrl+&minus;</b> and <b>Ctrl+0</b> zoom the
+window, never larger than the screen; in this guide they zoom its text.</li>
 </ul>
 )");
 
@@ -351,7 +361,11 @@ suite::HelpPage guidePage(const QString& itemFile, const QString& anchor)
 QAction* addGuideAction(QWidget& window, const QString& anchor)
 {
     return suite::addGuideAction(window, [anchor] { return guidePage(terms::itemFilePath(), anchor); },
-                                 QCoreApplication::translate("orlinde::Guide", "The program's guide"));
+                                 anchor.isEmpty()
+                                     ? QCoreApplication::translate("orlinde::Guide", "The program's guide")
+                                     : QCoreApplication::translate("orlinde::Guide", "The program's guide, at this window's section"));
 }
+
+QAction* addGuideAction(QWidget& window) { return addGuideAction(window, QString()); }
 
 } // namespace orlinde

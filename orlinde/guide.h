@@ -14,12 +14,14 @@ namespace orlinde {
 
 // The items of "q.txt" the glossary explains, named as the quiz names them.
 QStringList glossaryTerms();
-// The guide, with the glossary read from `itemFile`, shown first at `anchor` (one of
-// its <a name> sections: "sight" for the Sight window's, "planner" for the planner's)
-// or at its start.
+// The guide, with the glossary read from `itemFile`, shown from the section `anchor`
+// ("diagram" is the start, "sight" the Sight window's, "planner" the planner's); from its
+// start when empty.
 suite::HelpPage guidePage(const QString& itemFile, const QString& anchor = {});
-// The window's actionGuide (F1), which opens the guide at `anchor`, its glossary read
-// from the quiz's "q.txt" then; owned by window.
-QAction* addGuideAction(QWidget& window, const QString& anchor = {});
+// The window's actionGuide (F1), which opens the guide, its glossary read from the
+// quiz's "q.txt" then, at the section `anchor`; owned by window. Without an anchor it
+// opens at the start, as for the diagram window.
+QAction* addGuideAction(QWidget& window, const QString& anchor);
+QAction* addGuideAction(QWidget& window);
 
 } // namespace orlinde

@@ -9,6 +9,7 @@
 #include "orlinde/guide.h"
 #include "suite/aboutbox.h"
 #include "suite/actionmenu.h"
+#include "suite/standardkeys.h"
 #include "suite/windowactions.h"
 #include "suite/tooltips.h"
 #include "orlinde/sightcatalogue.h"
@@ -137,6 +138,10 @@ void SightWindow::connectEvents()
 void SightWindow::connectActions()
 {
     static const suite::WindowActionRow<SightWindow> rows[] = {
+        {"actionShowOnDiagram", QT_TRANSLATE_NOOP("suite::WindowActions", "Show on Diagram"), "", QT_TRANSLATE_NOOP("suite::WindowActions", "Write the computed triangle into the diagram window"),
+         &SightWindow::sightFillClick},
+        {"actionCopyLop", QT_TRANSLATE_NOOP("suite::WindowActions", "Copy LOP"), "", QT_TRANSLATE_NOOP("suite::WindowActions", "Copy the line of position for the plotting sheet"),
+         &SightWindow::sightCopyLopClick},
         {"actionPrint", QT_TRANSLATE_NOOP("suite::WindowActions", "Print\u2026"), "Ctrl+P", QT_TRANSLATE_NOOP("suite::WindowActions", "Print the worked sight form"), &SightWindow::sightPrintClick},
         {"actionPrintPreview", QT_TRANSLATE_NOOP("suite::WindowActions", "Print Preview"), "Ctrl+Shift+P", QT_TRANSLATE_NOOP("suite::WindowActions", "The worked sight form in a preview"),
          &SightWindow::printPreview},
@@ -158,7 +163,7 @@ void SightWindow::connectActions()
          QT_TRANSLATE_NOOP("suite::WindowActions", "The log's worked form in a preview"), &SightWindow::printLogPreview},
     };
     const std::vector<QAction*> made = suite::addWindowActions<SightWindow>(*this, rows);
-    suite::setToolTip(ui.sightPrint, made.front());
+    suite::setToolTip(ui.sightPrint, made[2]);
     // Each log button's tip is its action's.
     const std::pair<platform::Button*, const char*> logButtons[] = {{ui.sightAdd, "actionSightAdd"},
                                                                     {ui.sightRemove, "actionSightRemove"},
@@ -166,6 +171,9 @@ void SightWindow::connectActions()
                                                                     {ui.sightPrintLog, "actionPrintLog"}};
     for (const auto& [button, action] : logButtons)
         suite::setToolTip(button, findChild<QAction*>(QLatin1String(action)));
+    // A tool window: Esc closes it as well; Ctrl+Q is the diagram window's Quit.
+    suite::addCloseAction(*this, suite::EscapeKey::Closes);
+    suite::addQuitAction(*this);
     addGuideAction(*this, QStringLiteral("sight"));
     zoom_ = new suite::FormZoom(this);
     connect(zoom_, &suite::FormZoom::zoomChanged, this, &SightWindow::refitCaptions);

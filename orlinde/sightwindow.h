@@ -173,7 +173,9 @@ private:
     // The band of the Body, UT and kind, and the log with its buttons.
     void buildLogControls();
     void connectEvents();
-    // Print, its preview, the guide and About as the window's actions, and their menu.
+    // Its buttons' commands, Print's preview, Close (Ctrl+W, Esc), Quit (the diagram
+    // window's), the guide at its section, the zoom and About as the window's actions,
+    // and their menu.
     void connectActions();
     // The kept conditions into the fields, before their events are connected.
     void showKeptConditions();

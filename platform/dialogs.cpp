@@ -4,13 +4,17 @@
 #include <algorithm>
 #include <optional>
 #include <QAbstractPrintDialog>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include "platform/settings.h"
 
 namespace platform {
+
+bool qtFileDialogsOnly() { return qEnvironmentVariable("SUITE_QT_FILE_DIALOGS") == QLatin1String("1"); }
 
 PrintChoice showPrinterDialog(QWidget* parent, QPrinter& printer, const QString& title, bool pagesOneToOne,
                               PrintToFile toFile)
@@ -52,11 +56,13 @@ QStringList qtNameFilters(const QString& classicFilter)
 
 namespace {
 
-// Qt's own dialog everywhere: the same filters, suffix and confirmation on every desktop.
+// The desktop's own dialog where it offers one (Qt asks the platform theme, or the
+// desktop portal in a sandbox); Qt's own where it offers none, and where asked for.
 void prepareFileDialog(QFileDialog& dialog, QFileDialog::AcceptMode accept, QFileDialog::FileMode mode,
                        const QString& classicFilter)
 {
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (qtFileDialogsOnly())
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(accept);
     dialog.setFileMode(mode);
     const QStringList filters = qtNameFilters(classicFilter);
@@ -102,6 +108,14 @@ private:
     QString fallback_;
 };
 
+bool confirmReplace(QWidget* parent, const QString& title, const QString& file)
+{
+    const QString text = QCoreApplication::translate("platform::Dialogs", "%1 already exists.\nDo you want to replace it?")
+                             .arg(QFileInfo(file).fileName());
+    return QMessageBox::warning(parent, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
+           QMessageBox::Yes;
+}
+
 // Runs the dialog in the folder last chosen in it (by its title); the file chosen, or
 // nothing when the user cancelled. The chosen file's folder is the next start.
 std::optional<QString> chosenFile(QFileDialog& dialog)
@@ -135,7 +149,18 @@ SaveChoice showSaveDialog(QWidget* parent, const QString& title, const QString& 
             break;
         }
     dialog.setFallbackSuffix(suffix);
-    const std::optional<QString> file = chosenFile(dialog);
+    std::optional<QString> file = chosenFile(dialog);
+    const QString typeSuffix = filterSuffix(dialog.selectedNameFilter());
+    // A desktop's own dialog may hand back a bare name, confirmed as such: it takes the
+    // type's suffix here, and replacing a file of that name is confirmed here.
+    if (file && QFileInfo(*file).suffix().isEmpty()) {
+        const QString suffixed = *file + QLatin1Char('.') + (typeSuffix.isEmpty() ? suffix : typeSuffix);
+        if (suffixed != *file + QLatin1Char('.')) {
+            file = suffixed;
+            if (QFileInfo::exists(*file) && !confirmReplace(parent, title, *file))
+                file.reset();
+        }
+    }
     const int fileType = int(std::max<qsizetype>(0, filters.indexOf(dialog.selectedNameFilter())));
     return {!file, file.value_or(QString()), fileType};
 }

@@ -34,7 +34,8 @@ struct SaveChoice {
 // classicFilter: "Text Files|*.txt|All Files|*.*". A chosen name without an extension
 // takes the one of the file type chosen in the dialog (its first pattern's); for a type
 // such as "All Files" that names none, defaultExtension ".txt" (or "txt"), which also
-// picks the type shown first. Replacing an existing file is confirmed.
+// picks the type shown first. Replacing an existing file is confirmed, by the dialog or,
+// for a name the desktop's dialog gave without its extension, by a question after it.
 SaveChoice showSaveDialog(QWidget* parent, const QString& title, const QString& classicFilter,
                           const QString& defaultExtension);
 
@@ -42,6 +43,11 @@ struct OpenChoice {
     bool cancelled;
     QString fileName;
 };
+// The file dialogs are the desktop's own where it offers them (its platform theme, or the
+// desktop portal), Qt's own where it offers none. With SUITE_QT_FILE_DIALOGS=1 in the
+// environment they are always Qt's own: the tests answer them through its widgets.
+bool qtFileDialogsOnly();
+
 // An existing file to read, with the same classic filter as the save dialog.
 OpenChoice showOpenDialog(QWidget* parent, const QString& title, const QString& classicFilter);
 

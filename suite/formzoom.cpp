@@ -7,11 +7,13 @@
 #include <QEvent>
 #include <QFont>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QWidget>
 #include "platform/controls/formscale.h"
 #include "platform/controls/twips.h"
 #include "platform/picturebox.h"
 #include "platform/settings.h"
+#include "suite/screenfit.h"
 #include "suite/zoomsteps.h"
 
 namespace suite {
@@ -93,28 +95,65 @@ FormZoom::FormZoom(QWidget* form, StartZoom start) : QObject(form), form_(form),
     if (start == StartZoom::Designed)
         return;
     if (const std::optional<int> kept = platform::savedZoomPercent(form->objectName()); kept && isZoomStep(*kept))
-        setZoomPercent(*kept);
+        showStep(*kept, Keep::Asked);
 }
 
-void FormZoom::setZoomPercent(int percent)
+void FormZoom::setZoomPercent(int percent) { showStep(percent, Keep::Shown); }
+
+void FormZoom::showStep(int percent, Keep keep)
 {
-    const int step = stepAtOrBelow(percent);
+    // Never larger than the screen: the largest step that fits there instead.
+    const int step = std::min(stepAtOrBelow(percent), largestStepThatFits(designed_, roomOnScreen()));
     const QSize size = zoomedSize(designed_, step);
     form_->resize(size);
     // A hidden window hears of its size only when shown: the form is zoomed now.
-    apply(step, size);
+    apply(step, size, keep);
+    keepOnScreen();
+}
+
+QSize FormZoom::roomOnScreen() const
+{
+    const QScreen* screen = form_->screen();
+    if (!screen)
+        return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
+    const QRect frame = form_->frameGeometry();
+    const QRect client = form_->geometry();
+    const QMargins margins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                           frame.bottom() - client.bottom());
+    return clientRoom(screen->availableGeometry(), margins);
+}
+
+void FormZoom::keepOnScreen()
+{
+    const QScreen* screen = form_->screen();
+    if (!screen || !form_->isWindow())
+        return;
+    const QRect frame = form_->frameGeometry();
+    const QPoint at = placedWithin(frame, screen->availableGeometry());
+    if (at != frame.topLeft())
+        form_->move(at);   // a window's move places its frame
 }
 
 bool FormZoom::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == form_ && event->type() == QEvent::Resize && !applying_) {
+    if (watched != form_ || applying_)
+        return QObject::eventFilter(watched, event);
+    if (event->type() == QEvent::Resize) {
         const QSize size = static_cast<QResizeEvent*>(event)->size();
-        apply(largestStepThatFits(designed_, size), size);
+        apply(std::min(largestStepThatFits(designed_, size), largestStepThatFits(designed_, roomOnScreen())), size);
+    } else if (event->type() == QEvent::Show) {
+        // Shown, the window has its frame and its screen: a zoom kept from a larger
+        // screen, or a place off this one, is put right now.
+        if (zoomedSize(designed_, percent_).width() > roomOnScreen().width() ||
+            zoomedSize(designed_, percent_).height() > roomOnScreen().height())
+            showStep(percent_, Keep::Asked);
+        else
+            keepOnScreen();
     }
     return QObject::eventFilter(watched, event);
 }
 
-void FormZoom::apply(int percent, QSize windowSize)
+void FormZoom::apply(int percent, QSize windowSize, Keep keep)
 {
     if (percent == percent_ && windowSize == appliedFor_)
         return;
@@ -143,10 +182,13 @@ void FormZoom::apply(int percent, QSize windowSize)
     form_->update();
     applying_ = false;
 
-    in_->setEnabled(percent_ < zoomStepsPercent.back());
+    // Zoom In only while the next step fits on the screen.
+    in_->setEnabled(percent_ < zoomStepsPercent.back() &&
+                    nextZoomStep(percent_) <= largestStepThatFits(designed_, roomOnScreen()));
     out_->setEnabled(percent_ > zoomStepsPercent.front());
     if (changed) {
-        if (!form_->objectName().isEmpty() && !platform::saveZoomPercent(form_->objectName(), percent_))
+        if (keep == Keep::Shown && !form_->objectName().isEmpty() &&
+            !platform::saveZoomPercent(form_->objectName(), percent_))
             qWarning("The zoom could not be kept in the settings file.");
         emit zoomChanged(z);
     }

@@ -8,7 +8,10 @@
 // zoom, the line and shape controls follow their containers, and the picture boxes get
 // the zoom (platform::PictureBox::setZoom): their owners draw them again on
 // zoomChanged(), so each picture is a fresh drawing at its new size. The window never
-// gets smaller than its designed size. The zoom is kept in the settings under the
+// gets smaller than its designed size, nor larger than the available geometry of its
+// screen: a step (or a kept zoom) that does not fit there gives the largest that does,
+// and the window is kept wholly on the screen, when zoomed and when shown. A kept zoom
+// lowered so stays kept as it was, for a larger screen. The zoom is kept in the settings under the
 // form's objectName and comes back when the window is made again, unless the window is
 // asked for at its designed size (a screenshot or an export, which must not change what
 // the user keeps).
@@ -34,8 +37,9 @@ public:
     int zoomPercent() const { return percent_; }
     double zoom() const { return percent_ / 100.0; }
     QSize designedSize() const { return designed_; }
-    // Goes to a step (others are taken to the nearest step below) and makes the window
-    // that step's size.
+    // Goes to a step (others are taken to the nearest step below; one too large for the
+    // screen to the largest that fits) and makes the window that step's size, moved
+    // onto the screen where it would stand off it.
     void setZoomPercent(int percent);
 
     QAction* zoomInAction() const { return in_; }
@@ -49,7 +53,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void apply(int percent, QSize windowSize);
+    // What the settings keep of a step: the step shown (the user's zoom, or a drag), or
+    // the step asked for, when the screen made the window smaller than that (a zoom
+    // kept from a larger screen comes back there).
+    enum class Keep { Shown, Asked };
+    void showStep(int percent, Keep keep);
+    void apply(int percent, QSize windowSize, Keep keep = Keep::Shown);
+    // The client area's room on the form's screen, its frame taken off.
+    QSize roomOnScreen() const;
+    void keepOnScreen();
 
     QWidget* form_;
     QSize designed_;

@@ -4,11 +4,13 @@
 #include <QAction>
 #include <QHBoxLayout>
 #include <QKeySequence>
+#include <QMenu>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 #include "platform/settings.h"
+#include "suite/actionmenu.h"
+#include "suite/standardkeys.h"
 #include "suite/windowactions.h"
 #include "suite/zoomsteps.h"
 
@@ -26,8 +28,6 @@ HelpWindow::HelpWindow(QWidget* owner)
     auto* close = new QPushButton(tr("Close"), this);
     close->setObjectName(QStringLiteral("helpClose"));
     connect(close, &QPushButton::clicked, this, &QWidget::close);
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, &QWidget::close);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -47,6 +47,24 @@ HelpWindow::HelpWindow(QWidget* owner)
     connect(in, &QAction::triggered, this, [this] { setZoomPercent(nextZoomStep(zoomPercent_)); });
     connect(out, &QAction::triggered, this, [this] { setZoomPercent(previousZoomStep(zoomPercent_)); });
     connect(reset, &QAction::triggered, this, [this] { setZoomPercent(100); });
+    addCloseAction(*this, EscapeKey::Closes);
+    // Ctrl+Q here ends the program as in the window that opened the guide.
+    addQuitAction(*this);
+    // The text's own menu (Copy, Select All) and then the window's commands, by the mouse
+    // and by the keyboard.
+    text_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(text_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        QMenu* menu = text_->createStandardContextMenu(at);
+        menu->setParent(this, menu->windowFlags());   // owned by this window until it closes
+        menu->setObjectName(QStringLiteral("actionMenu"));
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->setToolTipsVisible(true);
+        menu->addSeparator();
+        for (QAction* a : actions())
+            menu->addAction(a);
+        menu->popup(text_->viewport()->mapToGlobal(at));
+    });
+    installActionMenu(this);
     if (const std::optional<int> kept = platform::savedZoomPercent(objectName()); kept && isZoomStep(*kept))
         setZoomPercent(*kept);
 }

@@ -11,7 +11,10 @@ QAction* addWindowAction(QWidget& window, const char* name, const char* text, co
     auto* a = new QAction(QCoreApplication::translate("suite::WindowActions", text), &window);   // owned by the window
     a->setObjectName(QString::fromLatin1(name));
     a->setToolTip(tip && *tip ? QCoreApplication::translate("suite::WindowActions", tip) : QString());
-    a->setShortcuts(QKeySequence::listFromString(QString::fromLatin1(keys), QKeySequence::PortableText));
+    // No keys is no shortcut, not an empty one.
+    QList<QKeySequence> shortcuts = QKeySequence::listFromString(QString::fromLatin1(keys), QKeySequence::PortableText);
+    shortcuts.removeAll(QKeySequence());
+    a->setShortcuts(shortcuts);
     a->setShortcutContext(Qt::WindowShortcut);
     window.addAction(a);
     return a;

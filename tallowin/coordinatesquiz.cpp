@@ -10,6 +10,7 @@
 #include "tallowin/threshold.h"
 #include "tallowin/windowshell.h"
 #include "suite/accessiblenames.h"
+#include "suite/standardkeys.h"
 #include "suite/tooltips.h"
 #include "platform/controls/button.h"
 #include "platform/controls/combobox.h"
@@ -60,14 +61,14 @@ void CoordinatesQuiz::installShell()
     // closes, quits or edits in some desktop, and a stray Ctrl+W must not grade.
     const ButtonCommand commands[] = {
         {ui.showAnswerButton, "actionShowAnswer", QT_TRANSLATE_NOOP("suite::WindowActions", "Show Answer"), QT_TRANSLATE_NOOP("suite::WindowActions", "Show the correct answers"),
-         QKeySequence(Qt::CTRL | Qt::Key_M)},
+         {QKeySequence(Qt::CTRL | Qt::Key_M)}},
         {ui.gradeButtons[0], "actionRight", QT_TRANSLATE_NOOP("suite::WindowActions", "Right"), QT_TRANSLATE_NOOP("suite::WindowActions", "Grade your answer right; the next item follows"),
-         QKeySequence(Qt::ALT | Qt::Key_R)},
+         {QKeySequence(Qt::ALT | Qt::Key_R)}},
         {ui.gradeButtons[1], "actionWrong", QT_TRANSLATE_NOOP("suite::WindowActions", "Wrong"), QT_TRANSLATE_NOOP("suite::WindowActions", "Grade your answer wrong; the next item follows"),
-         QKeySequence(Qt::ALT | Qt::Key_W)},
-        {ui.quitButton, "actionQuit", QT_TRANSLATE_NOOP("suite::WindowActions", "Quit"), QT_TRANSLATE_NOOP("suite::WindowActions", "Close this quiz"), QKeySequence(Qt::CTRL | Qt::Key_Q)},
+         {QKeySequence(Qt::ALT | Qt::Key_W)}},
+        {ui.quitButton, "actionClose", QT_TRANSLATE_NOOP("suite::WindowActions", "Close"), QT_TRANSLATE_NOOP("suite::WindowActions", "Close this quiz and go back to the menu"), suite::closeKeys()},
     };
-    zoom_ = installWindowShell(*this, commands);
+    zoom_ = installWindowShell(*this, commands, [this] { program().endProgram(); });
     const struct {
         QWidget* control;
         const char* tip;

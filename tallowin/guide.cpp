@@ -79,17 +79,22 @@ so may the outer points of an angle.</li>
 left in the horizons and meridian quizzes); <b>Return</b> or <b>Space</b> presses the
 button that has the focus.</li>
 <li>Each button has a key of its own, shown in its tooltip: <b>Ctrl+1</b>, <b>Ctrl+2</b>
-and <b>Ctrl+3</b> open the quizzes from the menu, and <b>Ctrl+Q</b> closes a quiz (or
-the program, from the menu). <b>Ctrl+M</b> shows the answer; in the coordinates quiz
+and <b>Ctrl+3</b> open the quizzes from the menu. <b>Ctrl+M</b> shows the answer; in the coordinates quiz
 <b>Alt+R</b> and <b>Alt+W</b> grade yours right or wrong; in the other two
 <b>Ctrl+Return</b> checks your answer and <b>Ctrl+N</b> goes on to another question.</li>
 <li>In the meridian quiz's answer field, <b>Return</b> checks the answer.</li>
+<li><b>Ctrl+W</b> (or <b>Esc</b>) closes a quiz, as its <b>Quit</b> button does, and
+brings you back to the menu; from the menu it ends the program. <b>Ctrl+Q</b> ends the
+program from any window, as the menu's <b>Quit</b> does. In this guide, <b>Esc</b> or
+<b>Ctrl+W</b> closes it.</li>
 <li><b>F1</b> opens this guide at the section of the window you are in.</li>
-<li>A right click on a window, outside its picture and its text fields, opens a menu of
-all its commands with their keys, About among them.</li>
+<li>A right click on a window, outside its picture and its text fields, or
+<b>Shift+F10</b> or the Menu key, opens a menu of all its commands with their keys,
+About among them.</li>
 <li><b>Ctrl++</b> (or <b>Ctrl+=</b>) makes the window and everything in it larger,
 <b>Ctrl+&minus;</b> smaller, and <b>Ctrl+0</b> brings it back to its first size; dragging
-the window's edge does the same. Each window keeps its size for the next time.</li>
+the window's edge does the same, never larger than the screen. Each window keeps its size
+for the next time.</li>
 </ul>
 )");
 

@@ -7,6 +7,7 @@
 #include "tallowin/windowshell.h"
 #include <QCoreApplication>
 #include "suite/accessiblenames.h"
+#include "suite/standardkeys.h"
 #include "suite/tooltips.h"
 #include "platform/controls/button.h"
 #include "platform/controls/checkbox.h"
@@ -73,13 +74,13 @@ void HorizonsQuiz::installShell()
 {
     const ButtonCommand commands[] = {
         {ui.checkButton, "actionCheckAnswer", QT_TRANSLATE_NOOP("suite::WindowActions", "Check My Answer"), QT_TRANSLATE_NOOP("suite::WindowActions", "Check the buttons you pressed"),
-         QKeySequence(Qt::CTRL | Qt::Key_Return)},
-        {ui.nextButton, "actionNext", QT_TRANSLATE_NOOP("suite::WindowActions", "Next"), QT_TRANSLATE_NOOP("suite::WindowActions", "Go on to another element"), QKeySequence(Qt::CTRL | Qt::Key_N)},
+         {QKeySequence(Qt::CTRL | Qt::Key_Return)}},
+        {ui.nextButton, "actionNext", QT_TRANSLATE_NOOP("suite::WindowActions", "Next"), QT_TRANSLATE_NOOP("suite::WindowActions", "Go on to another element"), {QKeySequence(Qt::CTRL | Qt::Key_N)}},
         {ui.showMeButton, "actionShowMe", QT_TRANSLATE_NOOP("suite::WindowActions", "Show Me"), QT_TRANSLATE_NOOP("suite::WindowActions", "Press the right buttons for you"),
-         QKeySequence(Qt::CTRL | Qt::Key_M)},
-        {ui.quitButton, "actionQuit", QT_TRANSLATE_NOOP("suite::WindowActions", "Quit"), QT_TRANSLATE_NOOP("suite::WindowActions", "Close this quiz"), QKeySequence(Qt::CTRL | Qt::Key_Q)},
+         {QKeySequence(Qt::CTRL | Qt::Key_M)}},
+        {ui.quitButton, "actionClose", QT_TRANSLATE_NOOP("suite::WindowActions", "Close"), QT_TRANSLATE_NOOP("suite::WindowActions", "Close this quiz and go back to the menu"), suite::closeKeys()},
     };
-    zoom_ = installWindowShell(*this, commands);
+    zoom_ = installWindowShell(*this, commands, [this] { program().endProgram(); });
     suite::setToolTip(ui.component, tr("The element asked; you may pick another at any time"));
     suite::setToolTip(ui.parts, tr("The buttons of each element, row for row"));
     suite::setToolTip(ui.soundOff, tr("Silence the applause and the other sounds"));

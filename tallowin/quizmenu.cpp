@@ -8,6 +8,7 @@
 #include "tallowin/quizprogram.h"
 #include "suite/formbuild.h"
 #include "suite/formzoom.h"
+#include "suite/standardkeys.h"
 #include "suite/accessiblenames.h"
 #include "suite/tooltips.h"
 #include "platform/controls/button.h"
@@ -44,14 +45,14 @@ void QuizMenu::installShell(suite::StartZoom start)
 {
     const ButtonCommand commands[] = {
         {ui.quizButtons[1], "actionNavigationalItems", QT_TRANSLATE_NOOP("suite::WindowActions", "Navigational Items"),
-         QT_TRANSLATE_NOOP("suite::WindowActions", "Open the quiz on the navigational coordinates and terms"), QKeySequence(Qt::CTRL | Qt::Key_1)},
+         QT_TRANSLATE_NOOP("suite::WindowActions", "Open the quiz on the navigational coordinates and terms"), {QKeySequence(Qt::CTRL | Qt::Key_1)}},
         {ui.quizButtons[2], "actionHorizonsAndAngles", QT_TRANSLATE_NOOP("suite::WindowActions", "Horizons and Angles"),
-         QT_TRANSLATE_NOOP("suite::WindowActions", "Open the quiz on the horizons and the altitudes of a sight"), QKeySequence(Qt::CTRL | Qt::Key_2)},
+         QT_TRANSLATE_NOOP("suite::WindowActions", "Open the quiz on the horizons and the altitudes of a sight"), {QKeySequence(Qt::CTRL | Qt::Key_2)}},
         {ui.quizButtons[3], "actionMeridianDiagram", QT_TRANSLATE_NOOP("suite::WindowActions", "Meridian Diagram"),
-         QT_TRANSLATE_NOOP("suite::WindowActions", "Open the quiz on the diagram on the plane of the meridian"), QKeySequence(Qt::CTRL | Qt::Key_3)},
-        {ui.quitButton, "actionQuit", QT_TRANSLATE_NOOP("suite::WindowActions", "Quit"), QT_TRANSLATE_NOOP("suite::WindowActions", "End the program"), QKeySequence(Qt::CTRL | Qt::Key_Q)},
+         QT_TRANSLATE_NOOP("suite::WindowActions", "Open the quiz on the diagram on the plane of the meridian"), {QKeySequence(Qt::CTRL | Qt::Key_3)}},
+        {ui.quitButton, "actionQuit", QT_TRANSLATE_NOOP("suite::WindowActions", "Quit"), QT_TRANSLATE_NOOP("suite::WindowActions", "End the program"), suite::quitKeys()},
     };
-    zoom_ = installWindowShell(*this, commands, start);
+    zoom_ = installWindowShell(*this, commands, [this] { quitClick(); }, start);
     suite::setToolTip(ui.versionLabel, tr("The quiz's version"));
     suite::setAccessibleNames(this, "tallowin::QuizMenu", menuNames);
 }

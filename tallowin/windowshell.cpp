@@ -8,24 +8,22 @@
 #include "suite/aboutbox.h"
 #include "suite/actionmenu.h"
 #include "suite/formzoom.h"
+#include "suite/standardkeys.h"
 #include "suite/tooltips.h"
-#include "suite/windowactions.h"
 
 namespace tallowin {
 
-suite::FormZoom* installWindowShell(QWidget& window, std::span<const ButtonCommand> commands, suite::StartZoom start)
+suite::FormZoom* installWindowShell(QWidget& window, std::span<const ButtonCommand> commands,
+                                    const std::function<void()>& quit, suite::StartZoom start)
 {
-    for (const ButtonCommand& c : commands) {
-        QAction* action = suite::addWindowAction(window, c.name, c.text, "", c.tip);
-        action->setShortcut(c.key);
-        QAbstractButton* button = c.button;
-        // As a click would: not while the button cannot be clicked.
-        QObject::connect(action, &QAction::triggered, button, [button] {
-            if (!button->isHidden() && button->isEnabled())
-                button->click();
-        });
-        suite::setToolTip(button, action);
-    }
+    const std::vector<QAction*> made = suite::addButtonActions(window, commands);
+    for (std::size_t k = 0; k < made.size(); ++k)
+        suite::setToolTip(commands[k].button, made[k]);
+    // A quiz's Quit button closes the quiz: that is its Close; the menu's ends the program.
+    if (!suite::windowAction(window, "actionClose"))
+        suite::addCloseAction(window);
+    if (!suite::windowAction(window, "actionQuit"))
+        suite::addQuitAction(window, quit);
     addGuideAction(window);
     auto* zoom = new suite::FormZoom(&window, start);   // owned by the window
     suite::addAboutAction(&window);

@@ -26,6 +26,7 @@
 #include "platform/controls/twips.h"
 #include "varnaby/entrychecks.h"
 #include "varnaby/sheetview.h"
+#include "suite/standardkeys.h"
 #include "suite/formzoom.h"
 
 namespace varnaby {
@@ -174,8 +175,10 @@ void Form1::load(const QString& commandLine)
     applyMidLat();
     applyMidLon();
     referenceAtCentre();
-    if (commandLine.toUpper().contains(QLatin1String("TEST")))
+    if (commandLine.toUpper().contains(QLatin1String("TEST"))) {
         ui.cTest->show();
+        suite::windowAction(*this, "actionSelfTest")->setVisible(true);
+    }
     history_.clear(snapshot());
 }
 
@@ -324,6 +327,8 @@ void Form1::closeEvent(QCloseEvent* event)
         return;
     }
     QWidget::closeEvent(event);
+    // The guide goes with the window, so that the program ends.
+    suite::closeOwnedWindows(*this);
 }
 
 bool Form1::hasUnsavedWork() const

@@ -2,7 +2,8 @@
 // The window's commands as its actions, each with its keys, so that the context menu
 // lists them all: Load, Save, Export, Print and Print Preview (as their buttons run
 // them), the plot's Fix, Advance (for a running fix), Copy, Paste, Undo and Redo, the
-// guide, the zoom and About; and the steps of the plot that Undo and Redo take back.
+// other buttons' commands, Close, Quit, the guide, the zoom and About; and the steps of
+// the plot that Undo and Redo take back.
 #include "varnaby/form1.h"
 
 #include <QAction>
@@ -21,7 +22,9 @@
 #include "varnaby/sheetview.h"
 #include "suite/aboutbox.h"
 #include "suite/actionmenu.h"
+#include "suite/buttonactions.h"
 #include "suite/formzoom.h"
+#include "suite/standardkeys.h"
 #include "suite/windowactions.h"
 #include "varnaby/guide.h"
 
@@ -51,10 +54,28 @@ const suite::WindowActionRow<Form1> kActions[] = {
 } // namespace
 
 // The context menu lists the actions in the order they are made: the table's, the
-// guide, the zoom's three, About.
+// buttons', Close, Quit, the guide, the zoom's three, About.
 void Form1::buildActions()
 {
     suite::addWindowActions<Form1>(*this, kActions);
+    // No keys of their own: the letters they might take are the text boxes' typing.
+    const suite::ButtonActionRow buttons[] = {
+        {ui.plotPosition[0], "actionPlot", "Plot", "Plot the entry as a position", {}},
+        {ui.symPick, "actionSymbol", "Symbol\u2026", "Choose the symbol of the next plotted position", {}},
+        {ui.PlotIntercept, "actionIntercept", "Intercept", "Plot a line of position from the intercept and the azimuth",
+         {}},
+        {ui.PlotVector, "actionVector", "Vector", "Plot a vector of that length in that direction", {}},
+        {ui.cMoveTo, "actionMoveTo", "Move To", "Run the entry's position on by that distance and direction", {}},
+        {ui.clearButton, "actionClear", "Clear", "Remove every plot item", {}},
+        {ui.cDelete, "actionDeleteItem", "Delete Item", "Remove the selected plot item", {}},
+        {ui.cRef, "actionRef", "REF", "Make the selected position the reference point", {}},
+        {ui.cTest, "actionSelfTest", "Self-Test Step", "The next step of the self-test", {}},
+    };
+    const std::vector<QAction*> made = suite::addButtonActions(*this, buttons);
+    // Listed only where its button is shown (a "TEST" command line).
+    made.back()->setVisible(false);
+    suite::addCloseAction(*this);
+    suite::addQuitAction(*this, [this] { quitClick(); });
     addGuideAction(*this);
     symbolMenuFont_ = ui.mnuSymbol->menu()->font();
     zoom_ = new suite::FormZoom(this);   // owned by this form

@@ -12,7 +12,7 @@ namespace {
 
 // Written for a student at the window; the names in bold are the window's captions.
 const char guideHtml[] = QT_TRANSLATE_NOOP("varnaby::Guide", R"(
-<h1>Varnaby: the plotting sheet</h1>
+<h1><a name="sheet"></a>Varnaby: the plotting sheet</h1>
 <p>Varnaby is a universal plotting sheet: a blank chart laid out for the mid latitude
 and mid longitude you choose. You plot positions, lines of position from an intercept
 and an azimuth, and vectors, and you run the position in the entry fields on by a
@@ -117,13 +117,20 @@ is, except that a box you type in keeps its own editing keys.</p>
 <tr><td><b>Ctrl+Shift+F</b>, <b>Ctrl+Shift+A</b></td><td>Fix, Advance (above)</td></tr>
 <tr><td><b>Ctrl+C</b>, <b>Ctrl+V</b></td><td>Copy, Paste of plot items</td></tr>
 <tr><td><b>Ctrl+Z</b>; <b>Ctrl+Shift+Z</b> or <b>Ctrl+Y</b></td><td>Undo; Redo</td></tr>
-<tr><td><b>F1</b></td><td>this Guide</td></tr>
+<tr><td><b>Ctrl+W</b></td><td>Close the window; as <b>Quit</b>, it asks first to save a plot that
+is not as last saved (your desktop's own Close key, such as Ctrl+F4, does the same)</td></tr>
+<tr><td><b>Ctrl+Q</b></td><td>Quit (the <b>Quit</b> button)</td></tr>
+<tr><td><b>Shift+F10</b> or the Menu key</td><td>the menu of all the commands, at the control with
+the focus (in a text box, its own editing menu)</td></tr>
+<tr><td><b>F1</b></td><td>this Guide; in the guide, <b>Esc</b> or <b>Ctrl+W</b> closes it</td></tr>
 <tr><td><b>Ctrl++</b> or <b>Ctrl+=</b>, <b>Ctrl+-</b>, <b>Ctrl+0</b></td><td>Zoom In,
 Zoom Out, Zoom 100 %</td></tr>
 </table>
+<p>The menu also holds the buttons' commands: Plot, Symbol, Intercept, Vector, Move To,
+Clear, Delete Item and REF, and with TEST on the command line the Self-Test step.</p>
 <p>The zoom makes the whole window larger in steps from 100 to 300 %; dragging the
-window's edge picks the largest step that fits, and the zoom is kept for the next
-start. The sheet is drawn afresh at each size: its scale, the read-out and the printed
+window's edge picks the largest step that fits, never larger than your screen, and the
+zoom is kept for the next start. The sheet is drawn afresh at each size: its scale, the read-out and the printed
 page stay as they are. <b>About</b>, in the menu only, shows the version, the licence
 and where the data come from.</p>
 )");
@@ -140,17 +147,19 @@ QStringList glossaryTerms()
     };
 }
 
-suite::HelpPage guidePage(const QString& itemFile)
+suite::HelpPage guidePage(const QString& itemFile, const QString& anchor)
 {
     return {QCoreApplication::translate("varnaby::Guide", "Varnaby Guide"),
             QCoreApplication::translate("varnaby::Guide", guideHtml) + terms::glossaryHtml(terms::readGlossary(itemFile, glossaryTerms())),
-            {}};
+            anchor};
 }
 
-QAction* addGuideAction(QWidget& window)
+QAction* addGuideAction(QWidget& window, const QString& anchor)
 {
-    return suite::addGuideAction(window, [] { return guidePage(terms::itemFilePath()); },
+    return suite::addGuideAction(window, [anchor] { return guidePage(terms::itemFilePath(), anchor); },
                                  QCoreApplication::translate("varnaby::Guide", "The program's guide"));
 }
+
+QAction* addGuideAction(QWidget& window) { return addGuideAction(window, QString()); }
 
 } // namespace varnaby

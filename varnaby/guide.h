@@ -14,9 +14,12 @@ namespace varnaby {
 
 // The items of "q.txt" the glossary explains, named as the quiz names them.
 QStringList glossaryTerms();
-// The guide, with the glossary read from `itemFile`.
-suite::HelpPage guidePage(const QString& itemFile);
-// The window's actionGuide (F1), which opens the guide; owned by window.
+// The guide, with the glossary read from `itemFile`, shown from the section `anchor`
+// ("sheet", the plotting window's, is its start); from its start when empty.
+suite::HelpPage guidePage(const QString& itemFile, const QString& anchor = {});
+// The window's actionGuide (F1), which opens the guide at the section `anchor`, or at
+// its start without one (as for the plotting window); owned by window.
+QAction* addGuideAction(QWidget& window, const QString& anchor);
 QAction* addGuideAction(QWidget& window);
 
 } // namespace varnaby

@@ -83,12 +83,12 @@ TEST(Form1ActionMenu, ListsEveryCommandWithItsKey)
 {
     MenuWindow w;
     const QStringList got = entries(w.menu());
-    for (const char* want : {"Export\u2026\tCtrl+E", "Print\u2026\tCtrl+P", "Print Preview\tCtrl+Shift+P", "Guide\tF1",
-                             "About\t", "Next Display Mode\tCtrl+D", "Sight\u2026\tCtrl+R", "Planner\u2026\tCtrl+L",
-                             "Zoom In\tCtrl++", "Zoom Out\tCtrl+-", "Zoom 100 %\tCtrl+0",
-                             "Almanac Pages\u2026\tCtrl+Shift+T"})
+    for (const char* want : {"Export\u2026\tCtrl+E", "Print\u2026\tCtrl+P", "Print Blank Form\t",
+                             "Print Preview\tCtrl+Shift+P", "Guide\tF1", "About\t", "Next Display Mode\tCtrl+D",
+                             "Sight\u2026\tCtrl+R", "Planner\u2026\tCtrl+L", "Almanac Pages\u2026\tCtrl+Shift+T",
+                             "Close\tCtrl+W", "Quit\tCtrl+Q", "Zoom In\tCtrl++", "Zoom Out\tCtrl+-", "Zoom 100 %\tCtrl+0"})
         EXPECT_TRUE(got.contains(QString::fromUtf8(want))) << want << "\n" << got.join(" | ").toStdString();
-    EXPECT_EQ(got.size(), 12);
+    EXPECT_EQ(got.size(), 15);
 }
 
 TEST(Form1ActionMenu, EachEntryRunsItsCommand)
@@ -158,14 +158,16 @@ TEST(SightActionMenu, ListsItsCommandsAndEachEntryRunsIt)
     b.sight->setPrintTarget(std::move(target));
     const auto menu = [&] { return suite::openActionMenu(b.sight, QPoint(10, 10)); };
 
-    EXPECT_EQ(entries(menu()), (QStringList{QStringLiteral("Print\u2026\tCtrl+P"),
+    EXPECT_EQ(entries(menu()), (QStringList{QStringLiteral("Show on Diagram\t"), QStringLiteral("Copy LOP\t"),
+                                            QStringLiteral("Print\u2026\tCtrl+P"),
                                             QStringLiteral("Print Preview\tCtrl+Shift+P"),
                                             QStringLiteral("Add Sight to Log\tCtrl+Return"),
                                             QStringLiteral("Remove Sight from Log\tCtrl+Shift+Del"),
                                             QStringLiteral("New Sight\tCtrl+Shift+N"),
                                             QStringLiteral("Copy All LOPs\tCtrl+Shift+C"),
                                             QStringLiteral("Print Log\u2026\tCtrl+Shift+L"),
-                                            QStringLiteral("Print Log Preview\tCtrl+Shift+K"), QStringLiteral("Guide\tF1"),
+                                            QStringLiteral("Print Log Preview\tCtrl+Shift+K"), QStringLiteral("Close\tCtrl+W"),
+                                            QStringLiteral("Quit\tCtrl+Q"), QStringLiteral("Guide\tF1"),
                                             QStringLiteral("Zoom In\tCtrl++"), QStringLiteral("Zoom Out\tCtrl+-"),
                                             QStringLiteral("Zoom 100 %\tCtrl+0"), QStringLiteral("About\t")}));
 

@@ -212,6 +212,29 @@ TEST(OpenDialog, CancelIsReportedAndAcceptGivesAnExistingFile)
     EXPECT_EQ(c.fileName, path);
 }
 
+// The desktop's own dialog unless the test switch asks for Qt's; the offscreen platform
+// has none, so Qt's shows either way and can be answered.
+TEST(FileDialogs, AreTheDesktopsOwnUnlessTheTestSwitchAsksForQts)
+{
+    const QByteArray kept = qgetenv("SUITE_QT_FILE_DIALOGS");
+    for (const bool qtOnly : {false, true}) {
+        SCOPED_TRACE(qtOnly);
+        qputenv("SUITE_QT_FILE_DIALOGS", qtOnly ? "1" : "0");
+        EXPECT_EQ(qtFileDialogsOnly(), qtOnly);
+        bool refusedNative = !qtOnly;
+        ModalAnswer look([&](QWidget* w) {
+            auto* d = qobject_cast<QFileDialog*>(w);
+            ASSERT_NE(d, nullptr);
+            refusedNative = d->testOption(QFileDialog::DontUseNativeDialog);
+            d->reject();
+        });
+        EXPECT_TRUE(showOpenDialog(nullptr, "Load Plot", "Text Files|*.txt").cancelled);
+        EXPECT_TRUE(look.answered());
+        EXPECT_EQ(refusedNative, qtOnly);
+    }
+    qputenv("SUITE_QT_FILE_DIALOGS", kept);
+}
+
 TEST(PrinterDialog, CancelIsReported)
 {
     QPrinter printer;

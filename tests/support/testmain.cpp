@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The one QApplication of a test process. Tests run headless: without a platform
-// chosen by the caller, the offscreen one is used. A test run keeps out of the user's
+// chosen by the caller, the offscreen one is used, on a large screen. A test run keeps out of the user's
 // configuration folder: Qt's file dialogs write their history to QtProject.conf there.
 #include <QApplication>
+#include <QByteArray>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -11,13 +12,26 @@
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     // Before the application reads it; the programs a test starts inherit it.
     QTemporaryDir configHome;
     if (!configHome.isValid())
         return 1;
+    // The offscreen platform's screen is 800 x 800 unless told: a test run gets one of a
+    // large desktop's size, so that every window reaches its largest zoom on it as on
+    // such a desktop. A test of the screen's edge names a small screen of its own.
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform.isEmpty() || platform == "offscreen") {
+        QFile screens(configHome.filePath(QStringLiteral("offscreen-screens.json")));
+        if (!screens.open(QIODevice::WriteOnly) ||
+            screens.write(R"({"screens": [{"name": "test", "x": 0, "y": 0, "width": 4000, "height": 3000,)"
+                          R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})") < 0 || !screens.flush())
+            return 1;
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screens.fileName()));
+    }
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome.path()));
+    // Qt's own file dialogs, which the tests answer through their widgets, in this process
+    // and in the programs it starts.
+    qputenv("SUITE_QT_FILE_DIALOGS", "1");
     QApplication app(argc, argv);
     suite::installDesignFonts();
     // The settings of a test run are its own, never the user's: each process starts empty.

@@ -148,6 +148,11 @@ bool ranIn(CaseWindow& w, QAction* a, QAbstractButton* button, int clicks)
         // The box is a message box: the driver answers it and logs its caption.
         return QTest::qWaitFor([&] { return !w.t.log.captions.filter(QStringLiteral("About")).isEmpty(); }, 5000);
     }
+    // Ctrl+W closes the window; Ctrl+Q ends the program, from a quiz too.
+    if (name == QLatin1String("actionClose"))
+        return !w.window->isVisible();
+    if (name == QLatin1String("actionQuit"))
+        return w.t.ends >= 1;
     if (name == QLatin1String("actionZoomIn"))
         return w.zoom()->zoomPercent() == 125;
     if (name == QLatin1String("actionZoomOut") || name == QLatin1String("actionZoomReset"))
@@ -164,7 +169,8 @@ TEST(WindowShell, EachEntryOfTheContextMenuRunsItsAction)
             QStringList n;
             for (const char* a : c.actions)
                 n << QString::fromLatin1(a);
-            // Quit last: it closes the window.
+            // Close and Quit last: they close the window.
+            n.move(n.indexOf(QStringLiteral("actionClose")), n.size() - 1);
             n.move(n.indexOf(QStringLiteral("actionQuit")), n.size() - 1);
             return n;
         }();
@@ -190,9 +196,11 @@ TEST(WindowShell, EachEntryOfTheContextMenuRunsItsAction)
                 QObject::disconnect(button, &QAbstractButton::clicked, nullptr, nullptr);
         }
         if (c.form == std::string("Form4")) {
-            EXPECT_EQ(w.t.ends, 1);
+            // Closing the menu ends the program, and so does Quit after it.
+            EXPECT_EQ(w.t.ends, 2);
         } else {
             EXPECT_TRUE(static_cast<tallowin::QuizWindow&>(*w.window).isClosed()) << c.form;
+            EXPECT_EQ(w.t.ends, 1) << c.form;
         }
     }
 }

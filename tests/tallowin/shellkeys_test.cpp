@@ -85,10 +85,11 @@ TEST(ShellKeys, TheButtonsKeysAreNoneOfTheDesktopsOwn)
     for (const WindowCase& c : windowCases()) {
         CaseWindow w(c);
         for (const QAction* a : w.window->actions()) {
-            // Quit closes the quiz as the desktop's Quit would; the zoom and the guide
-            // take the desktop's keys on purpose.
+            // Close and Quit are the desktop's own; the zoom and the guide take the
+            // desktop's keys on purpose.
             const QString name = a->objectName();
-            if (name == QLatin1String("actionQuit") || name.startsWith(QLatin1String("actionZoom")) ||
+            if (name == QLatin1String("actionQuit") || name == QLatin1String("actionClose") ||
+                name.startsWith(QLatin1String("actionZoom")) ||
                 name == QLatin1String("actionGuide"))
                 continue;
             for (const QKeySequence& key : a->shortcuts())
@@ -98,7 +99,7 @@ TEST(ShellKeys, TheButtonsKeysAreNoneOfTheDesktopsOwn)
     }
 }
 
-TEST(ShellKeys, CtrlWInAnAnswerBoxNeitherGradesNorLosesTheText)
+TEST(ShellKeys, CtrlWInAnAnswerBoxClosesTheQuizWithoutGrading)
 {
     CaseWindow w(coordinatesCase());
     auto& q = static_cast<CoordinatesQuiz&>(*w.window);
@@ -108,16 +109,18 @@ TEST(ShellKeys, CtrlWInAnAnswerBoxNeitherGradesNorLosesTheText)
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.window.get()));
     ui.answerBoxes[0]->setFocus();
     QTest::keyClicks(ui.answerBoxes[0], QStringLiteral("the equator"));
-    const QString tally = ui.tally->caption();
-    QTest::keyClick(ui.answerBoxes[0], Qt::Key_W, Qt::ControlModifier);
-    EXPECT_EQ(ui.tally->caption(), tally);
-    EXPECT_EQ(ui.answerBoxes[0]->text(), QStringLiteral("the equator"));
-    // The grading keys the guide names do grade.
+    // The grading keys the guide names do grade, and leave the text as typed.
     QTest::keyClick(ui.answerBoxes[0], Qt::Key_W, Qt::AltModifier);
     EXPECT_EQ(ui.tally->caption(), QStringLiteral("Correct =  0  Incorrect =  1"));
     QTest::keyClick(ui.answerBoxes[0], Qt::Key_R, Qt::AltModifier);
     EXPECT_EQ(ui.tally->caption(), QStringLiteral("Correct =  1  Incorrect =  1"));
-    w.window->hide();
+    // Ctrl+W is the desktop's Close: back to the menu, with nothing graded.
+    ui.answerBoxes[0]->setFocus();
+    QTest::keyClick(ui.answerBoxes[0], Qt::Key_W, Qt::ControlModifier);
+    EXPECT_TRUE(q.isClosed());
+    EXPECT_FALSE(w.window->isVisible());
+    EXPECT_EQ(ui.tally->caption(), QStringLiteral("Correct =  1  Incorrect =  1"));
+    EXPECT_EQ(w.t.ends, 0) << "Ctrl+W closes the quiz, not the program";
 }
 
 // The picture buttons as the Tab key meets them, by what identifies each.

@@ -39,16 +39,17 @@ inline const std::vector<WindowCase>& windowCases()
     static const std::vector<WindowCase> cases = {
         {"Form4", [](TestProgram& t) -> std::unique_ptr<QWidget> { return std::make_unique<tallowin::QuizMenu>(*t.program); },
          "Command4", {1170, 1905, 870, 420},
-         {"actionNavigationalItems", "actionHorizonsAndAngles", "actionMeridianDiagram", "actionQuit", "actionGuide",
+         {"actionNavigationalItems", "actionHorizonsAndAngles", "actionMeridianDiagram", "actionQuit", "actionClose",
+          "actionGuide",
           "actionZoomIn", "actionZoomOut", "actionZoomReset", "actionAbout"}},
         {"Form1", makeLoaded<tallowin::CoordinatesQuiz>, "Command1", {3000, 3420, 1770, 450},
-         {"actionShowAnswer", "actionRight", "actionWrong", "actionQuit", "actionGuide", "actionZoomIn",
+         {"actionShowAnswer", "actionRight", "actionWrong", "actionClose", "actionQuit", "actionGuide", "actionZoomIn",
           "actionZoomOut", "actionZoomReset", "actionAbout"}},
         {"Form2", makeLoaded<tallowin::HorizonsQuiz>, "Command3", {7380, 4980, 735, 510},
-         {"actionCheckAnswer", "actionNext", "actionShowMe", "actionQuit", "actionGuide", "actionZoomIn",
+         {"actionCheckAnswer", "actionNext", "actionShowMe", "actionClose", "actionQuit", "actionGuide", "actionZoomIn",
           "actionZoomOut", "actionZoomReset", "actionAbout"}},
         {"Form3", makeLoaded<tallowin::MeridianDiagramQuiz>, "Command3", {7095, 3405, 765, 435},
-         {"actionCheckAnswer", "actionNext", "actionShowMe", "actionQuit", "actionGuide", "actionZoomIn",
+         {"actionCheckAnswer", "actionNext", "actionShowMe", "actionClose", "actionQuit", "actionGuide", "actionZoomIn",
           "actionZoomOut", "actionZoomReset", "actionAbout"}},
     };
     return cases;

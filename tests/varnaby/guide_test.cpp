@@ -48,7 +48,8 @@ TEST(Guide, NamesEachActionWithItsKeys)
         for (const QKeySequence& key : a->shortcuts())
             EXPECT_TRUE(text.contains(key.toString(QKeySequence::PortableText))) << key.toString().toStdString();
     }
-    EXPECT_EQ(actions, 16);
+    // Every command of the table, the buttons', Close, Quit, the guide, the zoom, About.
+    EXPECT_EQ(actions, 27);
 }
 
 // The mid boxes' minutes go in steps of ten, and typed minutes are cut with a beep.
