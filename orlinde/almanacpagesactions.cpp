@@ -15,6 +15,7 @@
 #include "platform/surface/printerpage.h"
 #include "suite/aboutbox.h"
 #include "suite/actionmenu.h"
+#include "suite/standardkeys.h"
 #include "suite/tooltips.h"
 #include "suite/windowactions.h"
 
@@ -46,6 +47,8 @@ void AlmanacPages::connectActions()
     suite::setToolTip(ui.pagePrint, made[0]);
     suite::setToolTip(ui.pagePreview, made[1]);
     suite::setToolTip(ui.pageExport, made[2]);
+    // Ctrl+Q is the diagram window's Quit, from here as from any window of the program.
+    suite::addQuitAction(*this);
     addGuideAction(*this, QStringLiteral("almanac-pages"));
     suite::addAboutAction(this);
     suite::installActionMenu(this);

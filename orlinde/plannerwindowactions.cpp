@@ -15,6 +15,7 @@
 #include "platform/surface/printerpage.h"
 #include "suite/aboutbox.h"
 #include "suite/actionmenu.h"
+#include "suite/standardkeys.h"
 #include "suite/tooltips.h"
 #include "suite/windowactions.h"
 
@@ -81,6 +82,8 @@ void PlannerWindow::connectActions()
     made.back()->setShortcuts(closeKeys);
     for (const auto& b : buttonActions)
         suite::setToolTip(ui.*b.button, findChild<QAction*>(QString::fromLatin1(b.action)));
+    // Ctrl+Q is the diagram window's Quit, from here as from any window of the program.
+    suite::addQuitAction(*this);
     addGuideAction(*this, QStringLiteral("planner"));
     suite::addAboutAction(this);
     suite::installActionMenu(this);

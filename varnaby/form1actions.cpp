@@ -60,16 +60,16 @@ void Form1::buildActions()
     suite::addWindowActions<Form1>(*this, kActions);
     // No keys of their own: the letters they might take are the text boxes' typing.
     const suite::ButtonActionRow buttons[] = {
-        {ui.plotPosition[0], "actionPlot", "Plot", "Plot the entry as a position", {}},
-        {ui.symPick, "actionSymbol", "Symbol\u2026", "Choose the symbol of the next plotted position", {}},
-        {ui.PlotIntercept, "actionIntercept", "Intercept", "Plot a line of position from the intercept and the azimuth",
+        {ui.plotPosition[0], "actionPlot", QT_TRANSLATE_NOOP("suite::WindowActions", "Plot"), QT_TRANSLATE_NOOP("suite::WindowActions", "Plot the entry as a position"), {}},
+        {ui.symPick, "actionSymbol", QT_TRANSLATE_NOOP("suite::WindowActions", "Symbol\u2026"), QT_TRANSLATE_NOOP("suite::WindowActions", "Choose the symbol of the next plotted position"), {}},
+        {ui.PlotIntercept, "actionIntercept", QT_TRANSLATE_NOOP("suite::WindowActions", "Intercept"), QT_TRANSLATE_NOOP("suite::WindowActions", "Plot a line of position from the intercept and the azimuth"),
          {}},
-        {ui.PlotVector, "actionVector", "Vector", "Plot a vector of that length in that direction", {}},
-        {ui.cMoveTo, "actionMoveTo", "Move To", "Run the entry's position on by that distance and direction", {}},
-        {ui.clearButton, "actionClear", "Clear", "Remove every plot item", {}},
-        {ui.cDelete, "actionDeleteItem", "Delete Item", "Remove the selected plot item", {}},
-        {ui.cRef, "actionRef", "REF", "Make the selected position the reference point", {}},
-        {ui.cTest, "actionSelfTest", "Self-Test Step", "The next step of the self-test", {}},
+        {ui.PlotVector, "actionVector", QT_TRANSLATE_NOOP("suite::WindowActions", "Vector"), QT_TRANSLATE_NOOP("suite::WindowActions", "Plot a vector of that length in that direction"), {}},
+        {ui.cMoveTo, "actionMoveTo", QT_TRANSLATE_NOOP("suite::WindowActions", "Move To"), QT_TRANSLATE_NOOP("suite::WindowActions", "Run the entry's position on by that distance and direction"), {}},
+        {ui.clearButton, "actionClear", QT_TRANSLATE_NOOP("suite::WindowActions", "Clear"), QT_TRANSLATE_NOOP("suite::WindowActions", "Remove every plot item"), {}},
+        {ui.cDelete, "actionDeleteItem", QT_TRANSLATE_NOOP("suite::WindowActions", "Delete Item"), QT_TRANSLATE_NOOP("suite::WindowActions", "Remove the selected plot item"), {}},
+        {ui.cRef, "actionRef", QT_TRANSLATE_NOOP("suite::WindowActions", "REF"), QT_TRANSLATE_NOOP("suite::WindowActions", "Make the selected position the reference point"), {}},
+        {ui.cTest, "actionSelfTest", QT_TRANSLATE_NOOP("suite::WindowActions", "Self-Test Step"), QT_TRANSLATE_NOOP("suite::WindowActions", "The next step of the self-test"), {}},
     };
     const std::vector<QAction*> made = suite::addButtonActions(*this, buttons);
     // Listed only where its button is shown (a "TEST" command line).

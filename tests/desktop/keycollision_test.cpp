@@ -11,6 +11,8 @@
 #include <memory>
 #include <gtest/gtest.h>
 #include "orlinde/form1.h"
+#include "orlinde/almanacpages.h"
+#include "orlinde/plannerwindow.h"
 #include "orlinde/sightwindow.h"
 #include "suite/helpwindow.h"
 #include "tallowin/coordinatesquiz.h"
@@ -135,6 +137,12 @@ TEST(DesktopKeys, Orlinde)
     form.openSightWindow();
     ASSERT_NE(form.sightWindow(), nullptr);
     expectWindowAndGuide(*form.sightWindow(), "the Sight window");
+    form.openPlanner();
+    ASSERT_NE(form.plannerWindow(), nullptr);
+    expectWindowAndGuide(*form.plannerWindow(), "the planner");
+    form.openAlmanacPages();
+    ASSERT_NE(form.almanacPages(), nullptr);
+    expectWindowAndGuide(*form.almanacPages(), "the Almanac Pages window");
 }
 
 TEST(DesktopKeys, Varnaby)

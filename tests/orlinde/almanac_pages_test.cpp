@@ -377,6 +377,7 @@ TEST(AlmanacPages, ItsMenuListsItsCommands)
         entries << a->text() + QLatin1Char('\t') + a->shortcut().toString(QKeySequence::PortableText);
     EXPECT_EQ(entries, (QStringList{QStringLiteral("Print\u2026\tCtrl+P"), QStringLiteral("Print Preview\tCtrl+Shift+P"),
                                     QStringLiteral("Export PDF\u2026\tCtrl+E"), QStringLiteral("Close\tEsc"),
+                                    QStringLiteral("Quit\tCtrl+Q"),
                                     QStringLiteral("Guide\tF1"), QStringLiteral("About\t")}));
 }
 

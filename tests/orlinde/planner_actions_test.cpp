@@ -59,7 +59,8 @@ TEST(PlannerActions, TheMenuListsEveryCommandWithItsKey)
     menu->close();
     const QStringList expected{
         "Print\u2026\tCtrl+P", "Print Preview\tCtrl+Shift+P", "Export\u2026\tCtrl+E", "Evening Star Time\t",
-        "Morning Star Time\t", "To Sight\tCtrl+R",          "Close\tEsc",           "Guide\tF1",
+        "Morning Star Time\t", "To Sight\tCtrl+R",          "Close\tEsc",           "Quit\tCtrl+Q",
+        "Guide\tF1",
         "About\t",
     };
     EXPECT_EQ(got, expected);

@@ -213,7 +213,13 @@ TEST(StandardKeys, EachMenuHoldsEveryButtonsCommand)
                                                    {"display", "actionDisplayMode"},
                                                    {"sightButton", "actionSight"}});
     testsupport::expectEveryButtonInMenu(
-        *k.sight, {{"sightFill", "actionShowOnDiagram"}, {"sightCopyLop", "actionCopyLop"}, {"sightPrint", "actionPrint"}});
+        *k.sight, {{"sightFill", "actionShowOnDiagram"},
+                   {"sightCopyLop", "actionCopyLop"},
+                   {"sightPrint", "actionPrint"},
+                   {"sightAdd", "actionSightAdd"},
+                   {"sightRemove", "actionSightRemove"},
+                   {"sightCopyAll", "actionCopyAllLops"},
+                   {"sightPrintLog", "actionPrintLog"}});
 }
 
 // The entries made for buttons run what the buttons run.
