@@ -40,6 +40,7 @@
 #include "orlinde/sightconditions.h"
 #include "orlinde/sightkind.h"
 #include "orlinde/sightlog.h"
+#include "orlinde/sightmethodpanel.h"
 #include "orlinde/sightreading.h"
 #include "suite/windowhooks.h"
 
@@ -55,6 +56,7 @@ class TextBox;
 namespace orlinde {
 
 class DiagramInputs;
+struct SheetBlock;
 
 struct SightControls {
     platform::Label* sightAssumed = nullptr;      // the shared fields as they stand
@@ -162,6 +164,19 @@ public:
     void startSight(const QString& body, const QDate& date, const QTime& ut);
     const SightLog& log() const { return *log_; }
 
+    // ---- the method and the student's check (orlinde/sightmethodpanel.h) -----------
+    const SightMethodControls& methodControls() const { return mui; }
+    const SightMethodState& methodState() const { return mst; }
+    // A method chosen: the sight worked again by it; "Computed" ends the check.
+    void sightMethodClick();
+    // Check my work on or off: on, the method is "Tables" and the boxes start empty.
+    void sightCheckClick();
+    // The figure of the wrong box last left, in its mark.
+    void sightShowClick();
+    // An exercise to work in check mode: its situation into the fields (the DR into the
+    // diagram's Lat and Lon), the tables method, the check on with empty boxes.
+    void startCheck(const CheckExercise& exercise);
+
     // ---- hooks for tests ---------------------------------------------------------
     void setPrintTarget(std::unique_ptr<platform::PrintTarget> target) { printTarget_ = std::move(target); }
     // The beep and the message boxes (quit and ask are not used here).
@@ -171,6 +186,20 @@ private:
     void buildControls();
     // The band of the Body, UT and kind, and the log with its buttons.
     void buildLogControls();
+    // The work-form panel and its events.
+    void buildMethodControls();
+    void connectMethodEvents();
+    // The method's read-outs, the steps or the boxes, after every reading of the sight.
+    void showMethod();
+    void placeStepBoxes();
+    void showMarks();
+    // The student left a step's box, or pressed Enter in it.
+    void stepLeft(almanac::StepId id, bool toNext);
+    // The line Copy LOP copies by the chosen method.
+    std::optional<QString> methodLineOfPosition() const;
+    // With "Tables", the tables' steps as the printed form's blocks in place of the
+    // computed ones; false with "Computed".
+    bool tablesBlocks(std::vector<SheetBlock>& blocks) const;
     void connectEvents();
     // Print, its preview, the guide and About as the window's actions, and their menu.
     void connectActions();
@@ -216,6 +245,8 @@ private:
     QString lastBody_;   // the inputs' body at the last change
     SightControls ui;
     SightState st;
+    SightMethodControls mui;
+    SightMethodState mst;
     std::unique_ptr<platform::PrintTarget> printTarget_;
     suite::WindowHooks hooks_{QStringLiteral("Sight")};
     suite::FormZoom* zoom_ = nullptr;          // owned by the window

@@ -40,14 +40,14 @@ TEST(SightZoom, EveryStepScalesTheControlsAndTheirFonts)
 {
     ZoomBench b;
     const QSize designed = b.sight->size();
-    // 9600 x 8280 twips: the fields as before, the log below them.
-    EXPECT_EQ(designed, QSize(640, 552));
+    // 14040 x 8280 twips: the fields, the log below them, the work-form panel beside them.
+    EXPECT_EQ(designed, QSize(936, 552));
     const QString intercept = b.text(&orlinde::SightControls::sightIntercept);
     EXPECT_FALSE(intercept.isEmpty());
     for (const int step : {100, 125, 150, 175, 200, 250, 300}) {
         b.zoom().setZoomPercent(step);
         const double z = step / 100.0;
-        EXPECT_NEAR(b.sight->width(), 640 * z, 1.0) << step;
+        EXPECT_NEAR(b.sight->width(), 936 * z, 1.0) << step;
         EXPECT_NEAR(b.sight->height(), 552 * z, 1.0) << step;
         for (const auto& c : controlCases) {
             const auto* control = b.sight->findChild<QWidget*>(QLatin1String(c.name));
@@ -157,7 +157,7 @@ TEST(SightZoom, TheZoomIsKeptForTheNextSightWindow)
     }
     ZoomBench second;
     EXPECT_EQ(second.zoom().zoomPercent(), 175);
-    EXPECT_NEAR(second.sight->width(), 640 * 1.75, 1.0);
+    EXPECT_NEAR(second.sight->width(), 936 * 1.75, 1.0);
     EXPECT_EQ(second.f().zoom()->zoomPercent(), 100);
 }
 
