@@ -96,6 +96,11 @@ void SightWindow::showMethod()
     placeStepBoxes();
     if (!boxes)
         return;
+    // The read-outs would give the student's figures away while the check is on.
+    for (platform::Label* readout : {ui.sightGha, ui.sightDec, ui.sightSha, ui.sightLha, ui.sightCorrections,
+                                     ui.sightHo, ui.sightHc, ui.sightZn, ui.sightIntercept, ui.sightZnDiff,
+                                     ui.sightHoDiff, ui.sightGhaAries, ui.sightHp, ui.sightHoNote})
+        readout->setCaption(QString());
     // Hs and IC are given with the sight: their boxes show them.
     for (const almanac::TablesStep& step : mst.tables.steps) {
         platform::TextBox* box = mui.sightStep[std::size_t(step.id)];

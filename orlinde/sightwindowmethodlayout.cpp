@@ -24,9 +24,9 @@ constexpr double panelLeftTw = 9720;
 constexpr double panelWidthTw = 4200;
 constexpr double topRowTw = 120;
 constexpr double stepsTopTw = 540;
-constexpr double stepRowTw = 240;   // 25 rows, the most a sight has, above the notes
-constexpr double notesTopTw = 6600;
-constexpr double notesHeightTw = 540;
+constexpr double stepRowTw = 225;   // 25 rows, the most a sight has, above the notes
+constexpr double notesTopTw = 6240;
+constexpr double notesHeightTw = 1440;   // a rule with its double-second difference takes five lines
 constexpr double footTopTw = 7785;
 constexpr double captionWidthTw = 1440;
 constexpr double boxLeftTw = panelLeftTw + captionWidthTw + 60;
@@ -69,7 +69,7 @@ void SightWindow::buildMethodControls()
                                          "leave it or press Enter"));
 
     mui.sightSteps = suite::makeControl<platform::Label>(this, panelLeftTw, stepsTopTw, panelWidthTw,
-                                                         notesTopTw - stepsTopTw, QStringLiteral("sightSteps"));
+                                                         notesTopTw - stepsTopTw - 60, QStringLiteral("sightSteps"));
     mui.sightSteps->setFont(plain);
     suite::setToolTip(mui.sightSteps, tr("The sight worked by the tables, one step a line as a work form reads"));
     for (std::size_t k = 0; k < almanac::stepCount; ++k) {

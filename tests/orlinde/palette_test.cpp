@@ -9,6 +9,8 @@
 #include "form1_fixture.h"
 #include "orlinde/diagraminputs.h"
 #include "orlinde/sightwindow.h"
+#include "platform/controls/textbox.h"
+#include "sight_method_fixture.h"
 #include "support/contrastcheck.h"
 
 using namespace form1test;
@@ -47,6 +49,19 @@ TEST(OrlindePalette, EveryTextIsReadableUnderTheDefaultAndADarkPalette)
             {"sight", [&] {
                  w.ui().sightButton->press();
                  return static_cast<QWidget*>(w.f().sightWindow());
+             }},
+            // The check's marks in their colours, and the rule of a wrong box.
+            {"sight check", [&] {
+                 orlinde::SightWindow* sight = w.f().sightWindow();
+                 sight->startCheck(methodtest::sun);
+                 const auto fill = [&](almanac::StepId id, const char* figure) {
+                     platform::TextBox* box = sight->methodControls().sightStep[std::size_t(id)];
+                     box->setText(QString::fromLatin1(figure));
+                     emit box->lostFocus();
+                 };
+                 fill(almanac::StepId::GhaHour, "343 06.9");
+                 fill(almanac::StepId::Increment, "9 36.0");
+                 return static_cast<QWidget*>(sight);
              }},
         };
         for (const auto& c : cases) {

@@ -150,6 +150,10 @@ TEST(SightCheck, StartCheckFillsTheFieldsAndOpensEmptyBoxes)
     EXPECT_FALSE(b.m().sightSteps->isVisibleTo(b.sight)) << "the figures are the student's to find";
     EXPECT_FALSE(b.m().sightMethodDiff->isVisibleTo(b.sight));
     EXPECT_EQ(b.m().sightTally->caption(), QString());
+    // Nor do the read-outs give the figures away.
+    for (platform::Label* readout : {b.s().sightGha, b.s().sightLha, b.s().sightHc, b.s().sightZn, b.s().sightHo,
+                                     b.s().sightCorrections, b.s().sightIntercept})
+        EXPECT_EQ(readout->caption(), QString()) << readout->objectName().toStdString();
 
     // A second exercise empties the boxes again.
     b.fill(StepId::GhaHour, "10 01.2");
@@ -160,6 +164,7 @@ TEST(SightCheck, StartCheckFillsTheFieldsAndOpensEmptyBoxes)
     b.m().sightMethod->setText(QStringLiteral("Computed"));
     EXPECT_FALSE(b.m().sightCheck->isTicked());
     EXPECT_FALSE(b.box(StepId::GhaHour)->isVisibleTo(b.sight));
+    EXPECT_FALSE(b.s().sightHc->caption().isEmpty()) << "the read-outs back";
 }
 
 TEST(SightCheck, EnterMarksTheBoxAndGoesOnToTheNextTheStudentFills)

@@ -9,6 +9,9 @@
 #include <gtest/gtest.h>
 #include "settings_fixture.h"
 #include "sight_fixture.h"
+#include "sight_method_fixture.h"
+#include "platform/controls/checkbox.h"
+#include "platform/controls/textbox.h"
 #include "suite/formzoom.h"
 #include "support/zoomcheck.h"
 #include "platform/controls/label.h"
@@ -98,6 +101,20 @@ TEST(SightZoom, MessagesAndTheHeaderFitAtEveryStep)
         {"the Ho note and what Copy LOP copied",
          [](ZoomBench& b) { b.s().sightCopyLop->press(); },
          {"sightHoNote", "sightCopied"}},
+        {"checking, a wrong box with its rule",
+         [](ZoomBench& b) {
+             b.sight->startCheck(methodtest::moon);
+             platform::TextBox* box = b.sight->methodControls().sightStep[std::size_t(almanac::StepId::HcDCorr)];
+             box->setText(QStringLiteral("+19.0"));
+             emit box->lostFocus();
+         },
+         {"sightRule", "sightTally", "sightStepMark_14"}},
+        {"the tables' steps and the difference",
+         [](ZoomBench& b) {
+             b.sight->startCheck(methodtest::venus);
+             b.sight->methodControls().sightCheck->setValue(platform::CheckValue::Unchecked);
+         },
+         {"sightSteps", "sightMethodDiff"}},
         {"a pasted paragraph",
          [](ZoomBench& b) { b.s().sightHs->setText(QString(300, QLatin1Char('x'))); }, {}},
     };
