@@ -25,7 +25,11 @@
 // sightLog: Add puts the fields in as a row, choosing a row puts it back into the fields,
 // and while a row is chosen every edit of the fields is an edit of that row; New Sight
 // chooses none, so that the fields are the next sight's. Copy All LOPs copies every
-// row's line in UT order; Print Log prints the log as one worked form.
+// row's line in UT order; Print Log prints the log as one worked form. The log works
+// its rows by the computed method, whichever method the fields are worked by.
+//
+// To the right, the work-form panel (orlinde/sightmethodpanel.h): the method, the
+// tables' steps, and Check my work.
 
 #include <array>
 #include <functional>
@@ -192,6 +196,8 @@ private:
     // The method's read-outs, the steps or the boxes, after every reading of the sight.
     void showMethod();
     void placeStepBoxes();
+    // The boxes marked again from what the student left in them, and the marks shown.
+    void markBoxes();
     void showMarks();
     // The student left a step's box, or pressed Enter in it.
     void stepLeft(almanac::StepId id, bool toNext);

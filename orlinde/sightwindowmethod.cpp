@@ -109,14 +109,20 @@ void SightWindow::showMethod()
         if (given)
             box->setText(QString::fromStdString(almanac::formatStepValue(step.id, step.value)));
     }
+    markBoxes();
     showMarks();
+}
+
+void SightWindow::markBoxes()
+{
+    if (mst.tables.situation)
+        mst.marks = markSteps(*mst.tables.situation, mst.tables.steps, mst.entered, mst.shown);
 }
 
 void SightWindow::showMarks()
 {
     if (!mst.tables.situation)
         return;
-    mst.marks = markSteps(*mst.tables.situation, mst.tables.steps, mst.entered, mst.shown);
     bool anyMarked = false;
     for (std::size_t k = 0; k < almanac::stepCount; ++k) {
         const StepBox& box = mst.marks.boxes[k];
@@ -147,7 +153,7 @@ void SightWindow::stepLeft(almanac::StepId id, bool toNext)
     if (text != mst.entered[k])
         mst.shown[k] = false;   // a new figure is marked afresh
     mst.entered[k] = text;
-    showMarks();
+    markBoxes();
     const BoxMark mark = mst.marks.boxes[k].mark;
     if (mark == BoxMark::Wrong || mark == BoxMark::Unread)
         mst.current = id;
@@ -174,6 +180,7 @@ void SightWindow::sightShowClick()
         return;
     }
     mst.shown[std::size_t(*mst.current)] = true;
+    markBoxes();
     showMarks();
 }
 

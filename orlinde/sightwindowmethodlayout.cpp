@@ -87,12 +87,14 @@ void SightWindow::buildMethodControls()
                                "to have it marked")
                                 .arg(label);
         suite::setToolTip(box, tip);
+        suite::describeByToolTip(box);
         suite::setToolTip(caption, tip);
         auto* mark = suite::makeControl<platform::Label>(this, markLeftTw, stepsTopTw, markWidthTw, stepRowTw - 15,
                                                          QStringLiteral("sightStepMark_%1").arg(k));
         mark->setFont(plain);
         mark->setAccessibleName(tr("%1, mark").arg(label));
         suite::setToolTip(mark, tr("Whether your figure for %1 is right").arg(label));
+        suite::describeByToolTip(mark);
         for (QWidget* w : std::initializer_list<QWidget*>{caption, box, mark})
             w->hide();
         mui.stepCaptions[k] = caption;
