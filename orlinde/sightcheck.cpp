@@ -10,8 +10,6 @@ namespace {
 
 using almanac::StepForm;
 
-QString tr(const char* source) { return QCoreApplication::translate("orlinde::SightWindow", source); }
-
 // A figure of the form only, so that the example gives nothing away.
 const char* formExample(StepForm form)
 {
@@ -39,7 +37,7 @@ CheckMarks markSteps(const almanac::TablesSituation& situation, const std::vecto
         StepBox& box = marks.boxes[k];
         if (almanac::isGivenStep(step.id)) {
             box.mark = BoxMark::Given;
-            box.markText = tr("given");
+            box.markText = QCoreApplication::translate("orlinde::SightWindow", "given");
             continue;
         }
         if (texts[k].trimmed().isEmpty())
@@ -47,8 +45,8 @@ CheckMarks markSteps(const almanac::TablesSituation& situation, const std::vecto
         entered[k] = almanac::readStepValue(step.id, texts[k].toStdString());
         if (!entered[k]) {
             box.mark = BoxMark::Unread;
-            box.markText = tr("? form");
-            box.rule = tr("Write %1 as the form does, e.g. %2")
+            box.markText = QCoreApplication::translate("orlinde::SightWindow", "? form");
+            box.rule = QCoreApplication::translate("orlinde::SightWindow", "Write %1 as the form does, e.g. %2")
                            .arg(QString::fromLatin1(almanac::stepLabel(step.id)),
                                 QString::fromLatin1(formExample(almanac::stepForm(step.id))));
         }
@@ -64,11 +62,13 @@ CheckMarks markSteps(const almanac::TablesSituation& situation, const std::vecto
             box.figure = QString::fromStdString(almanac::formatStepValue(c.id, *c.figure));
         if (c.mark == almanac::StepMark::Right) {
             box.mark = BoxMark::Right;
-            box.markText = tr("\u2713 right");
+            box.markText = QCoreApplication::translate("orlinde::SightWindow", "\u2713 right");
         } else {
             box.mark = BoxMark::Wrong;
             box.rule = QString::fromStdString(c.rule);
-            box.markText = shown[k] && !box.figure.isEmpty() ? QStringLiteral("\u2717 ") + box.figure : tr("\u2717 wrong");
+            box.markText = shown[k] && !box.figure.isEmpty()
+                               ? QStringLiteral("\u2717 ") + box.figure
+                               : QCoreApplication::translate("orlinde::SightWindow", "\u2717 wrong");
         }
     }
     return marks;
@@ -76,7 +76,7 @@ CheckMarks markSteps(const almanac::TablesSituation& situation, const std::vecto
 
 QString checkTallyText(const almanac::WorkTally& tally)
 {
-    return tr("Correct = %1  Incorrect = %2")
+    return QCoreApplication::translate("orlinde::SightWindow", "Correct = %1  Incorrect = %2")
         .arg(numbers::signedText(tally.right), numbers::signedText(tally.wrong));
 }
 

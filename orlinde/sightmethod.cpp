@@ -13,8 +13,6 @@ using almanac::StepId;
 
 QString text(const std::string& s) { return QString::fromStdString(s); }
 
-QString tr(const char* source) { return QCoreApplication::translate("orlinde::SightWindow", source); }
-
 constexpr double tenthsToDegrees(long long tenths) { return double(tenths) / double(almanac::tenthsPerDegree); }
 
 } // namespace
@@ -35,8 +33,9 @@ TablesWork workByTables(const KindSight& sight, const almanac::StarCatalogue& ca
 {
     TablesWork work;
     if (sight.kind != SightKind::Intercept) {
-        work.refusal = tr("A noon or Polaris sight is worked by the computed method only: "
-                          "choose the Intercept kind to work it by the tables");
+        work.refusal = QCoreApplication::translate("orlinde::SightWindow",
+                                                   "A noon or Polaris sight is worked by the computed method only: "
+                                                   "choose the Intercept kind to work it by the tables");
         return work;
     }
     // A field that does not read says so beside it already.
@@ -122,15 +121,24 @@ QString methodDifferenceText(const MethodDifference& d)
     const QString tables = text(almanac::formatDegreesMinutesTenths(d.tablesHcTenths));
     const QString computed = text(almanac::formatDegreesMinutes(d.computedHcDegrees));
     if (d.hcTenths == 0 && d.lineTenthsOfMile == 0)
-        return tr("Hc by the tables %1, computed %2 at the assumed position: the two methods agree")
+        return QCoreApplication::translate(
+                   "orlinde::SightWindow",
+                   "Hc by the tables %1, computed %2 at the assumed position: the two methods agree")
             .arg(tables, computed);
-    const QString line = d.lineTenthsOfMile == 0
-                             ? tr("the line lies where the computed one does")
-                             : (d.lineTenthsOfMile > 0 ? tr("the line lies %1 nm nearer the body than the computed one")
-                                                       : tr("the line lies %1 nm farther from the body than the "
-                                                            "computed one"))
-                                   .arg(text(almanac::formatMinutesTenths(std::llabs(d.lineTenthsOfMile))));
-    return tr("Hc by the tables %1, computed %2 at the assumed position: %3\u2032; %4")
+    const QString miles = text(almanac::formatMinutesTenths(std::llabs(d.lineTenthsOfMile)));
+    QString line;
+    if (d.lineTenthsOfMile == 0)
+        line = QCoreApplication::translate("orlinde::SightWindow", "the line lies where the computed one does");
+    else if (d.lineTenthsOfMile > 0)
+        line = QCoreApplication::translate("orlinde::SightWindow",
+                                           "the line lies %1 nm nearer the body than the computed one")
+                   .arg(miles);
+    else
+        line = QCoreApplication::translate("orlinde::SightWindow",
+                                           "the line lies %1 nm farther from the body than the computed one")
+                   .arg(miles);
+    return QCoreApplication::translate("orlinde::SightWindow",
+                                       "Hc by the tables %1, computed %2 at the assumed position: %3\u2032; %4")
         .arg(tables, computed, text(almanac::formatCorrectionTenths(d.hcTenths)), line);
 }
 

@@ -49,6 +49,10 @@ TEST(SightCheck, EachBoxIsMarkedWhenLeftAndAWrongOneSaysItsRuleNotItsFigure)
         EXPECT_EQ(b.mark(row.step)->caption(), QString()) << "unmarked before it is left";
         b.fill(row.step, row.figure);
         EXPECT_EQ(b.mark(row.step)->caption().toStdString(), row.mark);
+        // A figure not of the form is neither right nor wrong.
+        if (std::string(row.mark) == "? form") {
+            EXPECT_EQ(b.tally(), QString());
+        }
         if (!row.ruleHas) {
             EXPECT_EQ(b.rule(), QString());
             continue;
