@@ -147,7 +147,7 @@ void SightWindow::showMarks()
 void SightWindow::stepLeft(almanac::StepId id, bool toNext)
 {
     const std::size_t k = std::size_t(id);
-    if (!mst.checking || !mui.sightStep[k]->isVisible() || almanac::isGivenStep(id))
+    if (!mst.checking || mui.sightStep[k]->isHidden() || almanac::isGivenStep(id))
         return;
     const QString text = mui.sightStep[k]->text();
     if (text != mst.entered[k])

@@ -186,4 +186,23 @@ TEST(SightCheck, EnterMarksTheBoxAndGoesOnToTheNextTheStudentFills)
     }
 }
 
+// The exercise's --height and --limb as the window's fields take them.
+TEST(SightCheck, TheExercisesHeightAndLimbInTheWindowsForm)
+{
+    const struct {
+        const char* height;
+        const char* figure;
+        const char* unit;
+    } heights[] = {
+        {"3m", "3", "m"}, {"10ft", "10", "ft"}, {"10 FT", "10", "ft"}, {"2.5", "2.5", "m"}, {"", "", "m"},
+    };
+    for (const auto& h : heights) {
+        const orlinde::HeightTexts split = orlinde::splitHeight(QString::fromLatin1(h.height));
+        EXPECT_EQ(split.figure.toStdString(), h.figure) << h.height;
+        EXPECT_EQ(split.unit.toStdString(), h.unit) << h.height;
+    }
+    for (const auto& [limb, name] : {std::pair{"lower", "Lower"}, {"UPPER", "Upper"}, {" centre ", "Centre"}})
+        EXPECT_EQ(orlinde::limbName(QString::fromLatin1(limb)).toStdString(), name) << limb;
+}
+
 } // namespace
