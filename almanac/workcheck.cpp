@@ -44,12 +44,13 @@ WorkCheck checkWork(const TablesSituation& situation, const std::vector<TablesSt
 
     WorkCheck check;
     for (const TablesStep& step : method) {
-        CheckedStep c{step.id, StepMark::Empty, {}};
+        CheckedStep c{step.id, StepMark::Empty, {}, std::nullopt};
         if (const auto figure = entered[std::size_t(step.id)]) {
             auto worked = workStep(situation, step.id, theirs);
             if (!worked)
                 worked = workStep(situation, step.id, own);
             const long long expected = worked ? worked->value : step.value;
+            c.figure = expected;
             if (close(step.id, *figure, expected)) {
                 c.mark = StepMark::Right;
                 ++check.tally.right;

@@ -16,6 +16,7 @@
 // when it lies within 0.1 of it. A wrong mark carries the rule the step uses, said with
 // the student's own figures, never the step's figure.
 
+#include <optional>
 #include <string>
 #include <vector>
 #include "almanac/tablesmethod.h"
@@ -28,6 +29,9 @@ struct CheckedStep {
     StepId id = StepId::GhaHour;
     StepMark mark = StepMark::Empty;
     std::string rule;   // with a wrong mark only
+    // The figure the box should hold, worked from the student's own earlier figures:
+    // for a box with an entry, to show when the student asks for it.
+    std::optional<long long> figure;
 };
 
 struct WorkTally {

@@ -178,6 +178,22 @@ check, a figure is right when it equals the tables' figure at the printed 0.1&pr
 worked from your own earlier figures; the Hc d corr, the Moon's main correction, the
 parallax of Venus and Mars and the additional correction, where you interpolate and
 round yourself, may be 0.1&prime; either way.</p>
+<p>In the <b>Sight</b> window, choose <b>Tables</b> under <b>Method</b>: the window then
+works the sight the same way from the main window's Lat and Lon as your DR, lists the
+steps to the right of the fields, and its intercept, <b>Copy LOP</b> and <b>Print</b>
+are the tables', from their assumed position. Under the steps it tells the Hc of both
+methods at that assumed position and how far the tables' line of position lies from
+the computed one. Noon and Polaris sights are worked by the computed method only.</p>
+<p>To practise, tick <b>Check my work</b>: the steps become boxes, Hs and IC filled in
+as given. Write each figure as the form writes it (<b>343 06.9</b>, <b>S 0 09.3</b>,
+<b>W 16 41.9</b>, <b>-7.7</b>, <b>144.1</b>, <b>6.0 T</b>) and leave the box, or press
+Enter to go on to the next one. Each box is marked &#x2713; right or &#x2717; wrong; a
+wrong box's rule, the table and the figures it takes, stands under the boxes without
+its figure, and <b>Show Figure</b> puts the figure beside it when you want it. Each box
+is judged on your own earlier figures, so one slip is one wrong box. The tally under
+the boxes counts your right and wrong boxes as the quiz does. While the check is on,
+the window's read-outs stay empty, so that they give nothing away; choosing
+<b>Computed</b> ends the check.</p>
 <h2><a name="daily-pages"></a>The almanac's daily pages</h2>
 <p>The printed almanac gives the bodies' places for every hour of the year, three days
 to an opening of two pages. Orlinde prints such pages for any days from 1900 to 2100:

@@ -132,6 +132,7 @@ void SightWindow::connectEvents()
     connect(ui.sightRemove, &platform::Button::click, this, &SightWindow::sightRemoveClick);
     connect(ui.sightCopyAll, &platform::Button::click, this, &SightWindow::copyAllLopsClick);
     connect(ui.sightPrintLog, &platform::Button::click, this, &SightWindow::printLogClick);
+    connectMethodEvents();
     connectActions();
 }
 
@@ -219,6 +220,7 @@ void SightWindow::updateSight()
     if (chosen >= 0)
         log_->edit(chosen, fieldsSight(), conditionsOf(st.texts));
     showReading();
+    showMethod();
 }
 
 LoggedSight SightWindow::fieldsSight() const

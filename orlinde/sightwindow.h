@@ -25,7 +25,11 @@
 // sightLog: Add puts the fields in as a row, choosing a row puts it back into the fields,
 // and while a row is chosen every edit of the fields is an edit of that row; New Sight
 // chooses none, so that the fields are the next sight's. Copy All LOPs copies every
-// row's line in UT order; Print Log prints the log as one worked form.
+// row's line in UT order; Print Log prints the log as one worked form. The log works
+// its rows by the computed method, whichever method the fields are worked by.
+//
+// To the right, the work-form panel (orlinde/sightmethodpanel.h): the method, the
+// tables' steps, and Check my work.
 
 #include <array>
 #include <functional>
@@ -41,6 +45,7 @@
 #include "orlinde/sightconditions.h"
 #include "orlinde/sightkind.h"
 #include "orlinde/sightlog.h"
+#include "orlinde/sightmethodpanel.h"
 #include "orlinde/sightreading.h"
 #include "suite/windowhooks.h"
 
@@ -56,6 +61,7 @@ class TextBox;
 namespace orlinde {
 
 class DiagramInputs;
+struct SheetBlock;
 
 struct SightControls {
     platform::Label* sightAssumed = nullptr;      // the shared fields as they stand
@@ -163,6 +169,19 @@ public:
     void startSight(const QString& body, const QDate& date, const QTime& ut);
     const SightLog& log() const { return *log_; }
 
+    // ---- the method and the student's check (orlinde/sightmethodpanel.h) -----------
+    const SightMethodControls& methodControls() const { return mui; }
+    const SightMethodState& methodState() const { return mst; }
+    // A method chosen: the sight worked again by it; "Computed" ends the check.
+    void sightMethodClick();
+    // Check my work on or off: on, the method is "Tables" and the boxes start empty.
+    void sightCheckClick();
+    // The figure of the wrong box last left, in its mark.
+    void sightShowClick();
+    // An exercise to work in check mode: its situation into the fields (the DR into the
+    // diagram's Lat and Lon), the tables method, the check on with empty boxes.
+    void startCheck(const CheckExercise& exercise);
+
     // ---- hooks for tests ---------------------------------------------------------
     void setPrintTarget(std::unique_ptr<platform::PrintTarget> target) { printTarget_ = std::move(target); }
     // The beep and the message boxes (quit and ask are not used here).
@@ -172,6 +191,22 @@ private:
     void buildControls();
     // The band of the Body, UT and kind, and the log with its buttons.
     void buildLogControls();
+    // The work-form panel and its events.
+    void buildMethodControls();
+    void connectMethodEvents();
+    // The method's read-outs, the steps or the boxes, after every reading of the sight.
+    void showMethod();
+    void placeStepBoxes();
+    // The boxes marked again from what the student left in them, and the marks shown.
+    void markBoxes();
+    void showMarks();
+    // The student left a step's box, or pressed Enter in it.
+    void stepLeft(almanac::StepId id, bool toNext);
+    // The line Copy LOP copies by the chosen method.
+    std::optional<QString> methodLineOfPosition() const;
+    // With "Tables", the tables' steps as the printed form's blocks in place of the
+    // computed ones; false with "Computed".
+    bool tablesBlocks(std::vector<SheetBlock>& blocks) const;
     void connectEvents();
     // Its buttons' commands, Print's preview, Close (Ctrl+W, Esc), Quit (the diagram
     // window's), the guide at its section, the zoom and About as the window's actions,
@@ -219,6 +254,8 @@ private:
     QString lastBody_;   // the inputs' body at the last change
     SightControls ui;
     SightState st;
+    SightMethodControls mui;
+    SightMethodState mst;
     std::unique_ptr<platform::PrintTarget> printTarget_;
     suite::WindowHooks hooks_{QCoreApplication::translate("orlinde::SightWindow", "Sight")};
     suite::FormZoom* zoom_ = nullptr;          // owned by the window

@@ -86,7 +86,7 @@ void SightWindow::sightFillClick()
 void SightWindow::sightCopyLopClick()
 {
     QClipboard* clipboard = QGuiApplication::clipboard();
-    const std::optional<QString> line = lineOfPosition(st);
+    const std::optional<QString> line = methodLineOfPosition();
     if (!line) {
         // A line copied from an earlier sight must not pass for this one's.
         if (!lastCopiedLop_.isEmpty() && clipboard->text() == lastCopiedLop_)
@@ -107,10 +107,13 @@ bool SightWindow::printForm(platform::DrawingSurface& page) const
     const SightReading& r = st.reading;
     if (!r.work || !r.request)
         return false;
-    std::vector<SheetBlock> blocks{
-        {tr("Sight"), sightRows(st.texts, r.work->corrections.has_value()), {}},
-        {tr("Almanac"), r.work->entry ? almanacRows(*r.work->entry) : std::vector<SheetRow>{}, {}},
-    };
+    std::vector<SheetBlock> blocks{{tr("Sight"), sightRows(st.texts, r.work->corrections.has_value()), {}}};
+    // By the tables, their steps stand in place of the computed blocks.
+    if (tablesBlocks(blocks)) {
+        SightPrinter(page, blocks).printPage();
+        return true;
+    }
+    blocks.push_back({tr("Almanac"), r.work->entry ? almanacRows(*r.work->entry) : std::vector<SheetRow>{}, {}});
     if (r.work->corrections && r.request->almanac) {
         const almanac::BodyKind kind = r.request->almanac->body.kind;
         std::vector<SheetRow> altitude = correctionRows(*r.work->corrections, kind);

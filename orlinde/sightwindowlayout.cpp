@@ -91,7 +91,9 @@ const ReadoutRow readoutRows[] = {
 };
 
 constexpr double readoutLineTw = 270;
-constexpr double windowWidthTw = 9600;
+// The fields and the log take the left 9600; the work-form panel the rest.
+constexpr double fieldsWidthTw = 9600;
+constexpr double windowWidthTw = 14040;
 constexpr double buttonsTopTw = 4980;
 // The band of the sight's own Body, UT and kind, the log under it, its buttons at the foot.
 constexpr double bandTopTw = 5520;
@@ -342,6 +344,7 @@ void SightWindow::buildControls()
             suite::setToolTip(ui.*row.button, tr(row.tip));
     }
     buildLogControls();
+    buildMethodControls();
     suite::setToolTip(ui.sightAssumed, tr("The diagram window's assumed position"));
     suite::setAccessibleNames(this, "orlinde::SightWindow", nameRows);
     suite::placeWindow(this, 1200, 2250, windowWidthTw, windowHeightTw, true);
@@ -369,7 +372,7 @@ void SightWindow::buildLogControls()
     suite::setToolTip(ui.sightLatitude, tr(latitudeTip));
 
     ui.sightLog = suite::makeControl<platform::ListView>(this, captionLeftTw, logTopTw,
-                                                         windowWidthTw - 2 * captionLeftTw, logHeightTw,
+                                                         fieldsWidthTw - 2 * captionLeftTw, logHeightTw,
                                                          QStringLiteral("sightLog"));
     // Plain type: a row holds a whole worked sight on one line.
     ui.sightLog->setFont(suite::sansSerif(8.25, false));

@@ -151,6 +151,14 @@ TEST(WorkCheck, AWrongBoxSaysItsRuleNotItsFigure)
     EXPECT_EQ(rules[S::HcDCorr], "d -53.3′ × the declination's minutes 8.7′ / 60, signed as d");
     EXPECT_EQ(rules[S::Increment].find("9 35.0"), std::string::npos);
     EXPECT_EQ(rules[S::HcDCorr].find("7.7"), std::string::npos);
+    // The figure is kept apart, for a student who asks to see it: each box's own, from
+    // the student's earlier figures (the Hc from their -7.9).
+    std::map<S, std::optional<long long>> figures;
+    for (const CheckedStep& step : c.check.steps)
+        figures[step.id] = step.figure;
+    EXPECT_EQ(figures[S::Increment], std::optional<long long>(9 * 600 + 350));
+    EXPECT_EQ(figures[S::HcDCorr], std::optional<long long>(-77));
+    EXPECT_EQ(figures[S::Hc], std::optional<long long>(45 * 600 + 548));
 }
 
 } // namespace

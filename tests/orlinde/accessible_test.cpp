@@ -7,6 +7,8 @@
 #include "orlinde/almanacpages.h"
 #include "orlinde/plannerwindow.h"
 #include "orlinde/sightwindow.h"
+#include "platform/controls/label.h"
+#include "platform/controls/textbox.h"
 #include "planner_fixture.h"
 #include "platform/picturebox.h"
 #include "support/accessiblecheck.h"
@@ -42,10 +44,33 @@ TEST(OrlindeAccessible, EveryNamedControlOfEachWindowHasANameOfItsOwn)
         // The log's controls are there to be checked.
         if (window == w.f().sightWindow()) {
             for (const char* name : {"sightBody", "sightUt", "sightKind", "sightLatitude", "sightLog", "sightAdd",
-                                     "sightRemove", "sightCopyAll", "sightPrintLog"})
+                                     "sightRemove", "sightCopyAll", "sightPrintLog", "sightMethod", "sightCheck",
+                                     "sightSteps", "sightMethodDiff", "sightStep_0", "sightStepMark_0", "sightRule",
+                                     "sightShow", "sightTally"})
                 EXPECT_NE(window->findChild<QWidget*>(QString::fromLatin1(name)), nullptr) << name;
         }
         EXPECT_EQ(testsupport::controlsWithoutOwnAccessibleName(window).join(QLatin1String(", ")).toStdString(), "") << c.window;
+    }
+}
+
+// A step's box and its mark say which step they are, the box that it is the student's.
+TEST(OrlindeAccessible, TheCheckBoxesNameTheirSteps)
+{
+    Window w;
+    w.ui().sightButton->press();
+    const orlinde::SightMethodControls& m = w.f().sightWindow()->methodControls();
+    const struct {
+        almanac::StepId step;
+        const char* box;
+        const char* mark;
+    } rows[] = {
+        {almanac::StepId::GhaHour, "GHA hour, your figure", "GHA hour, mark"},
+        {almanac::StepId::HcDCorr, "Hc d corr, your figure", "Hc d corr, mark"},
+        {almanac::StepId::Intercept, "Intercept, your figure", "Intercept, mark"},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(m.sightStep[std::size_t(row.step)]->accessibleName().toStdString(), row.box);
+        EXPECT_EQ(m.stepMarks[std::size_t(row.step)]->accessibleName().toStdString(), row.mark);
     }
 }
 

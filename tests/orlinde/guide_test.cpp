@@ -55,6 +55,12 @@ TEST(Guide, TheTablesMethodHasItsSection)
     EXPECT_TRUE(text.startsWith(QLatin1String("By the tables"))) << text.left(80).toStdString();
     for (const char* reason : {"round every figure to 0.1", "linear", "assumed position"})
         EXPECT_TRUE(text.contains(QLatin1String(reason))) << reason;
+    // And how the Sight window works it and checks the student's own figures, in the
+    // section itself.
+    const QString section = text.left(text.indexOf(QLatin1String("The almanac's daily pages")));
+    for (const char* use : {"choose Tables under Method", "tick Check my work", "press Enter",
+                            "Show Figure", "one slip is one wrong box", "tally"})
+        EXPECT_TRUE(section.contains(QLatin1String(use))) << use;
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 #include "orlinde/almanacpages.h"
 #include "orlinde/plannerwindow.h"
 #include "orlinde/sightwindow.h"
+#include "platform/controls/textbox.h"
+#include "sight_method_fixture.h"
 #include "support/contrastcheck.h"
 
 using namespace form1test;
@@ -57,6 +59,19 @@ TEST(OrlindePalette, EveryTextIsReadableUnderTheDefaultAndADarkPalette)
             {"almanac-pages", [&] {
                  w.f().openAlmanacPages();
                  return static_cast<QWidget*>(w.f().almanacPages());
+             }},
+            // The check's marks in their colours, and the rule of a wrong box.
+            {"sight check", [&] {
+                 orlinde::SightWindow* sight = w.f().sightWindow();
+                 sight->startCheck(methodtest::sun);
+                 const auto fill = [&](almanac::StepId id, const char* figure) {
+                     platform::TextBox* box = sight->methodControls().sightStep[std::size_t(id)];
+                     box->setText(QString::fromLatin1(figure));
+                     emit box->lostFocus();
+                 };
+                 fill(almanac::StepId::GhaHour, "343 06.9");
+                 fill(almanac::StepId::Increment, "9 36.0");
+                 return static_cast<QWidget*>(sight);
              }},
         };
         for (const auto& c : cases) {

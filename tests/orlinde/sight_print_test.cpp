@@ -8,6 +8,8 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 #include "sight_fixture.h"
+#include "sight_method_fixture.h"
+#include "platform/controls/checkbox.h"
 #include "support/modalanswer.h"
 
 using sighttest::SightBench;
@@ -82,6 +84,30 @@ TEST(SightPrint, TheWorkedSunSightForm)
     const auto texts = b.texts();
     EXPECT_NEAR(texts.front().points[0].y(), 0.5, tol) << "the title";
     EXPECT_NEAR(texts[1].points[0].y(), 1.0, tol) << "the first heading";
+}
+
+// By the tables the steps stand in place of the computed blocks: the hand-worked Sun
+// sight of almanac_tablesmethod_test.
+TEST(SightPrint, ByTheTablesTheFormPrintsTheSteps)
+{
+    PrintBench b;
+    b.sight->startCheck(methodtest::sun);
+    b.sight->methodControls().sightCheck->setValue(platform::CheckValue::Unchecked);
+    b.s().sightPrint->press();
+    ASSERT_EQ(b.page().documentsEnded(), 1);
+    const std::vector<std::string> expected{
+        "Sight Reduction",
+        "Sight", "Body|Sun", "Date|2027-03-20", "UT|11:38:20", "Lat|38 10.0N", "Lon|16 20.0W", "Height of eye|3 m",
+        "Limb|Lower", "Temperature|10 \u00b0C", "Pressure|1010 hPa",
+        "By the tables", "GHA hour|343 06.9", "Increment|9 35.0", "GHA|352 41.9", "Dec hour|S 0 09.3",
+        "Dec d corr|-0.6", "Dec|S 0 08.7", "aLat|N 38 00.0", "aLon|W 16 41.9", "LHA|336 00.0", "Hc tab|46 02.7",
+        "d|-53.3", "Hc d corr|-7.7", "Hc|45 55.0", "Z|144.1", "Zn|144.1", "Hs|45 50.0", "IC|-1.2", "Dip|-3.0",
+        "Ha|45 45.8", "Main corr|+15.2", "Ho|46 01.0", "Intercept|6.0 T",
+        "Against the computed method",
+        "Hc by the tables 45 55.0, computed 45 55.0 at the assumed position: +0.0\u2032; the line lies 0.1 nm "
+        "nearer the body than the computed one",
+    };
+    EXPECT_EQ(formLines(b.texts()), expected);
 }
 
 TEST(SightPrint, WithoutHsTheFormHasNoAltitudeBlock)

@@ -9,6 +9,9 @@
 #include <gtest/gtest.h>
 #include "settings_fixture.h"
 #include "sight_fixture.h"
+#include "sight_method_fixture.h"
+#include "platform/controls/checkbox.h"
+#include "platform/controls/textbox.h"
 #include "suite/formzoom.h"
 #include "support/zoomcheck.h"
 #include "platform/controls/label.h"
@@ -40,14 +43,14 @@ TEST(SightZoom, EveryStepScalesTheControlsAndTheirFonts)
 {
     ZoomBench b;
     const QSize designed = b.sight->size();
-    // 9600 x 8280 twips: the fields as before, the log below them.
-    EXPECT_EQ(designed, QSize(640, 552));
+    // 14040 x 8280 twips: the fields, the log below them, the work-form panel beside them.
+    EXPECT_EQ(designed, QSize(936, 552));
     const QString intercept = b.text(&orlinde::SightControls::sightIntercept);
     EXPECT_FALSE(intercept.isEmpty());
     for (const int step : {100, 125, 150, 175, 200, 250, 300}) {
         b.zoom().setZoomPercent(step);
         const double z = step / 100.0;
-        EXPECT_NEAR(b.sight->width(), 640 * z, 1.0) << step;
+        EXPECT_NEAR(b.sight->width(), 936 * z, 1.0) << step;
         EXPECT_NEAR(b.sight->height(), 552 * z, 1.0) << step;
         for (const auto& c : controlCases) {
             const auto* control = b.sight->findChild<QWidget*>(QLatin1String(c.name));
@@ -98,6 +101,20 @@ TEST(SightZoom, MessagesAndTheHeaderFitAtEveryStep)
         {"the Ho note and what Copy LOP copied",
          [](ZoomBench& b) { b.s().sightCopyLop->press(); },
          {"sightHoNote", "sightCopied"}},
+        {"checking, a wrong box with its rule",
+         [](ZoomBench& b) {
+             b.sight->startCheck(methodtest::moon);
+             platform::TextBox* box = b.sight->methodControls().sightStep[std::size_t(almanac::StepId::HcDCorr)];
+             box->setText(QStringLiteral("+19.0"));
+             emit box->lostFocus();
+         },
+         {"sightRule", "sightTally", "sightStepMark_14"}},
+        {"the tables' steps and the difference",
+         [](ZoomBench& b) {
+             b.sight->startCheck(methodtest::venus);
+             b.sight->methodControls().sightCheck->setValue(platform::CheckValue::Unchecked);
+         },
+         {"sightSteps", "sightMethodDiff"}},
         {"a pasted paragraph",
          [](ZoomBench& b) { b.s().sightHs->setText(QString(300, QLatin1Char('x'))); }, {}},
     };
@@ -157,7 +174,7 @@ TEST(SightZoom, TheZoomIsKeptForTheNextSightWindow)
     }
     ZoomBench second;
     EXPECT_EQ(second.zoom().zoomPercent(), 175);
-    EXPECT_NEAR(second.sight->width(), 640 * 1.75, 1.0);
+    EXPECT_NEAR(second.sight->width(), 936 * 1.75, 1.0);
     EXPECT_EQ(second.f().zoom()->zoomPercent(), 100);
 }
 
