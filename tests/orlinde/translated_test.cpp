@@ -50,9 +50,9 @@ const std::vector<TranslatedWindow>& translatedWindows()
          },
          // The read-outs are figures; the refusals beside the fields are the almanac's,
          // which has no translations; the unit and the limb are read back as typed.
-         // The body list is the almanac's names, the kinds are read back as the limb is, the
-         // log's rows and the latitude are figures.
-         {"sightBody", "sightKind", "sightLog", "sightLatitude", "sightHeightUnit", "sightLimb", "sightGha", "sightDec", "sightSha", "sightLha", "sightHo", "sightHc",
+         // The body list is the almanac's names, the kinds and methods are read back as the
+         // limb is, the log's rows and the latitude are figures.
+         {"sightBody", "sightKind", "sightMethod", "sightLog", "sightLatitude", "sightHeightUnit", "sightLimb", "sightGha", "sightDec", "sightSha", "sightLha", "sightHo", "sightHc",
           "sightZn", "sightIntercept", "sightZnDiff", "sightHoDiff", "sightGhaAries", "sightHp", "sightBodyError",
           "sightUtError", "sightLatError", "sightLonError", "sightDateError", "sightHsError", "sightIcError",
           "sightHeightError", "sightLimbError", "sightTempError", "sightPressureError"},
