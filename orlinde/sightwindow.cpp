@@ -130,6 +130,7 @@ void SightWindow::connectEvents()
     connect(ui.sightRemove, &platform::Button::click, this, &SightWindow::sightRemoveClick);
     connect(ui.sightCopyAll, &platform::Button::click, this, &SightWindow::copyAllLopsClick);
     connect(ui.sightPrintLog, &platform::Button::click, this, &SightWindow::printLogClick);
+    connectFlow();
     connectActions();
 }
 
