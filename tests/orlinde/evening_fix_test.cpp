@@ -189,6 +189,12 @@ TEST(EveningFix, EnterInTheHsFieldOnlyMovesOnFromAnAltitudeThatReads)
     EXPECT_EQ(s.sightLog->listIndex(), 2);
     EXPECT_EQ(s.sightBody->text(), QStringLiteral("Mifak"));
     EXPECT_EQ(beeps, 2);
+
+    // Ctrl+Return in the Hs field is still Add's.
+    ASSERT_TRUE(activated(sight));
+    s.sightHs->setFocus();
+    QTest::keyClick(s.sightHs, Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(sight->log().size(), 4);
 }
 
 } // namespace
