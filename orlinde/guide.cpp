@@ -145,8 +145,16 @@ and the line under the fields names it.</li>
 as one worked form: the assumed position and the shared conditions, the sights in UT
 order, each line of position and the rows' own conditions.</li>
 </ul>
-<p>An evening star fix: pick three stars, and for each type its name in Body, its UT and
-its Hs, and press Add; then Copy All LOPs and paste once in the plotting sheet.</p>
+<p><b>An evening star fix.</b> The planner's <b>Best Three to Sight</b> puts the three
+stars in the log at the star time, chooses the first and puts the cursor in <b>Hs</b>.
+Type the IC and the height of eye once (the three share them), then each star's Hs
+followed by <b>Enter</b>: the chosen row takes the Hs as you type, and Enter chooses the
+next row without an Hs, its Hs ready for typing. After the last, Enter puts the focus on
+<b>Copy All LOPs</b>, and Return presses it (or press <b>Ctrl+Shift+C</b> straight away);
+then one Paste (<b>Ctrl+V</b>) and <b>Ctrl+Shift+F</b> in the plotting sheet give the
+fix. Enter with no row chosen does nothing; with an empty Hs it beeps and says so beside
+the field. Without the planner: for each star type its Body, UT and Hs and press
+Add.</p>
 <ul>
 <li><b>Show on Diagram</b> turns to the meridian diagram and writes the sight's body and
 UT and the computed Dec, t (or LHA), SHA, Zn and Hc into this window's boxes: the two
@@ -265,9 +273,20 @@ dotted circles every 15&deg; of altitude and the lines every 30&deg; of azimuth,
 the top and east to the right. The best three are ringed. Choose a body by clicking it
 in the list or on the disc: it is chosen in both, and drawn in a square. <b>To Sight</b>
 (<b>Ctrl+R</b> in the planner) starts a sight of it in the Sight window at that date and
-time. <b>Ctrl+P</b> prints the disc, <b>Ctrl+Shift+P</b> shows the page first, and
+time, chooses its row and puts the cursor in its Hs. <b>Best Three to Sight</b>
+(<b>Ctrl+Shift+R</b>) starts a sight of each of the best three at once, in the order of
+their azimuths; it beeps and says why under the disc when there is no best three.
+<b>Ctrl+P</b> prints the disc, <b>Ctrl+Shift+P</b> shows the page first, and
 <b>Ctrl+E</b> saves it as a PDF page, a PNG picture or an SVG drawing. <b>Esc</b> or
 <b>Ctrl+W</b> closes the planner; what you typed stays for the next time.</p>
+<p><b>An evening star fix, step by step</b> (a student at 50&deg; N 0&deg; E on
+20 March 2027, IC &minus;1.2&prime;, eye 3 m): type <b>Lat</b> 50N and <b>Lon</b> 0E in
+this window, <b>Ctrl+L</b>, <b>Date (UT)</b> 2027-03-20. The time stands at 19:04, the
+best three are Alioth, Procyon and Mifak. <b>Ctrl+Shift+R</b>: in the Sight window type
+IC &minus;1.2 and height 3, then Hs 39 30.7 <b>Enter</b>, 44 08.7 <b>Enter</b>, 57 10.6
+and <b>Ctrl+Shift+C</b>. In the plotting sheet (laid out for 50&deg; N 0&deg;),
+<b>Ctrl+V</b> and <b>Ctrl+Shift+F</b>: the fix is 50&deg; 06.0&prime; N
+0&deg; 12.0&prime; W. Sixteen actions in all.</p>
 
 <h2>Mouse and keys</h2>
 <ul>

@@ -76,6 +76,7 @@ void PlannerWindow::connectEvents()
     connect(ui.plannerMorning, &platform::Button::click, this, &PlannerWindow::plannerMorningClick);
     connect(ui.plannerEvening, &platform::Button::click, this, &PlannerWindow::plannerEveningClick);
     connect(ui.plannerToSight, &platform::Button::click, this, &PlannerWindow::plannerToSightClick);
+    connect(ui.plannerBestToSight, &platform::Button::click, this, &PlannerWindow::plannerBestToSightClick);
     connect(ui.plannerBodies, &platform::ListView::click, this, &PlannerWindow::bodiesClick);
     connect(ui.plannerSky, &platform::PictureBox::mouseDown, this, &PlannerWindow::skyMouseDown);
     connectActions();
@@ -307,9 +308,7 @@ void PlannerWindow::plannerToSightClick()
         hooks_.beep();
         return;
     }
-    const long long seconds = std::llround(*r.utSeconds);
-    const QTime ut = QTime::fromMSecsSinceStartOfDay(int(std::clamp(seconds, 0LL, 86399LL) * 1000));
-    emit sightRequested(st.chosen, QDate(r.date->year, r.date->month, r.date->day), ut);
+    emit sightRequested(st.chosen, sightDate(), sightUt());
 }
 
 void PlannerWindow::showReading()

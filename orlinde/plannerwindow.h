@@ -6,8 +6,9 @@
 // prints them), the best three for a fix and the sky disc (orlinde/skydisc.h). The UT
 // starts at the evening's star time (orlinde/plannertimes.h), and Morning or Evening
 // set it to that twilight's. A body chosen in the list or on the disc is chosen in both;
-// To Sight asks for a sight of it at that date and UT (sightRequested), which the owner
-// passes to the Sight window.
+// To Sight asks for a sight of it at that date and UT (sightRequested), Best Three to
+// Sight for a sight of each of the best three (sightsRequested); the owner passes both to
+// the Sight window.
 //
 // The latitude and longitude start from the diagram's inputs; the zone from the
 // longitude, and it follows the longitude until the navigator types a zone of his own;
@@ -65,6 +66,7 @@ struct PlannerControls {
     platform::Label* plannerBest = nullptr;
     platform::Label* plannerChosen = nullptr;     // the chosen body, or what To Sight needs
     platform::Button* plannerToSight = nullptr;
+    platform::Button* plannerBestToSight = nullptr;
 };
 
 struct PlannerState {
@@ -113,6 +115,10 @@ public:
     // To Sight: sightRequested for the chosen body at the date and UT; a beep and a line
     // saying what is missing otherwise.
     void plannerToSightClick();
+    // Best Three to Sight (orlinde/plannerbestsight.cpp): sightsRequested for the best
+    // three in Zn order at the date and UT; a beep and a line saying why when there is
+    // no best three.
+    void plannerBestToSightClick();
     // Close (Esc, Ctrl+W): the window goes out of sight, keeping its fields for the next open.
     void closeClick();
     // The disc as the picture shows it, on any surface of the picture's size in pixels.
@@ -139,6 +145,8 @@ public:
 signals:
     // To Sight: a sight of `body` at `date` and `ut` (UT1), for the Sight window.
     void sightRequested(const QString& body, const QDate& date, const QTime& ut);
+    // Best Three to Sight: a sight of each of `bodies`, in that order, at `date` and `ut`.
+    void sightsRequested(const QStringList& bodies, const QDate& date, const QTime& ut);
 
 private:
     void buildControls();
@@ -158,6 +166,9 @@ private:
     void bodiesClick();
     void skyMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, double x, double y);
     void setStarTime(Twilight twilight);
+    // The date and UT (to the second) a sight is started at; only while the sky reads.
+    QDate sightDate() const;
+    QTime sightUt() const;
     QString title() const;
     platform::PrintTarget& printTarget();
 

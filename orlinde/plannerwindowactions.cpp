@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The planner's commands as its actions, listed by its context menu in this order: print,
-// preview, export, the evening's and the morning's star time, To Sight, close, the guide
-// and About; and the printing and export they run.
+// preview, export, the evening's and the morning's star time, To Sight, Best Three to
+// Sight, close, the guide and About; and the printing and export they run.
 #include "orlinde/plannerwindow.h"
 
 #include <QAction>
@@ -43,6 +43,11 @@ const suite::WindowActionRow<PlannerWindow> actionRows[] = {
     {"actionToSight", QT_TRANSLATE_NOOP("orlinde::PlannerWindow", "To Sight"), "Ctrl+R",
      QT_TRANSLATE_NOOP("orlinde::PlannerWindow", "Start a sight of the chosen body at this date and time"),
      &PlannerWindow::plannerToSightClick},
+    // Beside To Sight's Ctrl+R; no standard key of Qt's, nor a desktop's.
+    {"actionPlannerBestToSight", QT_TRANSLATE_NOOP("orlinde::PlannerWindow", "Best Three to Sight"), "Ctrl+Shift+R",
+     QT_TRANSLATE_NOOP("orlinde::PlannerWindow",
+                       "Start a sight of each of the best three, in azimuth order, at this date and time"),
+     &PlannerWindow::plannerBestToSightClick},
     {"actionClose", QT_TRANSLATE_NOOP("orlinde::PlannerWindow", "Close"), "Esc",
      QT_TRANSLATE_NOOP("orlinde::PlannerWindow", "Close the planner"), &PlannerWindow::closeClick},
 };
@@ -55,6 +60,7 @@ const struct {
     {&PlannerControls::plannerEvening, "actionPlannerEvening"},
     {&PlannerControls::plannerMorning, "actionPlannerMorning"},
     {&PlannerControls::plannerToSight, "actionToSight"},
+    {&PlannerControls::plannerBestToSight, "actionPlannerBestToSight"},
 };
 
 // The file types the export dialog offers, in its order.

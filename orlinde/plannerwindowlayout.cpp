@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The planner's controls at their places (twips): the fields with their refusals beside
 // them, the star-time buttons and the day's events on the left; the sky disc with the
-// best three, the chosen body and To Sight in the middle; the bodies on the right.
+// best three, the chosen body, To Sight and Best Three to Sight in the middle; the bodies
+// on the right.
 #include "orlinde/plannerwindow.h"
 
 #include <QCoreApplication>
@@ -84,6 +85,8 @@ const ButtonRow buttonRows[] = {
      QT_TRANSLATE_NOOP("orlinde::PlannerWindow", "Morning Stars")},
     {&PlannerControls::plannerToSight, "plannerToSight", skyLeftTw, toSightTopTw, 1500,
      QT_TRANSLATE_NOOP("orlinde::PlannerWindow", "To Sight")},
+    {&PlannerControls::plannerBestToSight, "plannerBestToSight", skyLeftTw + 1620, toSightTopTw, 2100,
+     QT_TRANSLATE_NOOP("orlinde::PlannerWindow", "Best Three to Sight")},
 };
 
 // The read-out lines, each its label's rectangle.
@@ -152,6 +155,7 @@ const suite::AccessibleNameRow nameRows[] = {
     {"plannerBest", QT_TRANSLATE_NOOP("orlinde::PlannerWindow", "Best three")},
     {"plannerChosen", QT_TRANSLATE_NOOP("orlinde::PlannerWindow", "Chosen body")},
     {"plannerToSight", QT_TRANSLATE_NOOP("orlinde::PlannerWindow", "To Sight")},
+    {"plannerBestToSight", QT_TRANSLATE_NOOP("orlinde::PlannerWindow", "Best three to sight")},
 };
 
 platform::Label* label(QWidget* parent, const QString& name, double l, double t, double w, double h,

@@ -133,6 +133,7 @@ void SightWindow::connectEvents()
     connect(ui.sightCopyAll, &platform::Button::click, this, &SightWindow::copyAllLopsClick);
     connect(ui.sightPrintLog, &platform::Button::click, this, &SightWindow::printLogClick);
     connectMethodEvents();
+    connectFlow();
     connectActions();
 }
 

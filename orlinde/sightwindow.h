@@ -36,6 +36,7 @@
 #include <memory>
 #include <optional>
 #include <QDate>
+#include <QStringList>
 #include <QTime>
 #include <QCoreApplication>
 #include <QWidget>
@@ -167,6 +168,16 @@ public:
     // The planner's start of a sight: the body, date and UT into the fields (an
     // intercept sight, unless the body is Polaris) and a row for it in the log.
     void startSight(const QString& body, const QDate& date, const QTime& ut);
+
+    // ---- the Hs of the log's sights, one after another (orlinde/sightwindowflow.cpp) ---
+    // The planner's sights, a row each in the order given (each as startSight); then the
+    // first of the new rows without an Hs is chosen and the Hs field has the focus.
+    void startSights(const QStringList& bodies, const QDate& date, const QTime& ut);
+    // Enter in the Hs field while a row is chosen (the fields edit that row, so its Hs is
+    // in already): the next row without an Hs is chosen, its Hs focused; after the last
+    // the focus goes to Copy All LOPs. While the Hs does not read: a beep and, for an empty
+    // Hs, a line beside it saying so. With no row chosen Enter does nothing.
+    void hsEnterPressed();
     const SightLog& log() const { return *log_; }
 
     // ---- the method and the student's check (orlinde/sightmethodpanel.h) -----------
@@ -212,6 +223,11 @@ private:
     // window's), the guide at its section, the zoom and About as the window's actions,
     // and their menu.
     void connectActions();
+    // Enter in the Hs field.
+    void connectFlow();
+    // Chooses the first row from `from` on without an Hs and focuses the Hs field; false
+    // when every such row has one.
+    bool chooseRowWithoutHs(int from);
     // The kept conditions into the fields, before their events are connected.
     void showKeptConditions();
     // Keeps the conditions the fields now read, when they differ from those kept.

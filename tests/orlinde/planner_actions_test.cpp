@@ -10,6 +10,8 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include "planner_fixture.h"
+#include "orlinde/sightwindow.h"
+#include "platform/controls/button.h"
 #include "suite/actionmenu.h"
 #include "suite/helpwindow.h"
 #include "support/guidecheck.h"
@@ -59,8 +61,8 @@ TEST(PlannerActions, TheMenuListsEveryCommandWithItsKey)
     menu->close();
     const QStringList expected{
         "Print\u2026\tCtrl+P", "Print Preview\tCtrl+Shift+P", "Export\u2026\tCtrl+E", "Evening Star Time\t",
-        "Morning Star Time\t", "To Sight\tCtrl+R",          "Close\tEsc",           "Quit\tCtrl+Q",
-        "Guide\tF1",
+        "Morning Star Time\t", "To Sight\tCtrl+R",          "Best Three to Sight\tCtrl+Shift+R",
+        "Close\tEsc",          "Quit\tCtrl+Q",             "Guide\tF1",
         "About\t",
     };
     EXPECT_EQ(got, expected);
@@ -69,6 +71,32 @@ TEST(PlannerActions, TheMenuListsEveryCommandWithItsKey)
     EXPECT_EQ(b.p().plannerTime->text().left(2), QStringLiteral("05"));
     actionOf(b.planner, "actionPlannerEvening")->trigger();
     EXPECT_EQ(b.p().plannerTime->text().left(2), QStringLiteral("19"));
+}
+
+// Best Three to Sight's key: none of Qt's standard keys, nor Ctrl+Q or Ctrl+W, nor a key
+// of any other command of orlinde's windows.
+TEST(PlannerActions, BestThreeToSightHasAKeyOfItsOwn)
+{
+    PlannerBench b("50N", "0E", "2027-03-20");
+    b.f().openSightWindow();
+    const QAction* best = actionOf(b.planner, "actionPlannerBestToSight");
+    ASSERT_NE(best, nullptr);
+    const QKeySequence key = best->shortcut();
+    EXPECT_EQ(key, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R));
+    EXPECT_NE(key, QKeySequence(Qt::CTRL | Qt::Key_Q));
+    EXPECT_NE(key, QKeySequence(Qt::CTRL | Qt::Key_W));
+    const QMetaEnum keys = QMetaEnum::fromType<QKeySequence::StandardKey>();
+    for (int k = 0; k < keys.keyCount(); ++k)
+        EXPECT_FALSE(QKeySequence::keyBindings(QKeySequence::StandardKey(keys.value(k))).contains(key)) << keys.key(k);
+    const std::vector<QWidget*> windows{b.form.get(), b.planner, b.f().sightWindow()};
+    for (QWidget* window : windows) {
+        for (const QAction* a : window->findChildren<QAction*>())
+            if (a != best)
+                EXPECT_FALSE(a->shortcuts().contains(key)) << a->objectName().toStdString();
+    }
+    // Its button beside To Sight carries its tip and key.
+    EXPECT_TRUE(b.p().plannerBestToSight->toolTip().contains(QStringLiteral("Ctrl+Shift+R")))
+        << b.p().plannerBestToSight->toolTip().toStdString();
 }
 
 TEST(PlannerActions, EscAndTheCloseKeyCloseIt)

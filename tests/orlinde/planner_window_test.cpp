@@ -11,6 +11,7 @@
 #include "orlinde/sightlog.h"
 #include "orlinde/sightwindow.h"
 #include "platform/controls/button.h"
+#include "platform/controls/combobox.h"
 #include "platform/controls/label.h"
 #include "platform/controls/textbox.h"
 
@@ -261,6 +262,30 @@ TEST(Planner, ToSightAsksForTheChosenBodyAtTheDateAndTime)
     EXPECT_EQ(b.beeps, 2);
 }
 
+// Best Three to Sight asks for the best three at once, in Zn order, at the planner's date
+// and UT; while the sky does not read it beeps and says why, asking for nothing.
+TEST(Planner, BestThreeToSightAsksForTheBestThreeInAzimuthOrder)
+{
+    PlannerBench b("50N", "0E", "2027-03-20");
+    QSignalSpy asked(b.planner, &orlinde::PlannerWindow::sightsRequested);
+    QSignalSpy one(b.planner, &orlinde::PlannerWindow::sightRequested);
+    ASSERT_EQ(b.p().plannerTime->text(), QStringLiteral("19:04"));
+    b.p().plannerBestToSight->press();
+    ASSERT_EQ(asked.count(), 1);
+    const QList<QVariant> args = asked.takeFirst();
+    EXPECT_EQ(args.at(0).toStringList(), (QStringList{"Alioth", "Procyon", "Mifak"}));
+    EXPECT_EQ(args.at(1).toDate(), QDate(2027, 3, 20));
+    EXPECT_EQ(args.at(2).toTime(), QTime(19, 4));
+    EXPECT_EQ(one.count(), 0);
+    EXPECT_EQ(b.beeps, 0);
+
+    b.p().plannerTime->setText(QStringLiteral("25:00"));
+    b.p().plannerBestToSight->press();
+    EXPECT_EQ(asked.count(), 0);
+    EXPECT_EQ(b.beeps, 1);
+    EXPECT_EQ(b.p().plannerChosen->caption(), QStringLiteral("Best Three to Sight needs the fields named in red put right"));
+}
+
 } // namespace
 
 // To Sight, pressed in the planner of a diagram window, opens the Sight window and logs
@@ -281,4 +306,31 @@ TEST(Planner, ToSightLogsTheSightInTheSightWindow)
     EXPECT_EQ(sight->log().at(1).body, QStringLiteral("Polaris"));
     EXPECT_EQ(sight->log().at(1).date, QStringLiteral("2027-03-20"));
     EXPECT_TRUE(sight->log().at(1).ut.startsWith(QStringLiteral("19:04:30"))) << sight->log().at(1).ut.toStdString();
+}
+
+// Best Three to Sight, pressed in the planner, logs the three in the Sight window, a row
+// each in Zn order, with the first chosen and its Hs field focused; a later To Sight
+// chooses its own new row.
+TEST(Planner, BestThreeToSightLogsThreeRowsAndChoosesTheFirst)
+{
+    PlannerBench b("50N", "0E", "2027-03-20");
+    b.p().plannerBestToSight->press();
+    const orlinde::SightWindow* sight = b.f().sightWindow();
+    ASSERT_NE(sight, nullptr);
+    ASSERT_EQ(sight->log().size(), 3);
+    const char* const names[] = {"Alioth", "Procyon", "Mifak"};
+    for (int row = 0; row < 3; ++row) {
+        EXPECT_EQ(sight->log().at(row).body, QString::fromLatin1(names[row]));
+        EXPECT_EQ(sight->log().at(row).ut, QStringLiteral("19:04:00"));
+        EXPECT_EQ(sight->log().at(row).hs, QString());
+    }
+    EXPECT_EQ(sight->controls().sightLog->listIndex(), 0);
+    EXPECT_EQ(sight->controls().sightBody->text(), QStringLiteral("Alioth"));
+    EXPECT_EQ(sight->focusWidget(), sight->controls().sightHs);
+
+    b.planner->chooseBody(QStringLiteral("Polaris"));
+    b.p().plannerToSight->press();
+    ASSERT_EQ(sight->log().size(), 4);
+    EXPECT_EQ(sight->controls().sightLog->listIndex(), 3);
+    EXPECT_EQ(sight->controls().sightBody->text(), QStringLiteral("Polaris"));
 }

@@ -396,3 +396,25 @@ TEST(Form1Actions, APasteAMidBoxCannotHoldLeavesItAsItWas)
     EXPECT_FLOAT_EQ(w.st().mid.midLat, 40);
     EXPECT_EQ(w.beeps, 1) << "no beep for a paste that goes in";
 }
+
+// The end of the evening star fix of the README: the sheet laid out for 50N 0E, then
+// the three lines orlinde's Copy All LOPs gives (Alioth, Procyon and Mifak from 50N 0E at
+// 19:04 UT on 2027-03-20, altitudes made where each intercept is 0.0) pasted at once and
+// fixed: the fix is that place, 50 06.0N 0 12.0W.
+TEST(Form1Actions, TheEveningFixOfThreePastedLinesIsWhereTheAltitudesWereTaken)
+{
+    ShownWindow w;
+    ASSERT_TRUE(w.active());
+    w.setMid("50", "0", "N", "0", "0", "E");
+    QApplication::clipboard()->setText("a 1.5 A, z 46.7, L 50 0.0 N, Lo 0 0.0 E\n"
+                                       "a 7.9 A, z 164.5, L 50 0.0 N, Lo 0 0.0 E\n"
+                                       "a 9.3 T, z 290.6, L 50 0.0 N, Lo 0 0.0 E\n");
+    w.focusList();
+    w.press(Qt::Key_V);
+    ASSERT_EQ(w.ui().plotList->listCount(), 3);
+    w.press(Qt::Key_F, ctrlShift);
+    ASSERT_EQ(w.ui().plotList->listCount(), 4);
+    EXPECT_EQ(w.ui().plotList->list(3), "L 050 06.0 N, Lo 000 12.0 W ,  1");
+    EXPECT_EQ(w.ui().readout->caption(), "Fix from 3 LOPs, largest miss 0.0 nm");
+    EXPECT_TRUE(w.messages.isEmpty());
+}
