@@ -13,12 +13,37 @@ function(suite_program name)
     message(FATAL_ERROR "suite_program(${name}): unknown arguments ${PROGRAM_UNPARSED_ARGUMENTS}")
   endif()
   add_executable(${name} main.cpp)
-  # The program's icon, the one the package installs, compiled in as :/icons/<name>.svg
-  # for its windows (platform::announceToDesktop).
-  qt_add_resources(${name} ${name}_icon PREFIX /icons BASE ${PROJECT_SOURCE_DIR}/packaging/icons
-                   FILES ${PROJECT_SOURCE_DIR}/packaging/icons/${name}.svg)
+  # The program's icon, the one the package installs, compiled in as ready pixels for its
+  # windows (platform::announceToDesktop).
+  suite_icon_resources(${name} ${name})
   target_link_libraries(${name} PRIVATE ${name}_lib ${PROGRAM_MAIN_LINKS})
   # The link check holds the programs apart.
   suite_linkcheck_record("program\t${name}_lib\t${name}" "program\t${name}\t${name}")
   install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endfunction()
+
+# The sizes a window's icon is asked for (the window manager's list, the task bar, the
+# switcher); the package's SVG is rendered to each at build time.
+set(SUITE_ICON_SIZES 16 24 32 48 64 128)
+
+# suite_icon_resources(<target> <program>): the program's icon from packaging/icons as PNG
+# files :/icons/<program>-<size>.png compiled into <target>, rendered by the build tool
+# iconpng (packaging/iconpng), so that no SVG is parsed when a program starts.
+function(suite_icon_resources target program)
+  set(svg ${PROJECT_SOURCE_DIR}/packaging/icons/${program}.svg)
+  set(folder ${CMAKE_BINARY_DIR}/icons/${program})
+  set(pngs "")
+  foreach(size IN LISTS SUITE_ICON_SIZES)
+    list(APPEND pngs ${folder}/${program}-${size}.png)
+  endforeach()
+  if(NOT TARGET icons_${program})
+    add_custom_command(OUTPUT ${pngs}
+      COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen $<TARGET_FILE:iconpng> ${svg} ${folder} ${program} ${SUITE_ICON_SIZES}
+      DEPENDS iconpng ${svg}
+      COMMENT "Rendering the icon of ${program}")
+    add_custom_target(icons_${program} DEPENDS ${pngs})
+  endif()
+  set_source_files_properties(${pngs} PROPERTIES GENERATED TRUE)
+  add_dependencies(${target} icons_${program})
+  qt_add_resources(${target} ${target}_icon_${program} PREFIX /icons BASE ${folder} FILES ${pngs})
 endfunction()

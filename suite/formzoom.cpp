@@ -91,17 +91,22 @@ FormZoom::FormZoom(QWidget* form, StartZoom start) : QObject(form), form_(form),
     apply(100, form->size());
     if (start == StartZoom::Designed)
         return;
+    // The kept zoom is what the settings hold already: going back to it writes nothing
+    // (a write would read the settings file a second time and write it again).
     if (const std::optional<int> kept = platform::savedZoomPercent(form->objectName()); kept && isZoomStep(*kept))
-        setZoomPercent(*kept);
+        goToStep(stepAtOrBelow(*kept), Keep::AsKept);
 }
 
-void FormZoom::setZoomPercent(int percent)
+void FormZoom::setZoomPercent(int percent) { goToStep(stepAtOrBelow(percent), Keep::Save); }
+
+void FormZoom::goToStep(int step, Keep keep)
 {
-    const int step = stepAtOrBelow(percent);
     const QSize size = zoomedSize(designed_, step);
+    savesZoom_ = keep == Keep::Save;
     form_->resize(size);
     // A hidden window hears of its size only when shown: the form is zoomed now.
     apply(step, size);
+    savesZoom_ = true;
 }
 
 bool FormZoom::eventFilter(QObject* watched, QEvent* event)
@@ -145,7 +150,7 @@ void FormZoom::apply(int percent, QSize windowSize)
     in_->setEnabled(percent_ < zoomStepsPercent.back());
     out_->setEnabled(percent_ > zoomStepsPercent.front());
     if (changed) {
-        if (!form_->objectName().isEmpty() && !platform::saveZoomPercent(form_->objectName(), percent_))
+        if (savesZoom_ && !form_->objectName().isEmpty() && !platform::saveZoomPercent(form_->objectName(), percent_))
             qWarning("The zoom could not be kept in the settings file.");
         emit zoomChanged(z);
     }

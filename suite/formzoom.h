@@ -49,6 +49,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Whether a zoom step reached is written to the settings, or is the one they hold.
+    enum class Keep { Save, AsKept };
+    void goToStep(int step, Keep keep);
     void apply(int percent, QSize windowSize);
 
     QWidget* form_;
@@ -56,6 +59,7 @@ private:
     int percent_ = 100;
     QSize appliedFor_;
     bool applying_ = false;
+    bool savesZoom_ = true;
     QAction* in_;
     QAction* out_;
     QAction* reset_;
