@@ -28,9 +28,11 @@ enum class Kind { Arcs, Ellipses, Time };
 
 // The window shown, with the diagram of this kind on it.
 struct Window {
-    explicit Window(Kind kind)
+    Window(Kind kind, int zoomPercent)
     {
         form.show();
+        QApplication::processEvents();
+        form.zoom()->setZoomPercent(zoomPercent);
         QApplication::processEvents();
         const auto& ui = form.controls();
         ui.drawEllipse->setValue(kind == Kind::Ellipses ? platform::CheckValue::Checked
@@ -51,7 +53,7 @@ struct Window {
 
 void redraw(benchmark::State& state, Kind kind)
 {
-    Window w(kind);
+    Window w(kind, int(state.range(0)));
     for (auto _ : state)
         w.form.redrawDiagram();
     QApplication::processEvents();
@@ -59,9 +61,9 @@ void redraw(benchmark::State& state, Kind kind)
 
 void floor(benchmark::State& state, Kind kind)
 {
-    Window w(kind);
+    Window w(kind, int(state.range(0)));
     platform::PictureBox& pic = *w.form.controls().pic;
-    bench::RecordingSurface recording(pic.image().width(), pic.image().height());
+    bench::RecordingSurface recording = bench::RecordingSurface::like(pic);
     recording.copySettings(pic.surface());
     w.form.redrawDiagram();
     QImage image = pic.image().copy();
@@ -89,12 +91,14 @@ void RedrawEllipseWithConstructions_Floor(benchmark::State& state) { floor(state
 void RedrawTimeDiagramAllHands(benchmark::State& state) { redraw(state, Kind::Time); }
 void RedrawTimeDiagramAllHands_Floor(benchmark::State& state) { floor(state, Kind::Time); }
 
-BENCHMARK(RedrawArcsWithConstructions)->Unit(benchmark::kMicrosecond);
-BENCHMARK(RedrawArcsWithConstructions_Floor)->Unit(benchmark::kMicrosecond);
-BENCHMARK(RedrawEllipseWithConstructions)->Unit(benchmark::kMicrosecond);
-BENCHMARK(RedrawEllipseWithConstructions_Floor)->Unit(benchmark::kMicrosecond);
-BENCHMARK(RedrawTimeDiagramAllHands)->Unit(benchmark::kMicrosecond);
-BENCHMARK(RedrawTimeDiagramAllHands_Floor)->Unit(benchmark::kMicrosecond);
+// At the zooms 100, 200 and 300 %: a redraw at 200 % and 300 % may cost at most the
+// ratio of the pixels (4 and 9 times) of the one at 100 %.
+BENCHMARK(RedrawArcsWithConstructions)->Arg(100)->Arg(200)->Arg(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(RedrawArcsWithConstructions_Floor)->Arg(100)->Arg(200)->Arg(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(RedrawEllipseWithConstructions)->Arg(100)->Arg(200)->Arg(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(RedrawEllipseWithConstructions_Floor)->Arg(100)->Arg(200)->Arg(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(RedrawTimeDiagramAllHands)->Arg(100)->Arg(200)->Arg(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(RedrawTimeDiagramAllHands_Floor)->Arg(100)->Arg(200)->Arg(300)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

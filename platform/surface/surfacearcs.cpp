@@ -158,12 +158,7 @@ bool DrawingSurface::strokeEllipse(const EllipseFigure& f, const std::optional<F
             return;
         s.useFill({});
         s.useStroke(pen);
-        const auto strokeRun = [&](const QPolygonF& run) {
-            if (closedRun)
-                p.drawPolygon(run);
-            else
-                p.drawPolyline(run);
-        };
+        const auto strokeRun = [&](const QPolygonF& run) { s.drawStroke(run, closedRun); };
         if (whole)
             strokeRun(outline);
         for (const QPolygonF& run : runs)
