@@ -7,8 +7,11 @@
 // (bench/support/floor.h): DrawSheet/n over DrawSheet_Floor/n is the redraw's overhead.
 // Run pinned and repeated:
 //   taskset -c 2 build/bench/varnaby_sheet_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+#include <array>
+#include <vector>
 #include <benchmark/benchmark.h>
 #include <QPrinter>
+#include <QSignalBlocker>
 #include <QTemporaryDir>
 #include "support/benchapp.h"
 #include "support/floor.h"
@@ -19,6 +22,7 @@
 #include "platform/surface/color.h"
 #include "platform/surface/drawingsurface.h"
 #include "platform/surface/imagesurface.h"
+#include "platform/controls/textbox.h"
 #include "platform/picturebox.h"
 #include "platform/surface/printerpage.h"
 
@@ -116,6 +120,66 @@ void DrawSheet_Floor(benchmark::State& state)
     state.counters["figures"] = figures.figures();
     state.counters["pixels_unlike_program"] = double(bench::differingPixels(image, program));
 }
+
+// The sheet after a typed change of the mid latitude (38 and 39 degrees in turn, typed
+// into the degrees box with its signals held back and applied as leaving the box
+// applies it): every item is placed and drawn afresh. The floor draws the figures of
+// each latitude in turn after the same text is set. (items, zoom in percent)
+constexpr std::array<const char*, 2> kMidLatitudes{"39", "38"};
+
+void DrawSheetAfterTypedChange(benchmark::State& state)
+{
+    varnaby::Form1 form;
+    prepare(form, int(state.range(0)), zoomOf(state));
+    form.drawSheet();
+    platform::TextBox& degrees = *form.controls().Lat[0];
+    const QSignalBlocker quiet(&degrees);
+    std::size_t next = 0;
+    for (auto _ : state) {
+        degrees.setText(QLatin1String(kMidLatitudes[next]));
+        form.applyMidLat();
+        next ^= 1;
+    }
+}
+
+void DrawSheetAfterTypedChange_Floor(benchmark::State& state)
+{
+    varnaby::Form1 form;
+    prepare(form, int(state.range(0)), zoomOf(state));
+    platform::PictureBox& pic = *form.controls().pic;
+    platform::TextBox& degrees = *form.controls().Lat[0];
+    const QSignalBlocker quiet(&degrees);
+    std::vector<bench::Floor> floors;
+    for (const char* lat : kMidLatitudes) {
+        degrees.setText(QLatin1String(lat));
+        form.applyMidLat();
+        bench::RecordingSurface recording = bench::RecordingSurface::like(pic);
+        recording.copySettings(pic.surface());
+        drawSheetFigures(form, recording);
+        if (const long long diff = bench::differingPixels(recording.image(), pic.image())) {
+            bench::fail(state, QStringLiteral("the recorded figures differ from the window's sheet in %1 pixels").arg(diff));
+            return;
+        }
+        floors.emplace_back(recording.steps(), pic.image());
+    }
+    QImage image = pic.image().copy();
+    std::size_t next = 0;
+    for (auto _ : state) {
+        degrees.setText(QLatin1String(kMidLatitudes[next]));
+        floors[next].draw(image);
+        benchmark::DoNotOptimize(image.constBits());
+        next ^= 1;
+    }
+    state.counters["figures"] = floors[0].figures();
+}
+
+void typedChangeArguments(benchmark::internal::Benchmark* b)
+{
+    for (const int zoom : {100, 200, 300})
+        b->Args({10000, zoom});
+}
+BENCHMARK(DrawSheetAfterTypedChange)->Apply(typedChangeArguments)->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawSheetAfterTypedChange_Floor)->Apply(typedChangeArguments)->Unit(benchmark::kMillisecond);
 
 // (items, zoom in percent): 0 to 10,000 items at 100 % for the ratio at 10,000, and
 // 10,000 at 200 % and 300 %, where a redraw may cost at most the ratio of the pixels (4
