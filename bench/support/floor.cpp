@@ -265,10 +265,9 @@ void Floor::addText(const PagePrimitive& f, const QImage& device)
         QString line = parts[k];
         line.remove(QLatin1Char('\r'));
         const QPointF origin(k == 0 ? at.x() : 0.0, at.y() + k * fm.height() + fm.ascent());
-        // Shaped once, here, as the program keeps its lines shaped on images at one image
-        // pixel a pixel; on finer images it draws them as text, and so does the floor.
+        // Shaped once, here, as the program keeps its lines shaped on images.
         Text text{origin, line, fontIndex, {}};
-        if (ratio_ == 1.0) {
+        {
             QTextLayout layout(line, f.font, const_cast<QImage*>(&device));
             layout.beginLayout();
             QTextLine laid = layout.createLine();

@@ -108,9 +108,9 @@ bool DrawingSurface::print(const QString& text)
             if (scaleX == 1.0 && scaleY == 1.0) {
                 // Measured on a device of this resolution: no transform needed.
                 s.placeForFill();
-                // On an image at one image pixel a pixel the kept glyphs land where
-                // drawText puts them; elsewhere (finer images, paper, SVG) text is text.
-                const bool keepShapes = s.drawsOnRasterImage() && s.pixelRatio() == 1.0;
+                // On an image the kept glyphs land where drawText puts them (on a finer
+                // image within a shade of an edge); elsewhere (paper, SVG) text is text.
+                const bool keepShapes = s.drawsOnRasterImage();
                 for (const int k : shownLines) {
                     const QString line = lineText(part(k));
                     const QPointF baseline(lineBox(k).left(), at.y() + k * lineHeight + fontAscent);
