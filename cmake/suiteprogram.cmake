@@ -26,24 +26,26 @@ endfunction()
 # switcher); the package's SVG is rendered to each at build time.
 set(SUITE_ICON_SIZES 16 24 32 48 64 128)
 
-# suite_icon_resources(<target> <program>): the program's icon from packaging/icons as PNG
-# files :/icons/<program>-<size>.png compiled into <target>, rendered by the build tool
-# iconpng (packaging/iconpng), so that no SVG is parsed when a program starts.
+# suite_icon_resources(<target> <program>): the program's icon from packaging/icons as the
+# pixels of each size, :/icons/<program>-<size>.argb, compiled into <target> uncompressed,
+# rendered by the build tool iconpixels (packaging/iconpixels), so that a program's start
+# neither parses SVG nor decodes PNG.
 function(suite_icon_resources target program)
   set(svg ${PROJECT_SOURCE_DIR}/packaging/icons/${program}.svg)
   set(folder ${CMAKE_BINARY_DIR}/icons/${program})
-  set(pngs "")
+  set(pixels "")
   foreach(size IN LISTS SUITE_ICON_SIZES)
-    list(APPEND pngs ${folder}/${program}-${size}.png)
+    list(APPEND pixels ${folder}/${program}-${size}.argb)
   endforeach()
   if(NOT TARGET icons_${program})
-    add_custom_command(OUTPUT ${pngs}
-      COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen $<TARGET_FILE:iconpng> ${svg} ${folder} ${program} ${SUITE_ICON_SIZES}
-      DEPENDS iconpng ${svg}
+    add_custom_command(OUTPUT ${pixels}
+      COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen $<TARGET_FILE:iconpixels> ${svg} ${folder} ${program} ${SUITE_ICON_SIZES}
+      DEPENDS iconpixels ${svg}
       COMMENT "Rendering the icon of ${program}")
-    add_custom_target(icons_${program} DEPENDS ${pngs})
+    add_custom_target(icons_${program} DEPENDS ${pixels})
   endif()
-  set_source_files_properties(${pngs} PROPERTIES GENERATED TRUE)
+  set_source_files_properties(${pixels} PROPERTIES GENERATED TRUE)
   add_dependencies(${target} icons_${program})
-  qt_add_resources(${target} ${target}_icon_${program} PREFIX /icons BASE ${folder} FILES ${pngs})
+  qt_add_resources(${target} ${target}_icon_${program} PREFIX /icons BASE ${folder} FILES ${pixels}
+                   OPTIONS --no-compress)
 endfunction()

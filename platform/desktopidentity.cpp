@@ -4,6 +4,9 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <QResource>
 
 // The build sets the prefix from packaging/; a file compiled outside it uses the default.
 #ifndef SUITE_APP_ID_PREFIX
@@ -21,14 +24,19 @@ void announceToDesktop(const QString& program)
 {
     const QString id = applicationId(program);
     QGuiApplication::setDesktopFileName(id);
-    // Ready pixels at each size a window asks for: an SVG would load Qt's SVG icon
-    // engine and be parsed and drawn at start-up.
+    // Ready pixels at each size a window asks for, read where they lie in the program:
+    // an SVG would load Qt's SVG icon engine and be parsed and drawn, a PNG decoded.
     QIcon icon;
     const QDir compiledIn(QStringLiteral(":/icons"));
-    for (const QString& png : compiledIn.entryList({program + QStringLiteral("-*.png")}, QDir::Files)) {
-        // "<program>-<side>.png": the size given, so that no file is opened to learn it.
-        const int side = png.mid(program.size() + 1).chopped(4).toInt();
-        icon.addFile(compiledIn.filePath(png), side > 0 ? QSize(side, side) : QSize());
+    for (const QString& name : compiledIn.entryList({program + QStringLiteral("-*.argb")}, QDir::Files)) {
+        // "<program>-<side>.argb": side x side premultiplied ARGB32 pixels.
+        const int side = name.mid(program.size() + 1).chopped(5).toInt();
+        const QResource pixels(compiledIn.filePath(name));
+        if (side <= 0 || side > 1024 || pixels.compressionAlgorithm() != QResource::NoCompression
+            || pixels.size() != qint64(side) * side * 4)
+            continue;
+        const QImage image(pixels.data(), side, side, side * 4, QImage::Format_ARGB32_Premultiplied);
+        icon.addPixmap(QPixmap::fromImage(image));
     }
     if (icon.isNull())
         icon = QIcon::fromTheme(id);
