@@ -5,7 +5,10 @@
 // almanac: its triangle given by declination and LHA (almanac/x over floor/x is the
 // almanac's cost). Target: a whole reduction with the almanac within 1 ms.
 
+#include <string>
+#include <vector>
 #include <benchmark/benchmark.h>
+#include <QString>
 
 #include "almanac/dailypages.h"
 #include "almanac/dayevents.h"
@@ -38,10 +41,22 @@ SightOptionTexts sunSight()
     return t;
 }
 
-void runSight(benchmark::State& state, const SightOptionTexts& texts)
+// A new instant at every call, a second apart within an hour of the sight's UT, as a
+// user's sights come: a repeated instant would let the almanac reuse its last work.
+void runSight(benchmark::State& state, SightOptionTexts texts)
 {
+    std::vector<std::string> times;
+    for (int k = 0; k < 3600; ++k)
+        times.push_back(QStringLiteral("11:%1:%2").arg(k / 60, 2, 10, QLatin1Char('0')).arg(k % 60, 2, 10, QLatin1Char('0')).toStdString());
+    std::size_t next = 0;
     for (auto _ : state) {
+        texts.ut = times[next];
+        next = (next + 1) % times.size();
         const auto request = parseSightRequest(texts, catalogue());
+        if (!request) {
+            bench::fail(state, QString::fromStdString("the sight at " + *texts.ut + " was refused: " + request.error));
+            break;
+        }
         auto lines = reduceLines(*request, catalogue());
         benchmark::DoNotOptimize(lines);
     }
@@ -56,6 +71,7 @@ void SightReduction(benchmark::State& state)
     runSight(state, t);
 }
 
+// The floor of each body's sight: the same triangle given, at the same instants.
 void SightReduction_Floor(benchmark::State& state)
 {
     SightOptionTexts t = sunSight();
@@ -148,7 +164,7 @@ BENCHMARK(DailyOpeningBench_Floor)->Name("DailyOpening_Floor")->Unit(benchmark::
 BENCHMARK(DayOfEvents)->Unit(benchmark::kMicrosecond);
 BENCHMARK(DayOfEvents_Floor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SightReduction)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
-BENCHMARK(SightReduction_Floor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SightReduction_Floor)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(MoonEntry)->Unit(benchmark::kMicrosecond);
 BENCHMARK(MoonEntry_Floor)->Unit(benchmark::kMicrosecond);
 

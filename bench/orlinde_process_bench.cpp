@@ -47,15 +47,16 @@ void OrlindeAlmanacProcess(benchmark::State& state)
 }
 
 // The events of a day (twilights, Sun, Moon) printed by a process, against the same
-// floor: the almanac's 15 evaluations and the search. Target: within 2 times --version.
+// --version floor (OrlindeEventsProcess_Floor): the almanac's 15 evaluations and the
+// search. Target: within 2 times --version.
 void OrlindeEventsProcess(benchmark::State& state)
 {
     runProcess(state, {"--events", "--date", "2027-03-20", "--lat", "50N", "--lon", "0E"}, "Date 2027-03-20\n");
 }
 
 // The bodies to take (every navigational body placed, reduced and given its magnitude,
-// and the best three chosen) printed by a process, against the same floor. Target:
-// within 2 times --version.
+// and the best three chosen) printed by a process, against the same --version floor
+// (OrlindeStarsProcess_Floor). Target: within 2 times --version.
 void OrlindeStarsProcess(benchmark::State& state)
 {
     runProcess(state, {"--stars", "--date", "2027-03-20", "--ut", "19:00", "--lat", "50N", "--lon", "0E"},
@@ -81,19 +82,23 @@ void OrlindeDailyPagesYear_Floor(benchmark::State& state)
                "2027-01-01\t00\tAries\tGHA\t");
 }
 
-void OrlindeAlmanacProcess_Floor(benchmark::State& state)
-{
-    runProcess(state, {"--version"}, "orlinde ");
-}
+void versionProcess(benchmark::State& state) { runProcess(state, {"--version"}, "orlinde "); }
+
+// Each pair's floor, the same --version process under the pair's own name.
+void OrlindeAlmanacProcess_Floor(benchmark::State& state) { versionProcess(state); }
+void OrlindeEventsProcess_Floor(benchmark::State& state) { versionProcess(state); }
+void OrlindeStarsProcess_Floor(benchmark::State& state) { versionProcess(state); }
 
 } // namespace
 
 BENCHMARK(OrlindeAlmanacProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(OrlindeAlmanacProcess_Floor)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(OrlindeEventsProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(OrlindeEventsProcess_Floor)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(OrlindeStarsProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(OrlindeDailyPagesYear)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 BENCHMARK(OrlindeDailyPagesYear_Floor)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+BENCHMARK(OrlindeStarsProcess_Floor)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {

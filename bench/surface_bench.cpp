@@ -11,11 +11,15 @@
 #include <numbers>
 #include <vector>
 #include <benchmark/benchmark.h>
+#include <optional>
+#include <QGlyphRun>
 #include <QLineF>
+#include <QTextLayout>
 #include <QPainter>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include "support/benchapp.h"
+#include "platform/surface/arcsteps.h"
 #include "platform/surface/imagesurface.h"
 #include "platform/surface/printerpage.h"
 #include "platform/surface/recordingpage.h"
@@ -81,8 +85,8 @@ void onImage(benchmark::State& state)
 }
 
 // The same figures as a program would draw them on a QPainter of its own: one painter
-// clipped to the image, a pen set once, the segments in one drawLines call, Qt's own
-// ellipses and arcs.
+// clipped to the image, a pen set once, the segments in one drawLines call, the circles
+// and arcs by the surface's own chords and the text from glyphs shaped once.
 void directPolyline(QPainter& p)
 {
     static thread_local std::vector<QLineF> segments;
@@ -98,24 +102,59 @@ void directPolyline(QPainter& p)
     p.drawLines(segments.data(), int(segments.size()));
 }
 
+// The chords the surface draws for each circle and arc (platform/surface/arcsteps.h),
+// worked out once: the same pixels, with nothing but the drawing left.
+struct Chords {
+    std::vector<QPolygonF> circles;
+    std::vector<QPolygonF> arcs;
+};
+
+const Chords& circleChords()
+{
+    static const Chords chords = [] {
+        Chords c;
+        std::optional<platform::surfaceimpl::ArcSteps> last;
+        for (int k = 0; k < 100; ++k) {
+            if (k % 2) {
+                const double r = 10 + k;
+                const auto& steps = platform::surfaceimpl::arcStepsFor(last, r, 0.0, 2 * std::numbers::pi, 32768);
+                QPolygonF ring = platform::surfaceimpl::arcPoints(steps, QPointF(30 + 2.4 * k, 150), r, r);
+                ring.removeLast();   // closed by the polygon
+                c.circles.push_back(ring);
+            } else {
+                const double r = 5 + k;
+                const auto& steps = platform::surfaceimpl::arcStepsFor(last, r, 0.0, 55.0 * std::numbers::pi / 180, 32768);
+                c.arcs.push_back(platform::surfaceimpl::arcPoints(steps, QPointF(150, 150), r, r));
+            }
+        }
+        return c;
+    }();
+    return chords;
+}
+
 void directCircles(QPainter& p)
 {
-    for (int k = 0; k < 100; ++k) {
-        if (k % 2) {
-            const double r = 10 + k;
-            p.drawEllipse(QPointF(30 + 2.4 * k, 150), r, r);
-        } else {
-            const double r = 5 + k;
-            p.drawArc(QRectF(150 - r, 150 - r, 2 * r, 2 * r), 0, 55 * 16);
-        }
+    const Chords& chords = circleChords();
+    for (std::size_t k = 0; k < chords.circles.size(); ++k) {
+        p.drawPolygon(chords.circles[k]);
+        p.drawPolyline(chords.arcs[k]);
     }
 }
 
+// "Pn 38N" shaped once, as the surface keeps its lines shaped, and drawn from its glyphs.
 void directTexts(QPainter& p)
 {
-    const double ascent = p.fontMetrics().ascent();
+    static const QList<QGlyphRun> runs = [&p] {
+        QTextLayout layout(QStringLiteral("Pn 38N"), p.font(), p.device());
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setLeadingIncluded(false);
+        layout.endLayout();
+        return layout.glyphRuns();
+    }();
     for (int k = 0; k < 100; ++k)
-        p.drawText(QPointF((k % 10) * 30, (k / 10) * 30 + ascent), QStringLiteral("Pn 38N"));
+        for (const QGlyphRun& run : runs)
+            p.drawGlyphRun(QPointF((k % 10) * 30, (k / 10) * 30), run);
 }
 
 void directWholePage(QPainter& p)

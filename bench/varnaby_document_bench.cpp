@@ -3,8 +3,8 @@
 //
 // AddPlot, AddFix and AddAdvance run the window's Plot, Fix and Advance (each adds one
 // item: the edit of the document, the history's step, the item drawn on the sheet, the
-// list view told) on a plot of 10,000 items, their floors on a plot of 10: the ratio is
-// what the plot's length costs an added item. The plot holds two crossing lines
+// list view told) on a plot of 10,000 items (AddPlot/10000), their floors of the same
+// argument on a plot of 10: the ratio is what the plot's length costs an added item. The plot holds two crossing lines
 // of position (the Fix's lines, the Advance's line) among positions and vectors; every
 // 10 items added are taken out again, untimed, so the plot stays at its length.
 //
@@ -49,9 +49,11 @@ QStringList plotLines(int n)
 
 enum class Add { Plot, Fix, Advance };
 
-void addItems(benchmark::State& state, Add what)
+// The floor of an added item on a plot of any length: the same on a plot this short.
+constexpr int kFloorPlotLength = 10;
+
+void addItems(benchmark::State& state, Add what, int n)
 {
-    const int n = int(state.range(0));
     varnaby::Form1 form;
     form.hooks().message = [](QWidget*, const QString&) {};
     form.hooks().beep = [] {};
@@ -92,13 +94,13 @@ void addItems(benchmark::State& state, Add what)
     }
 }
 
-// Each <Name> on the long plot, its <Name>_Floor on the short one.
-void AddPlot(benchmark::State& state) { addItems(state, Add::Plot); }
-void AddPlot_Floor(benchmark::State& state) { addItems(state, Add::Plot); }
-void AddFix(benchmark::State& state) { addItems(state, Add::Fix); }
-void AddFix_Floor(benchmark::State& state) { addItems(state, Add::Fix); }
-void AddAdvance(benchmark::State& state) { addItems(state, Add::Advance); }
-void AddAdvance_Floor(benchmark::State& state) { addItems(state, Add::Advance); }
+// Each <Name>/n on the plot of n items, its <Name>_Floor/n on the short one.
+void AddPlot(benchmark::State& state) { addItems(state, Add::Plot, int(state.range(0))); }
+void AddPlot_Floor(benchmark::State& state) { addItems(state, Add::Plot, kFloorPlotLength); }
+void AddFix(benchmark::State& state) { addItems(state, Add::Fix, int(state.range(0))); }
+void AddFix_Floor(benchmark::State& state) { addItems(state, Add::Fix, kFloorPlotLength); }
+void AddAdvance(benchmark::State& state) { addItems(state, Add::Advance, int(state.range(0))); }
+void AddAdvance_Floor(benchmark::State& state) { addItems(state, Add::Advance, kFloorPlotLength); }
 
 // A list model of the same rows with nothing but the swap.
 class PlainModel : public QAbstractListModel {
@@ -171,11 +173,11 @@ void RedoLoad_Floor(benchmark::State& state) { swapFloor(state); }
 constexpr int kAddIterations = 20000;
 
 BENCHMARK(AddPlot)->Arg(10000)->Iterations(kAddIterations)->Unit(benchmark::kMicrosecond);
-BENCHMARK(AddPlot_Floor)->Arg(10)->Iterations(kAddIterations)->Unit(benchmark::kMicrosecond);
+BENCHMARK(AddPlot_Floor)->Arg(10000)->Iterations(kAddIterations)->Unit(benchmark::kMicrosecond);
 BENCHMARK(AddFix)->Arg(10000)->Iterations(kAddIterations)->Unit(benchmark::kMicrosecond);
-BENCHMARK(AddFix_Floor)->Arg(10)->Iterations(kAddIterations)->Unit(benchmark::kMicrosecond);
+BENCHMARK(AddFix_Floor)->Arg(10000)->Iterations(kAddIterations)->Unit(benchmark::kMicrosecond);
 BENCHMARK(AddAdvance)->Arg(10000)->Iterations(kAddIterations)->Unit(benchmark::kMicrosecond);
-BENCHMARK(AddAdvance_Floor)->Arg(10)->Iterations(kAddIterations)->Unit(benchmark::kMicrosecond);
+BENCHMARK(AddAdvance_Floor)->Arg(10000)->Iterations(kAddIterations)->Unit(benchmark::kMicrosecond);
 BENCHMARK(UndoLoad)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(UndoLoad_Floor)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(RedoLoad)->Arg(10000)->Unit(benchmark::kMicrosecond);

@@ -77,12 +77,15 @@ void Paste(benchmark::State& state)
     }
 }
 
-// The same lines with the same checks, each read into a plain vector.
+// The same lines with the same checks, each read into a plain vector: well formed, drawn
+// by the sheet, the plot's size with them against what an empty plot takes, and all taken.
 void Paste_Floor(benchmark::State& state)
 {
     const QString text = itemLines(int(state.range(0)), false).join(QStringLiteral("\r\n"));
+    const varnaby::PlotDocument empty;
     for (auto _ : state) {
         std::vector<varnaby::TypedItem> items;
+        std::int64_t bytes = 0;
         for (const QString& raw : varnaby::clipboardLines(text)) {
             const QString line = raw.trimmed();
             if (line.isEmpty() || !varnaby::isWellFormedItem(line))
@@ -92,7 +95,12 @@ void Paste_Floor(benchmark::State& state)
                 && (varnaby::lineStartProblem(item.reading.lat, item.reading.lon)
                     || varnaby::longerThanOnceRound(item.reading.course)))
                 continue;
+            bytes += varnaby::fileLineBytes(line);
             items.push_back(std::move(item));
+        }
+        if (qsizetype(items.size()) != state.range(0) || !empty.fits(bytes)) {
+            bench::fail(state, QStringLiteral("the floor refused lines"));
+            break;
         }
         benchmark::DoNotOptimize(items.data());
     }

@@ -7,17 +7,22 @@
 // (bench/support/floor.h): DrawSheet/n over DrawSheet_Floor/n is the redraw's overhead.
 // Run pinned and repeated:
 //   taskset -c 2 build/bench/varnaby_sheet_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+#include <array>
+#include <vector>
 #include <benchmark/benchmark.h>
 #include <QPrinter>
+#include <QSignalBlocker>
 #include <QTemporaryDir>
 #include "support/benchapp.h"
 #include "support/floor.h"
 #include "support/recordingsurface.h"
+#include "suite/formzoom.h"
 #include "varnaby/form1.h"
 #include "varnaby/sheetfigures.h"
 #include "platform/surface/color.h"
 #include "platform/surface/drawingsurface.h"
 #include "platform/surface/imagesurface.h"
+#include "platform/controls/textbox.h"
 #include "platform/picturebox.h"
 #include "platform/surface/printerpage.h"
 
@@ -68,11 +73,20 @@ void drawSheetFigures(const varnaby::Form1& form, platform::DrawingSurface& s)
     varnaby::drawPlotItems(s, st.sheet, st.mid, screen, form.items(), [](const QString&) {});
 }
 
+// The window with n items, at a zoom in percent.
+void prepare(varnaby::Form1& form, int n, int zoomPercent)
+{
+    form.hooks().message = [](QWidget*, const QString&) {};
+    form.zoom()->setZoomPercent(zoomPercent);
+    fillItems(form, n);
+}
+
+int zoomOf(const benchmark::State& state) { return int(state.range(1)); }
+
 void DrawSheet(benchmark::State& state)
 {
     varnaby::Form1 form;
-    form.hooks().message = [](QWidget*, const QString&) {};
-    fillItems(form, int(state.range(0)));
+    prepare(form, int(state.range(0)), zoomOf(state));
     // The first drawing reads every new item line; the timed ones are the redraws after it.
     form.drawSheet();
     for (auto _ : state)
@@ -83,11 +97,10 @@ void DrawSheet(benchmark::State& state)
 void DrawSheet_Floor(benchmark::State& state)
 {
     varnaby::Form1 form;
-    form.hooks().message = [](QWidget*, const QString&) {};
-    fillItems(form, int(state.range(0)));
+    prepare(form, int(state.range(0)), zoomOf(state));
     // The window drew its sheet at start-up; the next drawing starts from what it left.
     platform::PictureBox& pic = *form.controls().pic;
-    bench::RecordingSurface recording(pic.image().width(), pic.image().height());
+    bench::RecordingSurface recording = bench::RecordingSurface::like(pic);
     recording.copySettings(pic.surface());
     form.drawSheet();
     QImage image = pic.image().copy();
@@ -108,12 +121,80 @@ void DrawSheet_Floor(benchmark::State& state)
     state.counters["pixels_unlike_program"] = double(bench::differingPixels(image, program));
 }
 
-// 0 to 10,000 items for the ratio at 10,000; 100,000 on its own, to show the growth is
-// linear, with few iterations so that a short run stays short.
-BENCHMARK(DrawSheet)->Arg(0)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(DrawSheet_Floor)->Arg(0)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(DrawSheet)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(DrawSheet_Floor)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
+// The sheet after a typed change of the mid latitude (38 and 39 degrees in turn, typed
+// into the degrees box with its signals held back and applied as leaving the box
+// applies it): every item is placed and drawn afresh. The floor draws the figures of
+// each latitude in turn after the same text is set. (items, zoom in percent)
+constexpr std::array<const char*, 2> kMidLatitudes{"39", "38"};
+
+void DrawSheetAfterTypedChange(benchmark::State& state)
+{
+    varnaby::Form1 form;
+    prepare(form, int(state.range(0)), zoomOf(state));
+    form.drawSheet();
+    platform::TextBox& degrees = *form.controls().Lat[0];
+    const QSignalBlocker quiet(&degrees);
+    std::size_t next = 0;
+    for (auto _ : state) {
+        degrees.setText(QLatin1String(kMidLatitudes[next]));
+        form.applyMidLat();
+        next ^= 1;
+    }
+}
+
+void DrawSheetAfterTypedChange_Floor(benchmark::State& state)
+{
+    varnaby::Form1 form;
+    prepare(form, int(state.range(0)), zoomOf(state));
+    platform::PictureBox& pic = *form.controls().pic;
+    platform::TextBox& degrees = *form.controls().Lat[0];
+    const QSignalBlocker quiet(&degrees);
+    std::vector<bench::Floor> floors;
+    for (const char* lat : kMidLatitudes) {
+        degrees.setText(QLatin1String(lat));
+        form.applyMidLat();
+        bench::RecordingSurface recording = bench::RecordingSurface::like(pic);
+        recording.copySettings(pic.surface());
+        drawSheetFigures(form, recording);
+        if (const long long diff = bench::differingPixels(recording.image(), pic.image())) {
+            bench::fail(state, QStringLiteral("the recorded figures differ from the window's sheet in %1 pixels").arg(diff));
+            return;
+        }
+        floors.emplace_back(recording.steps(), pic.image());
+    }
+    QImage image = pic.image().copy();
+    std::size_t next = 0;
+    for (auto _ : state) {
+        degrees.setText(QLatin1String(kMidLatitudes[next]));
+        floors[next].draw(image);
+        benchmark::DoNotOptimize(image.constBits());
+        next ^= 1;
+    }
+    state.counters["figures"] = floors[0].figures();
+}
+
+void typedChangeArguments(benchmark::internal::Benchmark* b)
+{
+    for (const int zoom : {100, 200, 300})
+        b->Args({10000, zoom});
+}
+BENCHMARK(DrawSheetAfterTypedChange)->Apply(typedChangeArguments)->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawSheetAfterTypedChange_Floor)->Apply(typedChangeArguments)->Unit(benchmark::kMillisecond);
+
+// (items, zoom in percent): 0 to 10,000 items at 100 % for the ratio at 10,000, and
+// 10,000 at 200 % and 300 %, where a redraw may cost at most the ratio of the pixels (4
+// and 9 times) of the one at 100 %; 100,000 on its own, to show the growth is linear,
+// with few iterations so that a short run stays short.
+void sheetArguments(benchmark::internal::Benchmark* b)
+{
+    for (const int items : {0, 100, 1000, 10000})
+        b->Args({items, 100});
+    b->Args({10000, 200})->Args({10000, 300});
+}
+BENCHMARK(DrawSheet)->Apply(sheetArguments)->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawSheet_Floor)->Apply(sheetArguments)->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawSheet)->Args({100000, 100})->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawSheet_Floor)->Args({100000, 100})->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The printed page with 100 items: on an image of a Letter page, and to a PDF file.
 constexpr int kPageItems = 100;

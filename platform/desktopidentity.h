@@ -12,7 +12,8 @@ QString applicationId(const QString& program);
 
 // With the QApplication up: names the program's desktop entry (so that Wayland desktops
 // match its windows to it) and gives every window the program's icon, the one compiled
-// into the program (":/icons/<program>.svg") or, without it, the installed theme icon.
+// into the program (":/icons/<program>-<size>.argb", rendered from its SVG at build time)
+// or, without it, the installed theme icon.
 void announceToDesktop(const QString& program);
 
 } // namespace platform

@@ -3,15 +3,19 @@
 
 #include <algorithm>
 #include <cstring>
-#include <QAudioDevice>
-#include <QEventLoop>
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMediaDevices>
-#include <QSoundEffect>
-#include <QTimer>
-#include <QUrl>
+#include <QLibrary>
 #include <QtEndian>
+#include "platform/sound/soundmodule.h"
+
+// Where the sound module lies from the programs' folder; the build sets it from the
+// installed layout.
+#ifndef SUITE_SOUND_FROM_BIN
+#define SUITE_SOUND_FROM_BIN "../lib/celestial-navigation-suite"
+#endif
 
 namespace platform {
 
@@ -96,45 +100,35 @@ long long waveWaitMs(const QString& file)
     return std::min(duration + marginMs, kMaxWaitMs);
 }
 
+namespace {
+
+// The sound module, loaded at the first sound and kept to the end of the run; null
+// when it cannot be loaded (then every sound is silent).
+SuitePlayWaveFile soundModule()
+{
+    static const SuitePlayWaveFile entry = [] {
+        const QString name = QStringLiteral("suite_sound");
+        // Beside the installed programs' lib folder, as the build tree mirrors it.
+        const QDir folder(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(SUITE_SOUND_FROM_BIN)));
+        QLibrary module(folder.filePath(name));
+        if (!module.load())
+            return SuitePlayWaveFile(nullptr);
+        return reinterpret_cast<SuitePlayWaveFile>(module.resolve(SUITE_SOUND_ENTRY));
+    }();
+    return entry;
+}
+
+} // namespace
+
+bool soundModuleAvailable() { return soundModule() != nullptr; }
+
 bool WavePlayer::play(const QString& file)
 {
     const long long wait = waveWaitMs(file);
     if (wait < 0)
         return false;
-    if (QMediaDevices::audioOutputs().isEmpty())
-        return false;
-
-    QSoundEffect effect;
-    QEventLoop loop;
-    bool started = false;
-    bool failed = false;
-    QObject::connect(&effect, &QSoundEffect::statusChanged, &loop, [&] {
-        if (effect.status() == QSoundEffect::Error) {
-            failed = true;
-            loop.quit();
-        }
-    });
-    QObject::connect(&effect, &QSoundEffect::playingChanged, &loop, [&] {
-        if (effect.isPlaying())
-            started = true;
-        else if (started)
-            loop.quit();
-    });
-    QTimer bound;
-    bound.setSingleShot(true);
-    QObject::connect(&bound, &QTimer::timeout, &loop, &QEventLoop::quit);
-
-    effect.setSource(QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()));
-    effect.setLoopCount(1);
-    effect.play();
-    if (effect.status() == QSoundEffect::Error)
-        return false;
-    bound.start(int(wait));
-    // User input waits until the sound has ended, as with a blocking play.
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-    const bool finished = started && !failed && !effect.isPlaying();
-    effect.stop();
-    return finished;
+    const SuitePlayWaveFile playFile = soundModule();
+    return playFile && playFile(QFileInfo(file).absoluteFilePath(), wait);
 }
 
 } // namespace platform

@@ -5,7 +5,9 @@
 // FIFO is never opened), a file over kMaxWaveBytes, not a playable wave file, no audio
 // device or sound server. The wait is bounded by the length of the sound the file holds
 // (never the header's promise) plus a margin, and by kMaxWaitMs in any case, so a stuck
-// device or a lying header never hangs the program.
+// device or a lying header never hangs the program. The player itself (Qt Multimedia)
+// is in the sound module (platform/sound/soundmodule.h), loaded at the first sound; a
+// module that cannot be loaded makes every sound silent.
 
 #include <QString>
 
@@ -20,6 +22,9 @@ public:
     // True when the sound was started and played to its end.
     bool play(const QString& file);
 };
+
+// Whether the sound module is there to play sounds (it is loaded now if it was not).
+bool soundModuleAvailable();
 
 // Length in milliseconds of a PCM wave file's sound, from its RIFF header and the data
 // actually present; −1 when the file is not a wave file that can be played.

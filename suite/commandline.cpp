@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "suite/commandline.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
-#include <QImageWriter>
 #include <QPointer>
 #include <QTextStream>
 #include <QTimer>
@@ -30,13 +31,13 @@ constexpr int unpaintedWindowMs = 10000;
 
 class FirstPaint : public QObject {
 public:
-    FirstPaint(QWidget& window, QString file, std::function<void(const QString&)> finished)
-        : QObject(&window), window_(&window), file_(std::move(file)), finished_(std::move(finished))
+    FirstPaint(QWidget& window, std::function<void()> painted)
+        : QObject(&window), window_(&window), painted_(std::move(painted))
     {
         // The window itself may have nothing to paint where its children cover it, so a
         // paint of any widget in it counts.
         QCoreApplication::instance()->installEventFilter(this);
-        QTimer::singleShot(unpaintedWindowMs, this, [this] { saveSoon(); });
+        QTimer::singleShot(unpaintedWindowMs, this, [this] { actSoon(); });
     }
 
 protected:
@@ -44,41 +45,39 @@ protected:
     {
         if (event->type() == QEvent::Paint && watched->isWidgetType()
             && static_cast<QWidget*>(watched)->window() == window_)
-            saveSoon();
+            actSoon();
         return false;
     }
 
 private:
     // After the paint event has run to its end, and the children's paints with it.
-    void saveSoon()
+    void actSoon()
     {
         if (scheduled_)
             return;
         scheduled_ = true;
         QCoreApplication::instance()->removeEventFilter(this);
-        QTimer::singleShot(0, this, [this] { save(); });
-    }
-
-    void save()
-    {
-        // Through the checked path: a full disk gives a message and status 1, not a torn picture.
-        const QByteArray format = QFileInfo(file_).suffix().toLower().toLatin1();
-        const QString error = platform::writeImageFile(file_, window_->grab().toImage(), format.constData()).error;
-        const auto finished = std::move(finished_);
-        deleteLater();
-        finished(error);
+        QTimer::singleShot(0, this, [this] {
+            const auto painted = std::move(painted_);
+            deleteLater();
+            painted();
+        });
     }
 
     QPointer<QWidget> window_;
-    QString file_;
-    std::function<void(const QString&)> finished_;
+    std::function<void()> painted_;
     bool scheduled_ = false;
 };
 
+// The picture types Qt writes itself and with the image plugins every Qt install has.
+// A fixed list: asking QImageWriter would load every image plugin at start-up.
+constexpr const char* pictureSuffixes[] = {"png", "bmp", "jpg", "jpeg", "ppm", "pgm", "pbm", "xbm", "xpm", "ico"};
+
 bool pictureTypeKnown(const QString& file)
 {
-    const QByteArray suffix = QFileInfo(file).suffix().toLower().toLatin1();
-    return !suffix.isEmpty() && QImageWriter::supportedImageFormats().contains(suffix);
+    const QString suffix = QFileInfo(file).suffix().toLower();
+    return std::any_of(std::begin(pictureSuffixes), std::end(pictureSuffixes),
+                       [&](const char* known) { return suffix == QLatin1String(known); });
 }
 
 // The options QApplication takes out of the command line for itself (of Qt's
@@ -271,9 +270,18 @@ void CommandLine::screenshotAndQuit(QWidget& window) const
     });
 }
 
+void whenFirstPainted(QWidget& window, std::function<void()> painted)
+{
+    new FirstPaint(window, std::move(painted));   // owned by the window; deletes itself when done
+}
+
 void saveWhenPainted(QWidget& window, const QString& file, std::function<void(const QString& error)> finished)
 {
-    new FirstPaint(window, file, std::move(finished));   // owned by the window; deletes itself when done
+    whenFirstPainted(window, [&window, file, finished = std::move(finished)] {
+        // Through the checked path: a full disk gives a message and status 1, not a torn picture.
+        const QByteArray format = QFileInfo(file).suffix().toLower().toLatin1();
+        finished(platform::writeImageFile(file, window.grab().toImage(), format.constData()).error);
+    });
 }
 
 } // namespace suite

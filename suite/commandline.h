@@ -115,6 +115,10 @@ private:
     QStringList rewritten(const QStringList& arguments) const { return rewrite_ ? rewrite_(arguments) : arguments; }
 };
 
+// Once `window` (shown) has been painted for the first time, and the paint has run to
+// its end, calls `painted`; a window never painted counts as painted after ten seconds.
+void whenFirstPainted(QWidget& window, std::function<void()> painted);
+
 // Once `window` has been painted for the first time (it must be shown), grabs it,
 // writes the picture to `file` (its type by the file name's extension) and calls
 // `finished` with an empty text, or with the reason the file could not be written.

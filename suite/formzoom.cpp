@@ -94,6 +94,8 @@ FormZoom::FormZoom(QWidget* form, StartZoom start) : QObject(form), form_(form),
     apply(100, form->size());
     if (start == StartZoom::Designed)
         return;
+    // The kept zoom is what the settings hold already: going back to it writes nothing
+    // (a write would read the settings file a second time and write it again).
     if (const std::optional<int> kept = platform::savedZoomPercent(form->objectName()); kept && isZoomStep(*kept))
         showStep(*kept, Keep::Asked);
 }

@@ -11,6 +11,14 @@
 
 namespace suite {
 
+namespace {
+
+// Set (to anything), the program ends as soon as its window has been painted once: the
+// start-up benchmarks time a start as a user sees it, window painted, and nothing more.
+constexpr char quitAfterFirstPaintVariable[] = "SUITE_QUIT_AFTER_FIRST_PAINT";
+
+} // namespace
+
 int runProgram(int argc, char** argv, CommandLine& commandLine, const StartProgram& start)
 {
     commandLine.chooseDisplay(argc, argv);
@@ -29,6 +37,8 @@ int runProgram(int argc, char** argv, CommandLine& commandLine, const StartProgr
     started.window->show();
     if (!commandLine.screenshotFile().isEmpty())
         commandLine.screenshotAndQuit(*started.window);
+    else if (qEnvironmentVariableIsSet(quitAfterFirstPaintVariable))
+        whenFirstPainted(*started.window, [] { QCoreApplication::exit(0); });
     const int status = app.exec();
     started.window.reset();
     started.context.reset();

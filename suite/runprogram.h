@@ -2,7 +2,9 @@
 #pragma once
 // How every program of the suite starts: the display its command line needs, the
 // application with the design fonts, the program's own start, its window shown (and
-// saved and closed for --screenshot), then the event loop.
+// saved and closed for --screenshot), then the event loop. With the environment variable
+// SUITE_QUIT_AFTER_FIRST_PAINT set, the run ends with 0 once the window has been painted
+// (how the start-up benchmarks time a start).
 
 #include <functional>
 #include <memory>

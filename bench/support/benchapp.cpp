@@ -3,6 +3,8 @@
 
 #include <benchmark/benchmark.h>
 #include <QApplication>
+#include <QTemporaryDir>
+#include "platform/settings.h"
 #include "suite/fonts.h"
 
 namespace bench {
@@ -23,11 +25,16 @@ int runBenchmarks(int argc, char** argv, Fonts fonts)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // Settings of the run's own: a zoom that one benchmark sets is not kept for the next
+    // run, nor written to the user's settings.
+    QTemporaryDir settings;
+    platform::useSettingsFile(settings.filePath(QStringLiteral("bench.ini")));
     if (fonts == Fonts::Design)
         suite::installDesignFonts();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    platform::useSettingsFile({});
     return failed ? 1 : 0;
 }
 

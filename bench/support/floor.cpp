@@ -6,8 +6,11 @@
 #include <numbers>
 #include <optional>
 #include <QFontMetricsF>
+#include <QTextLayout>
 #include <QStringList>
+#include "platform/surface/arcsteps.h"
 #include "platform/surface/color.h"
+#include "platform/surface/paintersession.h"
 
 namespace bench {
 
@@ -38,28 +41,18 @@ QPainter::CompositionMode composition(DrawMode mode)
     return mode == DrawMode::XorPen ? QPainter::RasterOp_SourceXorDestination : QPainter::CompositionMode_SourceOver;
 }
 
-// The pen a line of this figure is drawn with: round ends, dashes on one-pixel pens.
-std::optional<QPen> strokeOf(const PagePrimitive& f)
+// The pen a line of this figure is drawn with: the program's own pen for that stroke on
+// an image of this pixel ratio (round ends, dashes on one-pixel pens, square ends on
+// finer images), so that both set the same pixels.
+std::optional<QPen> strokeOf(const PagePrimitive& f, double ratio)
 {
     if (f.drawStyle == DrawStyle::Invisible)
         return std::nullopt;
-    QPen pen(ink(f.color, f.drawMode));
-    pen.setWidth(f.drawWidth);
-    pen.setCapStyle(Qt::RoundCap);
-    pen.setJoinStyle(Qt::RoundJoin);
-    if (f.drawWidth != 1)
-        return pen;
-    QList<qreal> pattern;
-    switch (f.drawStyle) {
-    case DrawStyle::Dash: pattern = {6, 3}; break;
-    case DrawStyle::Dot: pattern = {1, 2}; break;
-    case DrawStyle::DashDot: pattern = {6, 3, 1, 3}; break;
-    case DrawStyle::DashDotDot: pattern = {6, 2, 1, 2, 1, 2}; break;
-    default: return pen;
-    }
-    pen.setDashPattern(pattern);
-    pen.setCapStyle(Qt::FlatCap);
-    return pen;
+    platform::StrokeKey key;
+    key.ink = ink(f.color, f.drawMode).rgb();
+    key.width = f.drawWidth;
+    key.style = f.drawStyle;
+    return platform::strokePen(key, ratio);
 }
 
 QBrush fillOf(FillStyle style, platform::Color c, DrawMode mode)
@@ -80,7 +73,7 @@ QBrush fillOf(FillStyle style, platform::Color c, DrawMode mode)
 
 } // namespace
 
-Floor::Floor(const std::vector<RecordedStep>& steps, const QImage& device)
+Floor::Floor(const std::vector<RecordedStep>& steps, const QImage& device) : ratio_(device.devicePixelRatio())
 {
     for (const RecordedStep& step : steps) {
         if (step.kind == RecordedStep::Kind::Clear)
@@ -90,13 +83,25 @@ Floor::Floor(const std::vector<RecordedStep>& steps, const QImage& device)
     }
 }
 
-int Floor::penIndex(const QPen& pen)
+int Floor::penIndex(const QPen& pen, bool stroke)
 {
-    const auto at = std::find(pens_.begin(), pens_.end(), pen);
-    if (at != pens_.end())
-        return int(at - pens_.begin());
+    // Strokes are laid where the program lays a stroke of that width
+    // (platform::strokeOffset); text on the image's own grid.
+    const double offset = stroke ? platform::strokeOffset(pen.width(), ratio_) : 0.0;
+    for (std::size_t k = 0; k < pens_.size(); ++k)
+        if (pens_[k] == pen && penOffsets_[k] == offset)
+            return int(k);
     pens_.push_back(pen);
+    penOffsets_.push_back(offset);
     return int(pens_.size()) - 1;
+}
+
+bool Floor::segmented(const PagePrimitive& f, QPainter::CompositionMode mode) const
+{
+    platform::StrokeKey key;
+    key.width = f.drawWidth;
+    key.style = f.drawStyle;
+    return mode == QPainter::CompositionMode_SourceOver && platform::strokesAsSegments(key, ratio_);
 }
 
 int Floor::brushIndex(const QBrush& brush)
@@ -128,8 +133,8 @@ void Floor::addLine(const QLineF& line, int pen, QPainter::CompositionMode mode)
 void Floor::add(const PagePrimitive& f, const QImage& device)
 {
     ++figures_;
-    const std::optional<QPen> stroke = strokeOf(f);
-    const int pen = stroke ? penIndex(*stroke) : -1;
+    const std::optional<QPen> stroke = strokeOf(f, ratio_);
+    const int pen = stroke ? penIndex(*stroke, true) : -1;
     const QPainter::CompositionMode mode = composition(f.drawMode);
     switch (f.kind) {
     case PrimitiveKind::Line:
@@ -148,8 +153,16 @@ void Floor::add(const PagePrimitive& f, const QImage& device)
                                                                  : fillOf(f.fillStyle, f.fillColor, f.drawMode);
         if (inside.style() != Qt::NoBrush)
             ops_.push_back({FillRect{cells, inside}, -1, -1, mode});
-        if (f.kind == PrimitiveKind::Box && pen >= 0)
-            ops_.push_back({Rect{QRectF(cells.left(), cells.top(), cells.width() - 1, cells.height() - 1)}, pen, -1, mode});
+        if (f.kind == PrimitiveKind::Box && pen >= 0) {
+            const QRectF edge(cells.left(), cells.top(), cells.width() - 1, cells.height() - 1);
+            if (segmented(f, mode)) {
+                const QPolygonF corners(edge);
+                for (int k = 1; k < corners.size(); ++k)
+                    addLine(QLineF(corners[k - 1], corners[k]), pen, mode);
+            } else {
+                ops_.push_back({Rect{edge}, pen, -1, mode});
+            }
+        }
         return;
     }
     case PrimitiveKind::Circle:
@@ -187,6 +200,8 @@ void Floor::add(const PagePrimitive& f, const QImage& device)
     }
 }
 
+// The chords the program draws for this figure (platform/surface/arcsteps.h), so that
+// both set the same pixels.
 void Floor::addEllipseFigure(const PagePrimitive& f, int pen, int brush, QPainter::CompositionMode mode)
 {
     if (f.points.empty() || (pen < 0 && brush < 0))
@@ -196,33 +211,42 @@ void Floor::addEllipseFigure(const PagePrimitive& f, int pen, int brush, QPainte
     const double ry = f.radiusY * kPixelsPerInch;
     const bool full = f.kind == PrimitiveKind::Circle;
     const double a0 = full ? 0.0 : std::fmod(std::abs(f.startAngle), kTwoPi);
-    const double a1 = full ? 0.0 : std::fmod(std::abs(f.endAngle), kTwoPi);
+    const double a1 = full ? kTwoPi : std::fmod(std::abs(f.endAngle), kTwoPi);
     double sweep = a1 - a0;
     if (sweep <= 0.0)
         sweep += kTwoPi;
-    // Chords within a fifth of a pixel of the curve.
-    const double rmax = std::max(rx, ry);
-    const double step = rmax > 0.2 ? 2.0 * std::acos(1.0 - 0.2 / rmax) : kTwoPi;
-    const int n = int(std::clamp(std::ceil(sweep / std::max(step, 1e-9)), 8.0, 32768.0));
-    const auto at = [&](double a) { return QPointF(c.x() + rx * std::cos(a), c.y() - ry * std::sin(a)); };
-    const int first = int(points_.size());
+    std::optional<platform::surfaceimpl::ArcSteps> last;
+    const auto& steps = platform::surfaceimpl::arcStepsFor(last, std::max(rx, ry), a0, sweep, 32768);
+    QPolygonF outline = platform::surfaceimpl::arcPoints(steps, c, rx, ry);
+    const bool startRadius = !full && f.startAngle < 0.0;
+    const bool endRadius = !full && f.endAngle < 0.0;
+    if (full)
+        outline.removeLast();   // closed below
+    if (startRadius)
+        outline.prepend(c);
+    if (endRadius)
+        outline << c;
     if (f.kind == PrimitiveKind::Pie)
-        points_.push_back(c);
-    for (int k = 0; k < (full ? n : n + 1); ++k)
-        points_.push_back(at(a0 + sweep * k / n));
-    const int count = int(points_.size()) - first;
-    if (f.kind != PrimitiveKind::Arc) {
-        ops_.push_back({Curve{first, count, true}, pen, brush, mode});
-        return;
+        outline.removeLast();
+    const bool closed = f.kind != PrimitiveKind::Arc;
+    if (closed && brush >= 0) {
+        QPolygonF area = outline;
+        const int first = int(points_.size());
+        points_.insert(points_.end(), area.begin(), area.end());
+        ops_.push_back({Curve{first, int(area.size()), true}, -1, brush, mode});
     }
     if (pen < 0)
         return;
-    ops_.push_back({Curve{first, count, false}, pen, -1, mode});
-    // A negative end also drew its radius.
-    if (f.startAngle < 0.0)
-        addLine(QLineF(c, at(a0)), pen, mode);
-    if (f.endAngle < 0.0)
-        addLine(QLineF(c, at(a0 + sweep)), pen, mode);
+    if (segmented(f, mode)) {
+        for (qsizetype k = 1; k < outline.size(); ++k)
+            addLine(QLineF(outline[k - 1], outline[k]), pen, mode);
+        if (closed && outline.size() > 2)
+            addLine(QLineF(outline.last(), outline.first()), pen, mode);
+        return;
+    }
+    const int first = int(points_.size());
+    points_.insert(points_.end(), outline.begin(), outline.end());
+    ops_.push_back({Curve{first, int(outline.size()), closed}, pen, -1, mode});
 }
 
 void Floor::addText(const PagePrimitive& f, const QImage& device)
@@ -235,13 +259,28 @@ void Floor::addText(const PagePrimitive& f, const QImage& device)
     const int fontIndex = int(font - fonts_.begin());
     const QFontMetricsF fm(f.font, &device);
     const QPointF at = toPixels(f.points[0]);
-    const int pen = penIndex(QPen(platform::toQColor(f.color)));
+    const int pen = penIndex(QPen(platform::toQColor(f.color)), false);
     const QStringList parts = f.text.split(QLatin1Char('\n'));
     for (int k = 0; k < parts.size(); ++k) {
         QString line = parts[k];
         line.remove(QLatin1Char('\r'));
         const QPointF origin(k == 0 ? at.x() : 0.0, at.y() + k * fm.height() + fm.ascent());
-        ops_.push_back({Text{origin, line, fontIndex}, pen, -1, QPainter::CompositionMode_SourceOver});
+        // Shaped once, here, as the program keeps its lines shaped on images.
+        Text text{origin, line, fontIndex, {}};
+        {
+            QTextLayout layout(line, f.font, const_cast<QImage*>(&device));
+            layout.beginLayout();
+            QTextLine laid = layout.createLine();
+            if (laid.isValid()) {
+                laid.setLeadingIncluded(false);
+                layout.endLayout();
+                text.runs = layout.glyphRuns();
+                text.at = QPointF(origin.x(), origin.y() - laid.ascent());
+            } else {
+                layout.endLayout();
+            }
+        }
+        ops_.push_back({std::move(text), pen, -1, QPainter::CompositionMode_SourceOver});
     }
 }
 
@@ -259,6 +298,11 @@ void Floor::draw(QImage& image) const
             mode = op.mode;
         }
         if (std::holds_alternative<Fill>(op.call) || std::holds_alternative<FillRect>(op.call)) {
+            // Fills on the image's own grid.
+            if (pen >= 0 && penOffsets_[pen] != 0.0) {
+                p.resetTransform();
+                pen = -2;
+            }
             if (const auto* fill = std::get_if<Fill>(&op.call))
                 p.fillRect(image.rect(), fill->color);
             else
@@ -267,6 +311,8 @@ void Floor::draw(QImage& image) const
         }
         if (op.pen != pen) {
             p.setPen(op.pen >= 0 ? pens_[op.pen] : QPen(Qt::NoPen));
+            const double offset = op.pen >= 0 ? penOffsets_[op.pen] : 0.0;
+            p.setTransform(QTransform::fromTranslate(offset, offset));
             pen = op.pen;
         }
         if (op.brush != brush) {
@@ -294,7 +340,12 @@ void Floor::draw(QImage& image) const
                         p.setFont(fonts_[call.font]);
                         font = call.font;
                     }
-                    p.drawText(call.at, call.line);
+                    if (call.runs.isEmpty()) {
+                        p.drawText(call.at, call.line);
+                        return;
+                    }
+                    for (const QGlyphRun& run : call.runs)
+                        p.drawGlyphRun(call.at, run);
                 }
             },
             op.call);

@@ -12,6 +12,7 @@
 #include <vector>
 #include <QBrush>
 #include <QFont>
+#include <QGlyphRun>
 #include <QImage>
 #include <QLineF>
 #include <QPainter>
@@ -37,7 +38,8 @@ private:
     struct Curve { int first; int count; bool closed; };   // into points_
     struct Rect { QRectF box; };
     struct FillRect { QRect cells; QBrush brush; };
-    struct Text { QPointF at; QString line; int font; };
+    // at: the baseline's start for drawText, the line's top-left for runs.
+    struct Text { QPointF at; QString line; int font; QList<QGlyphRun> runs; };
     struct Picture { QRect target; QImage pixels; };   // one image pixel to a picture pixel
     using Call = std::variant<Fill, Lines, Ellipse, Curve, Rect, FillRect, Text, Picture>;
     struct Op {
@@ -51,13 +53,17 @@ private:
     void addLine(const QLineF& line, int pen, QPainter::CompositionMode mode);
     void addText(const platform::PagePrimitive& f, const QImage& device);
     void addEllipseFigure(const platform::PagePrimitive& f, int pen, int brush, QPainter::CompositionMode mode);
-    int penIndex(const QPen& pen);
+    int penIndex(const QPen& pen, bool stroke);
+    // Whether the program lays this figure's stroke as separate segments here.
+    bool segmented(const platform::PagePrimitive& f, QPainter::CompositionMode mode) const;
     int brushIndex(const QBrush& brush);
 
     std::vector<Op> ops_;
     std::vector<QLineF> lines_;
     std::vector<QPointF> points_;
+    double ratio_ = 1.0;   // the image's pixel ratio
     std::vector<QPen> pens_;
+    std::vector<double> penOffsets_;   // per pen, logical pixels along x and y
     std::vector<QBrush> brushes_;
     std::vector<QFont> fonts_;
     int figures_ = 0;

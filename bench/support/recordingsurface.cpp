@@ -1,7 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/recordingsurface.h"
 
+#include <cmath>
+#include "platform/picturebox.h"
+
 namespace bench {
+
+RecordingSurface::RecordingSurface(int widthPx, int heightPx, double pixelRatio)
+    : platform::ImageSurface(widthPx, heightPx)
+{
+    setPixelRatio(pixelRatio);
+}
+
+RecordingSurface RecordingSurface::like(const platform::PictureBox& box)
+{
+    const QImage& image = box.image();
+    const double ratio = box.pixelRatio();
+    return RecordingSurface(int(std::lround(image.width() / ratio)), int(std::lround(image.height() / ratio)), ratio);
+}
 
 void RecordingSurface::copySettings(const platform::DrawingSurface& from)
 {

@@ -8,6 +8,10 @@
 #include "platform/surface/imagesurface.h"
 #include "platform/surface/pageprimitive.h"
 
+namespace platform {
+class PictureBox;
+}
+
 namespace bench {
 
 struct RecordedStep {
@@ -20,6 +24,10 @@ struct RecordedStep {
 class RecordingSurface : public platform::ImageSurface {
 public:
     using platform::ImageSurface::ImageSurface;
+
+    RecordingSurface(int widthPx, int heightPx, double pixelRatio);
+    // One of the picture box's logical size and pixel ratio.
+    static RecordingSurface like(const platform::PictureBox& box);
 
     const std::vector<RecordedStep>& steps() const { return steps_; }
     void forget() { steps_.clear(); }

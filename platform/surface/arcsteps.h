@@ -41,6 +41,9 @@ inline const ArcSteps& arcStepsFor(std::optional<ArcSteps>& last, double rmax, d
     // maxSegments steps stays far below a pixel, and the last point is exact.
     a.stepCos = std::cos(sweep / a.n);
     a.stepSin = std::sin(sweep / a.n);
+    // A whole circle from 3 o'clock, the commonest figure, starts and ends at (1, 0).
+    if (a0 == 0.0 && sweep == 2.0 * std::numbers::pi)
+        return a;
     a.startCos = std::cos(a0);
     a.startSin = std::sin(a0);
     a.endCos = std::cos(a0 + sweep);

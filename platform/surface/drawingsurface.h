@@ -13,8 +13,8 @@
 // Failure rule: a call whose coordinates are not finite or land outside the range a
 // device can take does nothing and returns false, so that a caller that ignores errors
 // simply goes on with its next statement. No input can crash or cause undefined
-// behaviour. The range is ±2^40 device pixels for points (figures are clipped to the
-// device in double precision) and 2^24 device pixels for radii.
+// behaviour. The range is ±2^40 device pixels for points (figures reaching far off the
+// device are clipped to it in double precision) and 2^24 device pixels for radii.
 
 #include <cstdint>
 #include <functional>

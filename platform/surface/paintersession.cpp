@@ -8,11 +8,17 @@
 
 namespace platform {
 
-QPen strokePen(const StrokeKey& key)
+bool strokesAsSegments(const StrokeKey& key, double pixelRatio)
+{
+    return key.width == 1 && pixelRatio > 1.0 &&
+           (key.style == DrawStyle::Solid || key.style == DrawStyle::InsideSolid);
+}
+
+QPen strokePen(const StrokeKey& key, double pixelRatio)
 {
     QPen pen{QColor::fromRgb(key.ink)};
     pen.setWidth(key.width);
-    pen.setCapStyle(Qt::RoundCap);
+    pen.setCapStyle(strokesAsSegments(key, pixelRatio) ? Qt::SquareCap : Qt::RoundCap);
     pen.setJoinStyle(Qt::RoundJoin);
     if (key.width != 1)
         return pen;
@@ -103,6 +109,33 @@ void PainterSession::drawSegmentNow(const QLineF& segment)
     segments_[gathered_++] = segment;
 }
 
+void PainterSession::drawStroke(const QPolygonF& points, bool closed)
+{
+    const qsizetype n = points.size();
+    if (!(segmentedPen_ && penKind_ == PenKind::Stroke && composition_ == QPainter::CompositionMode_SourceOver)) {
+        if (closed)
+            painter()->drawPolygon(points);
+        else
+            painter()->drawPolyline(points);
+        return;
+    }
+    if (n < 2)
+        return;
+    for (qsizetype k = 1; k < n; ++k)
+        drawSegment(QLineF(points[k - 1], points[k]));
+    if (closed && n > 2)
+        drawSegment(QLineF(points[n - 1], points[0]));
+}
+
+void PainterSession::drawRectStroke(const QRectF& rect)
+{
+    if (!(segmentedPen_ && penKind_ == PenKind::Stroke && composition_ == QPainter::CompositionMode_SourceOver)) {
+        painter()->drawRect(rect);
+        return;
+    }
+    drawStroke(QPolygonF(rect), false);
+}
+
 void PainterSession::setComposition(QPainter::CompositionMode mode)
 {
     flushSegments();
@@ -135,12 +168,13 @@ void PainterSession::setStroke(const StrokeKey& key)
     if (!pen) {
         auto& slot = built_[nextBuilt_];
         nextBuilt_ = (nextBuilt_ + 1) % built_.size();
-        slot = BuiltPen{key, strokePen(key)};
+        slot = BuiltPen{key, strokePen(key, ratio_)};
         pen = &slot->pen;
     }
     flushSegments();
     painter_->setPen(*pen);
     plainPen_ = pen->style() == Qt::SolidLine;
+    segmentedPen_ = strokesAsSegments(key, ratio_);
     penKind_ = PenKind::Stroke;
     stroke_ = key;
     updateGathering();

@@ -20,6 +20,7 @@
 #include <QFont>
 #include <QPainter>
 #include <QPen>
+#include <QPolygonF>
 #include "platform/surface/drawstyles.h"
 
 namespace platform {
@@ -35,8 +36,15 @@ struct StrokeKey {
 };
 
 // Round caps and joins; at width 1 the dash styles get their patterns in screen pixels
-// stretched by dashScale, and flat caps.
-QPen strokePen(const StrokeKey& key);
+// stretched by dashScale, and flat caps. A solid line one logical pixel wide on a finer
+// device (pixel ratio above 1: a zoom, a high-DPI screen) gets square caps instead, whose
+// two or three device pixels look alike at the ends and which Qt's raster engine fills
+// as plain rectangles, where round caps take its general stroker.
+QPen strokePen(const StrokeKey& key, double pixelRatio = 1.0);
+
+// Whether strokes of this key on a device of this ratio are laid as separate segments
+// (square caps that overlap at the joins): see strokePen.
+bool strokesAsSegments(const StrokeKey& key, double pixelRatio);
 
 // Where a stroke of this width (logical pixels) is laid, in logical pixels along x and
 // y, so that on a device of this pixel ratio it covers the logical pixels it covers at
@@ -99,6 +107,12 @@ public:
         else
             drawSegmentNow(segment);
     }
+    // A polyline (closed: back to its first point) or a rectangle's outline in the stroke
+    // of the last useStroke(). Where the stroke is laid as segments (strokesAsSegments)
+    // and nothing combines by exclusive-or (where the overlaps at the joins would
+    // cancel), as segments; otherwise as one path with round joins.
+    void drawStroke(const QPolygonF& points, bool closed);
+    void drawRectStroke(const QRectF& rect);
 
 private:
     enum class PenKind { Stroke, Text, None };
@@ -130,6 +144,7 @@ private:
     std::optional<QFont> font_;
     bool rasterImage_ = false;   // the device is an image painted by Qt's raster engine
     bool plainPen_ = false;      // the pen on the painter has no dash pattern
+    bool segmentedPen_ = false;  // strokes of the pen on the painter go as segments
     bool gathers_ = false;       // segments are gathered (see the top of this file)
     double strokeTranslation_ = 0;   // strokeOffset() of the stroke on the painter
     // Room for kMaxGathered segments once anything was gathered; the first gathered_

@@ -6,15 +6,32 @@
 
 namespace platform {
 
+ShapedText::Font& ShapedText::fontFor(const QFont& font, int dpiX, int dpiY)
+{
+    const auto same = [&](const Font& f) { return f.dpiX == dpiX && f.dpiY == dpiY && f.font == font; };
+    if (!fonts_.empty() && same(fonts_[current_]))
+        return fonts_[current_];
+    for (std::size_t k = 0; k < fonts_.size(); ++k)
+        if (same(fonts_[k])) {
+            current_ = k;
+            return fonts_[k];
+        }
+    if (fonts_.size() >= kMaxFonts)
+        fonts_.erase(fonts_.begin());
+    fonts_.push_back(Font{font, dpiX, dpiY, {}});
+    current_ = fonts_.size() - 1;
+    return fonts_[current_];
+}
+
 const ShapedLine* ShapedText::line(const QFont& font, const QString& text, QPaintDevice* device)
 {
     if (!device)
         return nullptr;
-    Key key{font, text, device->logicalDpiX(), device->logicalDpiY()};
-    auto known = kept_.constFind(key);
-    if (known == kept_.constEnd()) {
-        if (kept_.size() >= kMaxKept)
-            kept_.clear();
+    auto& lines = fontFor(font, device->logicalDpiX(), device->logicalDpiY()).lines;
+    auto known = lines.constFind(text);
+    if (known == lines.constEnd()) {
+        if (lines.size() >= kMaxKept)
+            lines.clear();
         std::optional<ShapedLine> shaped;
         QTextLayout layout(text, font, device);
         layout.beginLayout();
@@ -31,7 +48,7 @@ const ShapedLine* ShapedText::line(const QFont& font, const QString& text, QPain
         } else {
             layout.endLayout();
         }
-        known = kept_.insert(std::move(key), std::move(shaped));
+        known = lines.insert(text, std::move(shaped));
     }
     return *known ? &**known : nullptr;
 }

@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <vector>
 
 class QPaintDevice;
 
@@ -27,21 +28,21 @@ public:
     const ShapedLine* line(const QFont& font, const QString& text, QPaintDevice* device);
 
 private:
-    static constexpr qsizetype kMaxKept = 256;
+    static constexpr qsizetype kMaxKept = 256;   // lines per font
+    static constexpr std::size_t kMaxFonts = 8;
 
-    struct Key {
+    // Lines are looked up by their text within the font last used, as a redraw prints
+    // label after label in one font: the font is compared once, not hashed per line.
+    struct Font {
         QFont font;
-        QString text;
         int dpiX = 0;
         int dpiY = 0;
-        bool operator==(const Key&) const = default;
+        QHash<QString, std::optional<ShapedLine>> lines;
     };
-    friend size_t qHash(const Key& key, size_t seed)
-    {
-        return qHashMulti(seed, key.font, key.text, key.dpiX, key.dpiY);
-    }
+    Font& fontFor(const QFont& font, int dpiX, int dpiY);
 
-    QHash<Key, std::optional<ShapedLine>> kept_;
+    std::vector<Font> fonts_;
+    std::size_t current_ = 0;   // into fonts_, valid when fonts_ is not empty
 };
 
 } // namespace platform

@@ -114,7 +114,13 @@ bool DrawingSurface::strokeEllipse(const EllipseFigure& f, const std::optional<F
     if (f.pie)
         outline.removeLast();
     const DeviceRect clip = clipRect();
-    const bool inside = insideRect(outline, clip);
+    // A figure that reaches only a little way off the device goes to Qt whole: its own
+    // clip to the image sets the same pixels as cutting it here; cutting is for figures
+    // far enough off to strain Qt's fixed-point coordinates.
+    constexpr double reach = 8192.0;
+    const bool nearDevice = f.bounds.left() >= clip.left - reach && f.bounds.right() <= clip.right + reach &&
+                            f.bounds.top() >= clip.top - reach && f.bounds.bottom() <= clip.bottom + reach;
+    const bool inside = nearDevice || insideRect(outline, clip);
     const bool insideSolid = d->drawStyle == DrawStyle::InsideSolid;
     QPolygonF fillArea;
     if (f.brush.style != Qt::NoBrush) {
@@ -158,12 +164,7 @@ bool DrawingSurface::strokeEllipse(const EllipseFigure& f, const std::optional<F
             return;
         s.useFill({});
         s.useStroke(pen);
-        const auto strokeRun = [&](const QPolygonF& run) {
-            if (closedRun)
-                p.drawPolygon(run);
-            else
-                p.drawPolyline(run);
-        };
+        const auto strokeRun = [&](const QPolygonF& run) { s.drawStroke(run, closedRun); };
         if (whole)
             strokeRun(outline);
         for (const QPolygonF& run : runs)

@@ -138,8 +138,8 @@ bool DrawingSurface::drawBox(const QPointF& a, const QPointF& b, Color color, Bo
             s.useFill({});
             const QRectF edge = QRectF(x1 + inset, y1 + inset, (x2 - x1) - 2 * inset,
                                        (y2 - y1) - 2 * inset);
-            p.drawRect(edge.width() >= 0 && edge.height() >= 0 ? edge
-                                                                : QRectF(x1, y1, x2 - x1, y2 - y1));
+            s.drawRectStroke(edge.width() >= 0 && edge.height() >= 0 ? edge
+                                                                     : QRectF(x1, y1, x2 - x1, y2 - y1));
         }
     });
     if (!ok)

@@ -4,6 +4,7 @@
 
 #include <QFontMetricsF>
 #include <QStringList>
+#include <QVarLengthArray>
 #include "platform/surface/surfaceimpl.h"
 
 namespace platform {
@@ -19,15 +20,21 @@ bool DrawingSurface::textExtentDevice(const QString& text, double& width, double
     const double fontDpi = dev ? dev->logicalDpiY() : 0.0;
     if (!dev || !(fontDpi > 0.0))
         return false;
-    const QFontMetricsF& fm = d->measure.metrics(d->font, dev);
-    const QStringList parts = text.split(QLatin1Char('\n'));
+    d->measure.metrics(d->font, dev);
     double widest = 0.0;
-    for (const QString& part : parts)
-        widest = std::max(widest, d->measure.advance(lineText(part)));
-    lines = int(parts.size());
+    // Most texts are one line: measured without splitting them.
+    if (!text.contains(QLatin1Char('\n'))) {
+        widest = d->measure.advance(lineText(text));
+        lines = 1;
+    } else {
+        const QStringList parts = text.split(QLatin1Char('\n'));
+        for (const QString& part : parts)
+            widest = std::max(widest, d->measure.advance(lineText(part)));
+        lines = int(parts.size());
+    }
     width = widest / fontDpi * dpiX();
-    height = fm.height() / fontDpi * dpiY();
-    ascent = fm.ascent() / fontDpi * dpiY();
+    height = d->measure.height() / fontDpi * dpiY();
+    ascent = d->measure.ascent() / fontDpi * dpiY();
     return true;
 }
 
@@ -67,14 +74,16 @@ bool DrawingSurface::print(const QString& text)
         return false;
     // The first line starts at the pen, later ones at the left edge; only the lines
     // that reach the device are painted, so one far off it cannot hide the others.
-    const QStringList parts = text.split(QLatin1Char('\n'));
+    const bool oneLine = lines == 1;
+    const QStringList parts = oneLine ? QStringList() : text.split(QLatin1Char('\n'));
+    const auto part = [&](int k) -> const QString& { return oneLine ? text : parts[k]; };
     const auto lineBox = [&](int k) {
         return QRectF(k == 0 ? at.x() : 0.0, at.y() + k * lineHeight, w + 2.0, lineHeight + 2.0);
     };
     const DeviceRect clip = clipRect();
-    std::vector<int> shownLines;
+    QVarLengthArray<int, 4> shownLines;
     QRectF bounds;
-    for (int k = 0; k < parts.size(); ++k) {
+    for (int k = 0; k < lines; ++k) {
         if (overlaps(lineBox(k), clip)) {
             shownLines.push_back(k);
             bounds |= lineBox(k);
@@ -99,11 +108,11 @@ bool DrawingSurface::print(const QString& text)
             if (scaleX == 1.0 && scaleY == 1.0) {
                 // Measured on a device of this resolution: no transform needed.
                 s.placeForFill();
-                // On an image at one image pixel a pixel the kept glyphs land where
-                // drawText puts them; elsewhere (finer images, paper, SVG) text is text.
-                const bool keepShapes = s.drawsOnRasterImage() && s.pixelRatio() == 1.0;
+                // On an image the kept glyphs land where drawText puts them (on a finer
+                // image within a shade of an edge); elsewhere (paper, SVG) text is text.
+                const bool keepShapes = s.drawsOnRasterImage();
                 for (const int k : shownLines) {
-                    const QString line = lineText(parts[k]);
+                    const QString line = lineText(part(k));
                     const QPointF baseline(lineBox(k).left(), at.y() + k * lineHeight + fontAscent);
                     const ShapedLine* shaped = keepShapes ? d->shaped.line(font, line, p.device()) : nullptr;
                     if (!shaped) {
@@ -118,7 +127,7 @@ bool DrawingSurface::print(const QString& text)
             }
             for (const int k : shownLines) {
                 p.setTransform(QTransform(scaleX, 0, 0, scaleY, lineBox(k).left(), at.y() + k * lineHeight));
-                p.drawText(QPointF(0.0, fontAscent), lineText(parts[k]));
+                p.drawText(QPointF(0.0, fontAscent), lineText(part(k)));
             }
             s.transformChanged();
         });

@@ -25,7 +25,10 @@ const QFontMetricsF& TextMeasure::metrics(const QFont& font, QPaintDevice* devic
     }
     if (fonts_.size() >= kMaxFonts)
         fonts_.erase(fonts_.begin());
-    fonts_.push_back(Font{font, QFontMetricsF(font, device), {}});
+    QFontMetricsF fm(font, device);
+    const double ascent = fm.ascent();
+    const double height = fm.height();
+    fonts_.push_back(Font{font, fm, {}, ascent, height});
     current_ = fonts_.size() - 1;
     return fonts_[current_].metrics;
 }

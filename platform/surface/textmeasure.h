@@ -22,6 +22,9 @@ public:
     const QFontMetricsF& metrics(const QFont& font, QPaintDevice* device);
     // The advance of one line in the font of the last metrics() call.
     double advance(const QString& line);
+    // The ascent and line height of the font of the last metrics() call, kept with it.
+    double ascent() const { return fonts_.empty() ? 0.0 : fonts_[current_].ascent; }
+    double height() const { return fonts_.empty() ? 0.0 : fonts_[current_].height; }
 
 private:
     static constexpr qsizetype kMaxRemembered = 256;
@@ -31,6 +34,8 @@ private:
         QFont font;
         QFontMetricsF metrics;
         QHash<QString, double> advances;
+        double ascent = 0;
+        double height = 0;
     };
 
     QPaintDevice* device_ = nullptr;

@@ -119,6 +119,13 @@ TEST(WaveHeader, TheWaitIsBoundedByTheDataAndTenSeconds)
     EXPECT_EQ(waveDurationMs(huge), -1);
 }
 
+// The player is loaded from where the programs find it; without it every sound would be
+// silent, which no other test could tell from a machine without a sound device.
+TEST(WavePlayer, TheSoundModuleIsFoundFromTheProgramsFolder)
+{
+    EXPECT_TRUE(soundModuleAvailable());
+}
+
 TEST(WavePlayer, PlaysAShortSoundWithinItsLengthAndAMargin)
 {
     QTemporaryDir dir;

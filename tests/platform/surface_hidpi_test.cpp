@@ -118,6 +118,55 @@ TEST(SurfaceHighDpi, PixelSizedRulesStayLogical)
     }
 }
 
+// Lines one logical pixel wide are two or three image pixels wide on finer images, laid
+// as segments with square ends: next to every logical pixel such a figure inks at ratio
+// 1 there is ink at ratio 2 and 3 (no gap at the joins of a curve's chords), and a box's
+// corners are whole, also under exclusive-or, where overlapping ends would cancel.
+TEST(SurfaceHighDpi, ThinStrokesOnFinerImagesKeepTheirJoins)
+{
+    const auto draw = [](ImageSurface& s, DrawMode mode) {
+        s.setDrawMode(mode);
+        // White on white under exclusive-or gives black, as black does under copy.
+        s.setForeColor(mode == DrawMode::XorPen ? rgb(255, 255, 255) : rgb(0, 0, 0));
+        s.circle(40, 30, 20);
+        s.circle(40, 30, 12, std::nullopt, 0.3, 2.5);
+        s.line(5, 5, 75, 55, std::nullopt, BoxStyle::Outline);
+    };
+    for (const DrawMode mode : {DrawMode::CopyPen, DrawMode::XorPen}) {
+        Surface plain(1.0);
+        draw(plain, mode);
+        for (const int ratio : {2, 3}) {
+            Surface fine(ratio);
+            draw(fine, mode);
+            const QImage& img = fine.image();
+            int missing = 0;
+            for (int y = 0; y < 60; ++y)
+                for (int x = 0; x < 80; ++x) {
+                    if (!isInk(plain.image(), x, y, kWhite))
+                        continue;
+                    // Where a curve crosses between pixels, the wider stroke may fall on the
+                    // neighbour of the pixel the one-pixel stroke takes.
+                    bool inked = false;
+                    for (int k = 0; k < 9 * ratio * ratio; ++k)
+                        inked = inked || isInk(img, ratio * (x - 1) + k % (3 * ratio), ratio * (y - 1) + k / (3 * ratio), kWhite);
+                    missing += !inked;
+                }
+            EXPECT_EQ(missing, 0) << "ratio " << ratio << (mode == DrawMode::XorPen ? " exclusive-or" : "");
+            // Under exclusive-or the round join may leave the outermost image pixel out,
+            // as it always has; the middle of the corner must not cancel.
+            for (const QPoint corner : {QPoint(5, 5), QPoint(75, 5), QPoint(75, 55), QPoint(5, 55)})
+                for (int k = 0; k < ratio * ratio; ++k) {
+                    const QPoint at(ratio * corner.x() + k % ratio, ratio * corner.y() + k / ratio);
+                    if (mode == DrawMode::XorPen && at != ratio * corner + QPoint(ratio / 2, ratio / 2))
+                        continue;
+                    EXPECT_TRUE(isInk(img, at.x(), at.y(), kWhite))
+                        << "corner " << corner.x() << "," << corner.y() << " ratio " << ratio
+                        << (mode == DrawMode::XorPen ? " exclusive-or" : "");
+                }
+        }
+    }
+}
+
 TEST(SurfaceHighDpi, TextIsSharperNotLarger)
 {
     Surface one(1.0);
