@@ -195,7 +195,8 @@ void PlannerWindow::refreshSky()
         st.reading.errors[std::size_t(PlannerField::Time)] = QString::fromStdString(catalogue.error);
     if (r.skyReads() && st.events && catalogue) {
         const almanac::Instant instant{*r.date, *r.utSeconds};
-        const auto sky = almanac::skyView(*r.latitudeDegrees, *r.longitudeEastDegrees, instant, *catalogue);
+        const auto sky = almanac::skyView(*r.latitudeDegrees, *r.longitudeEastDegrees, instant, *catalogue,
+                                           &skySamples_);
         if (sky) {
             st.sky = *sky;
             const std::vector<std::string> lines = almanac::skyViewLines(*sky);
