@@ -8,6 +8,7 @@
 #include "almanac/magnitude.h"
 #include "almanac/reduction.h"
 #include "almanac/solarsystem.h"
+#include "bodies/textcase.h"
 
 #include <erfa.h>
 #include <erfam.h>
@@ -63,12 +64,18 @@ Outcome<SkyView> skyView(double latitudeDegrees, double longitudeEastDegrees, co
         samples->cover(instant.date);
     const SkyFrame frame = samples ? samples->frameAt(instant.utSeconds) : skyFrameAt(instant);
     SkyView view;
+    // The catalogue lists its stars in the body table's order as shipped: the next one
+    // is tried before a search.
+    std::size_t nextStar = 0;
     for (const bodies::BodyRow& row : bodies::bodyTable()) {
         if (row.kind == BodyKind::Aries)
             continue;
         Body body{row.kind, -1};
         if (row.kind == BodyKind::Star) {
-            body.star = catalogue.find(std::string(row.boxName));
+            const bool next = nextStar < catalogue.stars.size()
+                && bodies::equalIgnoringCase(catalogue.stars[nextStar].name, row.boxName);
+            body.star = next ? int(nextStar) : catalogue.find(std::string(row.boxName));
+            nextStar = std::size_t(body.star + 1);
             if (body.star < 0)
                 return Result::refused("the star catalogue lacks " + std::string(row.boxName));
         }

@@ -134,6 +134,10 @@ void PlannerWindow::refreshEvents()
         if (!events)
             st.reading.errors[std::size_t(PlannerField::Date)] = QString::fromStdString(events.error);
     }
+    // The lines follow the events and the zone alone: a change of the UT keeps them.
+    if (samePlace && eventLinesZone_ && *eventLinesZone_ == r.zoneHours)
+        return;
+    eventLinesZone_ = r.zoneHours;
     // Without a zone that reads, the lines in UT alone.
     const QStringList lines = st.events
         ? plannerEventLines({*r.date, *r.latitudeDegrees, *r.longitudeEastDegrees}, *st.events, r.zoneHours)
