@@ -3,7 +3,10 @@
 // same program's --version, which parses its command line and quits: the pair
 // (OrlindeAlmanacProcess over OrlindeAlmanacProcess_Floor) is the cost of the almanac's
 // own start (the star catalogue read, the body found, its place computed and printed).
-// Target: within 1.2 times --version. Wall-clock time: the work is in the child.
+// Target: within 1.2 times --version. --events and --stars have pairs of their own
+// against the same --version. Wall-clock time: the work is in the child.
+// Run pinned and repeated, the pairs run one after the other:
+//   taskset -c 2 build/bench/orlinde_process_bench --benchmark_filter='Events|Stars' --benchmark_repetitions=5
 
 #include <benchmark/benchmark.h>
 #include <QProcess>
@@ -46,21 +49,31 @@ void OrlindeAlmanacProcess(benchmark::State& state)
     runProcess(state, {"--almanac", "--body", "Sirius", "--date", "2026-12-20", "--ut", "12:00:00"}, "Body Sirius\n");
 }
 
-// The events of a day (twilights, Sun, Moon) printed by a process, against the same
-// floor: the almanac's 15 evaluations and the search. Target: within 2 times --version.
+void OrlindeVersion(benchmark::State& state)
+{
+    runProcess(state, {"--version"}, "orlinde ");
+}
+
+// The events of a day (twilights, Sun, Moon) printed by a process (the almanac's
+// evaluations and the search), against --version run beside it
+// (OrlindeEventsProcess_Floor). Target: within 2 times --version.
 void OrlindeEventsProcess(benchmark::State& state)
 {
     runProcess(state, {"--events", "--date", "2027-03-20", "--lat", "50N", "--lon", "0E"}, "Date 2027-03-20\n");
 }
 
+void OrlindeEventsProcess_Floor(benchmark::State& state) { OrlindeVersion(state); }
+
 // The bodies to take (every navigational body placed, reduced and given its magnitude,
-// and the best three chosen) printed by a process, against the same floor. Target:
-// within 2 times --version.
+// and the best three chosen) printed by a process, against --version run beside it
+// (OrlindeStarsProcess_Floor). Target: within 2 times --version.
 void OrlindeStarsProcess(benchmark::State& state)
 {
     runProcess(state, {"--stars", "--date", "2027-03-20", "--ut", "19:00", "--lat", "50N", "--lon", "0E"},
                "Body\tHc\tZn\tMag\n");
 }
+
+void OrlindeStarsProcess_Floor(benchmark::State& state) { OrlindeVersion(state); }
 
 // A year of the daily pages (122 openings) drawn and written as a PDF, against
 // tools/almanac_pages.py working the same figures the efficient way with PyEphem (the
@@ -81,17 +94,16 @@ void OrlindeDailyPagesYear_Floor(benchmark::State& state)
                "2027-01-01\t00\tAries\tGHA\t");
 }
 
-void OrlindeAlmanacProcess_Floor(benchmark::State& state)
-{
-    runProcess(state, {"--version"}, "orlinde ");
-}
+void OrlindeAlmanacProcess_Floor(benchmark::State& state) { OrlindeVersion(state); }
 
 } // namespace
 
 BENCHMARK(OrlindeAlmanacProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(OrlindeAlmanacProcess_Floor)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(OrlindeEventsProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(OrlindeEventsProcess_Floor)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(OrlindeStarsProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(OrlindeStarsProcess_Floor)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(OrlindeDailyPagesYear)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 BENCHMARK(OrlindeDailyPagesYear_Floor)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 
