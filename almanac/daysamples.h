@@ -5,8 +5,8 @@
 // Earth's ephemeris, the precession-nutation) and the Moon's and the planets' series,
 // worked at instants a few hours apart when the day is first asked for and interpolated
 // between (cubic Lagrange, theorysamples.h). For a window that shows the sky at one time
-// after another: some 4 ms for a new day, then a small part of the series' cost an
-// instant, within 0.001′ of the series' own places.
+// after another: a few milliseconds for a new day (some 40 places of the series), then a
+// small part of the series' cost an instant, within 0.001′ of the series' own places.
 
 #include "almanac/body.h"
 #include "almanac/civiltime.h"
