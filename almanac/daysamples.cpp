@@ -14,9 +14,9 @@ namespace almanac {
 
 namespace {
 
-// The frame's series 6 h apart from 6 h before the day to 6 h after it: its fastest
-// terms (the Moon's pull on the Earth, 27 d; the nutation's, 5 d and more) keep the cubic
-// within 1e-9 rad.
+// The frame's series 6 h apart from 6 h before the day to 6 h after it: their fastest
+// terms (the Moon's pull on the Earth, 27 d; the nutation's, 5 d and more) leave the
+// cubic's error far below the places' 0.001′.
 constexpr double frameStepDays = 0.25;
 constexpr int frameNodeCount = 7;
 
@@ -103,6 +103,8 @@ SkyFrame DaySamples::frameAt(double utSeconds) const
 
 const TheorySamples* DaySamples::theory(BodyKind kind) const
 {
+    if (!day_)
+        return nullptr;
     for (std::size_t k = 0; k < std::size(seriesKinds); ++k)
         if (seriesKinds[k] == kind)
             return &day_->theory[k];

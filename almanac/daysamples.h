@@ -29,7 +29,7 @@ public:
     // The samples cover the UT day of `date` from here on, worked again only for another
     // day; a date the almanac takes (unchecked).
     void cover(const CivilDate& date);
-    // The frame at a UT of the day covered, seconds in [0, 86400).
+    // The frame at a UT of the day covered (after cover), seconds in [0, 86400).
     SkyFrame frameAt(double utSeconds) const;
     // The body's series for the day covered; none for the Sun, the stars and Aries.
     const TheorySamples* theory(BodyKind kind) const;
