@@ -40,21 +40,25 @@ std::optional<std::array<std::size_t, 3>> bestThree(std::span<const FixCandidate
     }
     if (qualified.size() < 3)
         return std::nullopt;
-    const auto magnitude = [&](std::size_t i) {
-        const auto& m = candidates[i].magnitude;
-        return m && std::isfinite(*m) ? *m : std::numeric_limits<double>::infinity();
-    };
+    // The pairs' azimuth differences and the magnitudes, worked once for the many sets.
+    const std::size_t n = qualified.size();
+    std::vector<double> difference(n * n), magnitude(n);
+    for (std::size_t a = 0; a < n; ++a) {
+        const auto& m = candidates[qualified[a]].magnitude;
+        magnitude[a] = m && std::isfinite(*m) ? *m : std::numeric_limits<double>::infinity();
+        for (std::size_t b = a + 1; b < n; ++b)
+            difference[a * n + b] =
+                circularDifference(candidates[qualified[a]].znDegrees, candidates[qualified[b]].znDegrees);
+    }
     // Every set of three, in order: the widest spread first, then the choice among those near it.
     const auto eachSet = [&](auto&& visit) {
-        for (std::size_t a = 0; a < qualified.size(); ++a)
-            for (std::size_t b = a + 1; b < qualified.size(); ++b)
-                for (std::size_t c = b + 1; c < qualified.size(); ++c) {
+        for (std::size_t a = 0; a < n; ++a)
+            for (std::size_t b = a + 1; b < n; ++b)
+                for (std::size_t c = b + 1; c < n; ++c) {
                     Set s;
                     s.members = {qualified[a], qualified[b], qualified[c]};
-                    s.spread = azimuthSpread(candidates[s.members[0]].znDegrees, candidates[s.members[1]].znDegrees,
-                                             candidates[s.members[2]].znDegrees);
-                    s.faintest =
-                        std::max({magnitude(s.members[0]), magnitude(s.members[1]), magnitude(s.members[2])});
+                    s.spread = std::min({difference[a * n + b], difference[a * n + c], difference[b * n + c]});
+                    s.faintest = std::max({magnitude[a], magnitude[b], magnitude[c]});
                     visit(s);
                 }
     };

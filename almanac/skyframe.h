@@ -26,6 +26,19 @@ SkyFrame skyFrameAt(const Instant& instant);
 // range, give or take a day.
 SkyFrame skyFrameAt(double julianDay0h, double dayFraction);
 
+// The slow part of a frame (the Earth's ephemeris and the precession-nutation series),
+// which changes smoothly: the Earth's places and velocities as in SkyFrame, and the CIP's
+// X and Y, the CIO locator s and the equation of the origins, radians.
+struct FrameSeries {
+    double earthHelio[2][3]{};
+    double earthBary[2][3]{};
+    double cipX = 0.0, cipY = 0.0, cioLocator = 0.0, equationOfOrigins = 0.0;
+};
+// The series at the TT of the UT instant, as skyFrameAt works them.
+FrameSeries frameSeriesAt(double julianDay0h, double dayFraction);
+// The frame of that instant from its series (worked there, or interpolated to it).
+SkyFrame skyFrameFrom(double julianDay0h, double dayFraction, const FrameSeries& series);
+
 // The equinox-based apparent right ascension and declination of a CIRS direction.
 void apparentPlace(const SkyFrame& frame, const double cirs[3], double& ra, double& dec);
 

@@ -34,10 +34,14 @@ struct SkyView {
     std::optional<std::array<std::size_t, 3>> bestThree;
 };
 
+class DaySamples;
+
 // Every navigational body of the body table (the Sun, the Moon, the four planets, the
 // 57 stars and Polaris; not Aries). Latitude north and longitude east positive, degrees.
 // Refuses what the almanac refuses, a latitude beyond 90° and a longitude beyond 180°.
+// With `samples` the places come from the samples of the instant's day, worked there
+// when they cover another (daysamples.h): for many instants of one day.
 Outcome<SkyView> skyView(double latitudeDegrees, double longitudeEastDegrees, const Instant& instant,
-                         const StarCatalogue& catalogue);
+                         const StarCatalogue& catalogue, DaySamples* samples = nullptr);
 
 } // namespace almanac

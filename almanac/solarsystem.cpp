@@ -154,10 +154,16 @@ void astrometricGeocentric(BodyKind kind, const SkyFrame& frame, double place[3]
 void apparentPlace(BodyKind kind, const SkyFrame& f, double& ra, double& dec, double& km,
                    const TheorySamples* samples)
 {
-    double p[3], unit[3], aberrated[3], cirs[3];
+    double p[3];
     astrometricGeocentric(kind, f, p, samples);
+    apparentFromAstrometric(f, p, ra, dec, km);
+}
+
+void apparentFromAstrometric(const SkyFrame& f, const double astrometric[3], double& ra, double& dec, double& km)
+{
+    double unit[3], aberrated[3], cirs[3];
     double au = 0.0;
-    eraPn(p, &au, unit);
+    eraPn(const_cast<double*>(astrometric), &au, unit);
     km = au * ERFA_DAU / 1000.0;
     eraAb(unit, const_cast<double*>(f.astrom.v), f.astrom.em, f.astrom.bm1, aberrated);
     eraRxp(const_cast<double(*)[3]>(f.astrom.bpn), aberrated, cirs);

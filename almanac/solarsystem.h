@@ -21,6 +21,8 @@ void astrometricGeocentric(BodyKind kind, const SkyFrame& frame, double place[3]
 // declination) and its light-time distance, km: the almanac's figures.
 void apparentPlace(BodyKind kind, const SkyFrame& frame, double& ra, double& dec, double& km,
                    const TheorySamples* samples = nullptr);
+// The same from an astrometric place already worked (astrometricGeocentric).
+void apparentFromAstrometric(const SkyFrame& frame, const double astrometric[3], double& ra, double& dec, double& km);
 
 // The series' own place at a TT Julian date, au: a planet's heliocentric one (VSOP87,
 // J2000 equatorial axes) or the Moon's geocentric one (ELP, GCRS axes). Not the Sun.

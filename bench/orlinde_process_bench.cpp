@@ -3,7 +3,10 @@
 // same program's --version, which parses its command line and quits: the pair
 // (OrlindeAlmanacProcess over OrlindeAlmanacProcess_Floor) is the cost of the almanac's
 // own start (the star catalogue read, the body found, its place computed and printed).
-// Target: within 1.2 times --version. Wall-clock time: the work is in the child.
+// Target: within 1.2 times --version. --events and --stars have pairs of their own
+// against the same --version. Wall-clock time: the work is in the child.
+// Run pinned and repeated, the pairs run one after the other:
+//   taskset -c 2 build/bench/orlinde_process_bench --benchmark_filter='Events|Stars' --benchmark_repetitions=5
 
 #include <benchmark/benchmark.h>
 #include <QProcess>
@@ -96,9 +99,9 @@ BENCHMARK(OrlindeAlmanacProcess_Floor)->Unit(benchmark::kMillisecond)->UseRealTi
 BENCHMARK(OrlindeEventsProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(OrlindeEventsProcess_Floor)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(OrlindeStarsProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(OrlindeStarsProcess_Floor)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(OrlindeDailyPagesYear)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 BENCHMARK(OrlindeDailyPagesYear_Floor)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
-BENCHMARK(OrlindeStarsProcess_Floor)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {

@@ -135,6 +135,10 @@ void PlannerWindow::refreshEvents()
         if (!events)
             st.reading.errors[std::size_t(PlannerField::Date)] = QString::fromStdString(events.error);
     }
+    // The lines follow the events and the zone alone: a change of the UT keeps them.
+    if (samePlace && eventLinesZone_ && *eventLinesZone_ == r.zoneHours)
+        return;
+    eventLinesZone_ = r.zoneHours;
     // Without a zone that reads, the lines in UT alone.
     const QStringList lines = st.events
         ? plannerEventLines({*r.date, *r.latitudeDegrees, *r.longitudeEastDegrees}, *st.events, r.zoneHours)
@@ -196,7 +200,8 @@ void PlannerWindow::refreshSky()
         st.reading.errors[std::size_t(PlannerField::Time)] = QString::fromStdString(catalogue.error);
     if (r.skyReads() && st.events && catalogue) {
         const almanac::Instant instant{*r.date, *r.utSeconds};
-        const auto sky = almanac::skyView(*r.latitudeDegrees, *r.longitudeEastDegrees, instant, *catalogue);
+        const auto sky = almanac::skyView(*r.latitudeDegrees, *r.longitudeEastDegrees, instant, *catalogue,
+                                           &skySamples_);
         if (sky) {
             st.sky = *sky;
             const std::vector<std::string> lines = almanac::skyViewLines(*sky);

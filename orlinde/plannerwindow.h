@@ -25,6 +25,7 @@
 #include <QStringList>
 #include <QTime>
 #include <QWidget>
+#include "almanac/daysamples.h"
 #include "almanac/dayevents.h"
 #include "almanac/skyview.h"
 #include "orlinde/plannerreading.h"
@@ -179,6 +180,10 @@ private:
     bool updating_ = false;                     // inside updatePlanner: fields it sets wait
     // The place whose events are worked: the date, latitude and longitude read.
     std::optional<std::array<double, 5>> eventsKey_;
+    // The zone the event lines were last made for (none: the zone did not read).
+    std::optional<std::optional<int>> eventLinesZone_;
+    // The date's series, kept so that a change of the UT within the day interpolates.
+    almanac::DaySamples skySamples_;
     std::unique_ptr<platform::PrintTarget> printTarget_;
     suite::WindowHooks hooks_{QStringLiteral("Planner")};
 };
