@@ -78,8 +78,9 @@ void TablesCommandLine::addOptions()
                         "(the sight reduction tables of --lat, or of --lat to --to); then quit."),
          QStringLiteral("table")});
     commandLine_.parser().addOption(
-        {toName, QStringLiteral("With --tables reduction: the last latitude of the range, such as 40N."),
-         QStringLiteral("angle")});
+        {toName, QStringLiteral("With --tables reduction: the last latitude of the range, such as 40N; with --exercises: the last day of "
+                        "the sights, YYYY-MM-DD (2027-12-31 unless given)."),
+         QStringLiteral("end")});
 }
 
 bool TablesCommandLine::asked() const { return commandLine_.parser().isSet(tablesName); }
