@@ -145,9 +145,10 @@ private:
     // The sight with its conditions and Hs from the true altitude; none where the
     // corrections cannot be run back.
     std::optional<ExerciseSight> finished(SightMode mode, const Body& body, const Instant& at, const Position& truth,
-                                          const Position& dr, double hoDegrees, const almanac::BodyDisc& disc)
+                                          const Position& dr, double hoDegrees, const almanac::BodyDisc& disc,
+                                          std::optional<almanac::SightConditions> conditions = std::nullopt)
     {
-        ExerciseSight s{mode, body, at, dr, truth, drawConditions(body.kind)};
+        ExerciseSight s{mode, body, at, dr, truth, conditions ? *conditions : drawConditions(body.kind)};
         const auto hs = sextantAltitudeFor(hoDegrees, s.sight, disc);
         if (!hs)
             return std::nullopt;
@@ -156,7 +157,8 @@ private:
     }
 
     std::optional<ExerciseSight> reduceSight(const Body& body, const Instant& at, const Position& truth,
-                                             const Position& dr, SightMode mode = SightMode::Reduce)
+                                             const Position& dr, SightMode mode = SightMode::Reduce,
+                                             std::optional<almanac::SightConditions> conditions = std::nullopt)
     {
         almanac::SightRequest r;
         r.latitudeDegrees = truth.latitudeDegrees;
@@ -165,7 +167,8 @@ private:
         const auto work = almanac::workSight(r, catalogue_);
         if (!work || !work->entry)
             return std::nullopt;
-        return finished(mode, body, at, truth, dr, work->reduction.hcDegrees, almanac::bodyDisc(body.kind, *work->entry));
+        return finished(mode, body, at, truth, dr, work->reduction.hcDegrees, almanac::bodyDisc(body.kind, *work->entry),
+                        conditions);
     }
 
     std::optional<Exercise> single(ExerciseKind kind, std::optional<ExerciseSight> sight)
@@ -264,6 +267,8 @@ private:
             return std::nullopt;
         const ShipRun run{random_.wholeBetween(0, 359), random_.wholeBetween(6, 18)};
         const Position firstDr = drawDr(truth);
+        // One observer, one sextant: the conditions hold for the three sights.
+        const almanac::SightConditions conditions = drawConditions(BodyKind::Star);
         Exercise e{0, ExerciseKind::Fix, {}, run};
         double ut = first->utSeconds;
         for (std::size_t k = 0; k < 3; ++k) {
@@ -278,7 +283,7 @@ private:
             const Body body = sky->bodies[(*sky->bestThree)[k]].body;
             if (!bodyWithin(body, at, there) || !sunWithin(at, there, twilightLowestSun, twilightHighestSun))
                 return std::nullopt;
-            auto sight = reduceSight(body, at, there, dr);
+            auto sight = reduceSight(body, at, there, dr, SightMode::Reduce, conditions);
             if (!sight)
                 return std::nullopt;
             e.sights.push_back(*sight);

@@ -14,7 +14,8 @@
 //   polaris  Polaris between 10° and 80° (north of 10° N), the Sun as for a star
 //   fix      three sights in one twilight a few minutes apart of the best three the
 //            planner picks (almanac/bestthree.h) at the first, each between 10° and 80°
-//            at its own time, the ship running on a whole course at a whole speed
+//            at its own time, the ship running on a whole course at a whole speed, one
+//            set of conditions for the three
 // The true position lies within 60° of the equator (north of 10° N for Polaris), on a
 // whole tenth of an arc-minute; the DR 2 to 8 miles from it in any direction, also on
 // tenths (a fix's later DRs and true positions are the first's run on by the ship's
