@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include "orlinde/displaymodes.h"
+#include "orlinde/exerciseswindow.h"
 #include "orlinde/sightwindow.h"
 #include "sphere/angletext.h"
 #include "sphere/bodynames.h"

@@ -45,6 +45,7 @@ class TextBox;
 
 namespace orlinde {
 
+class ExercisesWindow;
 class SightWindow;
 
 // The controls of the window, owned by their Qt parents. The members are named for their
@@ -65,6 +66,7 @@ struct Form1Controls {
     QAction* actionGuide = nullptr;            // F1
     QAction* actionAbout = nullptr;
     QAction* actionDisplayMode = nullptr;      // Ctrl+D, as `display`
+    QAction* actionExercises = nullptr;        // Ctrl+Shift+X, the Exercises window
 
     platform::Frame* positionFrame = nullptr;
     platform::ComboBox* body = nullptr;
@@ -190,6 +192,11 @@ public:
     void openSightWindow();
     SightWindow* sightWindow() const { return sightWindow_.get(); }
 
+    // ---- the Exercises window (orlinde/exerciseswindow.h) ---------------------------
+    // Shows the window, made on first use, and brings it to the front.
+    void openExercisesWindow();
+    ExercisesWindow* exercisesWindow() const { return exercisesWindow_.get(); }
+
     // ---- zoom (orlinde/form1zoom.cpp) ------------------------------------------------
     // The window's zoom; the diagram is drawn again at each step, in its own twips.
     suite::FormZoom* zoom() const { return zoom_; }
@@ -246,6 +253,7 @@ private:
     double drawnRatio_ = 1.0;           // pic's pixel ratio at the last pictureScaleChange()
     // A window of its own, yet gone before this window's inputs, which it reads.
     std::unique_ptr<SightWindow> sightWindow_;
+    std::unique_ptr<ExercisesWindow> exercisesWindow_;
 };
 
 } // namespace orlinde

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The diagram window's commands as its actions, each with its key, so that the context
 // menu can list them all, in this order: export, print, preview, the next display mode,
-// the Sight window, the guide, the zoom and About. The keys are window keys, and a
+// the Sight window, the Exercises window, the guide, the zoom and About. The keys are window keys, and a
 // focused text box lets them through.
 #include "orlinde/form1.h"
 
@@ -25,6 +25,9 @@ const suite::WindowActionRow<Form1> actionRows[] = {
      &Form1::displayClick},
     {"actionSight", "Sight\u2026", "Ctrl+R", "The sight workbench: almanac, altitude corrections and reduction",
      &Form1::openSightWindow},
+    {"actionExercises", "Exercises\u2026", "Ctrl+Shift+X",
+     "Exercise sets with answer keys to print for a class, and one exercise at a time for a student",
+     &Form1::openExercisesWindow},
 };
 // Where each row's action is kept, in the order of the rows.
 QAction* Form1Controls::* const actionSlots[] = {
@@ -33,6 +36,7 @@ QAction* Form1Controls::* const actionSlots[] = {
     &Form1Controls::actionPrintPreview,
     &Form1Controls::actionDisplayMode,
     &Form1Controls::actionSight,
+    &Form1Controls::actionExercises,
 };
 static_assert(std::size(actionSlots) == std::size(actionRows));
 

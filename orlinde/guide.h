@@ -19,5 +19,7 @@ suite::HelpPage guidePage(const QString& itemFile);
 // The window's actionGuide (F1), which opens the guide, its glossary read from the
 // quiz's "q.txt" then; owned by window.
 QAction* addGuideAction(QWidget& window);
+// The same, opening the guide at its section `anchor` (an <a name> of the guide).
+QAction* addGuideAction(QWidget& window, const QString& anchor);
 
 } // namespace orlinde

@@ -17,6 +17,11 @@ bool PrintTarget::endDocument()
     return page().endDoc();
 }
 
+bool PrintTarget::newPage()
+{
+    return false;
+}
+
 QString PrintTarget::endProblem() const
 {
     return {};
@@ -69,6 +74,7 @@ public:
         return *page_;
     }
     bool documentBegun() const override { return pdf_ ? pdf_->page().documentOpen() : page_->documentOpen(); }
+    bool newPage() override { return pdf_ ? pdf_->page().newPage() : page_->newPage(); }
 
 private:
     void renew()
@@ -115,6 +121,11 @@ DrawingSurface& PrinterPageTarget::page()
 bool PrinterPageTarget::documentBegun() const
 {
     return page_.documentOpen();
+}
+
+bool PrinterPageTarget::newPage()
+{
+    return page_.newPage();
 }
 
 } // namespace platform

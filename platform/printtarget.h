@@ -2,8 +2,9 @@
 #pragma once
 // Where a program sends its printed documents. The printer dialog (or its stand-in)
 // says how many copies; each document is drawn on page(), whose first drawing begins
-// it; endDocument() ends it and sends it. One page per document: the programs print
-// each copy as a document of its own.
+// it; endDocument() ends it and sends it. The programs print each copy as a document
+// of its own; a document of several pages (an exercise set) starts each next page with
+// newPage().
 
 #include <memory>
 #include <optional>
@@ -28,6 +29,9 @@ public:
     virtual bool documentBegun() const = 0;
     // Ends the document and sends it; false when it could not be sent.
     virtual bool endDocument();
+    // Ends the page of the open document and starts the next; false when it cannot (a
+    // target that takes one page a document).
+    virtual bool newPage();
     // Why the last document could not be sent, as a sentence for the window; empty
     // when it was sent or the device gave no reason.
     virtual QString endProblem() const;
@@ -49,6 +53,7 @@ public:
     std::optional<int> askCopies(QWidget* parent) override;
     DrawingSurface& page() override;
     bool documentBegun() const override;
+    bool newPage() override;
 
 private:
     PrinterPage& page_;

@@ -79,10 +79,10 @@ TEST(Form1ActionMenu, ListsEveryCommandWithItsKey)
     MenuWindow w;
     const QStringList got = entries(w.menu());
     for (const char* want : {"Export\u2026\tCtrl+E", "Print\u2026\tCtrl+P", "Print Preview\tCtrl+Shift+P", "Guide\tF1",
-                             "About\t", "Next Display Mode\tCtrl+D", "Sight\u2026\tCtrl+R", "Zoom In\tCtrl++",
-                             "Zoom Out\tCtrl+-", "Zoom 100 %\tCtrl+0"})
+                             "About\t", "Next Display Mode\tCtrl+D", "Sight\u2026\tCtrl+R", "Exercises\u2026\tCtrl+Shift+X",
+                             "Zoom In\tCtrl++", "Zoom Out\tCtrl+-", "Zoom 100 %\tCtrl+0"})
         EXPECT_TRUE(got.contains(QString::fromUtf8(want))) << want << "\n" << got.join(" | ").toStdString();
-    EXPECT_EQ(got.size(), 10);
+    EXPECT_EQ(got.size(), 11);
 }
 
 TEST(Form1ActionMenu, EachEntryRunsItsCommand)

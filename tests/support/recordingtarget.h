@@ -22,6 +22,7 @@ public:
     }
     platform::DrawingSurface& page() override { return page_; }
     bool documentBegun() const override { return page_.documentOpen(); }
+    bool newPage() override { return page_.newPage(); }
 
     int asked = 0;
 
