@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -196,6 +197,9 @@ TEST(ExercisesWindow, EscapeClosesAndF1OpensTheGuideAtItsSection)
     const QString text = help->text()->toPlainText();
     for (const char* said : {"Exercise sets", "For a class.", "For a student.", "Take This One", "Ctrl+Shift+X"})
         EXPECT_TRUE(text.contains(QString::fromLatin1(said))) << said;
+    // Opened at its section, not at the guide's start.
+    QApplication::processEvents();
+    EXPECT_GT(help->text()->verticalScrollBar()->value(), 0);
     help->close();
 
     b.window->activateWindow();
