@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 #include "almanac/sight.h"
+#include "almanac/tablesmethod.h"
 #include "exercises/exerciseoptions.h"
 
 namespace exercises {
@@ -12,9 +13,42 @@ namespace {
 constexpr double radians(double degrees) { return degrees * std::numbers::pi / 180.0; }
 // Lines closer to parallel than this (the determinant of the normal equations) give no fix.
 constexpr double parallelLimit = 1e-6;
+
+// The line as the method reduces the sight, from the position it reduces it from.
+almanac::Outcome<LineOfPosition> sightLine(const almanac::SightRequest& request, const almanac::StarCatalogue& catalogue,
+                                           FixMethod method)
+{
+    using Result = almanac::Outcome<LineOfPosition>;
+    if (method == FixMethod::Computed) {
+        const auto work = almanac::workSight(request, catalogue);
+        if (!work || !work->interceptMiles)
+            return Result::refused(work ? "the sight has no Hs" : work.error);
+        return Result::ok({{request.latitudeDegrees, request.longitudeEastDegrees}, *work->interceptMiles,
+                           work->reduction.znDegrees});
+    }
+    const auto situation = almanac::tablesSituation(request, catalogue);
+    if (!situation)
+        return Result::refused(situation.error);
+    const auto steps = almanac::workByTables(*situation);
+    if (!steps)
+        return Result::refused(steps.error);
+    almanac::StepValues v{};
+    for (const almanac::TablesStep& step : *steps)
+        v[std::size_t(step.id)] = step.value;
+    const auto at = [&](almanac::StepId id) { return v[std::size_t(id)]; };
+    if (!at(almanac::StepId::ALat) || !at(almanac::StepId::ALon) || !at(almanac::StepId::Zn) ||
+        !at(almanac::StepId::Intercept))
+        return Result::refused("the tables gave no line of position");
+    // Tenths of an arc-minute, of a degree of azimuth and of a mile.
+    return Result::ok({{double(*at(almanac::StepId::ALat)) / double(almanac::tenthsPerDegree),
+                        double(*at(almanac::StepId::ALon)) / double(almanac::tenthsPerDegree)},
+                       double(*at(almanac::StepId::Intercept)) / 10.0, double(*at(almanac::StepId::Zn)) / 10.0});
 }
 
-almanac::Outcome<std::vector<LineOfPosition>> fixLines(const Exercise& exercise, const almanac::StarCatalogue& catalogue)
+} // namespace
+
+almanac::Outcome<std::vector<LineOfPosition>> fixLines(const Exercise& exercise, const almanac::StarCatalogue& catalogue,
+                                                       FixMethod method)
 {
     using Result = almanac::Outcome<std::vector<LineOfPosition>>;
     if (exercise.sights.empty())
@@ -25,15 +59,15 @@ almanac::Outcome<std::vector<LineOfPosition>> fixLines(const Exercise& exercise,
         const auto request = reduceRequest(s, catalogue);
         if (!request)
             return Result::refused(request.error);
-        const auto work = almanac::workSight(*request, catalogue);
-        if (!work || !work->interceptMiles)
-            return Result::refused(work ? "the sight has no Hs" : work.error);
-        Position ap{request->latitudeDegrees, request->longitudeEastDegrees};
+        auto line = sightLine(*request, catalogue, method);
+        if (!line)
+            return Result::refused(line.error);
+        LineOfPosition carried = *line;
         if (exercise.run) {
             const double miles = exercise.run->speedKnots * (fixTime - s.instant.utSeconds) / 3600.0;
-            ap = sail(ap, exercise.run->courseDegrees, miles);
+            carried.assumed = sail(carried.assumed, exercise.run->courseDegrees, miles);
         }
-        lines.push_back({ap, *work->interceptMiles, work->reduction.znDegrees});
+        lines.push_back(carried);
     }
     return Result::ok(lines);
 }
@@ -63,10 +97,11 @@ almanac::Outcome<Position> fixFrom(const std::vector<LineOfPosition>& lines)
     return Result::ok(offsetBy(origin, {(b1 * a22 - b2 * a12) / det, (a11 * b2 - a12 * b1) / det}));
 }
 
-almanac::Outcome<FixAnswer> fixAnswer(const Exercise& exercise, const almanac::StarCatalogue& catalogue)
+almanac::Outcome<FixAnswer> fixAnswer(const Exercise& exercise, const almanac::StarCatalogue& catalogue,
+                                      FixMethod method)
 {
     using Result = almanac::Outcome<FixAnswer>;
-    const auto lines = fixLines(exercise, catalogue);
+    const auto lines = fixLines(exercise, catalogue, method);
     if (!lines)
         return Result::refused(lines.error);
     const auto fix = fixFrom(*lines);

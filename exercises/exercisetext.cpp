@@ -18,6 +18,13 @@ std::string threeDigits(int value)
     return text;
 }
 
+// "0.1 nm".
+std::string milesText(double miles)
+{
+    const auto tenths = almanac::roundedTenths(miles);
+    return (tenths ? almanac::formatMinutesTenths(*tenths) : std::string("?")) + " nm";
+}
+
 // The computed result from the DR, as the printed key adds it.
 almanac::Outcome<std::vector<std::string>> computedLines(const ExerciseSight& sight,
                                                          const almanac::StarCatalogue& catalogue)
@@ -70,9 +77,12 @@ almanac::Outcome<std::vector<ExerciseBlock>> exerciseBlocks(const std::vector<Ex
                 const auto fix = fixAnswer(e, catalogue);
                 if (!fix)
                     return Result::refused(b.title + ": " + fix.error);
-                const auto error = almanac::roundedTenths(fix->errorMiles);
-                b.fix = {"Fix " + positionText(fix->fix),
-                         "Fix error " + (error ? almanac::formatMinutesTenths(*error) : std::string("?")) + " nm"};
+                b.fix = {"Fix " + positionText(fix->fix), "Fix error " + milesText(fix->errorMiles)};
+                const auto byTables = fixAnswer(e, catalogue, FixMethod::Tables);
+                if (!byTables)
+                    return Result::refused(b.title + ": " + byTables.error);
+                b.tablesFix = {"Fix by the tables " + positionText(byTables->fix),
+                               "Error " + milesText(byTables->errorMiles)};
             }
             blocks.push_back(std::move(b));
         }

@@ -37,6 +37,9 @@ struct ExerciseBlock {
     // Not in the text: a --reduce sight's computed result from the DR (Hc, Zn, the
     // intercept) and its line of position as varnaby reads it, for the printed key.
     std::vector<std::string> computed;
+    // Not in the text: a fix's last sight's fix from the tables' lines, "Fix by the
+    // tables N 36 47.3, W 14 11.6" and "Error 0.3 nm", for the printed key.
+    std::vector<std::string> tablesFix;
 };
 
 almanac::Outcome<std::vector<ExerciseBlock>> exerciseBlocks(const std::vector<Exercise>& set,

@@ -72,8 +72,9 @@ std::vector<PrintedPart> exerciseParts(const std::vector<exercises::ExerciseBloc
                 k.lines.push_back(l);
         }
         k.lines.push_back({q(b.truth), {}});
-        for (const PrintedLine& l : wholeLines(b.fix))
-            k.lines.push_back(l);
+        for (const auto* lines : {&b.fix, &b.tablesFix})
+            for (const PrintedLine& l : wholeLines(*lines))
+                k.lines.push_back(l);
         key.sections.push_back(std::move(k));
     }
     return {set, key};

@@ -5,7 +5,8 @@
 // conditions, a fix's run), then the answer key on pages of its own: each sight's steps
 // as the command prints them (by the tables for --reduce, computed for the noon and
 // Polaris sights, which the tables do not take), the computed result and its line of
-// position, the true position, and a fix's fix and its error.
+// position, the true position, and a fix's fix and its error, from the computed lines
+// and from the tables' lines.
 
 #include <vector>
 #include "exercises/exercisetext.h"

@@ -8,7 +8,7 @@ namespace orlinde {
 namespace {
 
 constexpr double titleScale = 1.5;
-constexpr double lineSpacing = 1.25;
+constexpr double lineSpacing = 1.15;
 
 class PartLayout {
 public:
@@ -23,10 +23,12 @@ public:
     {
         if (!first && !newPage_())
             return false;
+        column_ = 0;
         y_ = 0.0;
         setType(partTypePoints * titleScale, true);
         text(0.0, part.title);
         y_ += line_ * titleScale;
+        top_ = y_;
         for (const PrintedSection& s : part.sections)
             if (!section(s))
                 return false;
@@ -44,19 +46,24 @@ private:
 
     void text(double x, const QString& t)
     {
-        page_.setCurrentX(x);
+        page_.setCurrentX(double(column_) * page_.scaleWidth() / partColumns + x);
         page_.setCurrentY(y_);
         page_.print(t);
     }
 
-    // A fresh page when the next `lines` do not fit below; false when it cannot be had.
+    // The next column, or a fresh page, when the next `lines` do not fit below; false
+    // when a page cannot be had.
     bool room(double lines)
     {
-        if (y_ + lines * line_ <= page_.scaleHeight() || y_ == 0.0)
+        if (y_ + lines * line_ <= page_.scaleHeight() || y_ <= top_)
             return true;
-        if (!newPage_())
-            return false;
-        y_ = 0.0;
+        if (++column_ == partColumns) {
+            if (!newPage_())
+                return false;
+            column_ = 0;
+            top_ = 0.0;
+        }
+        y_ = top_;
         return true;
     }
 
@@ -64,7 +71,7 @@ private:
     {
         const double height = double(s.lines.size() + 1);
         // Kept whole where a page holds it; else started where it is.
-        if (height * line_ <= page_.scaleHeight() && !room(height))
+        if (height * line_ <= page_.scaleHeight() - top_ && !room(height))
             return false;
         if (!room(1.0))
             return false;
@@ -88,6 +95,8 @@ private:
     const std::function<bool()>& newPage_;
     double line_ = 0.0;
     double y_ = 0.0;
+    double top_ = 0.0;   // of the columns on this page: below the part's title on its first
+    int column_ = 0;
 };
 
 } // namespace

@@ -170,7 +170,7 @@ TEST(ExerciseSet, EveryAnswerFromTheTruePositionIsNought)
     }
 }
 
-TEST(ExerciseSet, EveryFixLandsWithinAFifthOfAMileOfTheTruth)
+TEST(ExerciseSet, EveryFixLandsWithinAFifthOfAMileOfTheTruthAndByTheTablesWithinHalfAMile)
 {
     int fixes = 0;
     for (const Exercise& e : manyExercises()) {
@@ -187,6 +187,11 @@ TEST(ExerciseSet, EveryFixLandsWithinAFifthOfAMileOfTheTruth)
                                                        std::cos(lat1) * std::cos(lat2) * std::cos(dLon)));
         EXPECT_LE(arc * 180.0 / M_PI * 60.0, 0.2) << "exercise " << e.number;
         EXPECT_NEAR(answer->errorMiles, arc * 180.0 / M_PI * 60.0, 0.01) << "exercise " << e.number;
+        // By the tables the roundings of every step add up: within half a mile.
+        const auto byTables = fixAnswer(e, catalogue(), FixMethod::Tables);
+        ASSERT_TRUE(byTables) << e.number << ": " << byTables.error;
+        EXPECT_LE(byTables->errorMiles, 0.5) << "exercise " << e.number;
+        EXPECT_GT(distanceMiles(byTables->fix, answer->fix), 0.0) << "exercise " << e.number << ": two methods";
     }
     EXPECT_EQ(fixes, 40);
 }
