@@ -68,10 +68,10 @@ almanac::LatitudeOptionTexts latitudeTexts(const std::vector<OptionLine>& option
 
 std::string positionText(const Position& p)
 {
-    return almanac::formatDeclination(p.latitudeDegrees) + ", " +
-           (p.longitudeEastDegrees < 0.0 && almanac::formatDegreesMinutes(-p.longitudeEastDegrees) != "0 00.0" ? "W "
-                                                                                                                  : "E ") +
-           almanac::formatDegreesMinutes(std::fabs(p.longitudeEastDegrees));
+    // West where the printed figure is not nought, as the declination's form takes north.
+    const std::string minutes = almanac::formatDegreesMinutes(std::fabs(p.longitudeEastDegrees));
+    const bool west = p.longitudeEastDegrees < 0.0 && minutes != "0 00.0";
+    return almanac::formatDeclination(p.latitudeDegrees) + ", " + (west ? "W " : "E ") + minutes;
 }
 
 std::vector<OptionLine> sightOptions(const ExerciseSight& sight, const almanac::StarCatalogue& catalogue)

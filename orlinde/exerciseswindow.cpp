@@ -95,6 +95,11 @@ bool ExercisesWindow::drawSet()
         return true;
     st = ExercisesState{};
     ui.exercisesList->clear();
+    // A set of hundreds takes a few seconds to draw.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const struct CursorBack {
+        ~CursorBack() { QApplication::restoreOverrideCursor(); }
+    } cursorBack;
     const auto& catalogue = shippedStarCatalogue();
     if (!catalogue) {
         showMessage(QString::fromStdString(catalogue.error));

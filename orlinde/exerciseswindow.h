@@ -110,3 +110,6 @@ private:
 };
 
 } // namespace orlinde
+
+// For queued connections and signal spies of exerciseChosen.
+Q_DECLARE_METATYPE(exercises::Exercise)
