@@ -10,6 +10,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include "commandline_fixture.h"
+#include "platform/files/checkedfile.h"
+#include "platform/pdffile.h"
 
 namespace {
 
@@ -115,6 +117,24 @@ TEST_F(ExercisesCommandLine, TheSameSeedGivesTheSameBytesAndAPdfIsWrittenWhole)
     const QByteArray pdf = written(args, "set.PDF");
     EXPECT_TRUE(pdf.startsWith("%PDF-"));
     EXPECT_TRUE(pdf.trimmed().endsWith("%%EOF"));
+}
+
+TEST_F(ExercisesCommandLine, AFailedWriteLeavesTheOldFileAndSaysSo)
+{
+    for (const char* name : {"old.txt", "old.pdf"}) {
+        const QString target = file(name);
+        {
+            QFile f(target);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("old\n");
+        }
+        platform::ScopedWriteFault fault({.roomBytes = 100});
+        platform::ScopedSpoolFault spool(100);
+        const Ran r = run({"--exercises", "2", "--seed", "1", "--export", target});
+        EXPECT_EQ(r.outcome.exitCode, 1) << name;
+        EXPECT_TRUE(r.err.startsWith(QStringLiteral("orlinde: Cannot write \"%1\": ").arg(target))) << r.err.toStdString();
+        EXPECT_EQ(bytesOf(target), QByteArray("old\n")) << name;
+    }
 }
 
 TEST_F(ExercisesCommandLine, Refusals)
