@@ -107,12 +107,15 @@ CommandLine::CommandLine()
     events_.addOptions();
     stars_.addOptions();
     latitude_.addOptions();
+    exercises_.addOptions();
     suite_.setValueCheck([this] { return checkValues(); });
 }
 
 CommandLineOutcome CommandLine::parse(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
     const CommandLineOutcome parsed = suite_.parse(arguments, out, err);
+    if (!parsed.exitNow && exercises_.asked())
+        return exercises_.write(err);
     if (!parsed.exitNow && tables_.asked())
         return tables_.write(err);
     if (!parsed.exitNow && pages_.asked())
@@ -129,6 +132,9 @@ CommandLineOutcome CommandLine::parse(const QStringList& arguments, QTextStream&
 QString CommandLine::checkValues()
 {
     if (const QString why = sight_.methodRefusal(); !why.isEmpty())
+        return why;
+    // --exercises reads --to, which --tables would refuse without a table.
+    if (const QString why = exercises_.check(); !why.isEmpty() || exercises_.asked())
         return why;
     if (const QString why = tables_.check(); !why.isEmpty() || tables_.asked())
         return why;

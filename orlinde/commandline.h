@@ -11,6 +11,7 @@
 //   orlinde --events ...                     (orlinde/eventscommandline.h)
 //   orlinde --stars ...                      (orlinde/starscommandline.h)
 //   orlinde --noon ... | --polaris ...       (orlinde/latitudecommandline.h)
+//   orlinde --exercises ...                  (orlinde/exercisescommandline.h)
 //
 // The mode is set first, then the values go into the window's fields as if typed; a
 // value beyond what its field's scroll bar holds is refused. With --export the file is
@@ -20,6 +21,7 @@
 
 #include <QStringList>
 #include "orlinde/eventscommandline.h"
+#include "orlinde/exercisescommandline.h"
 #include "orlinde/latitudecommandline.h"
 #include "orlinde/pagescommandline.h"
 #include "orlinde/sightcommandline.h"
@@ -62,6 +64,7 @@ private:
     EventsCommandLine events_{suite_};
     StarsCommandLine stars_{suite_};
     LatitudeCommandLine latitude_{suite_};
+    ExercisesCommandLine exercises_{suite_};
     int modeIndex_ = -1;
 };
 

@@ -13,6 +13,7 @@
 #include "orlinde/displaymodes.h"
 #include "orlinde/almanacpages.h"
 #include "orlinde/plannerwindow.h"
+#include "orlinde/exerciseswindow.h"
 #include "orlinde/sightwindow.h"
 #include "sphere/angletext.h"
 #include "sphere/bodynames.h"

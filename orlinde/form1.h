@@ -47,6 +47,7 @@ namespace orlinde {
 
 class AlmanacPages;
 class PlannerWindow;
+class ExercisesWindow;
 class SightWindow;
 
 // The controls of the window, owned by their Qt parents. The members are named for their
@@ -70,6 +71,7 @@ struct Form1Controls {
     QAction* actionGuide = nullptr;            // F1
     QAction* actionAbout = nullptr;
     QAction* actionDisplayMode = nullptr;      // Ctrl+D, as `display`
+    QAction* actionExercises = nullptr;        // Ctrl+Shift+X, the Exercises window
 
     platform::Frame* positionFrame = nullptr;
     platform::ComboBox* body = nullptr;
@@ -204,6 +206,10 @@ public:
     // the front.
     void openPlanner();
     PlannerWindow* plannerWindow() const { return plannerWindow_.get(); }
+    // ---- the Exercises window (orlinde/exerciseswindow.h) ---------------------------
+    // Shows the window, made on first use, and brings it to the front.
+    void openExercisesWindow();
+    ExercisesWindow* exercisesWindow() const { return exercisesWindow_.get(); }
 
     // ---- zoom (orlinde/form1zoom.cpp) ------------------------------------------------
     // The window's zoom; the diagram is drawn again at each step, in its own twips.
@@ -267,6 +273,7 @@ private:
     std::unique_ptr<SightWindow> sightWindow_;
     std::unique_ptr<AlmanacPages> almanacPages_;
     std::unique_ptr<PlannerWindow> plannerWindow_;
+    std::unique_ptr<ExercisesWindow> exercisesWindow_;
 };
 
 } // namespace orlinde

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The diagram window's commands as its actions, each with its key, so that the context
 // menu can list them all, in this order: export, print, the blank form, preview, the next
-// display mode, the Sight window, the Almanac Pages window, the planner, Close, Quit, the
-// guide, the zoom and About. The keys are window keys, and a focused text box lets them
-// through.
+// display mode, the Sight window, the Almanac Pages window, the planner, the Exercises
+// window, Close, Quit, the guide, the zoom and About. The keys are window keys, and a
+// focused text box lets them through.
 #include "orlinde/form1.h"
 
 #include <iterator>
@@ -37,6 +37,9 @@ const suite::WindowActionRow<Form1> actionRows[] = {
     {"actionPlanner", QT_TRANSLATE_NOOP("suite::WindowActions", "Planner\u2026"), "Ctrl+L",
      QT_TRANSLATE_NOOP("suite::WindowActions", "The planner: the day's events, the stars to take and the best three"),
      &Form1::openPlanner},
+    {"actionExercises", QT_TRANSLATE_NOOP("suite::WindowActions", "Exercises\u2026"), "Ctrl+Shift+X",
+     QT_TRANSLATE_NOOP("suite::WindowActions", "Exercise sets with answer keys to print for a class, and one exercise at a time for a student"),
+     &Form1::openExercisesWindow},
 };
 // Where each row's action is kept, in the order of the rows.
 QAction* Form1Controls::* const actionSlots[] = {
@@ -48,6 +51,7 @@ QAction* Form1Controls::* const actionSlots[] = {
     &Form1Controls::actionSight,
     &Form1Controls::actionAlmanacPages,
     &Form1Controls::actionPlanner,
+    &Form1Controls::actionExercises,
 };
 static_assert(std::size(actionSlots) == std::size(actionRows));
 

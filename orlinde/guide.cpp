@@ -288,6 +288,35 @@ and <b>Ctrl+Shift+C</b>. In the plotting sheet (laid out for 50&deg; N 0&deg;),
 <b>Ctrl+V</b> and <b>Ctrl+Shift+F</b>: the fix is 50&deg; 06.0&prime; N
 0&deg; 12.0&prime; W. Sixteen actions in all.</p>
 
+<h2><a name="exercises"></a>Exercise sets</h2>
+<p><b>Exercises&hellip;</b> in this window's context menu (or <b>Ctrl+Shift+X</b>) opens
+the Exercises window, which makes sets of sights with their answer keys. Each exercise
+is a complete sight drawn from a true position that the key keeps: the date, the UT to
+the second, your DR a few miles from the truth, the body, Hs, the index correction, the
+height of eye, the limb of the Sun or Moon, the temperature and the pressure. A fix is
+three stars (or planets) of the same twilight, the best three for a fix, taken a few
+minutes apart while the ship runs on at the course and speed given. The Sun and planets
+are taken by day, stars and Polaris between nautical and civil twilight, and every body
+stands between 10&deg; and 80&deg;. Hs is made from the true position, so the computed
+reduction from the true position gives an intercept of 0.0.</p>
+<p><b>For a class.</b> Set the number of exercises, a <b>Seed</b> (any whole number: the
+same seed gives the same set again, so a class and its key can be printed apart), tick
+the kinds of sight you want (they come in turn) and the first and last dates. <b>Preview</b>
+shows the pages, <b>Print</b> prints them and <b>Export PDF</b> saves them: first the
+exercises for the class, on pages of their own, then the answer key on the pages after,
+with every step by the tables as a work form reads (the noon and Polaris sights, which
+the tables method does not take, by the computed method), the computed result from the
+DR and its line of position, the true position, and for a fix the fix from the computed
+lines, carried for the run, and its distance from the truth. From a terminal,
+<b>orlinde --exercises 20 --seed 2027 --export class.pdf</b> does the same, and
+<b>--export class.txt</b> writes the set as text, each sight as the command that works
+it.</p>
+<p><b>For a student.</b> Press <b>Draw</b>: the set's exercises are listed. Pick one and
+press <b>Take This One</b> (or double-click it): the exercise goes to the Sight window,
+where you work it by the tables, step by step, and each step you fill in is checked
+against the key. Work the exercise from the DR it gives; the true position is the
+key's, not yours.</p>
+
 <h2>Mouse and keys</h2>
 <ul>
 <li>Press the left mouse button on the diagram: a red line from the centre and a
@@ -298,7 +327,7 @@ the read-out is the meridian angle (<b>t=</b>).</li>
 <li><b>Tab</b> moves from field to field; the arrow keys move a scroll bar that has the
 focus.</li>
 <li><b>Ctrl+R</b> opens the Sight window, <b>Ctrl+L</b> the planner, <b>Ctrl+Shift+T</b> the
-Almanac Pages window (below). <b>F1</b> opens this guide. <b>Ctrl+Shift+P</b> shows the printed page before
+Almanac Pages window (below), <b>Ctrl+Shift+X</b> the Exercises window. <b>F1</b> opens this guide. <b>Ctrl+Shift+P</b> shows the printed page before
 printing. <b>Ctrl+E</b> saves the diagram or the page as a PNG, SVG or PDF file, or the
 blank work sheet as a PDF file. These keys work while you type in a field too.</li>
 <li>Without a printer, choose <b>Print to File (PDF)</b> in the printer dialog.</li>

@@ -23,5 +23,7 @@ suite::HelpPage guidePage(const QString& itemFile, const QString& anchor = {});
 // opens at the start, as for the diagram window.
 QAction* addGuideAction(QWidget& window, const QString& anchor);
 QAction* addGuideAction(QWidget& window);
+// The same, opening the guide at its section `anchor` (an <a name> of the guide).
+QAction* addGuideAction(QWidget& window, const QString& anchor);
 
 } // namespace orlinde

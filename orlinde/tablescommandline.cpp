@@ -74,8 +74,10 @@ void TablesCommandLine::addOptions()
                         "(the sight reduction tables of --lat, or of --lat to --to); then quit.")),
          QStringLiteral("table")});
     commandLine_.parser().addOption(
-        {toName, QStringLiteral(QT_TRANSLATE_NOOP("suite::CommandLine", "With --tables reduction: the last latitude of the range, such as 40N.")),
-         QStringLiteral("angle")});
+        {toName, QStringLiteral(QT_TRANSLATE_NOOP("suite::CommandLine",
+                                                  "With --tables reduction: the last latitude of the range, such as 40N; with --exercises: the last day of "
+                                                  "the sights, YYYY-MM-DD (2027-12-31 unless given).")),
+         QStringLiteral("end")});
     commandLine_.parser().addOption(
         {yearName, QStringLiteral(QT_TRANSLATE_NOOP("suite::CommandLine", "With --tables polaris: the year of the tables, 1900 to 2100.")),
          QStringLiteral("year")});

@@ -17,6 +17,11 @@ bool PrintTarget::endDocument()
     return page().endDoc();
 }
 
+bool PrintTarget::newPage()
+{
+    return false;
+}
+
 QString PrintTarget::endProblem() const
 {
     return {};

@@ -13,8 +13,9 @@
 
 namespace suite {
 
-// keys in portable text ("Ctrl+Shift+P"); several separated by "; ". The action is
-// owned by window and added to it.
+// keys in portable text ("Ctrl+Shift+P"); several separated by "; ". The text and tip
+// are UTF-8, translated in the window's class's context. The action is owned by window
+// and added to it.
 QAction* addWindowAction(QWidget& window, const char* name, const char* text, const char* keys, const char* tip);
 
 template <class Window>

@@ -86,9 +86,10 @@ TEST(Form1ActionMenu, ListsEveryCommandWithItsKey)
     for (const char* want : {"Export\u2026\tCtrl+E", "Print\u2026\tCtrl+P", "Print Blank Form\t",
                              "Print Preview\tCtrl+Shift+P", "Guide\tF1", "About\t", "Next Display Mode\tCtrl+D",
                              "Sight\u2026\tCtrl+R", "Planner\u2026\tCtrl+L", "Almanac Pages\u2026\tCtrl+Shift+T",
-                             "Close\tCtrl+W", "Quit\tCtrl+Q", "Zoom In\tCtrl++", "Zoom Out\tCtrl+-", "Zoom 100 %\tCtrl+0"})
+                             "Exercises\u2026\tCtrl+Shift+X", "Close\tCtrl+W", "Quit\tCtrl+Q", "Zoom In\tCtrl++",
+                             "Zoom Out\tCtrl+-", "Zoom 100 %\tCtrl+0"})
         EXPECT_TRUE(got.contains(QString::fromUtf8(want))) << want << "\n" << got.join(" | ").toStdString();
-    EXPECT_EQ(got.size(), 15);
+    EXPECT_EQ(got.size(), 16);
 }
 
 TEST(Form1ActionMenu, EachEntryRunsItsCommand)
