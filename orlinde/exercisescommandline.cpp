@@ -74,9 +74,7 @@ void ExercisesCommandLine::addOptions()
         {kindsName, tr("With --exercises: the kinds of sight, in turn, separated by commas: %1 (all unless given).")
                         .arg(kindList()),
          QStringLiteral("list")});
-    commandLine_.parser().addOption(
-        {fromName, tr("With --exercises: the first day of the sights, YYYY-MM-DD (2027-01-01 unless given)."),
-         QStringLiteral("date")});
+    // --from is the daily pages' option too, which adds it (orlinde/pagescommandline.cpp).
 }
 
 bool ExercisesCommandLine::asked() const { return commandLine_.parser().isSet(exercisesName); }
@@ -89,9 +87,16 @@ QString ExercisesCommandLine::check()
         return {};
     const QCommandLineParser& parser = commandLine_.parser();
     if (!asked()) {
-        for (const char* o : ownOptions)
-            if (parser.isSet(QLatin1String(o)))
-                return tr("--%1 needs --exercises").arg(QLatin1String(o));
+        for (const char* o : ownOptions) {
+            if (!parser.isSet(QLatin1String(o)))
+                continue;
+            if (QLatin1String(o) == fromName) {
+                if (parser.isSet(QStringLiteral("pages")))
+                    continue;
+                return tr("--from needs --pages or --exercises");
+            }
+            return tr("--%1 needs --exercises").arg(QLatin1String(o));
+        }
         return {};
     }
     for (const QString& option : parser.optionNames()) {

@@ -141,11 +141,11 @@ void ExercisesWindow::connectActions()
     connect(ui.exercisesList, &QListWidget::itemDoubleClicked, this, &ExercisesWindow::exercisesTakeClick);
 
     static const suite::WindowActionRow<ExercisesWindow> rows[] = {
-        {"actionPrint", "Print\u2026", "Ctrl+P", "Print the class's pages and the answer key",
+        {"actionPrint", QT_TRANSLATE_NOOP("suite::WindowActions", "Print\u2026"), "Ctrl+P", QT_TRANSLATE_NOOP("suite::WindowActions", "Print the class's pages and the answer key"),
          &ExercisesWindow::exercisesPrintClick},
-        {"actionPrintPreview", "Print Preview", "Ctrl+Shift+P", "The class's pages and the answer key in a preview",
+        {"actionPrintPreview", QT_TRANSLATE_NOOP("suite::WindowActions", "Print Preview"), "Ctrl+Shift+P", QT_TRANSLATE_NOOP("suite::WindowActions", "The class's pages and the answer key in a preview"),
          &ExercisesWindow::exercisesPreviewClick},
-        {"actionClose", "Close", "Esc; Ctrl+W", "Close the window", &ExercisesWindow::closeWindow},
+        {"actionClose", QT_TRANSLATE_NOOP("suite::WindowActions", "Close"), "Esc; Ctrl+W", QT_TRANSLATE_NOOP("suite::WindowActions", "Close the window"), &ExercisesWindow::closeWindow},
     };
     suite::addWindowActions<ExercisesWindow>(*this, rows);
     addGuideAction(*this, QStringLiteral("exercises"));

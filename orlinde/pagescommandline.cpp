@@ -45,7 +45,7 @@ void PagesCommandLine::addOptions()
                                                      "FILE.txt, one figure a line, or FILE.pdf, an opening of three days as a "
                                                      "left and a right A4 page; then quit."))});
     commandLine_.parser().addOption(
-        {fromName, QStringLiteral(QT_TRANSLATE_NOOP("suite::CommandLine", "With --pages: the first day, YYYY-MM-DD (1900-01-01 to 2100-12-31).")),
+        {fromName, QStringLiteral(QT_TRANSLATE_NOOP("suite::CommandLine", "With --pages: the first day, YYYY-MM-DD (1900-01-01 to 2100-12-31); with --exercises: the first day of the sights (2027-01-01 unless given).")),
          QStringLiteral("date")});
     commandLine_.parser().addOption(
         {daysName,
@@ -65,9 +65,11 @@ QString PagesCommandLine::check()
         return {};
     const QCommandLineParser& parser = commandLine_.parser();
     if (!asked()) {
-        for (const QString& o : {fromName, daysName})
-            if (parser.isSet(o))
-                return QCoreApplication::translate("orlinde::CommandLine", "--%1 needs --pages").arg(o);
+        // --from is the exercise sets' too (orlinde/exercisescommandline.cpp), which check it then.
+        if (parser.isSet(fromName) && !parser.isSet(QStringLiteral("exercises")))
+            return QCoreApplication::translate("orlinde::CommandLine", "--from needs --pages or --exercises");
+        if (parser.isSet(daysName))
+            return QCoreApplication::translate("orlinde::CommandLine", "--%1 needs --pages").arg(daysName);
         return {};
     }
     for (const QString& option : parser.optionNames()) {

@@ -100,8 +100,9 @@ QString TablesCommandLine::check()
         return {};
     const QCommandLineParser& parser = commandLine_.parser();
     if (!asked()) {
-        if (parser.isSet(toName))
-            return QCoreApplication::translate("orlinde::CommandLine", "--to needs --tables reduction");
+        // --to is the exercise sets' too (orlinde/exercisescommandline.cpp), which check it then.
+        if (parser.isSet(toName) && !parser.isSet(QStringLiteral("exercises")))
+            return QCoreApplication::translate("orlinde::CommandLine", "--to needs --tables reduction or --exercises");
         if (parser.isSet(yearName))
             return QCoreApplication::translate("orlinde::CommandLine", "--year needs --tables polaris");
         if (parser.isSet(paperName))

@@ -17,11 +17,6 @@ bool PrintTarget::endDocument()
     return page().endDoc();
 }
 
-bool PrintTarget::newPage()
-{
-    return false;
-}
-
 QString PrintTarget::endProblem() const
 {
     return {};

@@ -31,9 +31,6 @@ public:
     virtual bool newPage() = 0;
     // Ends the document and sends it; false when it could not be sent.
     virtual bool endDocument();
-    // Ends the page of the open document and starts the next; false when it cannot (a
-    // target that takes one page a document).
-    virtual bool newPage();
     // Why the last document could not be sent, as a sentence for the window; empty
     // when it was sent or the device gave no reason.
     virtual QString endProblem() const;

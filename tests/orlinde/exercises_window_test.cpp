@@ -20,6 +20,10 @@
 #include "form1_fixture.h"
 #include "orlinde/exerciseswindow.h"
 #include "orlinde/sightcatalogue.h"
+#include "orlinde/sightmethodpanel.h"
+#include "orlinde/sightwindow.h"
+#include "platform/controls/checkbox.h"
+#include "platform/controls/combobox.h"
 #include "support/accessiblecheck.h"
 #include "support/guidecheck.h"
 #include "support/recordingtarget.h"
@@ -216,3 +220,27 @@ TEST(ExercisesWindow, EscapeClosesAndF1OpensTheGuideAtItsSection)
 }
 
 } // namespace
+
+// Take This One, in a diagram window's Exercises window, opens the exercise's first sight
+// in the Sight window's check mode: worked by the tables, the student's boxes empty.
+TEST(ExercisesWindow, TakeThisOneOpensTheSightInTheCheckMode)
+{
+    ExercisesBench b;
+    b.x().exercisesCount->setValue(2);
+    b.x().exercisesSeed->setText(QStringLiteral("5"));
+    b.tick({ExerciseKind::Star});
+    b.x().exercisesDraw->click();
+    ASSERT_EQ(b.x().exercisesList->count(), 2) << b.x().exercisesMessage->text().toStdString();
+    b.x().exercisesList->setCurrentRow(0);
+    b.x().exercisesTake->click();
+    ASSERT_EQ(b.chosen.size(), 1U);
+    const orlinde::SightWindow* sight = b.f().sightWindow();
+    ASSERT_NE(sight, nullptr);
+    EXPECT_TRUE(sight->isVisible());
+    const auto options = exercises::sightOptions(b.chosen.front().sights.front(), *orlinde::shippedStarCatalogue());
+    for (const auto& o : options)
+        if (o.name == "body")
+            EXPECT_EQ(sight->controls().sightBody->text().toStdString(), o.value);
+    EXPECT_EQ(sight->methodControls().sightMethod->text(), QStringLiteral("Tables"));
+    EXPECT_TRUE(sight->methodControls().sightCheck->isChecked());
+}

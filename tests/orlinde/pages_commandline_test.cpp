@@ -96,7 +96,7 @@ TEST_F(PagesCommandLine, RefusesAsTheCommandLineRefuses)
         {"the pages twice", good + QStringList{"--pages"}, "--pages is given more than once"},
         {"a window's option beside", good + QStringList{"--lat", "50N"}, "--lat has no place with --pages"},
         {"the tables beside", good + QStringList{"--tables", "increments"}, "--pages has no place with --tables"},
-        {"--from alone", {"--from", "2027-03-20"}, "--from needs --pages"},
+        {"--from alone", {"--from", "2027-03-20"}, "--from needs --pages or --exercises"},
         {"--days alone", {"--days", "3"}, "--days needs --pages"},
     };
     for (const auto& row : rows) {

@@ -181,7 +181,7 @@ TEST_F(TablesCommandLine, RefusesAsTheCommandLineRefuses)
         {"a sight beside", {"--tables", "increments", "--almanac", "--export", txt}, "--almanac has no place with --tables"},
         {"given twice", {"--tables", "increments", "--tables", "altitude", "--export", txt},
          "--tables is given more than once"},
-        {"--to alone", {"--to", "40N"}, "--to needs --tables reduction"},
+        {"--to alone", {"--to", "40N"}, "--to needs --tables reduction or --exercises"},
         {"--year alone", {"--year", "2027"}, "--year needs --tables polaris"},
         {"--paper alone", {"--paper", "a4"}, "--paper needs --tables"},
         {"a year for the increments", {"--tables", "increments", "--year", "2027", "--export", txt},
