@@ -17,6 +17,7 @@
 #include "suite/aboutbox.h"
 #include "suite/accessiblenames.h"
 #include "suite/actionmenu.h"
+#include "suite/standardkeys.h"
 #include "suite/tooltips.h"
 #include "suite/windowactions.h"
 
@@ -148,6 +149,8 @@ void ExercisesWindow::connectActions()
         {"actionClose", QT_TRANSLATE_NOOP("suite::WindowActions", "Close"), "Esc; Ctrl+W", QT_TRANSLATE_NOOP("suite::WindowActions", "Close the window"), &ExercisesWindow::closeWindow},
     };
     suite::addWindowActions<ExercisesWindow>(*this, rows);
+    // Ctrl+Q is the diagram window's Quit, from here as from any window of the program.
+    suite::addQuitAction(*this);
     addGuideAction(*this, QStringLiteral("exercises"));
     suite::addAboutAction(this);
     suite::installActionMenu(this);

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include "orlinde/form1.h"
 #include "orlinde/almanacpages.h"
+#include "orlinde/exerciseswindow.h"
 #include "orlinde/plannerwindow.h"
 #include "orlinde/sightwindow.h"
 #include "suite/helpwindow.h"
@@ -143,6 +144,9 @@ TEST(DesktopKeys, Orlinde)
     form.openAlmanacPages();
     ASSERT_NE(form.almanacPages(), nullptr);
     expectWindowAndGuide(*form.almanacPages(), "the Almanac Pages window");
+    form.openExercisesWindow();
+    ASSERT_NE(form.exercisesWindow(), nullptr);
+    expectWindowAndGuide(*form.exercisesWindow(), "the Exercises window");
 }
 
 TEST(DesktopKeys, Varnaby)

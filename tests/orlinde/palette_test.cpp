@@ -9,6 +9,7 @@
 #include "form1_fixture.h"
 #include "orlinde/diagraminputs.h"
 #include "orlinde/almanacpages.h"
+#include "orlinde/exerciseswindow.h"
 #include "orlinde/plannerwindow.h"
 #include "orlinde/sightwindow.h"
 #include "platform/controls/textbox.h"
@@ -59,6 +60,10 @@ TEST(OrlindePalette, EveryTextIsReadableUnderTheDefaultAndADarkPalette)
             {"almanac-pages", [&] {
                  w.f().openAlmanacPages();
                  return static_cast<QWidget*>(w.f().almanacPages());
+             }},
+            {"exercises", [&] {
+                 w.f().openExercisesWindow();
+                 return static_cast<QWidget*>(w.f().exercisesWindow());
              }},
             // The check's marks in their colours, and the rule of a wrong box.
             {"sight check", [&] {

@@ -9,6 +9,7 @@
 #include "form1_fixture.h"
 #include "orlinde/diagraminputs.h"
 #include "orlinde/almanacpages.h"
+#include "orlinde/exerciseswindow.h"
 #include "orlinde/plannerwindow.h"
 #include "orlinde/sightwindow.h"
 #include "platform/controls/button.h"
@@ -82,6 +83,13 @@ const std::vector<TranslatedWindow>& translatedWindows()
          [](Window& w) {
              w.f().openAlmanacPages();
              return static_cast<QWidget*>(w.f().almanacPages());
+         },
+         {},
+         {}},
+        {"Exercises",
+         [](Window& w) {
+             w.f().openExercisesWindow();
+             return static_cast<QWidget*>(w.f().exercisesWindow());
          },
          {},
          {}},
