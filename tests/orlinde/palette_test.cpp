@@ -66,7 +66,7 @@ TEST(OrlindePalette, EveryTextIsReadableUnderTheDefaultAndADarkPalette)
                  return static_cast<QWidget*>(w.f().exercisesWindow());
              }},
             // The check's marks in their colours, and the rule of a wrong box.
-            {"sight check", [&] {
+            {"sight-check", [&] {
                  orlinde::SightWindow* sight = w.f().sightWindow();
                  sight->startCheck(methodtest::sun);
                  const auto fill = [&](almanac::StepId id, const char* figure) {
