@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 #include <QApplication>
+#include <QFile>
 #include <QTemporaryDir>
 #include "platform/settings.h"
 #include "suite/fonts.h"
@@ -22,12 +23,22 @@ void fail(benchmark::State& state, const QString& why)
 
 int runBenchmarks(int argc, char** argv, Fonts fonts)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The offscreen platform's screen is 800 x 800 unless told, and no window grows past
+    // its screen: a benchmark run gets a large desktop's screen, so that the windows reach
+    // the zooms they are timed at.
+    QTemporaryDir settings;
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform.isEmpty() || platform == "offscreen") {
+        QFile screens(settings.filePath(QStringLiteral("offscreen-screens.json")));
+        if (!screens.open(QIODevice::WriteOnly) ||
+            screens.write(R"({"screens": [{"name": "bench", "x": 0, "y": 0, "width": 4000, "height": 3000,)"
+                          R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})") < 0 || !screens.flush())
+            return 1;
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screens.fileName()));
+    }
     QApplication app(argc, argv);
     // Settings of the run's own: a zoom that one benchmark sets is not kept for the next
     // run, nor written to the user's settings.
-    QTemporaryDir settings;
     platform::useSettingsFile(settings.filePath(QStringLiteral("bench.ini")));
     if (fonts == Fonts::Design)
         suite::installDesignFonts();
