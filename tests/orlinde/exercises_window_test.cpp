@@ -24,6 +24,9 @@
 #include "orlinde/sightwindow.h"
 #include "platform/controls/checkbox.h"
 #include "platform/controls/combobox.h"
+#include "platform/controls/label.h"
+#include "platform/controls/textbox.h"
+#include "almanac/tablessteps.h"
 #include "support/accessiblecheck.h"
 #include "support/guidecheck.h"
 #include "support/recordingtarget.h"
@@ -243,4 +246,57 @@ TEST(ExercisesWindow, TakeThisOneOpensTheSightInTheCheckMode)
             EXPECT_EQ(sight->controls().sightBody->text().toStdString(), o.value);
     EXPECT_EQ(sight->methodControls().sightMethod->text(), QStringLiteral("Tables"));
     EXPECT_TRUE(sight->methodControls().sightCheck->isChecked());
+}
+
+// A student takes an exercise and works it by the tables to the end: every box filled
+// with the key's figure, in order, is marked right, and the tally has no wrong box.
+TEST(ExercisesWindow, AnExerciseWorkedToTheEndMarksEveryBoxRight)
+{
+    ExercisesBench b;
+    b.x().exercisesCount->setValue(3);
+    b.x().exercisesSeed->setText(QStringLiteral("21"));
+    b.tick({ExerciseKind::Sun, ExerciseKind::Star, ExerciseKind::Moon});
+    b.x().exercisesDraw->click();
+    ASSERT_EQ(b.x().exercisesList->count(), 3) << b.x().exercisesMessage->text().toStdString();
+    const auto& catalogue = *orlinde::shippedStarCatalogue();
+    for (int row = 0; row < 3; ++row) {
+        SCOPED_TRACE(row);
+        b.chosen.clear();
+        b.x().exercisesList->setCurrentRow(row);
+        b.x().exercisesTake->click();
+        ASSERT_EQ(b.chosen.size(), 1U);
+        const auto key = exercises::keyLines(b.chosen.front().sights.front(), catalogue);
+        ASSERT_TRUE(key) << key.error;
+        const orlinde::SightMethodControls& m = b.f().sightWindow()->methodControls();
+        int filled = 0;
+        for (std::size_t k = 0; k < almanac::stepCount; ++k) {
+            platform::TextBox* box = m.sightStep[k];
+            if (!box || !box->isVisibleTo(b.f().sightWindow()) || box->isReadOnly())
+                continue;
+            // The key's line of this step: its label, the longest that begins the line.
+            const std::string label = almanac::stepLabel(almanac::StepId(k));
+            std::string figure;
+            std::size_t longest = 0;
+            for (const std::string& line : *key) {
+                if (line.rfind(label + ' ', 0) != 0)
+                    continue;
+                bool longer = false;
+                for (std::size_t j = 0; j < almanac::stepCount; ++j) {
+                    const std::string other = almanac::stepLabel(almanac::StepId(j));
+                    longer = longer || (other.size() > label.size() && line.rfind(other + ' ', 0) == 0);
+                }
+                if (!longer && label.size() >= longest) {
+                    longest = label.size();
+                    figure = line.substr(label.size() + 1);
+                }
+            }
+            ASSERT_FALSE(figure.empty()) << label;
+            box->setText(QString::fromStdString(figure));
+            emit box->lostFocus();
+            EXPECT_EQ(m.stepMarks[k]->caption().toStdString(), "\u2713 right") << label << " " << figure;
+            ++filled;
+        }
+        EXPECT_GT(filled, 10);
+        EXPECT_TRUE(m.sightTally->caption().endsWith(QStringLiteral("Incorrect =  0"))) << m.sightTally->caption().toStdString();
+    }
 }
