@@ -317,8 +317,9 @@ out) and a2 on the line of the month, both in the same column. The month's a2 is
 its 16th; on another day D move it by (D &minus; 16)/30 of its change a month: from the
 16th on, the change to the next month's figure, before the 16th the change from the
 last month's (in early January take the change to February, in late December the
-change from November). On 4 March, with March 0.7 and February 0.4, a2 = 0.7 &minus;
-12/30 &times; 0.3 = 0.58&prime;. All three are positive. The latitude comes within
+change from November). In the 0&deg;&ndash;9&deg; column of 2027, on 4 March, with
+February's 0.7 and March's 0.5: a2 = 0.5 &minus; 12/30 &times; (0.5 &minus; 0.7) =
+0.58&prime;. All three are positive. The latitude comes within
 0.2&prime; of the exact one on any day. The last lines give Polaris's true azimuth by
 latitude, for checking the compass.</li>
 <li><b>Sight reduction tables</b> for whole degrees of latitude, LHA and declination,

@@ -210,7 +210,7 @@ std::vector<PrintedTable> polarisPages(const almanac::PolarisTables& tables)
         const int firstLha = first * almanac::polarisColumnDegrees;
         const int lastLha = (first + columnsPerPage) * almanac::polarisColumnDegrees - 1;
         PrintedTable t{QCoreApplication::translate("orlinde::TablePages", "Polaris %1, LHA Aries %2\u00b0\u2013%3\u00b0: Latitude = Ho \u2212 1\u00b0 + a0 + a1 + a2, "
-                                                                          "a2 for the 16th + (day \u2212 16)/30 of its change a month")
+                                                                          "a2 + (day \u2212 16)/30 of its change a month")
                            .arg(tables.year)
                            .arg(firstLha)
                            .arg(lastLha),
