@@ -8,8 +8,10 @@
 // tenths, one at a time, while a move lowers the largest error of the reading over the
 // column: its whole degrees of LHA Aries (and the next column's first, where the
 // navigator interpolates to), the tabulated latitudes and those halfway between, and the
-// sampled instants of the year. A greedy search, not an exhaustive one: it starts from
-// the figures rounded on their own and never leaves a column worse than it found it.
+// sampled instants of the year. Where no single move helps, two figures move at once, one
+// of them a figure the largest error is read with. A greedy search, not an exhaustive
+// one: it starts from the figures rounded on their own, takes only moves that lower the
+// column's largest error, and so never leaves a column worse than it found it.
 
 #include <vector>
 #include "almanac/polaristables.h"

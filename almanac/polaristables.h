@@ -23,9 +23,12 @@
 // 16th to the day (polarisA2Reading below): the star's aberration moves a2 by up to 0.1′
 // between the middle of a month and its ends, which a figure for the whole month cannot
 // follow. So read, the latitude is within 0.2′ of the exact one on every day of the year
-// for LHA Aries 0°–360° and latitudes 0°–68° N: the worst measured on every day of 1950,
-// 1988, 2000, 2027, 2050 and 2100 is 0.18′. Farther from 2000 Polaris stands farther from
-// the pole, and in 1900 it is 0.23′ (a1 there runs a little below zero).
+// for LHA Aries 0°–360° and latitudes 0°–68° N. The worst measured (every day, LHA Aries
+// by 0.5°, latitudes by 5° and between the tabulated ones) is 0.175′ in 1988, 0.163′ in
+// 2027, 0.182′ in 1950 and 0.162′ in 2100; Polaris stands farther from the pole the
+// earlier the year, and the worst grows to 0.196′ in 1925 and 0.205′ in 1900, where a1
+// at 0° and 10° N runs down to −0.3′ (0.6′ is too small a constant for the star's
+// distance from the pole then).
 
 #include <array>
 #include <string>
