@@ -4,16 +4,18 @@
 #include <charconv>
 #include <cmath>
 #include <string>
+#include <vector>
 #include "almanac/almanactext.h"
 #include "almanac/body.h"
 #include "almanac/ephemeris.h"
+#include "almanac/polarisfit.h"
 #include "almanac/reduction.h"
 
 namespace almanac {
 
 namespace {
 
-constexpr double baseLatitude = 50.0;          // degrees: a0's latitude, a1's and a2's zero
+constexpr double baseLatitude = polarisBaseLatitude;   // degrees: a1's and a2's zero
 constexpr double a0ConstantMinutes = 58.8;
 constexpr double a1ConstantMinutes = 0.6;
 constexpr double a2ConstantMinutes = 0.6;
@@ -26,8 +28,7 @@ struct Place {
 // Latitude less Polaris's altitude there, arc-minutes, for LHA Aries `lhaAries`.
 double latitudeLessAltitude(double latitude, double lhaAries, const Place& place)
 {
-    const auto r = reduce(latitude, place.decDegrees, localHourAngle(lhaAries, place.shaDegrees));
-    return r ? (latitude - r->hcDegrees) * 60.0 : 0.0;   // the star's declination is within 90°
+    return polarisTablesSum(latitude, lhaAries, place.shaDegrees, place.decDegrees) - 60.0;
 }
 
 int daysInMonth(int year, int month)
@@ -53,6 +54,10 @@ double azimuth(double latitude, double lhaAries, const Place& place)
     return r ? r->znDegrees : 0.0;
 }
 
+// The instants the figures are fitted on: each month's first and last minutes and its
+// 16th 0 h UT, where the navigator's reading of a2 turns.
+constexpr double lastMinuteSeconds = 86340.0;
+
 } // namespace
 
 Outcome<PolarisTables> polarisTables(int year, const StarCatalogue& catalogue)
@@ -64,13 +69,30 @@ Outcome<PolarisTables> polarisTables(int year, const StarCatalogue& catalogue)
     if (!polaris)
         return Result::refused("the star catalogue lacks Polaris");
 
-    std::array<Place, polarisMonths> months;
+    const auto placeAt = [&](const Instant& instant) -> Outcome<Place> {
+        const auto entry = almanacEntry(*polaris, instant, catalogue);
+        if (!entry)
+            return Outcome<Place>::refused(entry.error);
+        return Outcome<Place>::ok(Place{entry->shaDegrees.value_or(0.0), entry->decDegrees});
+    };
+    std::array<Place, polarisMonths> months, sixteenths;
+    std::vector<PolarisSample> samples;
     Place mean;
     for (int m = 0; m < polarisMonths; ++m) {
-        const auto entry = almanacEntry(*polaris, middleOfMonth(year, m + 1), catalogue);
-        if (!entry)
-            return Result::refused(entry.error);
-        months[std::size_t(m)] = {entry->shaDegrees.value_or(0.0), entry->decDegrees};
+        const auto middle = placeAt(middleOfMonth(year, m + 1));
+        if (!middle)
+            return Result::refused(middle.error);
+        months[std::size_t(m)] = *middle;
+        const int last = daysInMonth(year, m + 1);
+        for (const Instant& at : {Instant{{year, m + 1, 1}, 0.0}, Instant{{year, m + 1, polarisA2Day}, 0.0},
+                                  Instant{{year, m + 1, last}, lastMinuteSeconds}}) {
+            const auto place = placeAt(at);
+            if (!place)
+                return Result::refused(place.error);
+            if (at.date.day == polarisA2Day)
+                sixteenths[std::size_t(m)] = *place;
+            samples.push_back({m + 1, at.date.day, place->shaDegrees, place->decDegrees});
+        }
     }
     // The SHA averaged as offsets from January's, so that a year crossing 0° averages right.
     double shaOffsets = 0.0, decs = 0.0;
@@ -93,12 +115,24 @@ Outcome<PolarisTables> polarisTables(int year, const StarCatalogue& catalogue)
                 tenths(latitudeLessAltitude(polarisLatitudes[k], middle, mean) - base + a1ConstantMinutes);
         for (std::size_t m = 0; m < months.size(); ++m)
             t.a2Tenths[std::size_t(c)][m] =
-                tenths(latitudeLessAltitude(baseLatitude, middle, months[m]) - base + a2ConstantMinutes);
+                tenths(latitudeLessAltitude(baseLatitude, middle, sixteenths[m]) - base + a2ConstantMinutes);
         // 359.95° and up rounds to 360.0, which is 0.0.
         for (std::size_t k = 0; k < polarisAzimuthLatitudes.size(); ++k)
             t.azimuthTenths[std::size_t(c)][k] = tenths(azimuth(polarisAzimuthLatitudes[k], middle, mean)) % 3600;
     }
+    fitPolarisColumns(t, samples);
     return Result::ok(t);
+}
+
+PolarisA2Reading polarisA2Reading(int month, int day)
+{
+    PolarisA2Reading r;
+    r.fraction = double(day - polarisA2Day) / 30.0;
+    if (day >= polarisA2Day)
+        r = month < polarisMonths ? PolarisA2Reading{month + 1, true, r.fraction} : PolarisA2Reading{month - 1, false, r.fraction};
+    else
+        r = month > 1 ? PolarisA2Reading{month - 1, false, r.fraction} : PolarisA2Reading{month + 1, true, r.fraction};
+    return r;
 }
 
 Outcome<int> parsePolarisYear(const std::string& text)

@@ -22,7 +22,7 @@
 // "120-129", latitudes with their letter, months two digits:
 //   A0    LHA VALUE                              "123 0 50.0", LHA Aries 0–359
 //   A1    COLUMN LAT VALUE                       "120-129 50N 0.6"
-//   A2    COLUMN MONTH VALUE                     "120-129 01 0.6"
+//   A2    COLUMN MONTH VALUE                     "120-129 01 0.6", for the month's 16th
 //   AZ    COLUMN LAT VALUE                       "120-129 50N 359.1", Zn in degrees
 
 #include <string>

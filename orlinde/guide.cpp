@@ -377,9 +377,15 @@ and pressure.</li>
 east longitude, minus west) and find its column of 10&deg;. Take a0 on the line of the
 units of LHA Aries, and share the difference to the next line for the minutes
 (interpolate); take a1 on the line of your DR latitude (between two lines, share it
-out) and a2 on the line of the month, both in the same column. All three are
-positive. The latitude comes within about 0.2&prime; of the exact one. The last lines
-give Polaris's true azimuth by latitude, for checking the compass.</li>
+out) and a2 on the line of the month, both in the same column. The month's a2 is for
+its 16th; on another day D move it by (D &minus; 16)/30 of its change a month: from the
+16th on, the change to the next month's figure, before the 16th the change from the
+last month's (in early January take the change to February, in late December the
+change from November). In the 0&deg;&ndash;9&deg; column of 2027, on 4 March, with
+February's 0.7 and March's 0.5: a2 = 0.5 &minus; 12/30 &times; (0.5 &minus; 0.7) =
+0.58&prime;. All three are positive. The latitude comes within
+0.2&prime; of the exact one on any day. The last lines give Polaris's true azimuth by
+latitude, for checking the compass.</li>
 <li><b>Sight reduction tables</b> for whole degrees of latitude, LHA and declination,
 a page for each LHA of the latitudes asked for. Choose the assumed position so that
 its latitude and the LHA are whole degrees, and enter with the whole degrees of the

@@ -209,7 +209,8 @@ std::vector<PrintedTable> polarisPages(const almanac::PolarisTables& tables)
     for (int first = 0; first < almanac::polarisColumns; first += columnsPerPage) {
         const int firstLha = first * almanac::polarisColumnDegrees;
         const int lastLha = (first + columnsPerPage) * almanac::polarisColumnDegrees - 1;
-        PrintedTable t{QCoreApplication::translate("orlinde::TablePages", "Polaris %1, LHA Aries %2\u00b0\u2013%3\u00b0: Latitude = Ho \u2212 1\u00b0 + a0 + a1 + a2")
+        PrintedTable t{QCoreApplication::translate("orlinde::TablePages", "Polaris %1, LHA Aries %2\u00b0\u2013%3\u00b0: Latitude = Ho \u2212 1\u00b0 + a0 + a1 + a2, "
+                                                                          "a2 + (day \u2212 16)/30 of its change a month")
                            .arg(tables.year)
                            .arg(firstLha)
                            .arg(lastLha),
@@ -235,7 +236,7 @@ std::vector<PrintedTable> polarisPages(const almanac::PolarisTables& tables)
                 row << minutes(tables.a1Tenths[std::size_t(c)][k]);
             t.rows.push_back(row);
         }
-        t.rows.push_back({QCoreApplication::translate("orlinde::TablePages", "a2  Month")});
+        t.rows.push_back({QCoreApplication::translate("orlinde::TablePages", "a2  Month, on the 16th")});
         for (int m = 0; m < almanac::polarisMonths; ++m) {
             QStringList row{QCoreApplication::translate("orlinde::TablePages", months[m])};
             for (int c = first; c < first + columnsPerPage; ++c)

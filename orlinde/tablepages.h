@@ -11,8 +11,9 @@
 //   reduction   a table for each latitude and LHA: Dec 0°–89°, same name Hc d Z and
 //               contrary name Hc d Z, "*" after d where the second-difference mark is
 //   Polaris     three pages of twelve 10° columns of LHA Aries: a0 by the units of
-//               LHA Aries 0–10, a1 by latitude, a2 by month, Polaris's azimuth by
-//               latitude (almanac/polaristables.h)
+//               LHA Aries 0–10, a1 by latitude, a2 by month for its 16th (the heading
+//               says how it moves to the day), Polaris's azimuth by latitude
+//               (almanac/polaristables.h)
 
 #include <vector>
 #include "almanac/polaristables.h"

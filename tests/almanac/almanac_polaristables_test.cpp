@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Polaris tables read as a navigator reads them, Latitude = Ho − 1° + a0 + a1 + a2
 // (a0 interpolated in LHA Aries, a1 between the tabulated latitudes either side of the
-// DR, a2 for the month, both from the column of LHA Aries), against the exact latitude by
-// Polaris the solver finds on the reduction (almanac/latitudesight.h, itself checked
-// against PyEphem's latitudes.tsv), over a grid of LHA Aries, latitudes 0°–68° N and the
-// months of two years.
+// DR, a2 for the 16th of the month moved by the days from the 16th, both from the column
+// of LHA Aries), against the exact latitude by Polaris the solver finds on the reduction
+// (almanac/latitudesight.h, itself checked against PyEphem's latitudes.tsv), over a grid
+// of LHA Aries, latitudes 0°–68° N and every second day of two years.
 #include "almanac/civiltime.h"
 #include "almanac/corrections.h"
 #include "almanac/latitudesight.h"
@@ -16,7 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <initializer_list>
+#include <array>
 
 namespace {
 
@@ -30,8 +30,24 @@ const StarCatalogue& catalogue()
     return loaded ? *loaded : empty;
 }
 
+// a2 as the guide teaches it: the month's figure is for its 16th; on day D add
+// (D − 16) / 30 of the change per month, from the 16th on the change to the next month's
+// figure, before it the change from the last month's; January's first half takes the
+// change to February, December's second half the change from November.
+double a2Reading(const std::array<long long, polarisMonths>& a2, int month, int day)
+{
+    const std::size_t m = std::size_t(month - 1);
+    const double figure = double(a2[m]);
+    double perMonth = 0.0;
+    if (day >= 16)
+        perMonth = month < 12 ? double(a2[m + 1]) - figure : figure - double(a2[m - 1]);
+    else
+        perMonth = month > 1 ? figure - double(a2[m - 1]) : double(a2[m + 1]) - figure;
+    return figure + (day - 16) / 30.0 * perMonth;
+}
+
 // The navigator's reading of the tables, arc-minutes to add to Ho − 1°.
-double tabulatedSum(const PolarisTables& t, double lhaAries, double drLatitude, int month)
+double tabulatedSum(const PolarisTables& t, double lhaAries, double drLatitude, const CivilDate& date)
 {
     const int whole = int(std::floor(lhaAries));   // lhaAries in [0, 360)
     const double part = lhaAries - whole;
@@ -45,17 +61,19 @@ double tabulatedSum(const PolarisTables& t, double lhaAries, double drLatitude, 
     const double lo = polarisLatitudes[above - 1], hi = polarisLatitudes[above];
     const double f = std::clamp((drLatitude - lo) / (hi - lo), 0.0, 1.0);
     const double a1 = double(t.a1Tenths[column][above - 1]) + f * double(t.a1Tenths[column][above] - t.a1Tenths[column][above - 1]);
-    return (a0 + a1 + double(t.a2Tenths[column][std::size_t(month - 1)])) / 10.0;
+    return (a0 + a1 + a2Reading(t.a2Tenths[column], date.month, date.day)) / 10.0;
 }
 
-struct Day {
-    int day;   // 0 for the month's last
-    double utHours;
-};
+int daysInMonth(int year, int month)
+{
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return month == 2 ? (leap ? 29 : 28) : (month == 4 || month == 6 || month == 9 || month == 11) ? 30 : 31;
+}
 
-// The tables' latitude less the exact one over the grid, on those days of every month of
-// two years: each case within `bound` arc-minutes; the largest error.
-double worstError(std::initializer_list<Day> days, double bound)
+// The tables' latitude less the exact one over the grid, on every second day of two
+// years (the first and last of each month among them), the UT moving through the day
+// from one to the next: each case within `bound` arc-minutes; the largest error.
+double worstError(double bound)
 {
     const int polaris = catalogue().find("Polaris");
     EXPECT_GE(polaris, 0);
@@ -68,9 +86,10 @@ double worstError(std::initializer_list<Day> days, double bound)
         if (!tables)
             return worst;
         for (int month = 1; month <= 12; ++month) {
-            const int lastDay = month == 2 ? 28 : (month == 4 || month == 6 || month == 9 || month == 11) ? 30 : 31;
-            for (const Day& when : days) {
-                const Instant instant{{year, month, when.day == 0 ? lastDay : when.day}, when.utHours * 3600.0};
+            const int lastDay = daysInMonth(year, month);
+            for (int day = 1; day <= lastDay; day = day + 2 < lastDay || day == lastDay ? day + 2 : lastDay) {
+                const double utHours = day == lastDay ? 23.9 : double((day * 7) % 24);
+                const Instant instant{{year, month, day}, utHours * 3600.0};
                 const auto star = almanacEntry(Body{BodyKind::Star, polaris}, instant, catalogue());
                 EXPECT_TRUE(star) << star.error;
                 if (!star)
@@ -90,11 +109,11 @@ double worstError(std::initializer_list<Day> days, double bound)
                         if (!exact)
                             continue;
                         const double byTables = exact->corrections.hoDegrees * 60.0 - 60.0
-                                                + tabulatedSum(*tables, lhaAries, exact->latitudeDegrees, month);
+                                                + tabulatedSum(*tables, lhaAries, exact->latitudeDegrees, instant.date);
                         const double error = byTables - exact->latitudeDegrees * 60.0;
                         worst = std::max(worst, std::fabs(error));
                         EXPECT_LE(std::fabs(error), bound)
-                            << formatDate(instant.date) << " " << when.utHours << "h LHA Aries " << lhaAries
+                            << formatDate(instant.date) << " " << utHours << "h LHA Aries " << lhaAries
                             << " latitude " << latitude << ": tables " << byTables << "' exact "
                             << exact->latitudeDegrees * 60.0 << "'";
                     }
@@ -105,19 +124,11 @@ double worstError(std::initializer_list<Day> days, double bound)
     return worst;
 }
 
-// a2 is worked for the middle of its month: there the figures' three roundings (0.15′ at
-// most) and the 10° columns leave the latitude within 0.2′.
-TEST(PolarisTables, AtTheMiddleOfTheMonthTheLatitudeIsWithinTwoTenths)
+// a2 moved through the month follows the star's aberration, and the figures are chosen
+// together so that the three roundings do not add up: within 0.2′ on every day.
+TEST(PolarisTables, OnEveryDayTheLatitudeIsWithinTwoTenths)
 {
-    std::printf("largest error at the middle of the month: %.3f'\n", worstError({{15, 12.5}, {16, 0.0}}, 0.2));
-}
-
-// Towards the month's ends the star's aberration moves it up to 0.1′ from its place at the
-// middle, which a figure for the whole month cannot follow.
-TEST(PolarisTables, OnAnyDayOfTheMonthTheLatitudeIsWithinAQuarter)
-{
-    std::printf("largest error on the month's first and last days: %.3f'\n",
-                worstError({{1, 0.0}, {8, 6.0}, {23, 18.0}, {0, 23.9}}, 0.25));
+    std::printf("largest error on every second day of 1988 and 2027: %.3f'\n", worstError(0.2));
 }
 
 // The figures where the rule puts them: a0 about 1° less Polaris's polar distance times

@@ -131,7 +131,8 @@ TEST(TablePages, PolarisOnA4AndOnLetter)
         // Per page: the title, 13 headings, 4 section lines and 43 lines of 13 cells.
         EXPECT_EQ(d.texts.size(), 3u * (1 + 13 + 4 + 43 * 13));
         expectInsideAndApart(d);
-        EXPECT_TRUE(hasText(d, "Polaris 2027, LHA Aries 240\u00b0\u2013359\u00b0: Latitude = Ho \u2212 1\u00b0 + a0 + a1 + a2"));
+        EXPECT_TRUE(hasText(d, "Polaris 2027, LHA Aries 240\u00b0\u2013359\u00b0: Latitude = Ho \u2212 1\u00b0 + a0 + a1 + a2, "
+                              "a2 + (day \u2212 16)/30 of its change a month"));
         EXPECT_TRUE(hasText(d, "0 33.6"));   // a0 at LHA Aries 0°, as the text form's first line
         EXPECT_TRUE(hasText(d, "350\u00b0\u2013359\u00b0"));
         EXPECT_TRUE(hasText(d, "Dec"));
