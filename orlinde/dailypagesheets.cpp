@@ -13,7 +13,6 @@ namespace orlinde {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("orlinde::DailyPages", text); }
 
 // The planets' headings, in the almanac's order of DailyPlanet.
 const char* const planetHeadings[almanac::dailyPlanetCount] = {
@@ -87,15 +86,15 @@ DailySheet leftDailySheet(const almanac::DailyOpening& o)
 {
     DailySheet sheet;
     sheet.title = openingTitle(o);
-    sheet.columns = {{QString(), tr("UT")}, {tr("Aries"), tr("GHA"), false, ColumnGap::Body}};
+    sheet.columns = {{QString(), QCoreApplication::translate("orlinde::DailyPages", "UT")}, {QCoreApplication::translate("orlinde::DailyPages", "Aries"), QCoreApplication::translate("orlinde::DailyPages", "GHA"), false, ColumnGap::Body}};
     for (const char* planet : planetHeadings) {
-        sheet.columns.push_back({tr(planet), tr("GHA"), false, ColumnGap::Body});
-        sheet.columns.push_back({QString(), tr("Dec")});
+        sheet.columns.push_back({QCoreApplication::translate("orlinde::DailyPages", planet), QCoreApplication::translate("orlinde::DailyPages", "GHA"), false, ColumnGap::Body});
+        sheet.columns.push_back({QString(), QCoreApplication::translate("orlinde::DailyPages", "Dec")});
     }
     const std::size_t starColumn = sheet.columns.size();
-    sheet.columns.push_back({tr("Stars"), tr("Name"), true, ColumnGap::Table});
-    sheet.columns.push_back({QString(), tr("SHA")});
-    sheet.columns.push_back({QString(), tr("Dec")});
+    sheet.columns.push_back({QCoreApplication::translate("orlinde::DailyPages", "Stars"), QCoreApplication::translate("orlinde::DailyPages", "Name"), true, ColumnGap::Table});
+    sheet.columns.push_back({QString(), QCoreApplication::translate("orlinde::DailyPages", "SHA")});
+    sheet.columns.push_back({QString(), QCoreApplication::translate("orlinde::DailyPages", "Dec")});
 
     Grid grid(sheet);
     hourColumn(grid, o);
@@ -110,10 +109,10 @@ DailySheet leftDailySheet(const almanac::DailyOpening& o)
     // The middle day's feet under the hours.
     const std::size_t foot = o.days.size() * rowsPerDay + 1;
     grid.set(foot, 0, dayLabel(o.days[o.middle].date));
-    grid.set(foot + 1, 0, tr("v  d"));
-    grid.set(foot + 2, 0, tr("Mag"));
-    grid.set(foot + 3, 0, tr("SHA"));
-    grid.set(foot + 4, 0, tr("Mer. Pass."));
+    grid.set(foot + 1, 0, QCoreApplication::translate("orlinde::DailyPages", "v  d"));
+    grid.set(foot + 2, 0, QCoreApplication::translate("orlinde::DailyPages", "Mag"));
+    grid.set(foot + 3, 0, QCoreApplication::translate("orlinde::DailyPages", "SHA"));
+    grid.set(foot + 4, 0, QCoreApplication::translate("orlinde::DailyPages", "Mer. Pass."));
     grid.set(foot + 4, 1, eventCell(o.ariesMeridianPassage));
     for (std::size_t p = 0; p < o.planets.size(); ++p) {
         const almanac::PlanetFoot& f = o.planets[p];
@@ -135,29 +134,29 @@ DailySheet rightDailySheet(const almanac::DailyOpening& o)
 {
     DailySheet sheet;
     sheet.title = openingTitle(o);
-    sheet.columns = {{QString(), tr("UT")},
-                     {tr("Sun"), tr("GHA"), false, ColumnGap::Body},
-                     {QString(), tr("Dec")},
-                     {tr("Moon"), tr("GHA"), false, ColumnGap::Body},
-                     {QString(), tr("v")},
-                     {QString(), tr("Dec")},
-                     {QString(), tr("d")},
-                     {QString(), tr("HP")}};
+    sheet.columns = {{QString(), QCoreApplication::translate("orlinde::DailyPages", "UT")},
+                     {QCoreApplication::translate("orlinde::DailyPages", "Sun"), QCoreApplication::translate("orlinde::DailyPages", "GHA"), false, ColumnGap::Body},
+                     {QString(), QCoreApplication::translate("orlinde::DailyPages", "Dec")},
+                     {QCoreApplication::translate("orlinde::DailyPages", "Moon"), QCoreApplication::translate("orlinde::DailyPages", "GHA"), false, ColumnGap::Body},
+                     {QString(), QCoreApplication::translate("orlinde::DailyPages", "v")},
+                     {QString(), QCoreApplication::translate("orlinde::DailyPages", "Dec")},
+                     {QString(), QCoreApplication::translate("orlinde::DailyPages", "d")},
+                     {QString(), QCoreApplication::translate("orlinde::DailyPages", "HP")}};
     const std::size_t lat = sheet.columns.size();
-    sheet.columns.push_back({QString(), tr("Lat."), false, ColumnGap::Table});
-    sheet.columns.push_back({tr("Twilight"), tr("Naut."), false, ColumnGap::Body});
-    sheet.columns.push_back({QString(), tr("Civil")});
-    sheet.columns.push_back({QString(), tr("Sunrise")});
-    sheet.columns.push_back({QString(), tr("Sunset")});
-    sheet.columns.push_back({tr("Twilight"), tr("Civil")});
-    sheet.columns.push_back({QString(), tr("Naut.")});
+    sheet.columns.push_back({QString(), QCoreApplication::translate("orlinde::DailyPages", "Lat."), false, ColumnGap::Table});
+    sheet.columns.push_back({QCoreApplication::translate("orlinde::DailyPages", "Twilight"), QCoreApplication::translate("orlinde::DailyPages", "Naut."), false, ColumnGap::Body});
+    sheet.columns.push_back({QString(), QCoreApplication::translate("orlinde::DailyPages", "Civil")});
+    sheet.columns.push_back({QString(), QCoreApplication::translate("orlinde::DailyPages", "Sunrise")});
+    sheet.columns.push_back({QString(), QCoreApplication::translate("orlinde::DailyPages", "Sunset")});
+    sheet.columns.push_back({QCoreApplication::translate("orlinde::DailyPages", "Twilight"), QCoreApplication::translate("orlinde::DailyPages", "Civil")});
+    sheet.columns.push_back({QString(), QCoreApplication::translate("orlinde::DailyPages", "Naut.")});
     const std::size_t moonrise = sheet.columns.size();
     for (std::size_t d = 0; d < o.days.size(); ++d)
-        sheet.columns.push_back({d == 0 ? tr("Moonrise") : QString(), QString::number(o.days[d].date.day), false,
+        sheet.columns.push_back({d == 0 ? QCoreApplication::translate("orlinde::DailyPages", "Moonrise") : QString(), QString::number(o.days[d].date.day), false,
                                  d == 0 ? ColumnGap::Body : ColumnGap::Figure});
     const std::size_t moonset = sheet.columns.size();
     for (std::size_t d = 0; d < o.days.size(); ++d)
-        sheet.columns.push_back({d == 0 ? tr("Moonset") : QString(), QString::number(o.days[d].date.day), false,
+        sheet.columns.push_back({d == 0 ? QCoreApplication::translate("orlinde::DailyPages", "Moonset") : QString(), QString::number(o.days[d].date.day), false,
                                  d == 0 ? ColumnGap::Body : ColumnGap::Figure});
 
     Grid grid(sheet);
@@ -176,9 +175,9 @@ DailySheet rightDailySheet(const almanac::DailyOpening& o)
     for (std::size_t d = 0; d < o.days.size(); ++d) {
         const almanac::DailyDay& day = o.days[d];
         grid.set(foot + d, 0, dayLabel(day.date));
-        grid.set(foot + d, 1, tr("SD %1").arg(vCell(day.sunSd)));
-        grid.set(foot + d, 2, tr("d %1").arg(dCell(day.sunD)));
-        grid.set(foot + d, 3, tr("SD %1").arg(vCell(day.moonSd)));
+        grid.set(foot + d, 1, QCoreApplication::translate("orlinde::DailyPages", "SD %1").arg(vCell(day.sunSd)));
+        grid.set(foot + d, 2, QCoreApplication::translate("orlinde::DailyPages", "d %1").arg(dCell(day.sunD)));
+        grid.set(foot + d, 3, QCoreApplication::translate("orlinde::DailyPages", "SD %1").arg(vCell(day.moonSd)));
     }
 
     for (std::size_t k = 0; k < almanac::dailyPageLatitudes.size(); ++k) {
@@ -197,10 +196,10 @@ DailySheet rightDailySheet(const almanac::DailyOpening& o)
 
     // Each day's Sun and Moon under the latitudes.
     const std::size_t days = almanac::dailyPageLatitudes.size() + 1;
-    const QString heads[][2] = {{tr("Sun"), tr("Eqn 00h")}, {QString(), tr("Eqn 12h")}, {QString(), tr("Pass.")},
-                                {tr("Moon"), tr("Upper")}, {QString(), tr("Lower")},  {QString(), tr("Age")},
-                                {QString(), tr("Illum.")}};
-    grid.set(days + 1, lat, tr("Day"));
+    const QString heads[][2] = {{QCoreApplication::translate("orlinde::DailyPages", "Sun"), QCoreApplication::translate("orlinde::DailyPages", "Eqn 00h")}, {QString(), QCoreApplication::translate("orlinde::DailyPages", "Eqn 12h")}, {QString(), QCoreApplication::translate("orlinde::DailyPages", "Pass.")},
+                                {QCoreApplication::translate("orlinde::DailyPages", "Moon"), QCoreApplication::translate("orlinde::DailyPages", "Upper")}, {QString(), QCoreApplication::translate("orlinde::DailyPages", "Lower")},  {QString(), QCoreApplication::translate("orlinde::DailyPages", "Age")},
+                                {QString(), QCoreApplication::translate("orlinde::DailyPages", "Illum.")}};
+    grid.set(days + 1, lat, QCoreApplication::translate("orlinde::DailyPages", "Day"));
     for (std::size_t c = 0; c < std::size(heads); ++c) {
         grid.set(days, lat + 1 + c, heads[c][0]);
         grid.set(days + 1, lat + 1 + c, heads[c][1]);

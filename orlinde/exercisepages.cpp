@@ -7,7 +7,6 @@ namespace orlinde {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("orlinde::ExercisePages", text); }
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
 // The words a class reads for each option the command takes.
@@ -36,7 +35,7 @@ PrintedLine situationLine(const exercises::OptionLine& o)
 {
     for (const OptionWords& w : optionWords)
         if (o.name == w.name)
-            return {tr(w.label), q(o.value)};
+            return {QCoreApplication::translate("orlinde::ExercisePages", w.label), q(o.value)};
     return {q(o.name), q(o.value)};
 }
 
@@ -52,8 +51,8 @@ std::vector<PrintedLine> wholeLines(const std::vector<std::string>& lines)
 
 std::vector<PrintedPart> exerciseParts(const std::vector<exercises::ExerciseBlock>& blocks)
 {
-    PrintedPart set{tr("Exercises"), {}};
-    PrintedPart key{tr("Answer key"), {}};
+    PrintedPart set{QCoreApplication::translate("orlinde::ExercisePages", "Exercises"), {}};
+    PrintedPart key{QCoreApplication::translate("orlinde::ExercisePages", "Answer key"), {}};
     for (const exercises::ExerciseBlock& b : blocks) {
         PrintedSection s{q(b.title), {}};
         for (const exercises::OptionLine& o : b.situation)
@@ -64,10 +63,10 @@ std::vector<PrintedPart> exerciseParts(const std::vector<exercises::ExerciseBloc
 
         const bool byTables = !b.computed.empty();
         PrintedSection k{q(b.title) + QStringLiteral(" \u2014 ") +
-                             (byTables ? tr("by the tables") : tr("computed (the tables do not take this sight)")),
+                             (byTables ? QCoreApplication::translate("orlinde::ExercisePages", "by the tables") : QCoreApplication::translate("orlinde::ExercisePages", "computed (the tables do not take this sight)")),
                          wholeLines(b.key)};
         if (byTables) {
-            k.lines.push_back({tr("Computed from the DR:"), {}});
+            k.lines.push_back({QCoreApplication::translate("orlinde::ExercisePages", "Computed from the DR:"), {}});
             for (const PrintedLine& l : wholeLines(b.computed))
                 k.lines.push_back(l);
         }

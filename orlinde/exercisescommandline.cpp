@@ -25,7 +25,6 @@ const char* const readOptions[] = {"exercises", "seed", "kinds", "from", "to", "
 // Its own options, which mean nothing without it.
 const char* const ownOptions[] = {"seed", "kinds", "from"};
 
-QString tr(const char* text) { return QCoreApplication::translate("orlinde::ExercisesCommandLine", text); }
 
 QString kindList()
 {
@@ -45,7 +44,7 @@ almanac::Outcome<std::vector<exercises::ExerciseKind>> readKinds(const QString& 
                                         [&](const exercises::ExerciseKindName& k) { return name == QLatin1String(k.name); });
         if (found == exercises::exerciseKindNames.end())
             return Result::refused(
-                tr("--kinds: \"%1\" is not one of %2").arg(name, kindList()).toStdString());
+                QCoreApplication::translate("orlinde::ExercisesCommandLine", "--kinds: \"%1\" is not one of %2").arg(name, kindList()).toStdString());
         kinds.push_back(found->kind);
     }
     return Result::ok(kinds);
@@ -62,16 +61,16 @@ void ExercisesCommandLine::addOptions()
 {
     commandLine_.addWindowlessOption(
         {exercisesName,
-         tr("Write N exercises (1 to %1) with their answer key to --export FILE.txt or FILE.pdf: sights of the "
+         QCoreApplication::translate("orlinde::ExercisesCommandLine", "Write N exercises (1 to %1) with their answer key to --export FILE.txt or FILE.pdf: sights of the "
             "kinds of --kinds drawn from --seed on days from --from to --to, each with its DR, Hs and conditions, "
             "and the key by the tables with the true position; then quit.")
              .arg(exercises::mostExercises),
          QStringLiteral("N")});
     commandLine_.parser().addOption(
-        {seedName, tr("With --exercises: the whole number that draws the set; the same seed gives the same set."),
+        {seedName, QCoreApplication::translate("orlinde::ExercisesCommandLine", "With --exercises: the whole number that draws the set; the same seed gives the same set."),
          QStringLiteral("S")});
     commandLine_.parser().addOption(
-        {kindsName, tr("With --exercises: the kinds of sight, in turn, separated by commas: %1 (all unless given).")
+        {kindsName, QCoreApplication::translate("orlinde::ExercisesCommandLine", "With --exercises: the kinds of sight, in turn, separated by commas: %1 (all unless given).")
                         .arg(kindList()),
          QStringLiteral("list")});
     // --from is the daily pages' option too, which adds it (orlinde/pagescommandline.cpp).
@@ -93,9 +92,9 @@ QString ExercisesCommandLine::check()
             if (QLatin1String(o) == fromName) {
                 if (parser.isSet(QStringLiteral("pages")))
                     continue;
-                return tr("--from needs --pages or --exercises");
+                return QCoreApplication::translate("orlinde::ExercisesCommandLine", "--from needs --pages or --exercises");
             }
-            return tr("--%1 needs --exercises").arg(QLatin1String(o));
+            return QCoreApplication::translate("orlinde::ExercisesCommandLine", "--%1 needs --exercises").arg(QLatin1String(o));
         }
         return {};
     }
@@ -103,23 +102,23 @@ QString ExercisesCommandLine::check()
         const auto read = std::find_if(std::begin(readOptions), std::end(readOptions),
                                        [&](const char* o) { return option == QLatin1String(o); });
         if (read == std::end(readOptions))
-            return tr("--%1 has no place with --exercises").arg(option);
+            return QCoreApplication::translate("orlinde::ExercisesCommandLine", "--%1 has no place with --exercises").arg(option);
     }
     exercises::ExerciseSetRequest request;
     const QString countText = parser.value(exercisesName);
     bool ok = false;
     const int count = countText.trimmed().toInt(&ok);
     if (!ok || count < 1 || count > exercises::mostExercises)
-        return tr("--exercises: \"%1\" is not a number of exercises from 1 to %2")
+        return QCoreApplication::translate("orlinde::ExercisesCommandLine", "--exercises: \"%1\" is not a number of exercises from 1 to %2")
             .arg(countText)
             .arg(exercises::mostExercises);
     request.count = count;
     if (!parser.isSet(seedName))
-        return tr("--exercises needs --seed S, the whole number that draws the set");
+        return QCoreApplication::translate("orlinde::ExercisesCommandLine", "--exercises needs --seed S, the whole number that draws the set");
     const QString seedText = parser.value(seedName);
     const qulonglong seed = seedText.trimmed().toULongLong(&ok);
     if (!ok || seedText.trimmed().startsWith(QLatin1Char('-')) || seedText.trimmed().startsWith(QLatin1Char('+')))
-        return tr("--seed: \"%1\" is not a whole number from 0 to 18446744073709551615").arg(seedText);
+        return QCoreApplication::translate("orlinde::ExercisesCommandLine", "--seed: \"%1\" is not a whole number from 0 to 18446744073709551615").arg(seedText);
     request.seed = seed;
     if (parser.isSet(kindsName)) {
         const auto kinds = readKinds(parser.value(kindsName));
@@ -140,10 +139,10 @@ QString ExercisesCommandLine::check()
         request.*d.date = *date;
     }
     if (!parser.isSet(exportName))
-        return tr("--exercises needs --export FILE.txt or FILE.pdf");
+        return QCoreApplication::translate("orlinde::ExercisesCommandLine", "--exercises needs --export FILE.txt or FILE.pdf");
     const QString file = parser.value(exportName);
     if (!exerciseFileKind(file))
-        return tr("--export: \"%1\" is not a name ending in .txt (the text) or .pdf (the pages)").arg(file);
+        return QCoreApplication::translate("orlinde::ExercisesCommandLine", "--export: \"%1\" is not a name ending in .txt (the text) or .pdf (the pages)").arg(file);
 
     const auto& catalogue = shippedStarCatalogue();
     if (!catalogue) {
@@ -167,7 +166,7 @@ suite::StartOutcome ExercisesCommandLine::write(QTextStream& err) const
     const QString file = commandLine_.parser().value(exportName);
     const platform::WriteResult wrote = writeExerciseFile(file, blocks_);
     if (!wrote)
-        return commandLine_.fail(tr("Cannot write \"%1\": %2.").arg(file, wrote.error), err);
+        return commandLine_.fail(QCoreApplication::translate("orlinde::ExercisesCommandLine", "Cannot write \"%1\": %2.").arg(file, wrote.error), err);
     return {true, 0};
 }
 

@@ -10,7 +10,6 @@ namespace orlinde {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("orlinde::PlannerWindow", text); }
 
 // Reads the filled field `s` with `parse` into `out`; the refusal, or `missing` for an
 // empty field, goes to `error`.
@@ -18,7 +17,7 @@ template <typename T, typename Parse>
 void readRequired(const QString& s, Parse parse, std::optional<T>& out, QString& error, const char* missing)
 {
     if (s.trimmed().isEmpty()) {
-        error = tr(missing);
+        error = QCoreApplication::translate("orlinde::PlannerWindow", missing);
         return;
     }
     const almanac::Outcome<T> v = parse(s.trimmed().toStdString());
@@ -36,7 +35,7 @@ almanac::Outcome<int> parseZone(const std::string& text)
     const int hours = s.toInt(&whole);
     if (!whole || hours < lowestZoneDescription || hours > highestZoneDescription)
         return almanac::Outcome<int>::refused(
-            tr("the zone description is a whole number of hours from -12 to +12, such as +1 for 15\u00b0 W")
+            QCoreApplication::translate("orlinde::PlannerWindow", "the zone description is a whole number of hours from -12 to +12, such as +1 for 15\u00b0 W")
                 .toStdString());
     return almanac::Outcome<int>::ok(hours);
 }

@@ -16,7 +16,6 @@ constexpr double daySeconds = 86400.0;
 // The longest twilight between 6° and 12° that still pairs; longer is a polar day's.
 constexpr double longestTwilightSeconds = 12 * 3600.0;
 
-QString tr(const char* text) { return QCoreApplication::translate("orlinde::PlannerWindow", text); }
 
 using EventMember = almanac::DayEvent almanac::DayEvents::*;
 
@@ -94,15 +93,15 @@ QString noTwilightNote(const almanac::DayEvents& e, Twilight twilight)
     const almanac::DayEvent& civil = twilight == Twilight::Evening ? e.*pair.first : e.*pair.second;
     const almanac::DayEvent& nautical = twilight == Twilight::Evening ? e.*pair.second : e.*pair.first;
     if (civil.state == almanac::EventState::AllNight)
-        return tr("The Sun does not sink 6\u00b0 below the horizon this day, so there is no star time at "
+        return QCoreApplication::translate("orlinde::PlannerWindow", "The Sun does not sink 6\u00b0 below the horizon this day, so there is no star time at "
                   "twilight: the time is set to the Sun's lowest.");
     if (civil.state == almanac::EventState::None)
-        return tr("The Sun stays more than 6\u00b0 below the horizon all this day: the stars can be taken at "
+        return QCoreApplication::translate("orlinde::PlannerWindow", "The Sun stays more than 6\u00b0 below the horizon all this day: the stars can be taken at "
                   "any time with a visible horizon; the time is set to the Sun's lowest.");
     if (nautical.state == almanac::EventState::AllNight)
-        return tr("The Sun does not sink 12\u00b0 below the horizon this day: the time is set to the Sun's "
+        return QCoreApplication::translate("orlinde::PlannerWindow", "The Sun does not sink 12\u00b0 below the horizon this day: the time is set to the Sun's "
                   "lowest, when the sky is darkest.");
-    return tr("This day has no such twilight: the time is set to the Sun's lowest.");
+    return QCoreApplication::translate("orlinde::PlannerWindow", "This day has no such twilight: the time is set to the Sun's lowest.");
 }
 
 } // namespace
@@ -156,11 +155,11 @@ QStringList plannerEventLines(const almanac::DayEventsRequest& request, const al
                                      .arg(shown / 60, 2, 10, QLatin1Char('0'))
                                      .arg(shown % 60, 2, 10, QLatin1Char('0'));
             if (zt < 0)
-                line += tr("  (%1 ZT the day before)").arg(time);
+                line += QCoreApplication::translate("orlinde::PlannerWindow", "  (%1 ZT the day before)").arg(time);
             else if (zt >= dayMinutes)
-                line += tr("  (%1 ZT the next day)").arg(time);
+                line += QCoreApplication::translate("orlinde::PlannerWindow", "  (%1 ZT the next day)").arg(time);
             else
-                line += tr("  (%1 ZT)").arg(time);
+                line += QCoreApplication::translate("orlinde::PlannerWindow", "  (%1 ZT)").arg(time);
         }
         out << line;
     }

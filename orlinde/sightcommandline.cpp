@@ -32,7 +32,6 @@ const MethodName reduceMethods[] = {{"computed", ReduceMethod::Computed}, {"tabl
 // sights are worked by the computed method alone.
 const char* const latitudeModes[] = {"noon", "polaris"};
 
-QString tr(const char* text) { return QCoreApplication::translate("orlinde::SightCommandLine", text); }
 
 // The sight's own options. `almanac`: --almanac takes it too (the rest are --reduce's).
 struct SightOption {
@@ -134,7 +133,7 @@ void SightCommandLine::addOptions()
         commandLine_.parser().addOption({name(o.name), QString::fromUtf8(o.help), name(o.valueName)});
     commandLine_.parser().addOption(
         {name(methodName),
-         tr("How --reduce works the sight: computed (the default), or tables, step by step as with the printed "
+         QCoreApplication::translate("orlinde::SightCommandLine", "How --reduce works the sight: computed (the default), or tables, step by step as with the printed "
             "almanac and sight reduction tables from --lat and --lon as the DR: the whole-hour figures, "
             "increments and v and d corrections, the assumed position, the table's Hc, d and Z, the altitude "
             "correction tables and the intercept."),
@@ -148,16 +147,16 @@ QString SightCommandLine::methodRefusal() const
         return {};
     for (const char* mode : latitudeModes)
         if (parser.isSet(name(mode)))
-            return tr("--method has no place with --%1: the noon and Polaris sights are worked by the computed "
+            return QCoreApplication::translate("orlinde::SightCommandLine", "--method has no place with --%1: the noon and Polaris sights are worked by the computed "
                       "method only")
                 .arg(name(mode));
     if (!parser.isSet(name(reduceName)))
-        return tr("--method works with --reduce only");
+        return QCoreApplication::translate("orlinde::SightCommandLine", "--method works with --reduce only");
     const QString value = parser.value(name(methodName));
     for (const MethodName& m : reduceMethods)
         if (value == name(m.name))
             return {};
-    return tr("--method: \"%1\" is not one of computed, tables").arg(value);
+    return QCoreApplication::translate("orlinde::SightCommandLine", "--method: \"%1\" is not one of computed, tables").arg(value);
 }
 
 bool SightCommandLine::asked() const
