@@ -28,12 +28,10 @@ platform::WriteResult writeExerciseFile(const QString& path, const std::vector<e
         const std::string text = exercises::exercisesText(blocks);
         return platform::writeFileWhole(path, QByteArray(text.data(), qsizetype(text.size())));
     }
-    // A place the PDF cannot go is found before the pages are drawn.
-    if (const QString obstacle = platform::writeObstacle(path); !obstacle.isEmpty())
-        return {obstacle};
-    platform::PdfFile pdf(path, QStringLiteral("orlinde exercises"), QPageSize(QPageSize::A4));
-    printParts(pdf.page(), exerciseParts(blocks), [&] { return pdf.page().newPage(); });
-    return pdf.finish();
+    return platform::writePdfPages(path, QStringLiteral("orlinde exercises"), QPageSize(QPageSize::A4),
+                                   [&](platform::PrinterPage& page, const std::function<bool()>& newPage) {
+                                       printParts(page, exerciseParts(blocks), newPage);
+                                   });
 }
 
 } // namespace orlinde

@@ -127,14 +127,10 @@ suite::StartOutcome PagesCommandLine::write(QTextStream& err) const
     const QString file = commandLine_.parser().value(exportName);
     platform::WriteResult wrote;
     if (pdf_) {
-        // A place the PDF cannot go is found before the pages are drawn.
-        if (const QString obstacle = platform::writeObstacle(file); !obstacle.isEmpty()) {
-            wrote.error = obstacle;
-        } else {
-            platform::PdfFile pdf(file, QStringLiteral("orlinde daily pages"), QPageSize(QPageSize::A4));
-            printDailyPages(pdf.page(), openings_, [&] { return pdf.page().newPage(); });
-            wrote = pdf.finish();
-        }
+        wrote = platform::writePdfPages(file, QStringLiteral("orlinde daily pages"), QPageSize(QPageSize::A4),
+                                        [&](platform::PrinterPage& page, const std::function<bool()>& newPage) {
+                                            printDailyPages(page, openings_, newPage);
+                                        });
     } else {
         wrote = platform::writeFileWhole(file, QByteArray::fromRawData(text_.data(), qsizetype(text_.size())));
     }

@@ -217,19 +217,13 @@ suite::StartOutcome TablesCommandLine::write(QTextStream& err) const
     const QString file = commandLine_.parser().value(exportName);
     platform::WriteResult wrote;
     if (pdf_) {
-        // A place the PDF cannot go is found before the pages are drawn.
-        if (const QString obstacle = platform::writeObstacle(file); !obstacle.isEmpty()) {
-            wrote.error = obstacle;
-        } else {
-            platform::PdfFile pdf(file, QStringLiteral("orlinde tables"), pageSizeOf(paper_));
-            const auto newPage = [&] { return pdf.page().newPage(); };
-            if (reductionPdf_) {
-                printReductionTables(pdf.page(), firstLatitude_, lastLatitude_, newPage);
-            } else {
-                printTables(pdf.page(), pages_, newPage);
-            }
-            wrote = pdf.finish();
-        }
+        wrote = platform::writePdfPages(file, QStringLiteral("orlinde tables"), pageSizeOf(paper_),
+                                        [&](platform::PrinterPage& page, const std::function<bool()>& newPage) {
+                                            if (reductionPdf_)
+                                                printReductionTables(page, firstLatitude_, lastLatitude_, newPage);
+                                            else
+                                                printTables(page, pages_, newPage);
+                                        });
     } else {
         wrote = platform::writeFileWhole(file, QByteArray::fromRawData(text_.data(), qsizetype(text_.size())));
     }

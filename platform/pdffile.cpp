@@ -87,4 +87,13 @@ WriteResult PdfFile::finish()
 ScopedSpoolFault::ScopedSpoolFault(qint64 roomBytes) { spoolRoom = roomBytes; }
 ScopedSpoolFault::~ScopedSpoolFault() { spoolRoom = -1; }
 
+WriteResult writePdfPages(const QString& path, const QString& title, const QPageSize& paper, const DrawPdfPages& draw)
+{
+    if (const QString obstacle = writeObstacle(path); !obstacle.isEmpty())
+        return {obstacle};
+    PdfFile pdf(path, title, paper);
+    draw(pdf.page(), [&pdf] { return pdf.page().newPage(); });
+    return pdf.finish();
+}
+
 } // namespace platform

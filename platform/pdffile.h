@@ -8,6 +8,7 @@
 // past a write that failed; the document's own writes are checked here, and only a
 // document whose every byte was kept and that ends as a PDF ends is written.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <QByteArray>
@@ -49,6 +50,12 @@ private:
     std::unique_ptr<QPdfWriter> writer_;
     std::unique_ptr<PrinterPage> page_;
 };
+
+// A document of pages written to `path`: the place is found writable before `draw` draws
+// the pages (calling newPage between them), so that a file that cannot be written costs
+// no drawing; then the document is finished as above.
+using DrawPdfPages = std::function<void(PrinterPage& page, const std::function<bool()>& newPage)>;
+WriteResult writePdfPages(const QString& path, const QString& title, const QPageSize& paper, const DrawPdfPages& draw);
 
 // For tests: the memory a document is made in runs out after `roomBytes` bytes, as a
 // full disk stopped the spool file Qt's printer writes, while the guard lives.

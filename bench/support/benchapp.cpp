@@ -3,8 +3,8 @@
 
 #include <benchmark/benchmark.h>
 #include <QApplication>
-#include <QFile>
 #include <QTemporaryDir>
+#include "platform/programenv.h"
 #include "platform/settings.h"
 #include "suite/fonts.h"
 
@@ -27,15 +27,8 @@ int runBenchmarks(int argc, char** argv, Fonts fonts)
     // its screen: a benchmark run gets a large desktop's screen, so that the windows reach
     // the zooms they are timed at.
     QTemporaryDir settings;
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    if (platform.isEmpty() || platform == "offscreen") {
-        QFile screens(settings.filePath(QStringLiteral("offscreen-screens.json")));
-        if (!screens.open(QIODevice::WriteOnly) ||
-            screens.write(R"({"screens": [{"name": "bench", "x": 0, "y": 0, "width": 4000, "height": 3000,)"
-                          R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})") < 0 || !screens.flush())
-            return 1;
-        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screens.fileName()));
-    }
+    if (!platform::useLargeOffscreenScreen(settings.path()))
+        return 1;
     QApplication app(argc, argv);
     // Settings of the run's own: a zoom that one benchmark sets is not kept for the next
     // run, nor written to the user's settings.

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include "platform/programenv.h"
 #include "platform/settings.h"
 #include "suite/fonts.h"
 
@@ -19,15 +20,8 @@ int main(int argc, char** argv)
     // The offscreen platform's screen is 800 x 800 unless told: a test run gets one of a
     // large desktop's size, so that every window reaches its largest zoom on it as on
     // such a desktop. A test of the screen's edge names a small screen of its own.
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    if (platform.isEmpty() || platform == "offscreen") {
-        QFile screens(configHome.filePath(QStringLiteral("offscreen-screens.json")));
-        if (!screens.open(QIODevice::WriteOnly) ||
-            screens.write(R"({"screens": [{"name": "test", "x": 0, "y": 0, "width": 4000, "height": 3000,)"
-                          R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})") < 0 || !screens.flush())
-            return 1;
-        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screens.fileName()));
-    }
+    if (!platform::useLargeOffscreenScreen(configHome.path()))
+        return 1;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome.path()));
     // Qt's own file dialogs, which the tests answer through their widgets, in this process
     // and in the programs it starts.
