@@ -22,16 +22,7 @@ namespace {
 
 TEST(OrlindePalette, EveryTextIsReadableUnderTheDefaultAndADarkPalette)
 {
-    const struct {
-        const char* palette;
-        QPalette colours;
-        bool changedWhileOpen;   // the windows made under the default palette first
-    } palettes[] = {
-        {"default", QApplication::palette(), false},
-        {"dark", testsupport::darkPalette(), false},
-        {"dark (changed while open)", testsupport::darkPalette(), true},
-    };
-    for (const auto& p : palettes) {
+    for (const testsupport::PaletteCase& p : testsupport::paletteCases()) {
         std::optional<testsupport::ScopedPalette> scoped;
         if (!p.changedWhileOpen)
             scoped.emplace(p.colours);

@@ -155,6 +155,13 @@ QStringList textsBelowContrast(QWidget* window, double minimum, const QStringLis
     return low;
 }
 
+std::vector<PaletteCase> paletteCases()
+{
+    return {{"default", QApplication::palette(), false},
+            {"dark", darkPalette(), false},
+            {"dark (changed while open)", darkPalette(), true}};
+}
+
 void saveWindowPicture(QWidget* window, const char* folderVariable, const QString& file)
 {
     const QString folder = qEnvironmentVariable(folderVariable);

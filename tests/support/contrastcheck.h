@@ -10,6 +10,7 @@
 
 #include <QColor>
 #include <QPalette>
+#include <vector>
 #include <QStringList>
 
 class QWidget;
@@ -25,6 +26,15 @@ QPalette darkPalette();
 // holding a text, whose ink meets its background below `minimum`, except the controls `exempt`
 // names.
 QStringList textsBelowContrast(QWidget* window, double minimum, const QStringList& exempt = {});
+
+// The palettes the windows are measured under: the default one, a dark one, and the dark
+// one applied while the windows are open (they are made under the default first).
+struct PaletteCase {
+    const char* palette;
+    QPalette colours;
+    bool changedWhileOpen;
+};
+std::vector<PaletteCase> paletteCases();
 
 // With the environment variable `folderVariable` naming a folder, the window as drawn is
 // saved there as `file` (PNG), for a person to look at; nothing otherwise.

@@ -13,18 +13,9 @@ namespace {
 
 TEST(QuizPalette, EveryTextIsReadableUnderTheDefaultAndADarkPalette)
 {
-    const struct {
-        const char* palette;
-        QPalette colours;
-        bool changedWhileOpen;
-    } palettes[] = {
-        {"default", QApplication::palette(), false},
-        {"dark", testsupport::darkPalette(), false},
-        {"dark (changed while open)", testsupport::darkPalette(), true},
-    };
     // The pictures' names, in the order of the window cases.
     const char* const pictures[] = {"menu", "coordinates", "horizons", "meridian"};
-    for (const auto& p : palettes) {
+    for (const testsupport::PaletteCase& p : testsupport::paletteCases()) {
         for (std::size_t k = 0; k < windowCases().size(); ++k) {
             const WindowCase& c = windowCases()[k];
             std::optional<testsupport::ScopedPalette> scoped;

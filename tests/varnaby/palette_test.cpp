@@ -14,16 +14,7 @@ namespace {
 
 TEST(VarnabyPalette, EveryTextIsReadableUnderTheDefaultAndADarkPalette)
 {
-    const struct {
-        const char* palette;
-        QPalette colours;
-        bool changedWhileOpen;
-    } palettes[] = {
-        {"default", QApplication::palette(), false},
-        {"dark", testsupport::darkPalette(), false},
-        {"dark (changed while open)", testsupport::darkPalette(), true},
-    };
-    for (const auto& p : palettes) {
+    for (const testsupport::PaletteCase& p : testsupport::paletteCases()) {
         std::optional<testsupport::ScopedPalette> scoped;
         if (!p.changedWhileOpen)
             scoped.emplace(p.colours);
