@@ -32,7 +32,7 @@ bool DiagramInputs::setText(InputText field, const QString& text)
     if (kept == text)
         return false;
     kept = text;
-    readNumbers();
+    readNumbers(field);
     changedField();
     return true;
 }
@@ -52,7 +52,7 @@ bool DiagramInputs::setLhaMode(bool on)
     if (lhaMode_ == on)
         return false;
     lhaMode_ = on;
-    readNumbers();
+    readNumbers(InputText::T);
     changedField();
     return true;
 }
@@ -93,19 +93,31 @@ void DiagramInputs::flush()
 
 void DiagramInputs::readNumbers()
 {
-    latitude_ = sphere::signedLatitude(text(InputText::Lat));
-    declination_ = sphere::signedLatitude(text(InputText::Dec));
-    azimuth_ = sphere::angleValue(text(InputText::Z));
-    altitude_ = sphere::angleValue(text(InputText::Ho));
-    const QString& t = text(InputText::T);
-    westHourAngle_ = sphere::toFloatAngle(sphere::westwardHourAngle(t, lhaMode_));
-    time_.lonE = sphere::eastLongitude(text(InputText::Lon));
-    // West positive in either state of the LHA box, so an LHA of 300 is the hand of 060E.
-    time_.tW = sphere::westMeridianAngle(t, lhaMode_);
-    time_.body = text(InputText::Body);
-    time_.sha = sphere::angleValue(text(InputText::Sha));
-    time_.utHours = sphere::utHours(text(InputText::Ut));
-    star_ = sphere::isStar(time_.body);
+    for (std::size_t k = 0; k < inputTextCount; ++k)
+        readNumbers(InputText(k));
+}
+
+void DiagramInputs::readNumbers(InputText field)
+{
+    const QString& t = text(field);
+    switch (field) {
+    case InputText::Lat: latitude_ = sphere::signedLatitude(t); break;
+    case InputText::Dec: declination_ = sphere::signedLatitude(t); break;
+    case InputText::Z: azimuth_ = sphere::angleValue(t); break;
+    case InputText::Ho: altitude_ = sphere::angleValue(t); break;
+    case InputText::T:
+        westHourAngle_ = sphere::toFloatAngle(sphere::westwardHourAngle(t, lhaMode_));
+        // West positive in either state of the LHA box, so an LHA of 300 is the hand of 060E.
+        time_.tW = sphere::westMeridianAngle(t, lhaMode_);
+        break;
+    case InputText::Lon: time_.lonE = sphere::eastLongitude(t); break;
+    case InputText::Body:
+        time_.body = t;
+        star_ = sphere::isStar(time_.body);
+        break;
+    case InputText::Sha: time_.sha = sphere::angleValue(t); break;
+    case InputText::Ut: time_.utHours = sphere::utHours(t); break;
+    }
 }
 
 QString tLabelCaption(const DiagramInputs& inputs)

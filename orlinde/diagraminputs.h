@@ -91,8 +91,11 @@ signals:
 private:
     void changedField();
     void flush();
-    // The numbers again from the texts, after a text or the LHA state changed.
+    // All the numbers again from the texts.
     void readNumbers();
+    // The numbers that `field`'s text gives, after that text changed: a keystroke
+    // reads its own field, not all nine.
+    void readNumbers(InputText field);
 
     std::array<QString, inputTextCount> texts_;
     std::array<bool, inputCheckCount> checks_{};

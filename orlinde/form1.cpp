@@ -86,6 +86,9 @@ Form1::~Form1()
     for (QObject* child : findChildren<QObject*>())
         child->disconnect(this);
     inputs_.disconnect(this);
+    inputs_.disconnect(ui.pic);
+    // The describer reads the inputs, which go before the picture box does.
+    ui.pic->setAccessibleDescriber({});
 }
 
 void Form1::takeDesignedInputs()

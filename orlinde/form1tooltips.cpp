@@ -147,10 +147,10 @@ void Form1::setToolTips()
     for (int k = 0; k < ui.symbol.count(); ++k)
         suite::setToolTip(ui.symbol[k], tr("A body's symbol"));
     suite::setAccessibleNames(this, "orlinde::Form1", nameRows);
-    // The description follows the drawing, which follows the inputs.
-    const auto describe = [this] { ui.pic->setAccessibleDescription(diagramDescription(inputs_)); };
-    connect(&inputs_, &DiagramInputs::changed, this, describe);
-    describe();
+    // The description follows the drawing, which follows the inputs; it is made when
+    // it is asked for, not on every keystroke.
+    ui.pic->setAccessibleDescriber([this] { return diagramDescription(inputs_); });
+    connect(&inputs_, &DiagramInputs::changed, ui.pic, &platform::PictureBox::descriptionChanged);
 }
 
 } // namespace orlinde

@@ -35,6 +35,7 @@ Qt::MouseButton reported(Qt::MouseButton button)
 PictureBox::PictureBox(QWidget* parent, const QString& name)
     : QWidget(parent), surface_(std::make_unique<ImageSurface>(0, 0))
 {
+    installAccessibleInterface();
     setObjectName(name);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -95,6 +95,17 @@ public:
     // Tests: told of each rectangle (widget pixels) the box asks Qt to repaint for what
     // was drawn on it, as it asks.
     void setUpdateWatcher(std::function<void(const QRect&)> watcher);
+
+    // A description made when it is asked for rather than on every change of what it
+    // describes: through the box's accessibility interface, which is how an assistive
+    // technology reads it, or at once while one is listening (which then hears of the
+    // change). The property holds the last description made; setting the describer
+    // makes one. An empty describer leaves the property as it is.
+    void setAccessibleDescriber(std::function<QString()> describe);
+    // What the describer reads has changed.
+    void descriptionChanged();
+    // Makes the description again if it may have changed since it was last made.
+    void refreshAccessibleDescription();
     QPointF unitsToPixels(double x, double y) const override;
     double unitsToPixelsX(double length) const override;
     double unitsToPixelsY(double length) const override;
@@ -128,6 +139,7 @@ private:
     void fitToPicture();
     void applyRatio();
     QSize logicalInnerSize() const;
+    static void installAccessibleInterface();
 
     std::unique_ptr<ImageSurface> surface_;
     bool autoRedraw_ = false;
@@ -141,6 +153,8 @@ private:
     bool requestPosted_ = false;  // a call of requestPendingUpdate() waits in the queue
     std::function<void(const QRect&)> updateWatcher_;
     bool inPaintHandler_ = false;
+    std::function<QString()> describer_;
+    bool descriptionStale_ = false;   // what the describer reads changed since it was last asked
     QRegion changedInHandler_;
 };
 

@@ -84,6 +84,7 @@ TEST(OrlindeAccessible, TheDiagramsDescriptionFollowsTheModeAndTheTriangle)
     } rows[] = {
         {[&] { in.setText(orlinde::InputText::Z, QStringLiteral("123")); }, "Zn 123"},
         {[&] { in.setText(orlinde::InputText::Ho, QStringLiteral("34")); }, "Ho 34"},
+        {[&] { w.ui().Lat->setText(QStringLiteral("41S")); }, "41S"},
         {[&] { in.setDisplayMode(orlinde::DisplayMode::Time); }, "Time Diagram: "},
         {[&] { in.setDisplayMode(orlinde::DisplayMode::GreatCircle); }, "Cn 123"},
     };
