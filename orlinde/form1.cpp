@@ -142,6 +142,7 @@ void Form1::connectEvents()
 
 void Form1::load()
 {
+    holdRedraws_ = true;
     for (const QString& name : sphere::bodyNames())
         ui.body->addItem(name);
     ui.body->setText(QString());
@@ -149,8 +150,7 @@ void Form1::load()
     platform::DrawingSurface& s = ui.pic->surface();
     const std::int16_t margin = numbers::toInt16(2.0 * s.textWidth(QStringLiteral("Ps"))).value_or(0);
 
-    // Each bar writes its text and redraws; the circle is still (0, 0) with radius 0,
-    // which the figures take without harm, and the frame below clears what they drew.
+    // Each bar writes its text; the redraws it would start are held until the end.
     ui.zscroll->setValue(30);
     ui.HScroll->setValue(70);
     ui.tscroll->setValue(300);
@@ -171,7 +171,6 @@ void Form1::load()
     // modifier key before the first press is measured from where it should be.
     ui.guideLine->setPoints(st.diagCenterX, st.diagCenterY, ui.guideLine->x2(), ui.guideLine->y2());
 
-    drawFrame(ui.pic->surface());
     drawnRatio_ = ui.pic->pixelRatio();
 
     ui.Lat->setText(QStringLiteral("38N"));
@@ -181,6 +180,7 @@ void Form1::load()
     ui.t->setText(QStringLiteral("060E"));
     ui.Dec->setText(QStringLiteral("20S"));
 
+    holdRedraws_ = false;
     redrawDiagram();
 }
 
@@ -188,6 +188,8 @@ void Form1::load()
 
 void Form1::redrawDiagram()
 {
+    if (holdRedraws_)
+        return;
     drawDiagramOn(ui.pic->surface());
 }
 

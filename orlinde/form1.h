@@ -265,6 +265,9 @@ private:
     std::unique_ptr<platform::PrintTarget> printTarget_;
     Form1State st;
     int redraws = 0;
+    // True while load() sets the start values: each one would redraw a diagram that is
+    // not yet placed, and load() draws it once when they are all in.
+    bool holdRedraws_ = false;
     suite::WindowHooks hooks_{tr(displayModes[0].title)};
     suite::StartZoom startZoom_;
     suite::FormZoom* zoom_ = nullptr;   // owned by the form

@@ -2,6 +2,7 @@
 #include "varnaby/form1.h"
 
 #include <algorithm>
+#include <utility>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QGuiApplication>
@@ -172,8 +173,12 @@ void Form1::load(const QString& commandLine)
     ui.lblRefPoint->setCaption(QString());
     layoutSheet(2.3f);
     ui.pic->surface().setScaleMode(platform::ScaleMode::Inches);
+    holdSheetDraws_ = true;
     applyMidLat();
     applyMidLon();
+    holdSheetDraws_ = false;
+    if (std::exchange(sheetDrawHeld_, false))
+        sheet_->draw();
     referenceAtCentre();
     if (commandLine.toUpper().contains(QLatin1String("TEST"))) {
         ui.cTest->show();
@@ -215,7 +220,10 @@ void Form1::applyMidAngle(const platform::ControlArray<platform::TextBox>& boxes
     hemisphere = letter;
     replaceReference();
     // Drawn whatever has the focus: the sheet always shows the values applied.
-    sheet_->draw();
+    if (holdSheetDraws_)
+        sheetDrawHeld_ = true;
+    else
+        sheet_->draw();
     plotChanged();
 }
 

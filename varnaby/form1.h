@@ -280,6 +280,10 @@ private:
     PlotHistory history_;     // the steps of the plot, and the one last saved or loaded
     bool quitting_ = false;   // Quit has asked already; its close of the window asks no more
     bool windowless_ = false;
+    // While load() applies the start latitude and longitude, one after the other: the
+    // sheet is drawn once, when both are in, not once for each.
+    bool holdSheetDraws_ = false;
+    bool sheetDrawHeld_ = false;
     suite::FormZoom* zoom_ = nullptr;   // owned by this form
     QFont symbolMenuFont_;              // the symbol menu's font at 100 %
 };

@@ -48,8 +48,8 @@ TEST(Form1Startup, FieldsAndBars)
     EXPECT_LT(st.diagRadius, 2227);
     for (bool flag : {st.zFromText, st.hoFromText, st.tFromText, st.decFromText, st.latFromText, st.lonFromText})
         EXPECT_FALSE(flag);
-    // body, the six bars, and the final redraw
-    EXPECT_EQ(w.f().redrawCount(), 8);
+    // The start values are all in before the diagram is drawn, once.
+    EXPECT_EQ(w.f().redrawCount(), 1);
 }
 
 // What only the diagram for 38 N, 030, 20, 060 E, 20 S shows.

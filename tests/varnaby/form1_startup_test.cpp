@@ -87,7 +87,7 @@ TEST(Form1Startup, StartValuesAndTheReferencePointAtTheCentre)
     EXPECT_NEAR(mark->top() + mark->boundsHeight() / 2, st.refY, 1e-6);
     EXPECT_NEAR(mark->boundsWidth(), 630 / 1440.0, 1e-9);
     EXPECT_NEAR(mark->boundsHeight(), 540 / 1440.0, 1e-9);
-    EXPECT_EQ(w.f().sheetDrawCount(), 2) << "each of the two mid values draws once";
+    EXPECT_EQ(w.f().sheetDrawCount(), 1) << "both mid values applied, then the sheet drawn once";
     EXPECT_TRUE(w.messages.isEmpty());
     EXPECT_EQ(w.beeps, 0);
 }
