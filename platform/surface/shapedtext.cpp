@@ -27,7 +27,14 @@ const ShapedLine* ShapedText::line(const QFont& font, const QString& text, QPain
 {
     if (!device)
         return nullptr;
-    auto& lines = fontFor(font, device->logicalDpiX(), device->logicalDpiY()).lines;
+    return line(font, text, device, device->logicalDpiX(), device->logicalDpiY());
+}
+
+const ShapedLine* ShapedText::line(const QFont& font, const QString& text, QPaintDevice* device, int dpiX, int dpiY)
+{
+    if (!device)
+        return nullptr;
+    auto& lines = fontFor(font, dpiX, dpiY).lines;
     auto known = lines.constFind(text);
     if (known == lines.constEnd()) {
         if (lines.size() >= kMaxKept)

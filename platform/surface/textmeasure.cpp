@@ -7,8 +7,11 @@ namespace platform {
 
 const QFontMetricsF& TextMeasure::metrics(const QFont& font, QPaintDevice* device)
 {
-    const int dpiX = device ? device->logicalDpiX() : 0;
-    const int dpiY = device ? device->logicalDpiY() : 0;
+    return metrics(font, device, device ? device->logicalDpiX() : 0, device ? device->logicalDpiY() : 0);
+}
+
+const QFontMetricsF& TextMeasure::metrics(const QFont& font, QPaintDevice* device, int dpiX, int dpiY)
+{
     if (device != device_ || dpiX != dpiX_ || dpiY != dpiY_) {
         fonts_.clear();
         device_ = device;

@@ -20,6 +20,8 @@ public:
     // The metrics of this font on this device; kept per font while the device (and its
     // resolution) stays the same.
     const QFontMetricsF& metrics(const QFont& font, QPaintDevice* device);
+    // The same, for a caller that knows the device's logical resolution (dots per inch).
+    const QFontMetricsF& metrics(const QFont& font, QPaintDevice* device, int dpiX, int dpiY);
     // The advance of one line in the font of the last metrics() call.
     double advance(const QString& line);
     // The ascent and line height of the font of the last metrics() call, kept with it.
