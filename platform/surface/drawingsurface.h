@@ -220,7 +220,8 @@ private:
     // the kept pixels painted for it (none when none is kept for that key).
     std::optional<FigureKey> keptFigureKey(const EllipseFigure& f);
     std::optional<bool> paintKeptFigure(const FigureKey& key, const QRectF& bounds);
-    bool textExtentDevice(const QString& text, double& width, double& height,
+    // In the device and metrics resolutions of f, this surface's frame().
+    bool textExtentDevice(const DeviceFrame& f, const QString& text, double& width, double& height,
                           double& ascent, int& lines) const;
 };
 

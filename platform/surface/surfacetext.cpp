@@ -13,10 +13,9 @@ using namespace surfaceimpl;
 
 // Text extent in device pixels. Fonts are sized by the metrics device's vertical
 // resolution; the width is carried to this device's x resolution through inches.
-bool DrawingSurface::textExtentDevice(const QString& text, double& width, double& height,
-                                      double& ascent, int& lines) const
+bool DrawingSurface::textExtentDevice(const DeviceFrame& f, const QString& text, double& width,
+                                      double& height, double& ascent, int& lines) const
 {
-    const DeviceFrame& f = frame();
     const double fontDpi = f.metricsDpiY;
     if (!f.metrics || !(fontDpi > 0.0))
         return false;
@@ -45,7 +44,7 @@ double DrawingSurface::textWidth(const QString& text) const
 {
     double w = 0, h = 0, asc = 0;
     int lines = 0;
-    if (!textExtentDevice(text, w, h, asc, lines))
+    if (!textExtentDevice(frame(), text, w, h, asc, lines))
         return 0.0;
     const double units = w / pixelsPerUnitX();
     return finite(units) ? units : 0.0;
@@ -55,7 +54,7 @@ double DrawingSurface::textHeight(const QString& text) const
 {
     double w = 0, h = 0, asc = 0;
     int lines = 0;
-    if (!textExtentDevice(text, w, h, asc, lines))
+    if (!textExtentDevice(frame(), text, w, h, asc, lines))
         return 0.0;
     const double units = h * lines / pixelsPerUnitY();
     return finite(units) ? units : 0.0;
@@ -70,7 +69,7 @@ bool DrawingSurface::print(const QString& text)
         return false;
     double w = 0, lineHeight = 0, ascent = 0;
     int lines = 0;
-    if (!textExtentDevice(text, w, lineHeight, ascent, lines))
+    if (!textExtentDevice(f, text, w, lineHeight, ascent, lines))
         return false;
     const double kx = f.kx;
     const double ky = f.ky;
@@ -115,9 +114,11 @@ bool DrawingSurface::print(const QString& text)
             s.useTextPen(ink);
             QPainter& p = *s.painter();
             const double fontDpi = s.deviceDpiY();
-            const double scaleX = fontDpi > 0 ? sx / fontDpi : 1.0;
-            const double scaleY = fontDpi > 0 ? sy / fontDpi : 1.0;
-            const double fontAscent = ascent / (scaleY > 0 ? scaleY : 1.0);
+            // Most often measured on a device of this resolution: no division then.
+            const bool sameDpi = fontDpi == sx && fontDpi == sy;
+            const double scaleX = sameDpi ? 1.0 : fontDpi > 0 ? sx / fontDpi : 1.0;
+            const double scaleY = sameDpi ? 1.0 : fontDpi > 0 ? sy / fontDpi : 1.0;
+            const double fontAscent = sameDpi ? ascent : ascent / (scaleY > 0 ? scaleY : 1.0);
             QString scratch;
             if (scaleX == 1.0 && scaleY == 1.0) {
                 // Measured on a device of this resolution: no transform needed.
