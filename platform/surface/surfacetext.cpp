@@ -14,7 +14,8 @@ using namespace surfaceimpl;
 // Text extent in device pixels. Fonts are sized by the metrics device's vertical
 // resolution; the width is carried to this device's x resolution through inches.
 bool DrawingSurface::textExtentDevice(const DeviceFrame& f, const QString& text, double& width,
-                                      double& height, double& ascent, int& lines) const
+                                      double& height, double& ascent, int& lines,
+                                      MeasuredLine** line) const
 {
     const double fontDpi = f.metricsDpiY;
     if (!f.metrics || !(fontDpi > 0.0))
@@ -23,7 +24,10 @@ bool DrawingSurface::textExtentDevice(const DeviceFrame& f, const QString& text,
     double widest = 0.0;
     // Most texts are one line: measured without splitting them.
     if (plainLine(text)) {
-        widest = d->measure.advance(text);
+        MeasuredLine* m = d->measure.measured(text);
+        widest = m ? m->advance : 0.0;
+        if (line)
+            *line = m;
         lines = 1;
     } else if (!text.contains(QLatin1Char('\n'))) {
         widest = d->measure.advance(lineText(text));
@@ -69,7 +73,8 @@ bool DrawingSurface::print(const QString& text)
         return false;
     double w = 0, lineHeight = 0, ascent = 0;
     int lines = 0;
-    if (!textExtentDevice(f, text, w, lineHeight, ascent, lines))
+    MeasuredLine* measured = nullptr;
+    if (!textExtentDevice(f, text, w, lineHeight, ascent, lines, &measured))
         return false;
     const double kx = f.kx;
     const double ky = f.ky;
@@ -79,7 +84,7 @@ bool DrawingSurface::print(const QString& text)
     // The first line starts at the pen, later ones at the left edge; only the lines
     // that reach the device are painted, so one far off it cannot hide the others.
     const bool oneLine = lines == 1;
-    const bool plain = oneLine && plainLine(text);
+    const bool plain = measured != nullptr;   // one line without line breaks
     const QStringList parts = oneLine ? QStringList() : text.split(QLatin1Char('\n'));
     const auto part = [&](int k) -> const QString& { return oneLine ? text : parts[k]; };
     // The text of line k as drawn (lineText), held in `scratch` unless it is the text.
@@ -127,11 +132,16 @@ bool DrawingSurface::print(const QString& text)
                 // image within a shade of an edge); elsewhere (paper, SVG) text is text.
                 const bool keepShapes = s.drawsOnRasterImage();
                 QPaintDevice* device = keepShapes ? p.device() : nullptr;
+                // A plain line is shaped with its measurement where the device's resolution
+                // is the metrics device's (line and measurement alike per font).
+                const bool sameShaping = measured && s.deviceDpiX() == f.metricsDpiX &&
+                                         s.deviceDpiY() == f.metricsDpiY;
                 for (const int k : shownLines) {
                     const QString& line = drawn(k, scratch);
                     const QPointF baseline(lineBox(k).left(), at.y() + k * lineHeight + fontAscent);
-                    const ShapedLine* shaped =
-                        keepShapes ? d->shaped.line(font, line, device, s.deviceDpiX(), s.deviceDpiY()) : nullptr;
+                    const ShapedLine* shaped = !keepShapes ? nullptr
+                                               : sameShaping ? measured->shaped(font, line, device)
+                                                             : d->shaped.line(font, line, device, s.deviceDpiX(), s.deviceDpiY());
                     if (!shaped) {
                         p.drawText(baseline, line);
                         continue;
