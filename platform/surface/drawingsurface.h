@@ -39,6 +39,7 @@ namespace platform {
 struct PagePrimitive;
 struct DeviceRect;
 struct DeviceFrame;
+struct MeasuredLine;
 struct StrokeKey;
 struct FigureKey;
 struct EllipseFigure;
@@ -220,8 +221,10 @@ private:
     // the kept pixels painted for it (none when none is kept for that key).
     std::optional<FigureKey> keptFigureKey(const EllipseFigure& f);
     std::optional<bool> paintKeptFigure(const FigureKey& key, const QRectF& bounds);
-    bool textExtentDevice(const QString& text, double& width, double& height,
-                          double& ascent, int& lines) const;
+    // In the device and metrics resolutions of f, this surface's frame(). For a plain
+    // one-line text, `line` is its measured entry, valid until text is measured again.
+    bool textExtentDevice(const DeviceFrame& f, const QString& text, double& width, double& height,
+                          double& ascent, int& lines, MeasuredLine** line = nullptr) const;
 };
 
 } // namespace platform

@@ -65,6 +65,8 @@ void PainterSession::open(QPainter* painter)
     rasterOps_ = engine && engine->hasFeature(QPaintEngine::RasterOpModes);
     const QPaintDevice* device = painter_->device();
     ratio_ = device ? std::max(1.0, device->devicePixelRatio()) : 1.0;
+    dpiX_ = device ? device->logicalDpiX() : 0;
+    dpiY_ = device ? device->logicalDpiY() : 0;
     rasterImage_ = engine && engine->type() == QPaintEngine::Raster && device &&
                    device->devType() == QInternal::Image;
 }

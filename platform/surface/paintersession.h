@@ -71,6 +71,10 @@ public:
     double pixelRatio() const { return ratio_; }
     // Whether the device is an image painted by Qt's raster engine.
     bool drawsOnRasterImage() const { return rasterImage_; }
+    // The device's logical resolution (dots per inch), as fonts are sized on it; read
+    // once at open(), as a device keeps its resolution while a painter is on it.
+    int deviceDpiX() const { return dpiX_; }
+    int deviceDpiY() const { return dpiY_; }
 
     // Starts on this painter: no antialiasing, transparent background, nothing cached.
     void open(QPainter* painter);
@@ -143,6 +147,8 @@ private:
     std::optional<FillKey> fill_;
     std::optional<QFont> font_;
     bool rasterImage_ = false;   // the device is an image painted by Qt's raster engine
+    int dpiX_ = 0;               // the device's logical resolution, 0 without a device
+    int dpiY_ = 0;
     bool plainPen_ = false;      // the pen on the painter has no dash pattern
     bool segmentedPen_ = false;  // strokes of the pen on the painter go as segments
     bool gathers_ = false;       // segments are gathered (see the top of this file)

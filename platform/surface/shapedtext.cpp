@@ -6,6 +6,27 @@
 
 namespace platform {
 
+std::optional<ShapedLine> shapeLine(const QFont& font, const QString& text, QPaintDevice* device)
+{
+    std::optional<ShapedLine> shaped;
+    QTextLayout layout(text, font, device);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (line.isValid()) {
+        line.setLeadingIncluded(false);
+        // The rest of the text after a separator would need a line of its own. The
+        // first line is laid out, and so has its length, only once the next is asked for.
+        const bool more = layout.createLine().isValid();
+        const bool whole = !more && line.textLength() == text.size();
+        layout.endLayout();
+        if (whole)
+            shaped = ShapedLine{layout.glyphRuns(), line.ascent()};
+    } else {
+        layout.endLayout();
+    }
+    return shaped;
+}
+
 ShapedText::Font& ShapedText::fontFor(const QFont& font, int dpiX, int dpiY)
 {
     const auto same = [&](const Font& f) { return f.dpiX == dpiX && f.dpiY == dpiY && f.font == font; };
@@ -27,28 +48,19 @@ const ShapedLine* ShapedText::line(const QFont& font, const QString& text, QPain
 {
     if (!device)
         return nullptr;
-    auto& lines = fontFor(font, device->logicalDpiX(), device->logicalDpiY()).lines;
+    return line(font, text, device, device->logicalDpiX(), device->logicalDpiY());
+}
+
+const ShapedLine* ShapedText::line(const QFont& font, const QString& text, QPaintDevice* device, int dpiX, int dpiY)
+{
+    if (!device)
+        return nullptr;
+    auto& lines = fontFor(font, dpiX, dpiY).lines;
     auto known = lines.constFind(text);
     if (known == lines.constEnd()) {
         if (lines.size() >= kMaxKept)
             lines.clear();
-        std::optional<ShapedLine> shaped;
-        QTextLayout layout(text, font, device);
-        layout.beginLayout();
-        QTextLine line = layout.createLine();
-        if (line.isValid()) {
-            line.setLeadingIncluded(false);
-            // The rest of the text after a separator would need a line of its own. The
-            // first line is laid out, and so has its length, only once the next is asked for.
-            const bool more = layout.createLine().isValid();
-            const bool whole = !more && line.textLength() == text.size();
-            layout.endLayout();
-            if (whole)
-                shaped = ShapedLine{layout.glyphRuns(), line.ascent()};
-        } else {
-            layout.endLayout();
-        }
-        known = lines.insert(text, std::move(shaped));
+        known = lines.insert(text, shapeLine(font, text, device));
     }
     return *known ? &**known : nullptr;
 }

@@ -21,11 +21,17 @@ struct ShapedLine {
     double ascent = 0;       // from the top-left to the baseline
 };
 
+// The line shaped for this device's resolution; none for a line Qt would not lay out as
+// one line (a line or paragraph separator in it).
+std::optional<ShapedLine> shapeLine(const QFont& font, const QString& text, QPaintDevice* device);
+
 class ShapedText {
 public:
     // The line shaped for this device's resolution; nullptr for a line Qt would not
     // lay out as one line (a line or paragraph separator in it), which is drawn as text.
     const ShapedLine* line(const QFont& font, const QString& text, QPaintDevice* device);
+    // The same, for a caller that knows the device's logical resolution (dots per inch).
+    const ShapedLine* line(const QFont& font, const QString& text, QPaintDevice* device, int dpiX, int dpiY);
 
 private:
     static constexpr qsizetype kMaxKept = 256;   // lines per font

@@ -12,6 +12,7 @@
 #include <numbers>
 #include <optional>
 #include <QFont>
+#include <QPaintDevice>
 #include <QPainter>
 #include "platform/surface/arcsteps.h"
 #include "platform/surface/color.h"
@@ -129,6 +130,16 @@ inline QString lineText(QString part)
     return part;
 }
 
+// Whether the text is one line drawn as it stands (no line feed, no carriage return),
+// the common case, looked at in one pass over labels of a few characters.
+inline bool plainLine(const QString& text)
+{
+    for (const QChar c : text)
+        if (c == QLatin1Char('\n') || c == QLatin1Char('\r'))
+            return false;
+    return true;
+}
+
 } // namespace platform::surfaceimpl
 
 namespace platform {
@@ -147,6 +158,11 @@ struct DeviceFrame {
     double ky = 1;
     double ox = 0;        // the scale's origin, in units
     double oy = 0;
+    // The device text is measured on and its logical resolution (dots per inch), as
+    // fonts are sized on it; 0 without a device.
+    QPaintDevice* metrics = nullptr;
+    int metricsDpiX = 0;
+    int metricsDpiY = 0;
 };
 
 // The stroke key last built, and what it was built from.
@@ -244,6 +260,9 @@ inline const DeviceFrame& DrawingSurface::frame() const
     f.ky = pixelsPerUnitY();
     f.ox = originX();
     f.oy = originY();
+    f.metrics = metricsDevice();
+    f.metricsDpiX = f.metrics ? f.metrics->logicalDpiX() : 0;
+    f.metricsDpiY = f.metrics ? f.metrics->logicalDpiY() : 0;
     return f;
 }
 

@@ -7,8 +7,11 @@ namespace platform {
 
 const QFontMetricsF& TextMeasure::metrics(const QFont& font, QPaintDevice* device)
 {
-    const int dpiX = device ? device->logicalDpiX() : 0;
-    const int dpiY = device ? device->logicalDpiY() : 0;
+    return metrics(font, device, device ? device->logicalDpiX() : 0, device ? device->logicalDpiY() : 0);
+}
+
+const QFontMetricsF& TextMeasure::metrics(const QFont& font, QPaintDevice* device, int dpiX, int dpiY)
+{
     if (device != device_ || dpiX != dpiX_ || dpiY != dpiY_) {
         fonts_.clear();
         device_ = device;
@@ -33,19 +36,32 @@ const QFontMetricsF& TextMeasure::metrics(const QFont& font, QPaintDevice* devic
     return fonts_[current_].metrics;
 }
 
-double TextMeasure::advance(const QString& line)
+const ShapedLine* MeasuredLine::shaped(const QFont& font, const QString& text, QPaintDevice* device)
+{
+    if (!shaped_)
+        shaped_ = shapeLine(font, text, device);
+    return *shaped_ ? &**shaped_ : nullptr;
+}
+
+MeasuredLine* TextMeasure::measured(const QString& line)
 {
     if (fonts_.empty())
-        return 0.0;
-    QHash<QString, double>& advances = fonts_[current_].advances;
-    const auto known = advances.constFind(line);
-    if (known != advances.constEnd())
-        return *known;
+        return nullptr;
+    QHash<QString, MeasuredLine>& advances = fonts_[current_].advances;
+    const auto known = advances.find(line);
+    if (known != advances.end())
+        return &*known;
     if (advances.size() >= kMaxRemembered)
         advances.clear();
-    const double w = fonts_[current_].metrics.horizontalAdvance(line);
-    advances.insert(line, w);
-    return w;
+    MeasuredLine m;
+    m.advance = fonts_[current_].metrics.horizontalAdvance(line);
+    return &*advances.insert(line, std::move(m));
+}
+
+double TextMeasure::advance(const QString& line)
+{
+    const MeasuredLine* m = measured(line);
+    return m ? m->advance : 0.0;
 }
 
 } // namespace platform

@@ -9,19 +9,39 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QString>
+#include <optional>
 #include <vector>
+#include "platform/surface/shapedtext.h"
 
 class QPaintDevice;
 
 namespace platform {
+
+// One line measured, and the same line shaped for a device of the metrics device's
+// resolution once drawing asks for it: printing a label then looks it up once, not
+// once to measure and once more to draw it.
+struct MeasuredLine {
+    double advance = 0;
+    // The line shaped on a device of the metrics device's resolution (see shapeLine);
+    // nullptr for a line drawn as text.
+    const ShapedLine* shaped(const QFont& font, const QString& text, QPaintDevice* device);
+
+private:
+    std::optional<std::optional<ShapedLine>> shaped_;   // outer: shaped yet
+};
 
 class TextMeasure {
 public:
     // The metrics of this font on this device; kept per font while the device (and its
     // resolution) stays the same.
     const QFontMetricsF& metrics(const QFont& font, QPaintDevice* device);
+    // The same, for a caller that knows the device's logical resolution (dots per inch).
+    const QFontMetricsF& metrics(const QFont& font, QPaintDevice* device, int dpiX, int dpiY);
     // The advance of one line in the font of the last metrics() call.
     double advance(const QString& line);
+    // The same line measured; valid until the next call of this measure (nullptr before
+    // any metrics() call).
+    MeasuredLine* measured(const QString& line);
     // The ascent and line height of the font of the last metrics() call, kept with it.
     double ascent() const { return fonts_.empty() ? 0.0 : fonts_[current_].ascent; }
     double height() const { return fonts_.empty() ? 0.0 : fonts_[current_].height; }
@@ -33,7 +53,7 @@ private:
     struct Font {
         QFont font;
         QFontMetricsF metrics;
-        QHash<QString, double> advances;
+        QHash<QString, MeasuredLine> advances;
         double ascent = 0;
         double height = 0;
     };
