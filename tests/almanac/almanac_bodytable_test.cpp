@@ -7,6 +7,7 @@
 #include "sphere/bodysymbols.h"
 
 #include <gtest/gtest.h>
+#include "almanac/test_catalogue.h"
 
 #include <set>
 #include <string>
@@ -15,11 +16,7 @@ namespace {
 
 using namespace almanac;
 
-const StarCatalogue& catalogue()
-{
-    static const StarCatalogue c = *loadStarCatalogue(ALMANAC_STARS_PATH);
-    return c;
-}
+using almanactest::catalogue;
 
 // The designed Body box, in its order.
 const char* const designedBox[] = {

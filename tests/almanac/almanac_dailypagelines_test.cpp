@@ -5,6 +5,7 @@
 #include "almanac/dailypagelines.h"
 
 #include <gtest/gtest.h>
+#include "almanac/test_catalogue.h"
 
 #include <cmath>
 #include <map>
@@ -15,11 +16,7 @@ namespace {
 
 using namespace almanac;
 
-const StarCatalogue& catalogue()
-{
-    static const StarCatalogue c = *loadStarCatalogue(ALMANAC_STARS_PATH);
-    return c;
-}
+using almanactest::catalogue;
 
 TEST(DailyPageLines, TheFormsOfTheirOwn)
 {

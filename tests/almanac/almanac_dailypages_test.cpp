@@ -14,6 +14,7 @@
 #include "almanac/theorysamples.h"
 
 #include <gtest/gtest.h>
+#include "almanac/test_catalogue.h"
 
 #include <algorithm>
 #include <cmath>
@@ -48,11 +49,7 @@ std::vector<std::vector<std::string>> linesOf(std::istream& in)
     return rows;
 }
 
-const StarCatalogue& catalogue()
-{
-    static const StarCatalogue c = *loadStarCatalogue(ALMANAC_STARS_PATH);
-    return c;
-}
+using almanactest::catalogue;
 
 // A printed figure as a number: minutes of arc for "D MM.M" and declinations (south
 // negative), minutes of time for "HH:MM" and "+MM:SS" (seconds then as a fraction), the

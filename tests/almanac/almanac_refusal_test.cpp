@@ -5,6 +5,7 @@
 #include "sphere/bodynames.h"
 
 #include <gtest/gtest.h>
+#include "almanac/test_catalogue.h"
 
 #include <cmath>
 #include <functional>
@@ -13,11 +14,7 @@ namespace {
 
 using namespace almanac;
 
-const StarCatalogue& catalogue()
-{
-    static const StarCatalogue c = *loadStarCatalogue(ALMANAC_STARS_PATH);
-    return c;
-}
+using almanactest::catalogue;
 
 SightOptionTexts sunSight()
 {

@@ -9,6 +9,7 @@
 
 #include <erfa.h>
 #include <gtest/gtest.h>
+#include "almanac/test_catalogue.h"
 #include <libnova/libnova.h>
 
 #include <algorithm>
@@ -21,11 +22,7 @@ namespace {
 
 using namespace almanac;
 
-const StarCatalogue& catalogue()
-{
-    static const StarCatalogue c = *loadStarCatalogue(ALMANAC_STARS_PATH);
-    return c;
-}
+using almanactest::catalogue;
 
 double arcMinutesApart(double a, double b) { return std::fabs(std::remainder(a - b, 360.0)) * 60.0; }
 

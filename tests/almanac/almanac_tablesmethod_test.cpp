@@ -11,6 +11,7 @@
 #include "almanac/tablesmethod.h"
 
 #include <gtest/gtest.h>
+#include "almanac/test_catalogue.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,11 +22,7 @@ namespace {
 using namespace almanac;
 using Lines = std::vector<std::string>;
 
-const StarCatalogue& catalogue()
-{
-    static const StarCatalogue c = *loadStarCatalogue(ALMANAC_STARS_PATH);
-    return c;
-}
+using almanactest::catalogue;
 
 Lines tablesOf(const SightOptionTexts& t)
 {

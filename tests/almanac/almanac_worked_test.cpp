@@ -5,17 +5,14 @@
 #include "almanac/sightlines.h"
 
 #include <gtest/gtest.h>
+#include "almanac/test_catalogue.h"
 
 namespace {
 
 using namespace almanac;
 using Lines = std::vector<std::string>;
 
-const StarCatalogue& catalogue()
-{
-    static const StarCatalogue c = *loadStarCatalogue(ALMANAC_STARS_PATH);
-    return c;
-}
+using almanactest::catalogue;
 
 Lines reduceOf(const SightOptionTexts& t)
 {

@@ -4,7 +4,10 @@
 // stream, as a user's shell would see them.
 #include <string>
 #include <gtest/gtest.h>
+#include <QByteArray>
+#include <QFile>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTextStream>
 #include "orlinde/commandline.h"
 
@@ -54,5 +57,32 @@ inline void expectRefused(const Ran& r, const std::string& message)
     EXPECT_EQ(r.out.toStdString(), "");
     EXPECT_EQ(r.err.toStdString(), "orlinde: " + message + "\nTry 'orlinde --help'.\n");
 }
+
+// The bytes of a file a mode wrote; empty when there is none.
+inline QByteArray bytesOf(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A folder of the test's own for the files the modes write.
+class ExportTest : public testing::Test {
+protected:
+    QString file(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+    // The mode run with --export to the file `name`, which it must write with nothing
+    // on the standard output or error; the file's bytes.
+    QByteArray exported(QStringList args, const char* name)
+    {
+        args << QStringLiteral("--export") << file(name);
+        const Ran r = parse(args);
+        EXPECT_TRUE(r.outcome.exitNow);
+        EXPECT_EQ(r.outcome.exitCode, 0);
+        EXPECT_EQ(r.err.toStdString(), "");
+        EXPECT_EQ(r.out.toStdString(), "");
+        return bytesOf(file(name));
+    }
+
+    QTemporaryDir dir;
+};
 
 } // namespace orlindetest

@@ -18,11 +18,7 @@ namespace {
 using orlindetest::Ran;
 const auto run = orlindetest::parse;
 
-QByteArray bytesOf(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using orlindetest::bytesOf;
 
 // An option line as a shell splits it: the name, then the value with its quotes taken off.
 QStringList shellWords(const QString& line)
@@ -36,25 +32,11 @@ QStringList shellWords(const QString& line)
     return {line.left(blank), value};
 }
 
-class ExercisesCommandLine : public testing::Test {
-protected:
-    QTemporaryDir dir;
-    QString file(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
-    QByteArray written(QStringList args, const char* name)
-    {
-        args << "--export" << file(name);
-        const Ran r = run(args);
-        EXPECT_TRUE(r.outcome.exitNow);
-        EXPECT_EQ(r.outcome.exitCode, 0);
-        EXPECT_EQ(r.err.toStdString(), "");
-        EXPECT_EQ(r.out.toStdString(), "");
-        return bytesOf(file(name));
-    }
-};
+class ExercisesCommandLine : public orlindetest::ExportTest {};
 
 TEST_F(ExercisesCommandLine, EveryBlockRunsAsTheCommandItNamesAndPrintsItsKey)
 {
-    const QString text = QString::fromUtf8(written({"--exercises", "14", "--seed", "3"}, "set.txt"));
+    const QString text = QString::fromUtf8(exported({"--exercises", "14", "--seed", "3"}, "set.txt"));
     ASSERT_TRUE(text.endsWith(QLatin1Char('\n')));
     ASSERT_FALSE(text.contains(QStringLiteral("\n\n\n")));
     const QStringList blocks = text.trimmed().split(QStringLiteral("\n\n"));
@@ -108,13 +90,13 @@ TEST_F(ExercisesCommandLine, TheSameSeedGivesTheSameBytesAndAPdfIsWrittenWhole)
 {
     const QStringList args{"--exercises", "5", "--seed", "18446744073709551615", "--kinds", "sun,fix",
                            "--from", "2028-06-01", "--to", "2028-06-30"};
-    const QByteArray first = written(args, "a.txt");
+    const QByteArray first = exported(args, "a.txt");
     ASSERT_FALSE(first.isEmpty());
-    EXPECT_EQ(written(args, "b.txt"), first);
+    EXPECT_EQ(exported(args, "b.txt"), first);
     EXPECT_TRUE(first.contains("--date 2028-06-")) << first.constData();
-    EXPECT_NE(written(orlindetest::withOption(args, "--seed", "0"), "c.txt"), first);
+    EXPECT_NE(exported(orlindetest::withOption(args, "--seed", "0"), "c.txt"), first);
 
-    const QByteArray pdf = written(args, "set.PDF");
+    const QByteArray pdf = exported(args, "set.PDF");
     EXPECT_TRUE(pdf.startsWith("%PDF-"));
     EXPECT_TRUE(pdf.trimmed().endsWith("%%EOF"));
 }

@@ -23,11 +23,7 @@ QStringList linesOf(const QString& path)
     return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
-class PagesCommandLine : public testing::Test {
-protected:
-    QTemporaryDir dir;
-    QString file(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
-};
+class PagesCommandLine : public orlindetest::ExportTest {};
 
 TEST_F(PagesCommandLine, WritesTheOpeningsOneFigureALine)
 {

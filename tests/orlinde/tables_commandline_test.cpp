@@ -32,18 +32,11 @@ QStringList linesOf(const QString& path)
     return text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
-class TablesCommandLine : public testing::Test {
+class TablesCommandLine : public orlindetest::ExportTest {
 protected:
-    QTemporaryDir dir;
-    QString file(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
-    QStringList written(QStringList args, const char* name)
+    QStringList written(const QStringList& args, const char* name)
     {
-        args << "--export" << file(name);
-        const Ran r = run(args);
-        EXPECT_TRUE(r.outcome.exitNow);
-        EXPECT_EQ(r.outcome.exitCode, 0);
-        EXPECT_EQ(r.err.toStdString(), "");
-        EXPECT_EQ(r.out.toStdString(), "");
+        exported(args, name);
         return linesOf(file(name));
     }
 };
